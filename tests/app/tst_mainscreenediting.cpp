@@ -1,0 +1,334 @@
+#include "TestSupport.h"
+
+#include "app/Clock.h"
+#include "app/DateFormats.h"
+#include "app/IniFile.h"
+#include "app/MainScreen.h"
+#include "app/Placement.h"
+#include "richtext/WPRichText.h"
+#include "richtext/WPFindDialog.h"
+#include "richtext/WPRuler.h"
+#include "richtext/WPToolBar.h"
+#include "store/EntryFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QMimeData>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+
+class TestMainScreenEditing : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> folder;
+    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<TMainScreen> screen;
+
+    void start()
+    {
+        PinClock(QDateTime(QDate(1999, 3, 5), QTime(14, 7)));
+        screen = std::make_unique<TMainScreen>();
+        QVERIFY(screen->FormCreate());
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        screen->FormActivate();
+    }
+    void type(const QString &text)
+    {
+        screen->WPRichText1->setFocus();
+        QTest::keyClicks(screen->WPRichText1, text);
+    }
+    // Saves what is typed, so the page starts unchanged.
+    void typeAndSave(const QString &text)
+    {
+        type(text);
+        QVERIFY(screen->SaveButtonClick());
+        QVERIFY(!screen->EntryChanged());
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<TempProgramFolder>();
+        messages = std::make_unique<MessageRecorder>();
+        DateFormatSettings formats =
+            DateFormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        formats.ShortDateFormat = QStringLiteral("M/d/yy");
+        SetDateFormats(formats);
+        SetScreenFacts(QSize(1280, 1024), 96);
+        IniFile ini(folder->file("QY.INI"));
+        QVERIFY(ini.WriteBool("Opening Screen", "show", false));
+    }
+    void cleanup()
+    {
+        screen.reset();
+        messages.reset();
+        folder.reset();
+        UnpinClock();
+        SetScreenFacts(QSize(), 0);
+    }
+
+    void ctrlDInsertsTodayAndMarksChanged()
+    {
+        start();
+        QVERIFY(!screen->EntryChanged());
+        QTest::keyClick(screen->WPRichText1, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(screen->WPRichText1->toPlainText(), "3/5/1999 ");
+        QVERIFY(screen->EntryChanged());
+        screen->InsertTodaystime1Click();
+        QVERIFY(screen->WPRichText1->toPlainText().startsWith("3/5/1999 2:07"));
+        QVERIFY(screen->WPRichText1->toPlainText().endsWith(' '));
+    }
+
+    void selectionCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("copy without selection") << "copy" << false << false << "entry";
+        QTest::newRow("copy with selection") << "copy" << true << true << "entry";
+        QTest::newRow("cut without selection") << "cut" << false << false << "entry";
+        QTest::newRow("cut with selection") << "cut" << true << true << "";
+        QTest::newRow("delete without selection") << "delete" << false << false << "entry";
+        QTest::newRow("delete with selection") << "delete" << true << true << "";
+        QTest::newRow("select all") << "all" << false << false << "entry";
+    }
+    void selectionCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, select);
+        QFETCH(bool, changed);
+        QFETCH(QString, text);
+        start();
+        typeAndSave("entry");
+        if (select)
+            screen->WPRichText1->selectAll();
+        else
+            screen->WPRichText1->moveCursor(QTextCursor::End);
+        if (command == "copy")
+            screen->Copy1Click();
+        else if (command == "cut")
+            screen->Cut1Click();
+        else if (command == "delete")
+            screen->DeleteSelection1Click();
+        else
+            screen->SelectAll1Click();
+        QCOMPARE(screen->EntryChanged(), changed);
+        QCOMPARE(screen->WPRichText1->toPlainText(), text);
+        if (command == "all")
+            QCOMPARE(screen->WPRichText1->textCursor().selectedText(), "entry");
+    }
+
+    void pasteMarksChangedAndTakesRtf()
+    {
+        start();
+        typeAndSave("abc");
+        screen->WPRichText1->selectAll();
+        screen->WPRichText1->mergeCurrentCharFormat([] {
+            QTextCharFormat f;
+            f.setFontWeight(QFont::Bold);
+            return f;
+        }());
+        screen->Copy1Click();
+        QVERIFY2(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"), qPrintable(QApplication::clipboard()->mimeData()->formats().join(",")));
+        QVERIFY(screen->SaveButtonClick());
+        screen->WPRichText1->moveCursor(QTextCursor::End);
+        screen->Paste1Click();
+        QVERIFY(screen->EntryChanged());
+        QCOMPARE(screen->WPRichText1->toPlainText(), "abcabc");
+        QTextCursor last(screen->WPRichText1->document());
+        last.movePosition(QTextCursor::End);
+        QCOMPARE(last.charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    void keysThatMarkChanged_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << 0 << true;
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << true;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                      << false;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << false;
+    }
+    void keysThatMarkChanged()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, changed);
+        start();
+        typeAndSave("x");
+        QApplication::clipboard()->clear();
+        screen->WPRichText1->moveCursor(QTextCursor::End);
+        QTest::keyClick(screen->WPRichText1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(screen->EntryChanged(), changed);
+    }
+
+    void wordWrapHintFollowsTheState_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("menu") << false;
+        QTest::newRow("button") << true;
+    }
+    void wordWrapHintFollowsTheState()
+    {
+        QFETCH(bool, byButton);
+        start();
+        QAction *menu = screen->MenuItem("mnuWrapTexttofitScreen");
+        QCOMPARE(screen->DocWordWrapButton->toolTip(), "Toggle word wrap off");
+        QVERIFY(screen->WPRichText1->WordWrap());
+        for (bool on : {false, true}) {
+            if (byButton)
+                screen->DocWordWrapButton->click();
+            else
+                menu->trigger();
+            QCOMPARE(menu->isChecked(), on);
+            QCOMPARE(screen->WPRichText1->WordWrap(), on);
+            QCOMPARE(screen->DocWordWrapButton->toolTip(),
+                     on ? "Toggle word wrap off" : "Toggle word wrap on");
+        }
+    }
+
+    void pageBreakStartsANewPage()
+    {
+        start();
+        typeAndSave("onetwo");
+        QTextCursor cursor = screen->WPRichText1->textCursor();
+        cursor.setPosition(3);
+        screen->WPRichText1->setTextCursor(cursor);
+        screen->DocPageBreakButton->click();
+        QVERIFY(screen->EntryChanged());
+        QTextDocument *doc = screen->WPRichText1->document();
+        QCOMPARE(doc->blockCount(), 2);
+        QCOMPARE(doc->lastBlock().text(), "two");
+        QVERIFY(doc->lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        QVERIFY(!(doc->firstBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+    }
+
+    void defaultFontAppliesToTheNextEmptyPageOnly()
+    {
+        start();
+        type("before");
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QFont font("Times New Roman", 14);
+            font.setBold(true);
+            dialog->setCurrentFont(font);
+            dialog->accept();
+        });
+        screen->mnuDefaultFontClick();
+        QCOMPARE(screen->DefaultFontSize, 14);
+        QCOMPARE(IniFile(folder->file("QY.INI")).ReadString("Default Font", "Size", ""), "14");
+        // Test machines have few fonts and no bold faces in the dialog: the
+        // chosen font as a full machine would give it.
+        screen->DefaultFontName = "Times New Roman";
+        screen->DefaultFontBold = true;
+
+        // the shown page keeps its look
+        QTextCursor typed(screen->WPRichText1->document());
+        typed.setPosition(3);
+        QCOMPARE(typed.charFormat().fontPointSize(), 10.0);
+        screen->NextButtonClick();
+        type("after");
+        QTextCursor next(screen->WPRichText1->document());
+        next.setPosition(3);
+        QCOMPARE(next.charFormat().fontFamilies().toStringList().value(0), screen->DefaultFontName);
+        QCOMPARE(next.charFormat().fontPointSize(), 14.0);
+        QCOMPARE(next.charFormat().fontWeight(), int(QFont::Bold));
+        screen->PriorButtonClick();
+        typed = QTextCursor(screen->WPRichText1->document());
+        typed.setPosition(3);
+        QCOMPARE(typed.charFormat().fontPointSize(), 10.0); // the written entry is unchanged
+    }
+
+    void defaultColourOutsideTheTableGivesBlack()
+    {
+        start();
+        screen->DefaultFontColor = 0x0000FF; // red, red in the low byte
+        screen->NextButtonClick();
+        QCOMPARE(screen->WPRichText1->CurrentCharAttr().Color, 9);
+        screen->DefaultFontColor = 0x123456;
+        screen->NextButtonClick();
+        QCOMPARE(screen->WPRichText1->CurrentCharAttr().Color, 0);
+    }
+
+    void replaceMarksChangedAtOnce()
+    {
+        start();
+        typeAndSave("text");
+        screen->Replace1Click();
+        QVERIFY(screen->EntryChanged());
+        QVERIFY(screen->WPRichText1->ReplaceDialog()->isVisible());
+        screen->Replace1Click(); // the same dialog again
+        QCOMPARE(screen->findChildren<QDialog *>().count(screen->WPRichText1->ReplaceDialog()), 1);
+        screen->mnuFindClick();
+        QVERIFY(screen->WPRichText1->FindDialog()->isVisible());
+    }
+
+    void rulerClickMarksChanged()
+    {
+        start();
+        typeAndSave("x");
+        QTest::mouseClick(screen->WPRuler1, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(150, 11));
+        QVERIFY(screen->EntryChanged());
+        QCOMPARE(screen->WPRichText1->TabStops().size(), 1);
+    }
+
+    void toolBarHoldsItsControlsInOrder()
+    {
+        start();
+        TWPToolBar *bar = screen->WPToolBar2;
+        QCOMPARE(bar->height(), 52);
+        QCOMPARE(bar->FontNameList->toolTip(), "Font");
+        QCOMPARE(bar->FontSizeList->toolTip(), "Font Size");
+        for (const char *hint : {"Normal", "Bold", "Italic", "Underline", "StrikeOut", "Left Justified",
+                                 "Right Justified", "Justified", "Centered", "Copy", "Cut", "Paste",
+                                 "Select All", "Find", "Find and Replace", "Spell Check"})
+            QVERIFY2(bar->Icon(hint), hint);
+        QVERIFY(!bar->Icon("Spell Check")->isEnabled());
+        QVERIFY(!screen->MenuItem("SpellCheck1")->isEnabled());
+        const QList<QWidget *> order = {screen->Deletebutton, screen->DocPageBreakButton,
+                                        screen->ParagraphSetupButton, screen->DocWordWrapButton,
+                                        screen->Printbutton, screen->PasteGraphicButton,
+                                        screen->SigilboxButton, screen->ShowHideIconTool};
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY(order[i - 1]->geometry().right() + 3 <= order[i]->geometry().left());
+        QCOMPARE(screen->ShowHideIconTool->size(), QSize(96, 20));
+        QCOMPARE(screen->Deletebutton->toolTip(), "Delete current entry");
+    }
+
+    void unreadableEntryIsNeverMarkedChanged()
+    {
+        // An entry that cannot be shown stays read-only; no command may mark
+        // it changed, or Save would overwrite it with an empty page.
+        QDir().mkpath(EntriesFolder());
+        QString error;
+        QVERIFY(WriteEntryFile(EntriesFolder() + "19990305.QYE", "{\\rtf1 x" + QByteArray(2000, '{'),
+                               QString(), &error));
+        start();
+        QVERIFY(screen->WPRichText1->isReadOnly());
+        screen->WPRichText1->selectAll();
+        screen->Copy1Click();
+        screen->Replace1Click();
+        screen->DocPageBreakButtonClick();
+        QTest::keyClick(screen->WPRichText1, Qt::Key_Delete);
+        QVERIFY(!screen->EntryChanged());
+    }
+};
+
+QTEST_MAIN(TestMainScreenEditing)
+#include "tst_mainscreenediting.moc"
