@@ -4,13 +4,13 @@
 //
 //   diary_bench [years] [runs]      (default 20 years, 5 runs)
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/IniFile.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
 #include "app/MainScreen.h"
-#include "app/Messages.h"
-#include "app/Placement.h"
-#include "app/ProgramFolder.h"
+#include "base/Messages.h"
+#include "base/Placement.h"
+#include "base/ProgramFolder.h"
 #include "output/EntryExport.h"
 #include "output/EntrySearch.h"
 #include "richtext/RtfReader.h"
@@ -18,7 +18,7 @@
 #include "richtext/WPRichText.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"
-#include "store/PasswordCodec.h"
+#include "base/PasswordCodec.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -3,7 +3,7 @@
 
 #include "app/MainScreen.h"
 
-#include "app/Placement.h"
+#include "base/Placement.h"
 #include "calendar/Calglyph.h"
 #include "calendar/Datesel.h"
 #include "store/EntryFiles.h"

@@ -2,9 +2,9 @@
 
 #include "app/MainScreen.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/Messages.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/Messages.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/MainScreen.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
 #include "controls/Graphp.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPRuler.h"

@@ -3,7 +3,7 @@
 
 #include "app/MainScreen.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 

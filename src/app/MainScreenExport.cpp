@@ -2,11 +2,11 @@
 
 #include "app/MainScreen.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/Messages.h"
-#include "app/Placement.h"
-#include "app/ProgramFolder.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/Messages.h"
+#include "base/Placement.h"
+#include "base/ProgramFolder.h"
 #include "output/DirectoryListBox.h"
 #include "output/EntryExport.h"
 #include "output/Saveopt.h"
@@ -25,6 +25,9 @@ void TMainScreen::Export1Click()
         TSaveOptions options(this);
         options.FromDate = CurrentDate;
         options.ToDate = Today();
+        options.OnMarkDays = [this](QStringList &list, int year, int month) {
+            MarkEntryDays(list, year, month);
+        };
         options.DirectoryListBox1->SetDirectory(ProgramFolder());
         PlaceDialog(&options);
         if (options.exec() != QDialog::Accepted)

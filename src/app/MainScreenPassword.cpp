@@ -2,7 +2,7 @@
 
 #include "app/MainScreen.h"
 
-#include "app/Placement.h"
+#include "base/Placement.h"
 #include "store/Getpass.h"
 #include "store/Warn.h"
 
@@ -16,7 +16,10 @@ void TMainScreen::mnuSecurityClick()
     // entry that cannot be saved stops it (the failure has been shown).
     if (!SaveButtonClick())
         return;
-    TGetPassword dialog(this, this);
+    LoadPreferences();
+    TGetPassword dialog(this);
+    dialog.UserPassword = UserPassword;
     PlaceDialog(&dialog);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        UserPassword = dialog.UserPassword;
 }

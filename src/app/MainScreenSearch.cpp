@@ -2,9 +2,9 @@
 
 #include "app/MainScreen.h"
 
-#include "app/DateFormats.h"
-#include "app/Messages.h"
-#include "app/Placement.h"
+#include "base/DateFormats.h"
+#include "base/Messages.h"
+#include "base/Placement.h"
 #include "output/EntrySearch.h"
 #include "output/Lookfor.h"
 #include "richtext/WPRichText.h"

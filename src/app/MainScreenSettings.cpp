@@ -2,8 +2,8 @@
 
 #include "app/MainScreen.h"
 
-#include "app/IniFile.h"
-#include "app/Messages.h"
+#include "base/IniFile.h"
+#include "base/Messages.h"
 
 void TMainScreen::LoadPreferences()
 {

@@ -1,6 +1,6 @@
 #include "app/OpeningMessage.h"
 
-#include "app/Placement.h"
+#include "base/Placement.h"
 
 #include <QCheckBox>
 #include <QLabel>

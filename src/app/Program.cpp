@@ -2,7 +2,7 @@
 
 #include "app/MainScreen.h"
 #include "app/MessageBoxes.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
 #include "app/Version.h"

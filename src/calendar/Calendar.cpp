@@ -1,7 +1,7 @@
 #include "calendar/Calendar.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "calendar/Datesel.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
 #include "calendar/Calglyph.h"
 #include "controls/Graphp.h"
 

@@ -1,6 +1,7 @@
 #include "output/EntryExport.h"
 
-#include "app/DateFormats.h"
+#include "base/DateFormats.h"
+#include "base/SafeFile.h"
 #include "store/EntryFiles.h"
 
 QString ExportFolderName(const QString &folder)

@@ -1,11 +1,10 @@
 #include "output/RangeOptions.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/DateReader.h"
-#include "app/MainScreen.h"
-#include "app/Messages.h"
-#include "app/Placement.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/DateReader.h"
+#include "base/Messages.h"
+#include "base/Placement.h"
 #include "calendar/Calglyph.h"
 #include "calendar/Datesel.h"
 
@@ -180,11 +179,7 @@ void TDateRangeOptions::CalendarFromClick(QToolButton *sender)
     PlaceDialog(&selector);
     const QDate typed = ReadShortDate(box->text());
     selector.InitialDate = typed.isValid() ? typed : Today();
-    if (auto *main = qobject_cast<TMainScreen *>(MainWindow())) {
-        selector.OnMarkDays = [main](QStringList &list, int year, int month) {
-            main->MarkEntryDays(list, year, month);
-        };
-    }
+    selector.OnMarkDays = OnMarkDays;
     if (selector.exec() == mrOk)
         box->setText(shortDate(selector.Calendar->CalendarDate()));
 }

@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QStringList>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -38,6 +40,9 @@ public:
     QDate ToDate;
     bool CurrentOnlyChosen = false;
     bool AllChosen = false;
+    // Marks the days with entries in the calendar the date buttons open
+    // (list, year, month); the caller sets it, as the date selector's own.
+    std::function<void(QStringList &, int, int)> OnMarkDays;
 
     static bool ValidDateText(const QString &text);
 

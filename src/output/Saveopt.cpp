@@ -1,6 +1,6 @@
 #include "output/Saveopt.h"
 
-#include "app/ProgramFolder.h"
+#include "base/ProgramFolder.h"
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
 

@@ -1,6 +1,6 @@
 #include "richtext/WPFindDialog.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "richtext/WPRichText.h"
 
 #include <QCheckBox>

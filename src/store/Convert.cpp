@@ -1,8 +1,8 @@
 #include "store/Convert.h"
 
-#include "app/DateFormats.h"
-#include "app/Messages.h"
-#include "app/ProgramFolder.h"
+#include "base/DateFormats.h"
+#include "base/Messages.h"
+#include "base/ProgramFolder.h"
 #include "store/Convnot.h"
 #include "store/EntryFiles.h"
 #include "store/XBaseTable.h"

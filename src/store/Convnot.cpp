@@ -1,6 +1,6 @@
 #include "store/Convnot.h"
 
-#include "app/Placement.h"
+#include "base/Placement.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,16 +1,14 @@
 #include "store/Crypt.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
+#include "base/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 namespace {
-constexpr qint64 BlockSize = 4096;
-
 void transform(char *data, qsizetype size, KeyStream &keys, bool encipher)
 {
     for (qsizetype i = 0; i < size; ++i) {
@@ -119,34 +117,16 @@ bool TPGCrypt::run(bool encipher)
     BusyCursor busy;
     KeyStream keys(SeedFromPassword(password_));
 
-    QFile input(inputFile_);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("Cannot open file \"%1\". %2").arg(inputFile_, input.errorString());
+    QByteArray bytes;
+    QString error;
+    if (!ReadRegularFile(inputFile_, &bytes, &error)) {
+        error_ = error;
         return false;
     }
+    transform(bytes.data(), bytes.size(), keys, encipher);
     // The old output stays in place until the whole new one is on disk.
-    QSaveFile output(outputFile_);
-    if (!output.open(QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("Cannot create file \"%1\". %2").arg(outputFile_, output.errorString());
-        return false;
-    }
-
-    QByteArray block(BlockSize, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = input.read(block.data(), BlockSize);
-        if (got < 0) {
-            error_ = QStringLiteral("Cannot read file \"%1\". %2").arg(inputFile_, input.errorString());
-            output.cancelWriting();
-            return false;
-        }
-        if (got == 0)
-            break;
-        transform(block.data(), got, keys, encipher);
-        if (output.write(block.constData(), got) != got)
-            break; // reported by commit() below
-    }
-    if (!output.commit()) {
-        error_ = QStringLiteral("Unable to write to %1. %2").arg(outputFile_, output.errorString());
+    if (!WriteFileAtomically(outputFile_, bytes, &error)) {
+        error_ = error;
         return false;
     }
     return true;

@@ -1,14 +1,14 @@
 #include "store/EntryFiles.h"
 
-#include "app/DateFormats.h"
-#include "app/ProgramFolder.h"
+#include "base/DateFormats.h"
+#include "base/ProgramFolder.h"
+#include "base/SafeFile.h"
 #include "store/Crypt.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString EntriesFolder()
 {
@@ -51,31 +51,10 @@ bool EntryFileExists(const QDate &date)
 bool ReadEntryFile(const QString &fileName, const QString &password, QByteArray *plain,
                    QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString());
+    QByteArray bytes;
+    if (!ReadRegularFile(fileName, &bytes, error))
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
     *plain = password.isEmpty() ? bytes : DecipherBytes(bytes, password);
-    return true;
-}
-
-bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Unable to write to %1: %2").arg(fileName, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
     return true;
 }
 
@@ -108,27 +87,8 @@ bool CopyFileBytes(const QString &source, const QString &target)
 {
     if (source == target)
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char block[2048];
-    for (;;) {
-        const qint64 n = in.read(block, sizeof block);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(block, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return out.commit();
+    QByteArray bytes;
+    return ReadRegularFile(source, &bytes, nullptr) && WriteFileAtomically(target, bytes, nullptr);
 }
 
 namespace {

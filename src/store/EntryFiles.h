@@ -37,9 +37,6 @@ bool RemoveEntryFile(const QString &fileName, QString *error);
 // folder: it may hold an entry's plain text.
 void RemoveLeftoverEraseme();
 
-// Writes bytes to a file atomically; false with an error text naming it.
-bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error);
-
 // Copies a file in blocks: false, touching nothing, when the names are the
 // same text or the source cannot be opened; false when the target cannot be
 // written.  The target is replaced only once the copy is complete.

@@ -1,10 +1,10 @@
 #include "store/Getpass.h"
 
-#include "app/IniFile.h"
-#include "app/MainScreen.h"
-#include "app/Messages.h"
+#include "base/IniFile.h"
+#include "base/Messages.h"
+#include "base/PasswordCodec.h"
+#include "base/Preferences.h"
 #include "store/PasswordChange.h"
-#include "store/PasswordCodec.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,18 +26,24 @@ const QString kValidCharacters =
 // would refuse (reachable by pressing Enter) can change on the way.
 QString AsStored(const QString &password)
 {
-    QTemporaryDir dir;
-    IniFile ini(dir.filePath(QStringLiteral("QY.INI")));
-    if (!dir.isValid() || !ini.WriteString(QStringLiteral("Security"), QStringLiteral("Password"),
-                                           EncryptString(password)))
-        return password;
-    const QString stored = ini.ReadString(QStringLiteral("Security"), QStringLiteral("Password"), QString());
+    const QString stored = IniFile::AsStored(EncryptString(password));
     return stored.isEmpty() ? stored : Decryptstring(stored);
+}
+
+// Writes the diary's password into QY.INI; the failure is shown.
+bool StorePassword(const QString &password)
+{
+    IniFile ini(IniFileName());
+    if (ini.WriteString(QStringLiteral("Security"), QStringLiteral("Password"),
+                        password.isEmpty() ? QString() : EncryptString(password)))
+        return true;
+    ShowError(ini.ErrorString());
+    return false;
 }
 } // namespace
 
-TGetPassword::TGetPassword(TMainScreen *mainScreen, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(mainScreen)
+TGetPassword::TGetPassword(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Set Up Password"));
 
@@ -103,14 +108,20 @@ TGetPassword::TGetPassword(TMainScreen *mainScreen, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize(); // its size is known before it is placed
+}
 
-    FormCreate();
+void TGetPassword::showEvent(QShowEvent *event)
+{
+    if (firstShow_) {
+        firstShow_ = false;
+        FormCreate();
+    }
+    QDialog::showEvent(event);
 }
 
 void TGetPassword::FormCreate()
 {
-    main_->LoadPreferences();
-    if (main_->UserPassword.isEmpty())
+    if (UserPassword.isEmpty())
         OldPassword->hide();
     (OldPassword->isHidden() ? NewPassword : OldPassword)->setFocus();
 }
@@ -147,7 +158,7 @@ void TGetPassword::NewPasswordExit()
 
 bool TGetPassword::checkoldpassword() const
 {
-    return OldPassword->isHidden() || OldPassword->text() == main_->UserPassword;
+    return OldPassword->isHidden() || OldPassword->text() == UserPassword;
 }
 
 bool TGetPassword::reportOldPassword()
@@ -167,7 +178,7 @@ void TGetPassword::OkButtonClick()
         ClearButtonClick();
         return;
     }
-    const QString old = main_->UserPassword;
+    const QString old = UserPassword;
     if (!reportOldPassword())
         return;
     if (ProcessPassword(old, AsStored(NewPassword->text())))
@@ -180,7 +191,7 @@ void TGetPassword::ClearButtonClick()
         return;
     if (!reportOldPassword())
         return;
-    if (ProcessPassword(main_->UserPassword, QString()))
+    if (ProcessPassword(UserPassword, QString()))
         accept();
 }
 
@@ -198,9 +209,11 @@ bool TGetPassword::ProcessPassword(const QString &oldPassword, const QString &ne
     Gauge1->setRange(0, CountEntryFiles());
     if (newPassword == oldPassword) {
         // Only QY.INI is written again.
-        main_->UserPassword = newPassword;
-        main_->SavePreferences();
-        main_->LoadPreferences();
+        if (!StorePassword(newPassword)) {
+            setBusy(false);
+            return false;
+        }
+        UserPassword = newPassword;
         return true;
     }
 
@@ -218,13 +231,12 @@ bool TGetPassword::ProcessPassword(const QString &oldPassword, const QString &ne
 
     switch (result) {
     case PasswordChangeResult::Changed:
-        main_->UserPassword = newPassword;
-        main_->SavePreferences();
-        main_->LoadPreferences();
-        if (main_->UserPassword.isEmpty())
+        // The change run has stored the new password in QY.INI.
+        UserPassword = newPassword;
+        if (UserPassword.isEmpty())
             ShowInformation(QStringLiteral("Password cleared. No password now required."));
         else
-            ShowInformation(QStringLiteral("Be sure to write down your new password: ") + main_->UserPassword);
+            ShowInformation(QStringLiteral("Be sure to write down your new password: ") + UserPassword);
         return true;
     case PasswordChangeResult::NotChanged:
     case PasswordChangeResult::Interrupted:

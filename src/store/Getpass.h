@@ -8,15 +8,18 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWidget;
-class TMainScreen;
 
 // "Set Up Password": sets, changes or clears the diary's password and
-// rewrites every entry file under the new one.
+// rewrites every entry file under the new one.  The caller sets UserPassword
+// to the diary's password before showing it and reads it back afterwards: on
+// OK it holds the password every entry and QY.INI now have.
 class TGetPassword : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TGetPassword(TMainScreen *mainScreen, QWidget *parent = nullptr);
+    explicit TGetPassword(QWidget *parent = nullptr);
+
+    QString UserPassword;
 
     QWidget *Panel1 = nullptr;
     QLineEdit *OldPassword = nullptr;
@@ -39,6 +42,7 @@ public:
     void NewPasswordExit();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -46,6 +50,6 @@ private:
     bool reportOldPassword();
     void setBusy(bool busy);
 
-    TMainScreen *main_;
+    bool firstShow_ = true;
     bool exitRejected_ = false;
 };

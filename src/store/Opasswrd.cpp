@@ -1,11 +1,11 @@
 #include "store/Opasswrd.h"
 
-#include "app/Placement.h"
+#include "base/Placement.h"
 
-#include "app/IniFile.h"
-#include "app/Messages.h"
-#include "app/ProgramFolder.h"
-#include "store/PasswordCodec.h"
+#include "base/IniFile.h"
+#include "base/Messages.h"
+#include "base/ProgramFolder.h"
+#include "base/PasswordCodec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

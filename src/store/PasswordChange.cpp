@@ -1,15 +1,15 @@
 #include "store/PasswordChange.h"
 
-#include "app/IniFile.h"
-#include "app/Preferences.h"
+#include "base/IniFile.h"
+#include "base/PasswordCodec.h"
+#include "base/Preferences.h"
+#include "base/SafeFile.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"
-#include "store/PasswordCodec.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -78,14 +78,9 @@ public:
         const QString failure = QStringLiteral("%1 could not be written").arg(name + kNew);
         if (!before(failure))
             return false;
-        // No atomic write needed: without a journal a ".newpw" file is never
-        // used, and the journal is written only once all of them are synced.
-        QFile file(path(name + kNew));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-            || !file.flush() || ::fsync(file.handle()) != 0) {
-            error = failure + QStringLiteral(": ") + file.errorString();
-            file.close();
-            QFile::remove(path(name + kNew));
+        QString reason;
+        if (!WriteFileAtomically(path(name + kNew), bytes, &reason)) {
+            error = failure + QStringLiteral(": ") + reason;
             return false;
         }
         return true;

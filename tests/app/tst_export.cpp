@@ -1,15 +1,15 @@
 #include "MainScreenFixture.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/IniFile.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
 #include "app/MainScreen.h"
-#include "app/Placement.h"
+#include "base/Placement.h"
 #include "output/DirectoryListBox.h"
 #include "output/Saveopt.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
-#include "store/PasswordCodec.h"
+#include "base/PasswordCodec.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,17 +1,17 @@
 #include "MainScreenFixture.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/IniFile.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
 #include "app/MainScreen.h"
 #include "app/OpeningMessage.h"
-#include "app/Placement.h"
+#include "base/Placement.h"
 #include "controls/Ring.h"
 #include "richtext/RtfReader.h"
 #include "richtext/WPRichText.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"
-#include "store/PasswordCodec.h"
+#include "base/PasswordCodec.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "app/MainScreen.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"

@@ -1,5 +1,5 @@
-#include "app/Clock.h"
-#include "app/DateFormats.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
 #include "calendar/Calglyph.h"
 
 #include <QLocale>

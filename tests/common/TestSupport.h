@@ -3,8 +3,8 @@
 // Small fixtures shared by the tests: a program folder of its own for each
 // case, and a message handler that answers and records every message.
 
-#include "app/Messages.h"
-#include "app/ProgramFolder.h"
+#include "base/Messages.h"
+#include "base/ProgramFolder.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/DateFormats.h"
+#include "base/DateFormats.h"
 #include "output/EntryExport.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"

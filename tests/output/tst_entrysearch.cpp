@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/DateFormats.h"
+#include "base/DateFormats.h"
 #include "output/EntrySearch.h"
 #include "store/EntryFiles.h"
 

@@ -4,11 +4,10 @@
 #include "../calendar/DriveModal.h"
 #include "TestSupport.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/DateReader.h"
-#include "app/MainScreen.h"
-#include "app/Placement.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/DateReader.h"
+#include "base/Placement.h"
 #include "calendar/Calglyph.h"
 #include "calendar/Datesel.h"
 #include "output/DirectoryListBox.h"
@@ -428,14 +427,16 @@ private slots:
         QCOMPARE(box->text(), after);
     }
 
-    // With the main window there, the selector marks the days with entries.
+    // The caller's marking of the days with entries reaches the selector.
     void calendarButtonShowsTheMarks()
     {
-        QDir().mkpath(EntriesFolder());
-        QString error;
-        QVERIFY(WriteEntryFile(EntryFileName(QDate(1999, 2, 3)), "{\\rtf1 x}", QString(), &error));
-        TMainScreen main; // becomes the main window
         auto dialog = make("print");
+        QList<QDate> asked;
+        dialog->OnMarkDays = [&asked](QStringList &list, int year, int month) {
+            asked << QDate(year, month, 1);
+            list << QStringLiteral("3");
+        };
+        dialog->FromDate = QDate(1999, 2, 10);
         dialog->show();
         dialog->PrintRangeOfDates->click();
         QStringList marks;
@@ -444,6 +445,7 @@ private slots:
         });
         QTest::mouseClick(dialog->CalendarFrom, Qt::LeftButton);
         QCOMPARE(marks, QStringList{"3"});
+        QVERIFY(asked.contains(QDate(1999, 2, 1)));
     }
 
     void exportStartsAtTheProgramFolder()

@@ -1,16 +1,16 @@
 #include "store/Convert.h"
 
 #include "TestSupport.h"
-#include "app/Clock.h"
-#include "app/DateFormats.h"
-#include "app/IniFile.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
 #include "app/MainScreen.h"
-#include "app/Placement.h"
+#include "base/Placement.h"
 #include "richtext/WPRichText.h"
 #include "store/Convnot.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"
-#include "store/PasswordCodec.h"
+#include "base/PasswordCodec.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,15 +1,16 @@
 #include "store/Getpass.h"
 
 #include "TestSupport.h"
-#include "app/Clock.h"
-#include "app/IniFile.h"
+#include "base/Clock.h"
+#include "base/IniFile.h"
 #include "app/MainScreen.h"
-#include "app/Placement.h"
-#include "app/Preferences.h"
+#include "base/Placement.h"
+#include "base/Preferences.h"
 #include "richtext/WPRichText.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"
-#include "store/PasswordCodec.h"
+#include "store/PasswordChange.h"
+#include "base/PasswordCodec.h"
 #include "store/Warn.h"
 
 #include <QAction>
@@ -38,14 +39,28 @@ class TestGetPassword : public QObject
     std::unique_ptr<MessageRecorder> messages;
     std::unique_ptr<TMainScreen> screen;
 
-    void startWith(const QString &password, bool shown = true)
+    // A diary of two entries under the password.
+    void prepare(const QString &password)
     {
         QDir().mkpath(EntriesFolder());
         for (auto it = kEntries.begin(); it != kEntries.end(); ++it)
             QVERIFY(WriteEntryFile(EntriesFolder() + it.key(), it.value(), password, nullptr));
         IniFile ini(IniFileName());
         QVERIFY(ini.WriteBool("Opening Screen", "show", false));
+        QVERIFY(ini.WriteInteger("Default Font", "Size", 14));
         QVERIFY(ini.WriteString("Security", "Password", password.isEmpty() ? QString() : EncryptString(password)));
+    }
+    // The dialog as its caller gives it the diary's password.
+    std::unique_ptr<TGetPassword> dialogFor(const QString &password)
+    {
+        prepare(password);
+        auto dialog = std::make_unique<TGetPassword>();
+        dialog->UserPassword = password;
+        return dialog;
+    }
+    void startWith(const QString &password, bool shown = true)
+    {
+        prepare(password);
         PinClock(QDateTime(QDate(1999, 3, 5), QTime(10, 0)));
         screen = std::make_unique<TMainScreen>();
         QVERIFY(screen->FormCreate());
@@ -94,8 +109,8 @@ private slots:
     void dialogLayout()
     {
         QFETCH(QString, password);
-        startWith(password);
-        TGetPassword dialog(screen.get(), screen.get());
+        auto owned = dialogFor(password);
+        TGetPassword &dialog = *owned;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Set Up Password"));
@@ -160,10 +175,8 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(bool, closes);
         QFETCH(QString, after);
-        startWith(current);
-        TGetPassword dialog(screen.get(), screen.get());
-        // Settings other than the password are written with it.
-        screen->DefaultFontSize = 14;
+        auto owned = dialogFor(current);
+        TGetPassword &dialog = *owned;
         dialog.show();
         dialog.OldPassword->setText(typedOld);
         dialog.NewPassword->setText(typedNew);
@@ -172,12 +185,12 @@ private slots:
         QCOMPARE(messages->texts(), shown);
         QCOMPARE(dialog.result() == QDialog::Accepted, closes);
         QCOMPARE(dialog.isVisible(), !closes);
-        QCOMPARE(screen->UserPassword, after);
+        QCOMPARE(dialog.UserPassword, after);
         QCOMPARE(stored(), after);
         verifyEntries(after);
-        if (closes)
-            QCOMPARE(IniFile(IniFileName()).ReadInteger("Default Font", "Size", 0), 14);
-        else
+        // Settings other than the password stay as they were.
+        QCOMPARE(IniFile(IniFileName()).ReadInteger("Default Font", "Size", 0), 14);
+        if (!closes)
             QVERIFY(dialog.OKButton->isEnabled() && dialog.Panel1->isVisible());
         QVERIFY(!QFileInfo::exists(ErasemeFileName()));
     }
@@ -186,8 +199,8 @@ private slots:
     // goes straight to OK.
     void characterCheck()
     {
-        startWith(QString(), false); // the dialog alone takes the keyboard
-        TGetPassword dialog(screen.get(), screen.get());
+        auto owned = dialogFor(QString());
+        TGetPassword &dialog = *owned;
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -211,21 +224,23 @@ private slots:
 
     void failedRunKeepsTheOldPassword()
     {
-        startWith("abc");
-        QVERIFY(QDir().mkpath(folder->file("Entries/19990301.QYE"))); // cannot be read
+        auto owned = dialogFor("abc");
+        TGetPassword &dialog = *owned;
+        // The second entry's new file cannot be written.
+        SetPasswordChangeHook([](int step) { return step == 1 ? ChangeStep::Fail : ChangeStep::Continue; });
         const QByteArray ini = folder->read("QY.INI");
-        TGetPassword dialog(screen.get(), screen.get());
         dialog.show();
         dialog.OldPassword->setText("abc");
         dialog.NewPassword->setText("XYZ");
         dialog.OKButton->click();
         QCOMPARE(messages->messages.size(), 1);
         QCOMPARE(messages->messages.first().first, MessageKind::Error);
-        QVERIFY2(messages->last().contains("19990301.QYE could not be read"), qPrintable(messages->last()));
+        SetPasswordChangeHook({});
+        QVERIFY2(messages->last().contains("19990306.QYE.newpw could not be written"), qPrintable(messages->last()));
         QVERIFY(messages->last().endsWith("Every entry and QY.INI keep the previous password."));
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.Panel1->isVisible() && dialog.CancelButton->isEnabled() && !dialog.Gauge1->isVisible());
-        QCOMPARE(screen->UserPassword, QStringLiteral("abc"));
+        QCOMPARE(dialog.UserPassword, QStringLiteral("abc"));
         QCOMPARE(folder->read("QY.INI"), ini);
         verifyEntries("abc");
     }

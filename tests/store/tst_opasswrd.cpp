@@ -1,8 +1,8 @@
 #include "store/Opasswrd.h"
 
 #include "TestSupport.h"
-#include "app/IniFile.h"
-#include "store/PasswordCodec.h"
+#include "base/IniFile.h"
+#include "base/PasswordCodec.h"
 
 #include <QApplication>
 #include <QLabel>

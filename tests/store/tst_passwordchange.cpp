@@ -1,11 +1,11 @@
 #include "store/PasswordChange.h"
 
 #include "TestSupport.h"
-#include "app/IniFile.h"
-#include "app/Preferences.h"
+#include "base/IniFile.h"
+#include "base/Preferences.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"
-#include "store/PasswordCodec.h"
+#include "base/PasswordCodec.h"
 
 #include <QDir>
 #include <QDirIterator>

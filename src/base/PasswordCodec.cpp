@@ -1,4 +1,4 @@
-#include "store/PasswordCodec.h"
+#include "base/PasswordCodec.h"
 
 namespace {
 // Shifts the character at position p (from 1) by -shift when p is odd and

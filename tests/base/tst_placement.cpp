@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "app/IniFile.h"
-#include "app/Placement.h"
+#include "base/IniFile.h"
+#include "base/Placement.h"
 
 #include <QTest>
 #include <QWidget>

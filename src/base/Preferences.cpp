@@ -1,8 +1,8 @@
-#include "app/Preferences.h"
+#include "base/Preferences.h"
 
-#include "app/IniFile.h"
-#include "app/ProgramFolder.h"
-#include "store/PasswordCodec.h"
+#include "base/IniFile.h"
+#include "base/ProgramFolder.h"
+#include "base/PasswordCodec.h"
 
 namespace {
 const QString kSecurity = QStringLiteral("Security");

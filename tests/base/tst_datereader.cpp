@@ -1,7 +1,7 @@
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include <QRegularExpression>
-#include "app/DateFormats.h"
-#include "app/DateReader.h"
+#include "base/DateFormats.h"
+#include "base/DateReader.h"
 
 #include <QLocale>
 #include <QTest>

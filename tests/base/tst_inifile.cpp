@@ -1,4 +1,4 @@
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 
 #include "TestSupport.h"
 
@@ -211,13 +211,15 @@ private slots:
     void failedWrite_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("read-only folder") << "locked/QY.INI";
-        QTest::newRow("folder is a file") << "plain/QY.INI";
-        QTest::newRow("name at the length limit") << QString(251, 'q') + ".INI";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "locked/QY.INI" << "Permission denied";
+        QTest::newRow("folder is a file") << "plain/QY.INI" << "Not a directory";
+        QTest::newRow("name at the length limit") << QString(251, 'q') + ".INI" << "File name too long";
     }
     void failedWrite()
     {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         TempProgramFolder folder;
         QVERIFY(QDir(folder.path()).mkdir("locked"));
         QVERIFY(folder.write("locked/QY.INI", Fixture));
@@ -232,7 +234,7 @@ private slots:
         const bool ok = ini.WriteInteger("Default Font", "Size", 12);
         QFile::setPermissions(folder.file("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!ok);
-        QCOMPARE(ini.ErrorString(), "Unable to write to " + folder.file(name));
+        QCOMPARE(ini.ErrorString(), "Unable to write to " + folder.file(name) + ": " + reason);
         QCOMPARE(folder.read(name), before);
     }
 
@@ -247,7 +249,9 @@ private slots:
 
         IniFile ini(folder.file("QY.INI"));
         QVERIFY(!ini.WriteInteger("Default Font", "Size", 12));
-        QCOMPARE(ini.ErrorString(), "Unable to write to " + folder.file("QY.INI"));
+        QCOMPARE(ini.ErrorString(), "Unable to write to " + folder.file("QY.INI")
+                                        + ", because it cannot be read (Cannot open " + folder.file("QY.INI")
+                                        + ": Permission denied)");
         QFile::setPermissions(folder.file("QY.INI"), QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(folder.read("QY.INI"), Fixture);
     }

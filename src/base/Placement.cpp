@@ -1,6 +1,6 @@
-#include "app/Placement.h"
+#include "base/Placement.h"
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 
 #include <QGuiApplication>
 #include <QPointer>

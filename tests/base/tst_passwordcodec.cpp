@@ -1,4 +1,4 @@
-#include "store/PasswordCodec.h"
+#include "base/PasswordCodec.h"
 
 #include <QTest>
 

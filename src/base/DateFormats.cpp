@@ -1,6 +1,6 @@
-#include "app/DateFormats.h"
+#include "base/DateFormats.h"
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 #include <QLocale>
 

@@ -1,7 +1,8 @@
-#include "app/IniFile.h"
+#include "base/IniFile.h"
+
+#include "base/SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdint>
 
@@ -21,6 +22,7 @@ struct Line
 struct Contents
 {
     bool readable = true; // false for a file that is there but cannot be read
+    QString error;        // why it cannot be read
     QByteArray bom;
     QList<Line> lines;
 
@@ -95,12 +97,11 @@ bool sameName(const QByteArray &a, const QString &b)
 Contents load(const QString &fileName)
 {
     Contents c;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        c.readable = !file.exists();
+    QByteArray data;
+    if (!ReadRegularFile(fileName, &data, &c.error)) {
+        c.readable = KindOfFile(fileName) == FileKind::Missing;
         return c;
     }
-    QByteArray data = file.readAll();
     if (data.startsWith(Bom)) {
         c.bom = Bom;
         data.remove(0, Bom.size());
@@ -181,6 +182,24 @@ bool isNumberOf(const QByteArray &digits, int base, std::int64_t limit, std::int
 }
 } // namespace
 
+namespace {
+QByteArray encodedValue(const QString &value)
+{
+    // A line break inside a value would split it into lines of its own.
+    QByteArray bytes = value.toLatin1();
+    bytes.replace('\r', ' ').replace('\n', ' ');
+    return bytes;
+}
+
+QString decodedValue(QByteArray value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    return QString::fromLatin1(value.left(MaxValueLength));
+}
+} // namespace
+
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
 QString IniFile::ReadString(const QString &section, const QString &key,
@@ -189,11 +208,7 @@ QString IniFile::ReadString(const QString &section, const QString &key,
     const Place place = locate(load(fileName_), section, key);
     if (place.key < 0)
         return defaultValue;
-    QByteArray value = place.value;
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
-        && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return QString::fromLatin1(value.left(MaxValueLength));
+    return decodedValue(place.value);
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
@@ -218,17 +233,20 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultV
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+QString IniFile::AsStored(const QString &value)
+{
+    return decodedValue(trimmed(encodedValue(value)));
+}
+
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     error_.clear();
-    // A line break inside a value would split it into lines of its own.
-    QByteArray bytes = value.toLatin1();
-    bytes.replace('\r', ' ').replace('\n', ' ');
+    const QByteArray bytes = encodedValue(value);
 
     Contents c = load(fileName_);
     if (!c.readable) {
         // Writing now would replace the file's other keys with nothing.
-        error_ = QStringLiteral("Unable to write to %1").arg(fileName_);
+        error_ = QStringLiteral("Unable to write to %1, because it cannot be read (%2)").arg(fileName_, c.error);
         return false;
     }
     const Place place = locate(c, section, key);
@@ -243,13 +261,7 @@ bool IniFile::WriteString(const QString &section, const QString &key, const QStr
         c.lines.insert(at, {key.toLatin1() + '=' + bytes, Crlf});
     }
 
-    QSaveFile file(fileName_);
-    const QByteArray out = c.bytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
-        error_ = QStringLiteral("Unable to write to %1").arg(fileName_);
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(fileName_, c.bytes(), &error_);
 }
 
 bool IniFile::WriteInteger(const QString &section, const QString &key, int value)

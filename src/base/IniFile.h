@@ -32,12 +32,15 @@ public:
 
     // Each write changes one key and replaces the file atomically.  On
     // failure the file on disk is unchanged, the call returns false and
-    // ErrorString() says "Unable to write to <file>".
+    // ErrorString() says "Unable to write to <file>: <the system's reason>".
     bool WriteString(const QString &section, const QString &key, const QString &value);
     bool WriteInteger(const QString &section, const QString &key, int value);
     bool WriteBool(const QString &section, const QString &key, bool value);
 
     QString ErrorString() const { return error_; }
+
+    // What ReadString gives back for a value once WriteString has stored it.
+    static QString AsStored(const QString &value);
 
 private:
     QString fileName_;

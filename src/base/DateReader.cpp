@@ -1,7 +1,7 @@
-#include "app/DateReader.h"
+#include "base/DateReader.h"
 
-#include "app/Clock.h"
-#include "app/DateFormats.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
 
 #include <QStringList>
 

@@ -1,0 +1,215 @@
+#include "base/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QString kTemporaryMark = QStringLiteral(".qytmp-");
+
+std::atomic<qint64> byteLimit{-1};
+
+QString reason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+bool fail(QString *error, const QString &fileName, int code)
+{
+    if (error)
+        *error = QStringLiteral("Unable to write to %1: %2").arg(QDir::toNativeSeparators(fileName), reason(code));
+    return false;
+}
+
+// write() until every byte is out; false with errno set otherwise.  The test
+// limit makes the write that crosses it short, and the next one fail, as a
+// disk that fills up does.
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        qint64 chunk = size;
+        const qint64 limit = byteLimit.load();
+        if (limit >= 0) {
+            if (limit == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            chunk = std::min(chunk, limit);
+        }
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(chunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        if (limit >= 0)
+            byteLimit.store(limit - n);
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // Some file systems cannot sync a folder; the file itself is on disk.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The file a write really replaces: the target of a link, so that an entry
+// kept as a link into another folder stays a link.
+QString realTarget(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (info.isSymLink()) {
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            return target;
+    }
+    return info.absoluteFilePath();
+}
+} // namespace
+
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    const QString target = realTarget(fileName);
+    struct stat old = {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        if (error)
+            *error = QStringLiteral("Unable to write to %1: it is not a file")
+                         .arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+
+    QByteArray temporary = QFile::encodeName(target + kTemporaryMark) + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, fileName, errno);
+
+    int code = 0;
+    mode_t mode;
+    if (replacing) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0 && replacing)
+        code = errno;
+    if (code == 0 && !writeAll(fd, bytes.constData(), bytes.size()))
+        code = errno;
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0 && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        code = errno;
+    if (code != 0) {
+        ::unlink(temporary.constData());
+        return fail(error, fileName, code);
+    }
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
+}
+
+bool ReadRegularFile(const QString &fileName, QByteArray *bytes, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = QStringLiteral("Cannot open %1: %2").arg(shown, reason(errno));
+        return false;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (error)
+            *error = QStringLiteral("Cannot open %1: it is not a file").arg(shown);
+        return false;
+    }
+    QByteArray data;
+    data.reserve(static_cast<qsizetype>(st.st_size));
+    char block[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            if (error)
+                *error = QStringLiteral("Cannot read %1: %2").arg(shown, reason(code));
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append(block, n);
+    }
+    ::close(fd);
+    *bytes = std::move(data);
+    return true;
+}
+
+FileKind KindOfFile(const QString &fileName)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat st = {};
+    if (::stat(name.constData(), &st) == 0)
+        return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
+    // A dangling link is there, but is no file.
+    return ::lstat(name.constData(), &st) == 0 ? FileKind::Other : FileKind::Missing;
+}
+
+bool IsLeftoverTemporary(const QString &name, const QStringList &targets)
+{
+    for (const QString &target : targets) {
+        // Ours, "<target>.qytmp-XXXXXX", and the "<target>.XXXXXX" that
+        // earlier versions left.
+        const QRegularExpression re(QStringLiteral("^(%1)\\.(qytmp-)?[A-Za-z0-9]{6}$").arg(target),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets)
+{
+    const QDir dir(folder);
+    int removed = 0;
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = dir.filePath(name);
+        if (IsLeftoverTemporary(name, targets) && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()
+            && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
+}
+
+void SetWriteByteLimit(qint64 bytes)
+{
+    byteLimit.store(bytes < 0 ? -1 : bytes);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The one way the program replaces a file (entries, QY.INI, exports, the
+// password journal, copies): the bytes go to a temporary file in the same
+// folder, every write is checked, the file is synced and closed, renamed
+// over the target, and the folder is synced.  On any failure the temporary
+// file is removed, the previous file stays byte for byte, and error says
+// which file and the system's reason ("No space left on device").
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error);
+
+// Reads a whole file that must be a regular file (or a link to one).  A
+// folder, FIFO, device or dangling link of that name is refused without
+// being opened for reading in a way that could block.  False with an error
+// text naming the file.
+bool ReadRegularFile(const QString &fileName, QByteArray *bytes, QString *error);
+
+// What a name in a folder is, without opening it.
+enum class FileKind {
+    Missing,  // nothing of that name
+    Regular,  // a regular file, or a link to one
+    Other,    // a folder, FIFO, device, socket, or a link to none of these
+};
+FileKind KindOfFile(const QString &fileName);
+
+// Whether a name in a folder is one of the temporary files this program
+// makes while replacing "<target>" (also those an earlier version left in
+// the form "<target>.XXXXXX"), for one of the given targets: regular
+// expressions for a whole name, matched without regard to case.
+bool IsLeftoverTemporary(const QString &name, const QStringList &targets);
+
+// Removes the leftover temporary files of the given targets from a folder;
+// returns how many were removed.
+int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets);
+
+// For tests: from now on, at most this many more bytes can be written by
+// WriteFileAtomically before writes fail as on a full disk ("No space left on
+// device"); a negative number lifts the limit.
+void SetWriteByteLimit(qint64 bytes);

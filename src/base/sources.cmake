@@ -1,0 +1,16 @@
+# Sources of src/base: what every other folder uses.  Only the placement of
+# windows needs the widgets library.
+target_sources(quillary_core PRIVATE
+  base/Clock.cpp base/Clock.h
+  base/DateFormats.cpp base/DateFormats.h
+  base/DateReader.cpp base/DateReader.h
+  base/IniFile.cpp base/IniFile.h
+  base/Messages.cpp base/Messages.h
+  base/PasswordCodec.cpp base/PasswordCodec.h
+  base/Preferences.cpp base/Preferences.h
+  base/ProgramFolder.cpp base/ProgramFolder.h
+  base/SafeFile.cpp base/SafeFile.h
+)
+target_sources(quillary_gui PRIVATE
+  base/Placement.cpp base/Placement.h
+)

@@ -1,0 +1,192 @@
+#include "base/SafeFile.h"
+
+#include "SmallFileSystem.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("qytmp"));
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes += char('a' + i % 26);
+    return bytes;
+}
+} // namespace
+
+class TestSafeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetWriteByteLimit(-1); }
+
+    // A disk that fills up after N bytes, for every N up to the file's size:
+    // the old file stays byte for byte, nothing is left behind, and the error
+    // names the file and the reason.
+    void fullDiskAtEveryByte()
+    {
+        TempProgramFolder folder;
+        const QString name = folder.file("20240102.QYE");
+        const QByteArray old = "{\\rtf1 the entry as it was}";
+        const QByteArray wanted = pattern(700);
+        QVERIFY(folder.write("20240102.QYE", old));
+        for (int n = 0; n < wanted.size(); ++n) {
+            SetWriteByteLimit(n);
+            QString error;
+            QVERIFY2(!WriteFileAtomically(name, wanted, &error), qPrintable(QString::number(n)));
+            QCOMPARE(folder.read("20240102.QYE"), old);
+            QCOMPARE(leftovers(folder.path()), QStringList());
+            QCOMPARE(error, "Unable to write to " + name + ": No space left on device");
+        }
+        SetWriteByteLimit(wanted.size());
+        QString error;
+        QVERIFY2(WriteFileAtomically(name, wanted, &error), qPrintable(error));
+        QCOMPARE(folder.read("20240102.QYE"), wanted);
+        QCOMPARE(leftovers(folder.path()), QStringList());
+    }
+
+    // The same on a real file system that is full: small files are where the
+    // buffered write used to report success and leave an empty file.
+    void realFullFileSystem_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("100 bytes") << 100;
+        QTest::newRow("16000 bytes") << 16000;
+        QTest::newRow("40000 bytes") << 40000;
+        QTest::newRow("empty") << 0;
+    }
+    void realFullFileSystem()
+    {
+        QFETCH(int, size);
+        SmallFileSystem disk(256);
+        if (!disk.available())
+            QSKIP("no right to mount a small file system here");
+        const QString name = disk.path() + "QY.INI";
+        const QByteArray old = pattern(1000);
+        QVERIFY(WriteFileAtomically(name, old, nullptr));
+        disk.fill();
+        QString error;
+        const bool ok = WriteFileAtomically(name, pattern(size), &error);
+        if (size == 0) {
+            // Nothing to write: a file of no bytes fits on a full disk.
+            QVERIFY2(ok, qPrintable(error));
+            return;
+        }
+        QVERIFY(!ok);
+        QCOMPARE(error, "Unable to write to " + name + ": No space left on device");
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(leftovers(disk.path()), QStringList());
+        disk.freeSpace();
+        QVERIFY(WriteFileAtomically(name, pattern(size), &error));
+    }
+
+    void readOnlyFileSystem()
+    {
+        SmallFileSystem disk(64);
+        if (!disk.available())
+            QSKIP("no right to mount a small file system here");
+        const QString name = disk.path() + "20240102.QYE";
+        QVERIFY(WriteFileAtomically(name, "before", nullptr));
+        QVERIFY(disk.setReadOnly(true));
+        QString error;
+        QVERIFY(!WriteFileAtomically(name, "after", &error));
+        QCOMPARE(error, "Unable to write to " + name + ": Read-only file system");
+        QByteArray bytes;
+        QVERIFY(ReadRegularFile(name, &bytes, nullptr));
+        QCOMPARE(bytes, QByteArray("before"));
+        QVERIFY(disk.setReadOnly(false));
+    }
+
+    // Replacing keeps what the file was: its permissions, and a link stays
+    // a link to the file it names.
+    void replacingKeepsModeAndLinks()
+    {
+        TempProgramFolder folder;
+        QVERIFY(QDir(folder.path()).mkdir("elsewhere"));
+        QVERIFY(folder.write("elsewhere/real.QYE", "old"));
+        QVERIFY(::chmod(QFile::encodeName(folder.file("elsewhere/real.QYE")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(folder.file("elsewhere/real.QYE"), folder.file("link.QYE")));
+        QVERIFY(WriteFileAtomically(folder.file("link.QYE"), "new", nullptr));
+        QVERIFY(QFileInfo(folder.file("link.QYE")).isSymLink());
+        QCOMPARE(folder.read("elsewhere/real.QYE"), QByteArray("new"));
+        struct stat st = {};
+        QVERIFY(::stat(QFile::encodeName(folder.file("elsewhere/real.QYE")).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(leftovers(folder.path() + "elsewhere"), QStringList());
+    }
+
+    // Only regular files are read or replaced; a FIFO is never waited on.
+    void oddObjects_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("link to a folder") << "dirlink";
+    }
+    void oddObjects()
+    {
+        QFETCH(QString, kind);
+        TempProgramFolder folder;
+        const QString name = folder.file("20240102.QYE");
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(name));
+        else if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(folder.file("nowhere"), name));
+        else
+            QVERIFY(QFile::link(folder.path(), name));
+
+        QCOMPARE(KindOfFile(name), FileKind::Other);
+        QByteArray bytes;
+        QString error;
+        QVERIFY(!ReadRegularFile(name, &bytes, &error));
+        QVERIFY2(error.startsWith("Cannot open " + name), qPrintable(error));
+        if (kind != "dangling") {
+            QVERIFY(!WriteFileAtomically(name, "x", &error));
+            QCOMPARE(error, "Unable to write to " + name + ": it is not a file");
+        }
+        QCOMPARE(KindOfFile(name), FileKind::Other); // left alone
+        QCOMPARE(KindOfFile(folder.file("20240103.QYE")), FileKind::Missing);
+    }
+
+    void leftoverNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("ours") << "20240102.QYE.qytmp-a1B2c3" << true;
+        QTest::newRow("an earlier version's") << "20240102.QYE.Xy12Ab" << true;
+        QTest::newRow("lower-case entry") << "20240102.qye.qytmp-a1B2c3" << true;
+        QTest::newRow("QY.INI's") << "QY.INI.qytmp-000000" << true;
+        QTest::newRow("the entry itself") << "20240102.QYE" << false;
+        QTest::newRow("other target") << "notes.txt.qytmp-a1B2c3" << false;
+        QTest::newRow("longer suffix") << "20240102.QYE.backup1" << false;
+        QTest::newRow("not a date") << "x.QYE.qytmp-a1B2c3" << false;
+    }
+    void leftoverNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, leftover);
+        const QStringList targets{QStringLiteral("[0-9]{8}\\.QYE"), QStringLiteral("QY\\.INI")};
+        QCOMPARE(IsLeftoverTemporary(name, targets), leftover);
+    }
+};
+
+QTEST_MAIN(TestSafeFile)
+#include "tst_safefile.moc"
