@@ -1032,9 +1032,10 @@ void Parser::CommitFont()
     FlushBytes();
     if (!fontActive_)
         return;
+    // A font without a name still counts: its number and charset (a symbol
+    // font's text is its glyphs) decide how the text that uses it reads.
     font_.name = font_.name.trimmed();
-    if (!font_.name.isEmpty())
-        fonts_.insert(fontNumber_, font_);
+    fonts_.insert(fontNumber_, font_);
     fontActive_ = false;
     font_ = FontEntry();
 }

@@ -158,22 +158,27 @@ int Writer::FontIndex(const QTextCharFormat &format)
         family = format.property(QTextFormat::FontFamilies).toStringList().value(0);
     if (family.isEmpty() && format.hasProperty(QTextFormat::FontFamily))
         family = format.stringProperty(QTextFormat::FontFamily);
-    if (family.isEmpty())
-        family = document_->defaultFont().family();
+    const bool symbol = format.boolProperty(RtfFormat::SymbolCharset) || IsSymbolFamily(family);
     family.remove(QLatin1Char(';')); // would end the font table entry
-    if (family.isEmpty())
-        family = QStringLiteral("Arial"); // an entry without a name is dropped on reading
+    family.removeIf([](QChar c) { return c.unicode() < 0x20; });
+    // A symbol font without a name stays one: its text is its glyphs.  Any
+    // other font needs a name to mean something.
+    if (family.isEmpty() && !symbol)
+        family = document_->defaultFont().family();
+    if (family.isEmpty() && !symbol)
+        family = QStringLiteral("Arial");
 
-    const auto it = fontIndex_.constFind(family);
+    const QString key = symbol ? family + QStringLiteral("\n symbol") : family;
+    const auto it = fontIndex_.constFind(key);
     if (it != fontIndex_.constEnd())
         return it.value(); // the first use decides the entry, as for reading it back
     FontEntry entry;
     entry.family = family;
-    entry.symbol = format.boolProperty(RtfFormat::SymbolCharset) || IsSymbolFamily(family);
+    entry.symbol = symbol;
     if (format.hasProperty(QTextFormat::FontStyleHint))
         entry.hint = format.fontStyleHint();
     fonts_.append(entry);
-    fontIndex_.insert(family, int(fonts_.size() - 1));
+    fontIndex_.insert(key, int(fonts_.size() - 1));
     return int(fonts_.size() - 1);
 }
 

@@ -195,6 +195,9 @@ void tst_RtfWriter::roundTrip_data()
                       "{\\f2\\fscript\\fcharset0 Brush;}}{\\colortbl;\\red1\\green2\\blue3;}"
                       "\\pard\\qc\\li-20\\fi15\\sb7\\sa9\\fs15 \\'e9\\emdash\\~\\_ {\\f1\\cf1 \\'c0}"
                       "{\\f2\\b\\i x}\\page\\par\\par\\page y\\par\\pard\\qr\\par}");
+    // A symbol font without a name: its glyph must not turn into a letter.
+    QTest::newRow("nameless symbol font")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 \\'01;}}\\f1 b}");
 }
 
 void tst_RtfWriter::roundTrip()
