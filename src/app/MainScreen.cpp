@@ -287,6 +287,10 @@ bool TMainScreen::FormCreate()
     // An older version kept each entry's plain text here on its way to the
     // cipher; it must not stay on disk.
     RemoveLeftoverEraseme();
+    // A save that a crash or kill interrupted leaves its temporary file; the
+    // entry itself is whole.  (An interrupted password change was settled
+    // before the window was made.)
+    RemoveLeftoverTemporaryFiles();
 
     CurrentDate = Today();
     EntryExists = false;
@@ -352,10 +356,11 @@ bool TMainScreen::FormCloseQuery()
     // lose it.
     if (!SaveButtonClick())
         return false;
-    SavePreferences();
     QCoreApplication::processEvents();
+    // The settings and the window's place: one message if QY.INI cannot be
+    // written, not one per key.
     IniFile ini(IniFileName());
-    if (!SaveFormPlacement(this, ini))
+    if (!Save(ini) || !SaveFormPlacement(this, ini))
         ShowError(ini.ErrorString());
     return true;
 }

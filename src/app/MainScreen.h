@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -194,4 +195,5 @@ private:
 
     bool hookInstalled_ = false;
     bool closing_ = false;
+    QSet<QString> reportedOddNames_; // things named like entries, shown once
 };

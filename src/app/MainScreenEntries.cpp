@@ -26,6 +26,21 @@ void TMainScreen::LoadRichText()
     LoadingEntry = true;
     WPRichText1->setReadOnly(false);
     WPRichText1->Clear();
+    if (!EntryExists && EntryNameTaken(CurrentDate)) {
+        // Something that is no file has the entry's name: it is left alone,
+        // and the page stays read-only so no save can try to replace it.
+        const QString fileName = GetCurrentDateFileName();
+        WPRichText1->setReadOnly(true);
+        if (!reportedOddNames_.contains(fileName)) {
+            reportedOddNames_.insert(fileName);
+            ShowError(QStringLiteral("%1 is not a file (it is a folder, a link to nothing or a device). "
+                                     "Quillary! leaves it alone and shows no entry for this date.")
+                          .arg(fileName));
+        }
+        setEntryChanged(false);
+        LoadingEntry = false;
+        return;
+    }
     if (!EntryExists) {
         SetDefaultFontNow();
         setEntryChanged(false);

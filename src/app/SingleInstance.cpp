@@ -1,13 +1,30 @@
 #include "app/SingleInstance.h"
 
+#include "base/ProgramFolder.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
+#include <vector>
 
 namespace {
 QString lockName;
-std::unique_ptr<QLockFile> held;
+std::vector<std::unique_ptr<QLockFile>> held;
+
+// Takes one lock: false when another live copy holds it.  A lock that cannot
+// be made at all (a read-only folder) does not stop the program.
+bool take(const QString &name)
+{
+    auto lock = std::make_unique<QLockFile>(name);
+    // Only a lock whose process is gone is stale, however old it is.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        held.push_back(std::move(lock));
+        return true;
+    }
+    return lock->error() != QLockFile::LockFailedError;
+}
 } // namespace
 
 QString InstanceLockFile()
@@ -25,21 +42,22 @@ void SetInstanceLockFile(const QString &fileName)
     lockName = fileName;
 }
 
+QString DiaryLockFile()
+{
+    return ProgramFolder() + QStringLiteral("Quillary.lock");
+}
+
 bool AlreadyRunning()
 {
-    auto lock = std::make_unique<QLockFile>(InstanceLockFile());
-    // Only a lock whose process is gone is stale, however old it is.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        held = std::move(lock);
+    // The user's lock keeps one copy per session; the diary's own lock keeps
+    // copies of other sessions, users or machines off the same entries.
+    if (take(InstanceLockFile()) && take(DiaryLockFile()))
         return false;
-    }
-    // Another copy holds it; a lock that cannot be made at all does not stop
-    // the program.
-    return lock->error() == QLockFile::LockFailedError;
+    held.clear();
+    return true;
 }
 
 void ReleaseInstanceLock()
 {
-    held.reset();
+    held.clear();
 }

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 QSize pinnedSize;
 int pinnedDpi = 0;
@@ -30,6 +32,26 @@ int ScreenDpi()
     if (QScreen *screen = QGuiApplication::primaryScreen())
         return qRound(screen->logicalDotsPerInch());
     return 96;
+}
+
+QRect ScreenArea()
+{
+    if (pinnedSize.isValid())
+        return QRect(QPoint(0, 0), pinnedSize);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+bool OnSomeScreen(const QRect &rect)
+{
+    if (pinnedSize.isValid())
+        return rect.intersects(ScreenArea());
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens)
+        if (rect.intersects(screen->availableGeometry()))
+            return true;
+    return screens.isEmpty() && rect.intersects(ScreenArea());
 }
 
 void SetScreenFacts(const QSize &size, int dpi)
@@ -100,24 +122,45 @@ void RestoreFormPlacement(QWidget *window, const IniFile &ini)
         right = left + window->width();
         bottom = top + window->height();
     }
-    const QSize screen = ScreenSize();
-    if (right > screen.width()) {
-        left -= right - screen.width();
-        right = screen.width();
+    // A stored rectangle that is empty, inverted, absurdly large or off every
+    // screen (a damaged QY.INI, a screen since removed) is not used: the
+    // window takes its designed place, and that is what is stored again.
+    const QRect area = ScreenArea();
+    const qint64 width = qint64(right) - left;
+    const qint64 height = qint64(bottom) - top;
+    constexpr qint64 Absurd = 1 << 16;
+    if (width <= 0 || height <= 0 || width > Absurd || height > Absurd
+        || !OnSomeScreen(QRect(left, top, int(width), int(height)))) {
+        PlaceDialog(window);
+        if (window->y() < area.top() || window->x() < area.left())
+            window->move(std::max(window->x(), area.left()), std::max(window->y(), area.top()));
+        return;
     }
-    if (left < 0) {
-        right += -left + 1;
-        left = 1;
+    // Never larger than the screen: a diary last used on a larger screen
+    // must not open with its buttons out of reach.
+    qint64 l = left, t = top;
+    qint64 r = l + std::min<qint64>(width, area.width());
+    qint64 b = t + std::min<qint64>(height, area.height());
+    const qint64 areaRight = qint64(area.x()) + area.width();
+    const qint64 areaBottom = qint64(area.y()) + area.height();
+    if (r > areaRight) {
+        l -= r - areaRight;
+        r = areaRight;
     }
-    if (bottom > screen.height()) {
-        top -= bottom - screen.height();
-        bottom = screen.height();
+    if (l < area.x()) {
+        r += area.x() - l + 1;
+        l = area.x() + 1;
     }
-    if (top < 0) {
-        bottom += -top + 1;
-        top = 1;
+    if (b > areaBottom) {
+        t -= b - areaBottom;
+        b = areaBottom;
     }
-    window->setGeometry(left, top, right - left, bottom - top);
+    if (t < area.y()) {
+        b += area.y() - t + 1;
+        t = area.y() + 1;
+    }
+    window->setGeometry(int(l), int(t), int(std::min(r - l, qint64(area.width()))),
+                        int(std::min(b - t, qint64(area.height()))));
 }
 
 bool SaveFormPlacement(const QWidget *window, IniFile &ini)

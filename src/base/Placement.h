@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -11,6 +12,10 @@ class IniFile;
 QSize ScreenSize();
 int ScreenDpi();
 void SetScreenFacts(const QSize &size, int dpi); // an empty size unpins
+// The part of the screen windows may use (without panels), and whether a
+// rectangle shows on any screen at all.
+QRect ScreenArea();
+bool OnSomeScreen(const QRect &rect);
 
 // The main window, once it exists; dialogs are placed over it.
 QWidget *MainWindow();
@@ -28,7 +33,9 @@ void PlaceDialog(QWidget *window);
 // "<class name>_Placement", with the resolution appended above 96 dpi.
 QString PlacementSection(const QWidget *window);
 
-// The window's stored position, kept on the screen, or its maximised state.
+// The window's stored position, kept on the screen and no larger than it, or
+// its maximised state.  A rectangle that is empty, inverted, absurd or off
+// every screen is ignored: the window is centred as when nothing is stored.
 void RestoreFormPlacement(QWidget *window, const IniFile &ini);
 // Stores the window's normal position and whether it is maximised; false
 // when QY.INI cannot be written (ini.ErrorString()).

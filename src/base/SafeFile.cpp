@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -185,12 +186,19 @@ FileKind KindOfFile(const QString &fileName)
 bool IsLeftoverTemporary(const QString &name, const QStringList &targets)
 {
     for (const QString &target : targets) {
-        // Ours, "<target>.qytmp-XXXXXX", and the "<target>.XXXXXX" that
-        // earlier versions left.
-        const QRegularExpression re(QStringLiteral("^(%1)\\.(qytmp-)?[A-Za-z0-9]{6}$").arg(target),
+        const QRegularExpression re(QStringLiteral("^(?:%1)\\.(?<ours>qytmp-)?(?<suffix>[A-Za-z0-9]{6})$").arg(target),
                                     QRegularExpression::CaseInsensitiveOption);
-        if (re.match(name).hasMatch())
-            return true;
+        const QRegularExpressionMatch match = re.match(name);
+        if (!match.hasMatch())
+            continue;
+        if (!match.captured(u"ours").isEmpty())
+            return true; // "<target>.qytmp-XXXXXX": ours
+        // "<target>.XXXXXX", as earlier versions left them: random letters of
+        // both cases or digits.  A word ("backup", "SAVED") is the user's.
+        const QString suffix = match.captured(u"suffix");
+        const bool hasDigit = std::any_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isDigit(); });
+        const bool oneCase = suffix == suffix.toLower() || suffix == suffix.toUpper();
+        return hasDigit || !oneCase;
     }
     return false;
 }

@@ -45,7 +45,19 @@ void CreateFolderPath(const QString &folder)
 
 bool EntryFileExists(const QDate &date)
 {
-    return QFileInfo(EntryFileName(date)).isFile();
+    return KindOfFile(EntryFileName(date)) == FileKind::Regular;
+}
+
+bool EntryNameTaken(const QDate &date)
+{
+    return KindOfFile(EntryFileName(date)) == FileKind::Other;
+}
+
+int RemoveLeftoverTemporaryFiles()
+{
+    return RemoveLeftoverTemporaries(EntriesFolder(), {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw)?"),
+                                                       QStringLiteral("PASSWORD\\.JNL")})
+        + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")});
 }
 
 bool ReadEntryFile(const QString &fileName, const QString &password, QByteArray *plain,
@@ -96,9 +108,11 @@ template <typename Better>
 QDate scanEntries(QDate best, Better better)
 {
     QDirIterator it(EntriesFolder(), {QStringLiteral("*.QYE")},
-                    QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot);
+                    QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
+        if (!it.fileInfo().isFile())
+            continue; // a FIFO, device or dangling link is no entry
         QString name = it.fileName().toUpper();
         const int dot = name.indexOf(QLatin1Char('.'));
         if (dot >= 0)

@@ -16,8 +16,11 @@ QString ErasemeFileName();                     // the old temporary file "Erasem
 // is left to the file operations that follow.
 void CreateFolderPath(const QString &folder);
 
-// True when the date has an entry file.
+// True when the date has an entry file: a regular file, or a link to one.
 bool EntryFileExists(const QDate &date);
+// True when something other than a file (a folder, FIFO, device, dangling
+// link) has the entry's name: it is no entry, and is never opened or replaced.
+bool EntryNameTaken(const QDate &date);
 
 // Reads an entry file and gives its plain RTF: deciphered in memory when a
 // password is set.  False with an error text that names the file.
@@ -32,6 +35,12 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const QStr
 
 // Removes an entry file; a file that is not there is no error.
 bool RemoveEntryFile(const QString &fileName, QString *error);
+
+// Removes the temporary files that a crash or a kill in the middle of a save
+// left in Entries and the program folder (an entry's may hold plain text
+// from before a password was set).  Returns how many were removed.  Run it
+// after an interrupted password change has been recovered.
+int RemoveLeftoverTemporaryFiles();
 
 // Deletes a leftover "Eraseme.rtf" (in any letter case) from the program
 // folder: it may hold an entry's plain text.

@@ -31,12 +31,15 @@ std::function<ChangeStep(int)> &stepHook()
     return hook;
 }
 
+// The entry files: regular files (or links to them) only.  A folder, FIFO or
+// device named like an entry is no entry and is left alone.
 QStringList entryNames()
 {
-    return QDir(EntriesFolder())
-        .entryList({QStringLiteral("*.QYE")},
-                   QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
+    const QString folder = EntriesFolder();
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.QYE")},
+                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    names.removeIf([&folder](const QString &name) { return KindOfFile(folder + name) != FileKind::Regular; });
+    return names;
 }
 
 // One change run, forward or back, or the recovery of one.

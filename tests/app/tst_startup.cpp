@@ -38,6 +38,7 @@ private slots:
 
     void secondCopyIsRefused()
     {
+        TempProgramFolder diary;
         QTemporaryDir dir;
         SetInstanceLockFile(dir.filePath("Quillary.lock"));
         QVERIFY(!AlreadyRunning());
@@ -54,8 +55,32 @@ private slots:
         SetInstanceLockFile(QString());
     }
 
+    // Another session (its own runtime folder) on the same diary is refused
+    // by the lock beside QY.INI; another diary is not.
+    void secondSessionOnTheSameDiaryIsRefused()
+    {
+        TempProgramFolder diary;
+        QTemporaryDir dir;
+        SetInstanceLockFile(dir.filePath("session1.lock"));
+        QVERIFY(!AlreadyRunning());
+        QCOMPARE(DiaryLockFile(), diary.file("Quillary.lock"));
+        QLockFile other(diary.file("Quillary.lock"));
+        other.setStaleLockTime(0);
+        QVERIFY(!other.tryLock(0));
+        QCOMPARE(other.error(), QLockFile::LockFailedError);
+        ReleaseInstanceLock();
+        QVERIFY(other.tryLock(0));
+        // While the other holds the diary, a copy of another session cannot.
+        SetInstanceLockFile(dir.filePath("session2.lock"));
+        QVERIFY(AlreadyRunning());
+        QVERIFY(QLockFile(dir.filePath("session2.lock")).tryLock(0)); // given back
+        other.unlock();
+        SetInstanceLockFile(QString());
+    }
+
     void lockOfADeadCopyDoesNotBlock()
     {
+        TempProgramFolder diary;
         QTemporaryDir dir;
         const QString name = dir.filePath("Quillary.lock");
         // A lock file left by a copy that died: its process number is above

@@ -4,6 +4,8 @@
 #include "base/Placement.h"
 
 #include <QTest>
+
+#include <climits>
 #include <QWidget>
 
 // A window whose class name gives the placement section, as the main
@@ -29,7 +31,9 @@ private slots:
         QTest::newRow("negative left") << QRect(-50, 40, 400, 300) << QRect(1, 40, 400, 300);
         QTest::newRow("past the right") << QRect(800, 40, 400, 300) << QRect(624, 40, 400, 300);
         QTest::newRow("wider than the screen")
-            << QRect(100, 40, 1100, 300) << QRect(1, 40, 1100, 300);
+            << QRect(100, 40, 1100, 300) << QRect(0, 40, 1024, 300);
+        QTest::newRow("larger than the screen both ways")
+            << QRect(-20, -30, 2560, 1600) << QRect(1, 1, 1024, 768);
         QTest::newRow("negative top") << QRect(10, -5, 400, 300) << QRect(10, 1, 400, 300);
         QTest::newRow("below the bottom") << QRect(10, 600, 400, 300) << QRect(10, 468, 400, 300);
     }
@@ -47,6 +51,42 @@ private slots:
         TPlacedWindow window;
         RestoreFormPlacement(&window, IniFile(ini.FileName()));
         QCOMPARE(window.geometry(), placed);
+    }
+
+    // Rectangles no window should take are ignored: the window is centred
+    // as when nothing is stored, and its real place is what is saved.
+    void damagedRectanglesAreIgnored_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("bottom");
+        QTest::newRow("inverted") << 1000 << 900 << 10 << 20;
+        QTest::newRow("empty") << 100 << 100 << 100 << 400;
+        QTest::newRow("the whole integer range") << int(INT_MIN) << int(INT_MIN) << int(INT_MAX) << int(INT_MAX);
+        QTest::newRow("off every screen") << 5000 << 4000 << 5400 << 4300;
+        QTest::newRow("above and left of the screen") << -900 << -700 << -500 << -400;
+    }
+    void damagedRectanglesAreIgnored()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, right);
+        QFETCH(int, bottom);
+        TempProgramFolder folder;
+        IniFile ini(folder.file(QStringLiteral("QY.INI")));
+        const QString s = QStringLiteral("TPlacedWindow_Placement");
+        QVERIFY(ini.WriteInteger(s, QStringLiteral("Left"), left));
+        QVERIFY(ini.WriteInteger(s, QStringLiteral("Top"), top));
+        QVERIFY(ini.WriteInteger(s, QStringLiteral("Right"), right));
+        QVERIFY(ini.WriteInteger(s, QStringLiteral("Bottom"), bottom));
+        SetMainWindow(nullptr);
+        TPlacedWindow window;
+        window.resize(400, 300);
+        RestoreFormPlacement(&window, IniFile(ini.FileName()));
+        QCOMPARE(window.geometry(), QRect(312, 234, 400, 300));
+        QVERIFY(SaveFormPlacement(&window, ini));
+        QCOMPARE(ini.ReadInteger(s, QStringLiteral("Right"), 0), 712);
     }
 
     void nothingStoredCentres()

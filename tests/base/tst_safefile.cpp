@@ -177,6 +177,9 @@ private slots:
         QTest::newRow("the entry itself") << "20240102.QYE" << false;
         QTest::newRow("other target") << "notes.txt.qytmp-a1B2c3" << false;
         QTest::newRow("longer suffix") << "20240102.QYE.backup1" << false;
+        QTest::newRow("a word is the user's") << "QY.INI.backup" << false;
+        QTest::newRow("a word in capitals") << "QY.INI.SAVED" << false;
+        QTest::newRow("digits make it ours") << "QY.INI.backu9" << true;
         QTest::newRow("not a date") << "x.QYE.qytmp-a1B2c3" << false;
     }
     void leftoverNames()

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -220,6 +222,27 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(stored(), QStringLiteral("ab-c"));
         verifyEntries("ab-c");
+    }
+
+    // The new password takes its stored form in memory: no secret is ever
+    // written to a file outside the program folder, even for a moment.
+    void nothingWrittenOutsideTheProgramFolder()
+    {
+        QTemporaryDir tmp;
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        QFileSystemWatcher watcher({tmp.path()});
+        QSignalSpy touched(&watcher, &QFileSystemWatcher::directoryChanged);
+        auto owned = dialogFor("abc");
+        owned->show();
+        owned->OldPassword->setText("abc");
+        owned->NewPassword->setText("NEW 1");
+        owned->OKButton->click();
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        qputenv("TMPDIR", previous);
+        QCOMPARE(stored(), QStringLiteral("NEW 1"));
+        QCOMPARE(touched.count(), 0);
     }
 
     void failedRunKeepsTheOldPassword()
