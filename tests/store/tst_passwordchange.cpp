@@ -235,7 +235,6 @@ private slots:
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("named");
-        QTest::newRow("entry is a folder") << "Entries/19990304.QYE" << "19990304.QYE could not be read";
         QTest::newRow("new file cannot be made") << "Entries/19990306.QYE.newpw" << "19990306.QYE.newpw could not be written";
     }
     void unreadableOrUnwritableEntryChangesNothing()
@@ -251,6 +250,20 @@ private slots:
         QVERIFY2(error.startsWith(named), qPrintable(error));
         QCOMPARE(filesOnDisk(), before);
         QCOMPARE(storedPassword(), QStringLiteral("abc"));
+    }
+
+    // A folder named like an entry is no entry: the change passes it by.
+    void folderNamedLikeAnEntryIsLeftAlone()
+    {
+        TempProgramFolder folder;
+        setUpDiary("abc");
+        QVERIFY(QDir().mkpath(folder.file("Entries/19990304.QYE")));
+        QCOMPARE(CountEntryFiles(), int(plainEntries().size()));
+        QString error;
+        QCOMPARE(ChangeEntryPassword("abc", "XYZ", nullptr, &error), PasswordChangeResult::Changed);
+        QVERIFY(QFileInfo(folder.file("Entries/19990304.QYE")).isDir());
+        QVERIFY(QDir().rmdir(folder.file("Entries/19990304.QYE")));
+        verifyOnePassword("XYZ");
     }
 
     void damagedJournalIsRefused()
