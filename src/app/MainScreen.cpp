@@ -367,6 +367,15 @@ bool TMainScreen::FormCloseQuery()
 
 void TMainScreen::closeEvent(QCloseEvent *event)
 {
+    if (event->spontaneous() && !closing_) {
+        // The close button of the window manager: a message shown while
+        // its close event is handled (a failed save) would leave the window
+        // open even when the close goes through, so it closes as the Exit
+        // command does, right after.
+        event->ignore();
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
     if (closing_ || FormCloseQuery()) {
         closing_ = true;
         event->accept();

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -245,6 +247,26 @@ private slots:
         QCOMPARE(f->messages.messages.size(), 1);
         QCOMPARE(f->messages.last(),
                  "Unable to write to " + f->folder.file("QY.INI") + ": No space left on device");
+    }
+
+    // The window manager's close button (a spontaneous close) with a message
+    // to show on the way: the message's own event loop must not keep the
+    // window open once it is answered.
+    void closeButtonClosesAfterAMessage()
+    {
+        QVERIFY(f->start(kToday));
+        const MessageHandler recorder = SetMessageHandler([](MessageKind, const QString &) {
+            QEventLoop loop; // as a modal message box runs one
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+            return true;
+        });
+        SetWriteByteLimit(0);
+        f->screen->windowHandle()->close(); // through the platform, as the close button
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!f->screen->isVisible());
+        SetWriteByteLimit(-1);
+        SetMessageHandler(recorder);
     }
 
     // What a kill in the middle of a save leaves is removed at the next start;
