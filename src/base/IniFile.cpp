@@ -1,6 +1,11 @@
 #include "base/IniFile.h"
 
+#include "base/CodePage1252.h"
 #include "base/SafeFile.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
 
 #include <QFile>
 
@@ -183,20 +188,54 @@ bool isNumberOf(const QByteArray &digits, int base, std::int64_t limit, std::int
 } // namespace
 
 namespace {
+// Values are kept in Windows-1252, as the older program reads them; a value
+// that code page cannot hold (a folder named in Polish or Russian) is kept
+// as UTF-8 instead of turning into question marks.
 QByteArray encodedValue(const QString &value)
 {
+    QByteArray bytes;
+    bytes.reserve(value.size());
+    for (const QChar c : value) {
+        int byte = Byte1252(c);
+        if (byte < 0 && c.unicode() >= 0x80 && c.unicode() < 0xA0)
+            byte = c.unicode(); // a byte code kept as a character
+        if (byte < 0) {
+            bytes = value.toUtf8();
+            break;
+        }
+        bytes += char(byte);
+    }
     // A line break inside a value would split it into lines of its own.
-    QByteArray bytes = value.toLatin1();
     bytes.replace('\r', ' ').replace('\n', ' ');
     return bytes;
 }
 
-QString decodedValue(QByteArray value)
+QByteArray unquoted(QByteArray value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
         && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
-    return QString::fromLatin1(value.left(MaxValueLength));
+    return value.left(MaxValueLength);
+}
+
+// UTF-8 only when the bytes are UTF-8 and mean something Windows-1252 has
+// no character for: a 1252 value is never read as UTF-8 by accident.
+QString decodedValue(const QByteArray &value)
+{
+    const QByteArray bytes = unquoted(value);
+    const bool high = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) != 0; });
+    if (high) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError()
+            && std::any_of(text.cbegin(), text.cend(), [](QChar c) { return Byte1252(c) < 0 && c.unicode() > 0xFF; }))
+            return text;
+    }
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes)
+        text += Char1252(static_cast<unsigned char>(c));
+    return text;
 }
 } // namespace
 
@@ -236,6 +275,17 @@ bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultV
 QString IniFile::AsStored(const QString &value)
 {
     return decodedValue(trimmed(encodedValue(value)));
+}
+
+QByteArray IniFile::StoredBytes(const QString &value)
+{
+    return unquoted(trimmed(encodedValue(value)));
+}
+
+QByteArray IniFile::ReadBytes(const QString &section, const QString &key) const
+{
+    const Place place = locate(load(fileName_), section, key);
+    return place.key < 0 ? QByteArray() : unquoted(place.value);
 }
 
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)

@@ -9,9 +9,9 @@
 // without regard to case.  Writing one key keeps every other line, comment
 // and the order of the file.
 //
-// Values are bytes.  The string functions map each byte to the character of
-// the same code (Latin-1) and back, so bytes 128-255 (the stored password)
-// survive unchanged.
+// Values are text in Windows-1252, the older program's code page; a value
+// that code page cannot hold is written as UTF-8 and read back as it was.
+// ReadBytes gives a value's bytes as they are (the stored password).
 class IniFile
 {
 public:
@@ -39,8 +39,14 @@ public:
 
     QString ErrorString() const { return error_; }
 
-    // What ReadString gives back for a value once WriteString has stored it.
+    // The value's bytes as they are in the file (quotes removed, at most
+    // 1023); empty when missing.
+    QByteArray ReadBytes(const QString &section, const QString &key) const;
+
+    // What ReadString and ReadBytes give back for a value once WriteString
+    // has stored it.
     static QString AsStored(const QString &value);
+    static QByteArray StoredBytes(const QString &value);
 
 private:
     QString fileName_;

@@ -1,5 +1,7 @@
 #include "base/PasswordCodec.h"
 
+#include "base/IniFile.h"
+
 namespace {
 // Shifts the character at position p (from 1) by -shift when p is odd and
 // by +shift when p is even, modulo 256.
@@ -24,4 +26,11 @@ QString Decryptstring(const QString &text)
 {
     const int length = static_cast<int>(text.size() & 0xFF);
     return shifted(text, length - 100, -length - 100);
+}
+
+QString StoredPassword(const IniFile &ini)
+{
+    const QString stored =
+        QString::fromLatin1(ini.ReadBytes(QStringLiteral("Security"), QStringLiteral("Password")));
+    return stored.isEmpty() ? stored : Decryptstring(stored);
 }

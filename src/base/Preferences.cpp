@@ -18,8 +18,7 @@ QString IniFileName()
 
 void Preferences::Load(const IniFile &ini, const QRect &mainWindow)
 {
-    const QString stored = ini.ReadString(kSecurity, QStringLiteral("Password"), QString());
-    UserPassword = stored.isEmpty() ? QString() : Decryptstring(stored);
+    UserPassword = StoredPassword(ini);
 
     DefaultFontName = ini.ReadString(kFont, QStringLiteral("Name"), QStringLiteral("Arial"));
     DefaultFontSize = ini.ReadInteger(kFont, QStringLiteral("Size"), 10);

@@ -2,6 +2,7 @@
 # windows needs the widgets library.
 target_sources(quillary_core PRIVATE
   base/Clock.cpp base/Clock.h
+  base/CodePage1252.cpp base/CodePage1252.h
   base/DateFormats.cpp base/DateFormats.h
   base/DateReader.cpp base/DateReader.h
   base/IniFile.cpp base/IniFile.h

@@ -1,17 +1,10 @@
 #include "richtext/RtfCodePage.h"
 
+#include "base/CodePage1252.h"
+
 namespace RtfCodePage {
 
 namespace {
-
-// 0x80..0x9F of Windows-1252; the five bytes it leaves undefined map to the
-// C1 controls of the same value, as ICU and the web do.
-constexpr char16_t High1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 const char *QtName(int codePage)
 {
@@ -64,21 +57,12 @@ int OfCharset(int charset)
 
 QChar Char1252(unsigned char byte)
 {
-    if (byte >= 0x80 && byte < 0xA0)
-        return QChar(High1252[byte - 0x80]);
-    return QChar(byte);
+    return ::Char1252(byte);
 }
 
 int Byte1252(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (int i = 0; i < 32; ++i) {
-        if (High1252[i] == u)
-            return 0x80 + i;
-    }
-    return -1;
+    return ::Byte1252(c);
 }
 
 Decoder::Decoder(int codePage) : codePage_(codePage)

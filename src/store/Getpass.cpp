@@ -26,7 +26,7 @@ const QString kValidCharacters =
 // would refuse (reachable by pressing Enter) can change on the way.
 QString AsStored(const QString &password)
 {
-    const QString stored = IniFile::AsStored(EncryptString(password));
+    const QString stored = QString::fromLatin1(IniFile::StoredBytes(EncryptString(password)));
     return stored.isEmpty() ? stored : Decryptstring(stored);
 }
 

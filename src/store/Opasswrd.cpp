@@ -15,9 +15,7 @@
 
 QString ReadStoredPassword()
 {
-    const IniFile ini(ProgramFolder() + QStringLiteral("QY.INI"));
-    const QString stored = ini.ReadString(QStringLiteral("Security"), QStringLiteral("Password"), QString());
-    return stored.isEmpty() ? stored : Decryptstring(stored);
+    return StoredPassword(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
 }
 
 bool AskOpeningPassword()

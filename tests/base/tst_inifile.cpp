@@ -170,6 +170,49 @@ private slots:
         QCOMPARE(ini.ReadString(section, key, "default"), QString(value).replace('\r', ' ').replace('\n', ' '));
     }
 
+    // Text the older program's code page holds keeps its bytes; text it
+    // cannot hold is UTF-8 and comes back as it was written, never as "?".
+    void textInAndOutOfTheCodePage_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << "Arial" << QByteArray("Arial");
+        QTest::newRow("Latin-1") << QString::fromUtf8("Café Noël") << QByteArray("Caf\xE9 No\xEBl");
+        QTest::newRow("1252 beyond Latin-1") << QString::fromUtf8("€ “quoted” Œuvre") << QByteArray("\x80 \x93quoted\x94 \x8Cuvre");
+        QTest::newRow("Polish") << QString::fromUtf8("Łódź diary") << QString::fromUtf8("Łódź diary").toUtf8();
+        QTest::newRow("Cyrillic folder") << QString::fromUtf8("/home/Жанна/Дневник")
+                                         << QString::fromUtf8("/home/Жанна/Дневник").toUtf8();
+        QTest::newRow("1252 that looks like UTF-8") << QString::fromUtf8("Ã©tÃ©") << QByteArray("\xC3\xA9t\xC3\xA9");
+    }
+    void textInAndOutOfTheCodePage()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, bytes);
+        TempProgramFolder folder;
+        IniFile ini(folder.file("QY.INI"));
+        QVERIFY(ini.WriteString("Default Font", "Name", value));
+        QCOMPARE(folder.read("QY.INI"), "[Default Font]\r\nName=" + bytes + "\r\n");
+        QCOMPARE(ini.ReadString("Default Font", "Name", QString()), value);
+        QCOMPARE(IniFile::AsStored(value), value);
+        QCOMPARE(ini.ReadBytes("Default Font", "Name"), bytes);
+    }
+
+    // The stored password is bytes 124-230: read as bytes, they survive
+    // whatever text they would make.
+    void storedPasswordBytesSurvive()
+    {
+        TempProgramFolder folder;
+        IniFile ini(folder.file("QY.INI"));
+        QByteArray stored;
+        for (int b = 124; b <= 230; ++b)
+            stored += char(b);
+        QVERIFY(folder.write("QY.INI", "[Security]\r\nPassword=" + stored + "\r\n"));
+        QCOMPARE(ini.ReadBytes("Security", "Password"), stored);
+        QVERIFY(ini.WriteString("Security", "Password", QString::fromLatin1(stored)));
+        QCOMPARE(folder.read("QY.INI"), "[Security]\r\nPassword=" + stored + "\r\n");
+        QCOMPARE(IniFile::StoredBytes(QString::fromLatin1(stored)), stored);
+    }
+
     void byteOrderMarkIsNoPartOfTheFirstLine()
     {
         TempProgramFolder folder;

@@ -74,8 +74,7 @@ class TestGetPassword : public QObject
     }
     QString stored() const
     {
-        const QString value = IniFile(IniFileName()).ReadString("Security", "Password", QString());
-        return value.isEmpty() ? value : Decryptstring(value);
+        return StoredPassword(IniFile(IniFileName()));
     }
     // Every entry holds its text under the password, at its length.
     void verifyEntries(const QString &password)

@@ -30,8 +30,7 @@ QMap<QString, QByteArray> plainEntries()
 
 QString storedPassword()
 {
-    const QString stored = IniFile(IniFileName()).ReadString("Security", "Password", QString());
-    return stored.isEmpty() ? stored : Decryptstring(stored);
+    return StoredPassword(IniFile(IniFileName()));
 }
 
 class HookGuard
