@@ -9,21 +9,75 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <sys/stat.h>
 
 QString EntriesFolder()
 {
     return ProgramFolder() + QStringLiteral("Entries/");
 }
 
+namespace {
+// Entries whose extension is in neither ".QYE" nor ".qye" (a copy from
+// Windows may write "20240102.Qye"), by their eight digits.  The folder is
+// listed again only when it has changed since.
+class OddCaseNames
+{
+public:
+    QString find(const QString &folder, const QString &digits)
+    {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+            return QString();
+        const Stamp stamp{st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, folder};
+        if (!(stamp == stamp_)) {
+            stamp_ = stamp;
+            names_.clear();
+            QDirIterator it(folder, {QStringLiteral("*.QYE")}, QDir::Files | QDir::Hidden | QDir::System);
+            while (it.hasNext()) {
+                const QString name = it.next().section(QLatin1Char('/'), -1);
+                const QString extension = name.mid(8);
+                if (name.size() == 12 && extension != QStringLiteral(".QYE") && extension != QStringLiteral(".qye"))
+                    names_.insert(name.left(8), name);
+            }
+        }
+        const auto found = names_.constFind(digits);
+        return found == names_.constEnd() ? QString() : folder + found.value();
+    }
+
+private:
+    struct Stamp
+    {
+        ino_t inode = 0;
+        time_t seconds = 0;
+        long nanoseconds = 0;
+        QString folder;
+        bool operator==(const Stamp &) const = default;
+    };
+    Stamp stamp_;
+    QHash<QString, QString> names_;
+};
+
+QMutex oddCaseMutex;
+OddCaseNames oddCaseNames;
+} // namespace
+
 QString EntryFileName(const QDate &date)
 {
-    const QString base = EntriesFolder() + DateToDigits(date);
-    const QString canonical = base + QStringLiteral(".QYE");
-    // Diaries copied from Windows may carry the extension in lower case.
+    const QString folder = EntriesFolder();
+    const QString digits = DateToDigits(date);
+    const QString canonical = folder + digits + QStringLiteral(".QYE");
+    // Diaries copied from Windows may carry the extension in another case.
     if (!QFileInfo::exists(canonical)) {
-        const QString lower = base + QStringLiteral(".qye");
+        const QString lower = folder + digits + QStringLiteral(".qye");
         if (QFileInfo::exists(lower))
             return lower;
+        QMutexLocker lock(&oddCaseMutex); // search reads entries on every core
+        const QString odd = oddCaseNames.find(folder, digits);
+        if (!odd.isEmpty())
+            return odd;
     }
     return canonical;
 }
