@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <cctype>
+
 #include <vector>
 
 namespace {
@@ -18,6 +20,7 @@ using RtfKeywords::Kw;
 struct State
 {
     bool skip = false;
+    bool picture = false; // in a \pict group: only its kind and data count
     bool fontTable = false;
     int font = -1;
     int uc = 1;
@@ -31,6 +34,7 @@ public:
 
 private:
     void Word(const RtfToken &token, bool star);
+    void PictureToken(const RtfToken &token);
     void Text(QByteArrayView text);
     void Bytes(QByteArrayView bytes);
     void Flush();
@@ -56,6 +60,11 @@ private:
     QString out_;
     int ucSkip_ = 0;
     bool cellPending_ = false; // a cell ended; more text of the row needs a tab first
+    // The picture being passed over: the editor shows one of a known kind
+    // with data as one object character, and so does the text here, so
+    // that a match never spans a picture that the editor's find cannot.
+    bool pictureKind_ = false;
+    bool pictureData_ = false;
     int ansi_ = RtfCodePage::Ansi;
     int deff_ = 0;
     QHash<int, int> fontCodePages_;
@@ -188,8 +197,11 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::Stylesheet:
     case Kw::SkipDestination:
     case Kw::FieldInstruction:
-    case Kw::Pict:
         state.skip = true;
+        break;
+    case Kw::Pict:
+        state.picture = true;
+        pictureKind_ = pictureData_ = false;
         break;
     case Kw::Par:
     case Kw::Row:
@@ -220,6 +232,34 @@ void PlainText::Word(const RtfToken &token, bool star)
     }
 }
 
+void PlainText::PictureToken(const RtfToken &token)
+{
+    if (token.type == RtfToken::Text) {
+        for (const char c : token.text)
+            if (std::isxdigit(static_cast<unsigned char>(c)))
+                pictureData_ = true;
+        return;
+    }
+    if (token.type != RtfToken::ControlWord)
+        return;
+    switch (RtfKeywords::Find(token.word).kind) {
+    case Kw::PngBlip:
+    case Kw::JpegBlip:
+    case Kw::EmfBlip:
+    case Kw::WMetafile:
+    case Kw::DiBitmap:
+    case Kw::WBitmap:
+        pictureKind_ = true;
+        break;
+    case Kw::Bin:
+        if (token.parameter > 0 && !lexer_.ReadBinary(token.parameter).isEmpty())
+            pictureData_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
 QString PlainText::Run()
 {
     bool started = false;
@@ -241,6 +281,10 @@ QString PlainText::Run()
             if (stack_.size() >= MaxDepth)
                 break;
             stack_.push_back(stack_.back());
+            if (stack_.back().picture) {
+                stack_.back().picture = false; // a group inside a picture says nothing
+                stack_.back().skip = true;
+            }
             ucSkip_ = 0;
             continue;
         }
@@ -253,7 +297,14 @@ QString PlainText::Run()
             }
             if (stack_.size() == 1)
                 break;
+            const bool pictureEnds = stack_.back().picture && !stack_[stack_.size() - 2].picture;
             stack_.pop_back();
+            if (pictureEnds && pictureKind_ && pictureData_)
+                Append(QChar(QChar::ObjectReplacementCharacter));
+            continue;
+        }
+        if (stack_.back().picture) {
+            PictureToken(token);
             continue;
         }
         if (stack_.back().skip) {

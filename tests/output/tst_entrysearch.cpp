@@ -43,6 +43,11 @@ private slots:
                                  << QString::fromUtf8("ΛΌΓΟΣ") << true;
         QTest::newRow("plain text entry") << QByteArray("Just some words") << "SOME" << true;
         QTest::newRow("not there") << plain << "ocean" << false;
+        // The editor cannot select a match that runs across a picture.
+        QTest::newRow("across a picture")
+            << QByteArray("{\\rtf1 ab{\\pict\\wmetafile8\\picw10\\pich10 0100}cd\\par}") << "abcd" << false;
+        QTest::newRow("beside a picture")
+            << QByteArray("{\\rtf1 ab{\\pict\\wmetafile8\\picw10\\pich10 0100}cd\\par}") << "cd" << true;
     }
     void matchesTheTextNotTheMarkup()
     {

@@ -9,7 +9,8 @@
 
 namespace {
 
-// The document reader's text in the plain-text reader's terms.
+// The document reader's text in the plain-text reader's terms: a picture is
+// one object character in both, so a search never matches across one.
 QString ReaderText(const QByteArray &rtf)
 {
     QTextDocument document;
@@ -17,7 +18,6 @@ QString ReaderText(const QByteArray &rtf)
     QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.remove(QChar::ObjectReplacementCharacter);
     return text;
 }
 
@@ -50,6 +50,11 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
                       "{\\pict\\pngblip 89504e47}{\\*\\unknown no}\\line a\\par b\\page c"
                       "\\par\\trowd\\cellx100\\cellx200\\intbl one\\cell two\\cell\\row end\\par\\par}");
     QTest::newRow("not rtf") << QByteArray("plain words");
+    QTest::newRow("picture between letters")
+        << QByteArray("{\\rtf1 ab{\\pict\\wmetafile8\\picw10\\pich10 0100}cd"
+                      "{\\*\\shppict{\\pict{\\*\\blipuid 0011}\\pngblip 89504e47}}ef"
+                      "{\\nonshppict{\\pict\\wmetafile8 0100}}gh{\\pict\\macpict 0102}ij"
+                      "{\\pict\\pngblip}kl}");
 }
 
 void tst_RtfPlainText::sameTextAsTheReader()
