@@ -235,6 +235,8 @@ void PlainText::Word(const RtfToken &token, bool star)
 void PlainText::PictureToken(const RtfToken &token)
 {
     if (token.type == RtfToken::Text) {
+        if (pictureData_)
+            return;
         for (const char c : token.text)
             if (std::isxdigit(static_cast<unsigned char>(c)))
                 pictureData_ = true;
