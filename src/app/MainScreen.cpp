@@ -160,7 +160,8 @@ void TMainScreen::buildActionPanel()
     CalendarButton->setToolTip(QStringLiteral("Select a date"));
     CalendarButton->setFocusPolicy(Qt::TabFocus);
     connect(CalendarButton, &QPushButton::clicked, this, &TMainScreen::CalendarButtonClick);
-    add(Hidebutton, "Hidebutton", QStringLiteral("H&ide"), 474, 58, QStyle::SP_TitleBarMinButton,
+    // Its letters are all taken (Help, Find, Edit, Alt+D), so it has no access key.
+    add(Hidebutton, "Hidebutton", QStringLiteral("Hide"), 474, 58, QStyle::SP_TitleBarMinButton,
         true, &TMainScreen::HideButtonClick);
     add(ExplorerButton1, "ExplorerButton1", QStringLiteral("E&xit"), 537, 63,
         QStyle::SP_DialogCloseButton, true, &TMainScreen::exit1Click);

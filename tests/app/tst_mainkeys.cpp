@@ -1,0 +1,68 @@
+// The main window's keys: each access key and shortcut belongs to one
+// command, and menu access keys reach their menus.
+
+#include "MainScreenFixture.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+// The key of a caption's access character ("F&ind" gives Alt+I), if any.
+QKeySequence mnemonicOf(const QString &caption)
+{
+    return QKeySequence::mnemonic(caption);
+}
+} // namespace
+
+class TestMainKeys : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainScreenFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<MainScreenFixture>(); }
+    void cleanup() { f.reset(); }
+
+    // Every key that does something in the main window does one thing:
+    // access keys of the buttons and the menu titles, and the shortcuts
+    // of the commands that are there to run.
+    void noKeyIsClaimedTwice()
+    {
+        QVERIFY(f->start(QDate(1999, 3, 5)));
+        QMultiMap<QString, QString> owners;
+        for (QAbstractButton *button : f->screen->findChildren<QAbstractButton *>()) {
+            const QKeySequence key = mnemonicOf(button->text());
+            if (!key.isEmpty() && button->isVisibleTo(f->screen.get()))
+                owners.insert(key.toString(), button->objectName());
+        }
+        for (QAction *menu : f->screen->menuBar()->actions()) {
+            owners.insert(mnemonicOf(menu->text()).toString(), menu->text());
+            for (QAction *action : menu->menu()->actions())
+                if (action->isEnabled() && !action->shortcut().isEmpty())
+                    owners.insert(action->shortcut().toString(), action->objectName());
+        }
+        for (const QString &key : owners.uniqueKeys())
+            QVERIFY2(owners.count(key) == 1,
+                     qPrintable(key + " is claimed by " + QStringList(owners.values(key)).join(", ")));
+    }
+
+    void altIOpensTheFindMenu()
+    {
+        QVERIFY(f->start(QDate(1999, 3, 5)));
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->title(), QStringLiteral("F&ind"));
+        popup->close();
+        QVERIFY(f->screen->isVisible()); // the Hide button was not pressed
+        QVERIFY(!f->screen->isMinimized());
+    }
+};
+
+QTEST_MAIN(TestMainKeys)
+#include "tst_mainkeys.moc"
