@@ -1,5 +1,7 @@
 #include "app/MessageBoxes.h"
 
+#include <QTextStream>
+
 #include "base/Messages.h"
 
 #include <QApplication>
@@ -50,4 +52,13 @@ bool showBox(MessageKind kind, const QString &text)
 void InstallMessageBoxes()
 {
     SetMessageHandler(showBox);
+}
+
+void PrintMessages()
+{
+    SetMessageHandler([](MessageKind kind, const QString &text) {
+        static const char *const names[] = {"Information", "Confirm", "Message", "Error"};
+        QTextStream(stdout) << names[int(kind)] << ": " << text << Qt::endl;
+        return kind != MessageKind::Confirmation;
+    });
 }

@@ -58,17 +58,33 @@ void closeOnSignals(TMainScreen *mainScreen)
 }
 } // namespace
 
+static void ShowWindowInFront(QWidget *window)
+{
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 int RunProgram(int argc, char *argv[])
 {
     const bool minimized = startedMinimized(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
-    InstallMessageBoxes();
+    // QUILLARY_MESSAGES=stdout prints every message instead of showing it
+    // and takes its default answer: for scripts and for the tests that run
+    // the program as a whole.
+    if (qgetenv("QUILLARY_MESSAGES") == "stdout")
+        PrintMessages();
+    else
+        InstallMessageBoxes();
 
     CheckPrinters();
 
     if (AlreadyRunning()) {
+        AskRunningCopyToShow();
         ShowInformation(QStringLiteral("Quillary! is already running"));
         return 0;
     }
@@ -91,6 +107,7 @@ int RunProgram(int argc, char *argv[])
     if (!mainScreen.FormCreate())
         return 0;
     closeOnSignals(&mainScreen);
+    ListenForOtherCopies(&mainScreen, [&mainScreen] { ShowWindowInFront(&mainScreen); });
     // The desktop session ending: the shown entry goes to disk first.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainScreen,
                      [&mainScreen](QSessionManager &) { mainScreen.SaveButtonClick(); });

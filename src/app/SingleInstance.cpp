@@ -3,6 +3,8 @@
 #include "base/ProgramFolder.h"
 
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
@@ -11,6 +13,8 @@
 namespace {
 QString lockName;
 std::vector<std::unique_ptr<QLockFile>> held;
+QLocalServer *server = nullptr;
+const QByteArray kShowRequest = "show\n";
 
 // Takes one lock: false when another live copy holds it.  A lock that cannot
 // be made at all (a read-only folder) does not stop the program.
@@ -60,4 +64,45 @@ bool AlreadyRunning()
 void ReleaseInstanceLock()
 {
     held.clear();
+}
+
+QString InstanceSocketName()
+{
+    return InstanceLockFile() + QStringLiteral(".socket");
+}
+
+bool ListenForOtherCopies(QObject *owner, std::function<void()> show)
+{
+    delete server;
+    server = new QLocalServer(owner);
+    QObject::connect(server, &QObject::destroyed, [] { server = nullptr; });
+    // Only the copy that holds the lock gets here: a socket file still there
+    // is a dead copy's.
+    QLocalServer::removeServer(InstanceSocketName());
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(InstanceSocketName()))
+        return false;
+    QObject::connect(server, &QLocalServer::newConnection, server, [show] {
+        while (QLocalSocket *socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, show] {
+                if (socket->readAll().contains(kShowRequest))
+                    show();
+                socket->disconnectFromServer();
+            });
+        }
+    });
+    return true;
+}
+
+bool AskRunningCopyToShow()
+{
+    QLocalSocket socket;
+    socket.connectToServer(InstanceSocketName());
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write(kShowRequest);
+    const bool sent = socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return sent;
 }

@@ -6,9 +6,26 @@
 #include "app/SingleInstance.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTest>
+
+namespace {
+// Every file under a folder with its bytes.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(it.filePath(), f.readAll());
+    }
+    return files;
+}
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -75,6 +92,57 @@ private slots:
         QVERIFY(AlreadyRunning());
         QVERIFY(QLockFile(dir.filePath("session2.lock")).tryLock(0)); // given back
         other.unlock();
+        SetInstanceLockFile(QString());
+    }
+
+    // A real second copy of the program on the same diary: it says so,
+    // brings the running copy's window to the front, and changes nothing.
+    void secondProcessIsRefusedAndShowsTheFirst()
+    {
+        TempProgramFolder diary;
+        QVERIFY(diary.write("QY.INI", "[Opening Screen]\r\nshow=0\r\n"));
+        QVERIFY(QDir().mkpath(diary.file("Entries")));
+        QVERIFY(diary.write("Entries/19990305.QYE", "{\\rtf1 kept}"));
+        QTemporaryDir runtime;
+        SetInstanceLockFile(runtime.filePath("Quillary.lock"));
+        QVERIFY(!AlreadyRunning());
+        int shown = 0;
+        QObject owner;
+        QVERIFY(ListenForOtherCopies(&owner, [&shown] { ++shown; }));
+        const auto before = filesOf(diary.path());
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUILLARY_HOME", diary.path());
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QUILLARY_MESSAGES", "stdout");
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(QUILLARY_PROGRAM), {});
+        QVERIFY(second.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(second.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("Information: Quillary! is already running"));
+        QTRY_COMPARE(shown, 1);
+        QCOMPARE(filesOf(diary.path()), before);
+
+        ReleaseInstanceLock();
+        SetInstanceLockFile(QString());
+    }
+
+    // A socket a dead copy left behind does not stop the next one listening.
+    void staleSocketIsIgnored()
+    {
+        QTemporaryDir runtime;
+        SetInstanceLockFile(runtime.filePath("Quillary.lock"));
+        QVERIFY(QFile(InstanceSocketName()).open(QIODevice::WriteOnly));
+        QObject owner;
+        int shown = 0;
+        QVERIFY(ListenForOtherCopies(&owner, [&shown] { ++shown; }));
+        QVERIFY(AskRunningCopyToShow());
+        QTRY_COMPARE(shown, 1);
         SetInstanceLockFile(QString());
     }
 
