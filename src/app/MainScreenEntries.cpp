@@ -25,9 +25,12 @@ void TMainScreen::LoadRichText()
 {
     LoadingEntry = true;
     WPRichText1->setReadOnly(false);
+    // The default font is worked out afresh from the editor's own attributes,
+    // also for an entry: a page emptied later (Delete) starts in it.
+    WPRichText1->SetEmptyPageFormat(QTextCharFormat());
     WPRichText1->Clear();
+    SetDefaultFontNow();
     if (!EntryExists) {
-        SetDefaultFontNow();
         setEntryChanged(false);
         if (!FirstActivation)
             WPRichText1->setFocus();
@@ -93,4 +96,7 @@ void TMainScreen::SetDefaultFontNow()
                                                   (DefaultFontColor >> 8) & 0xFF,
                                                   (DefaultFontColor >> 16) & 0xFF));
     WPRichText1->SetCurrentCharAttr(attr);
+    // Every paragraph typed on the page starts in it, until the user
+    // chooses other attributes.
+    WPRichText1->SetEmptyPageFormat(WPRichText1->currentCharFormat());
 }
