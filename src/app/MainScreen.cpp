@@ -213,6 +213,9 @@ void TMainScreen::buildMenu()
         {"exit1", "E&xit", S(), &TMainScreen::exit1Click},
     });
     menu(QStringLiteral("&Edit"), {
+        {"Undo1", "Undo", S(Qt::CTRL | Qt::Key_Z), &TMainScreen::Undo1Click},
+        {"Redo1", "Redo", S(Qt::CTRL | Qt::Key_Y), &TMainScreen::Redo1Click},
+        {"N11", "-", S(), nullptr},
         {"Cut1", "Cut", S(Qt::CTRL | Qt::Key_X), &TMainScreen::Cut1Click},
         {"Copy1", "Copy", S(Qt::CTRL | Qt::Key_C), &TMainScreen::Copy1Click},
         {"Paste1", "Paste", S(Qt::CTRL | Qt::Key_V), &TMainScreen::Paste1Click},
@@ -250,7 +253,12 @@ void TMainScreen::buildMenu()
         {"VisitOurInternetWebsite1", "Visit Our Internet Website", S(), nullptr},
         {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", S(), nullptr},
     });
-    // Find Next is offered once a search has found an entry.
+    MenuItem(QStringLiteral("Redo1"))
+        ->setShortcuts({S(Qt::CTRL | Qt::Key_Y), S(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Undo and Redo are offered while the editor has something to undo or
+    // redo (MainScreenEditing.cpp); Find Next once a search has found an entry.
+    MenuItem(QStringLiteral("Undo1"))->setEnabled(false);
+    MenuItem(QStringLiteral("Redo1"))->setEnabled(false);
     MenuItem(QStringLiteral("mnuFindNextBig"))->setEnabled(false);
     QAction *wrap = MenuItem(QStringLiteral("mnuWrapTexttofitScreen"));
     wrap->setCheckable(true);

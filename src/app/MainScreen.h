@@ -16,13 +16,13 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QWidget;
-class QFontDialog;
 class QKeyEvent;
 class TGraphicPanel;
 class TRingPanel;
 class TWPRuler;
 class TWPToolBar;
 class TWPRichText;
+class TWPFontDialog;
 class IniFile;
 
 // The diary page: the entry of the current date under its heading, inside
@@ -149,7 +149,9 @@ public:
     QToolButton *PasteGraphicButton = nullptr;
     QToolButton *SigilboxButton = nullptr;
     QPushButton *ShowHideIconTool = nullptr;
-    QFontDialog *DefaultFontdialog = nullptr;
+    TWPFontDialog *DefaultFontdialog = nullptr;
+    void Undo1Click();
+    void Redo1Click();
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();
@@ -163,10 +165,11 @@ public:
     void DocWordWrapButtonClick();
     void DocPageBreakButtonClick();
     void mnuDefaultFontClick();
-    // True when the key was Delete, Tab or exactly Ctrl+V (the entry is then
-    // marked changed); the editor handles the key afterwards all the same.
+    // True when the key was Delete or Tab, or the copy key with text
+    // selected (the entry is then marked changed, as Copy does); the editor
+    // handles the key afterwards all the same.  A paste marks the entry
+    // changed by what it inserts.
     bool WPRichText1KeyDown(QKeyEvent *event);
-    void WPRichText1BeforePasteEvent();
     void WPRuler1MouseDown();
     void WPToolBar2IconSelection(int kind, const QString &text, int group, int number, int index);
 

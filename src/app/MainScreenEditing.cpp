@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "controls/Graphp.h"
+#include "richtext/WPFontDialog.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPRuler.h"
 #include "richtext/WPToolBar.h"
@@ -185,7 +186,10 @@ void TMainScreen::buildToolBar(QWidget *parent)
                                                     : QStringLiteral("Toggle word wrap on"));
     WPRichText1->SetWordWrap(wrap->isChecked());
 
-    connect(WPRichText1, &TWPRichText::BeforePaste, this, &TMainScreen::WPRichText1BeforePasteEvent);
+    connect(WPRichText1, &QTextEdit::undoAvailable, MenuItem(QStringLiteral("Undo1")),
+            &QAction::setEnabled);
+    connect(WPRichText1, &QTextEdit::redoAvailable, MenuItem(QStringLiteral("Redo1")),
+            &QAction::setEnabled);
     WPRichText1->installEventFilter(new EditorKeys(this, WPRichText1));
     WPRichText1->setFrameShape(QFrame::NoFrame);
     WPRichText1->viewport()->setCursor(Qt::IBeamCursor);
@@ -197,6 +201,19 @@ void TMainScreen::MarkChanged()
     // A read-only page (an entry that could not be read) ignores this in
     // WPRichText1Change.
     WPRichText1->RaiseChange();
+}
+
+void TMainScreen::Undo1Click()
+{
+    // The change event of what is undone marks the entry changed.
+    if (!WPRichText1->isReadOnly())
+        WPRichText1->undo();
+}
+
+void TMainScreen::Redo1Click()
+{
+    if (!WPRichText1->isReadOnly())
+        WPRichText1->redo();
 }
 
 void TMainScreen::Cut1Click()
@@ -217,8 +234,9 @@ void TMainScreen::Copy1Click()
 
 void TMainScreen::Paste1Click()
 {
+    // What is pasted marks the entry changed through the editor's change
+    // event; a paste that inserts nothing leaves the entry as it was.
     WPRichText1->paste();
-    MarkChanged();
 }
 
 void TMainScreen::DeleteSelection1Click()
@@ -292,22 +310,28 @@ void TMainScreen::mnuDefaultFontClick()
 {
     LoadPreferences();
     if (!DefaultFontdialog) {
-        DefaultFontdialog = new QFontDialog(this);
+        DefaultFontdialog = new TWPFontDialog(this);
         DefaultFontdialog->setObjectName(QStringLiteral("DefaultFontdialog"));
     }
-    QFont font(DefaultFontName, DefaultFontSize);
-    font.setBold(DefaultFontBold);
-    font.setItalic(DefaultFontItalic);
-    font.setUnderline(DefaultFontUnderline);
-    DefaultFontdialog->setCurrentFont(font);
+    // The stored colour has red in its low byte.
+    TWPFontChoice font;
+    font.Family = DefaultFontName;
+    font.Size = DefaultFontSize;
+    font.Bold = DefaultFontBold;
+    font.Italic = DefaultFontItalic;
+    font.Underline = DefaultFontUnderline;
+    font.Color = QColor(DefaultFontColor & 0xFF, (DefaultFontColor >> 8) & 0xFF,
+                        (DefaultFontColor >> 16) & 0xFF);
+    DefaultFontdialog->SetChoice(font);
     if (DefaultFontdialog->exec() != QDialog::Accepted)
         return;
-    const QFont chosen = DefaultFontdialog->selectedFont();
-    DefaultFontName = chosen.family();
-    DefaultFontSize = chosen.pointSize() > 0 ? chosen.pointSize() : DefaultFontSize;
-    DefaultFontBold = chosen.bold();
-    DefaultFontItalic = chosen.italic();
-    DefaultFontUnderline = chosen.underline();
+    const TWPFontChoice chosen = DefaultFontdialog->Choice();
+    DefaultFontName = chosen.Family;
+    DefaultFontSize = chosen.Size;
+    DefaultFontBold = chosen.Bold;
+    DefaultFontItalic = chosen.Italic;
+    DefaultFontUnderline = chosen.Underline;
+    DefaultFontColor = chosen.Color.red() | (chosen.Color.green() << 8) | (chosen.Color.blue() << 16);
     SavePreferences();
     // The page shown keeps its look; the default applies to the next empty page.
 }
@@ -316,15 +340,10 @@ bool TMainScreen::WPRichText1KeyDown(QKeyEvent *event)
 {
     const bool marks = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Tab
         || event->key() == Qt::Key_Backtab
-        || (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_V);
+        || (event->matches(QKeySequence::Copy) && WPRichText1->HasSelection());
     if (marks)
         MarkChanged();
     return marks;
-}
-
-void TMainScreen::WPRichText1BeforePasteEvent()
-{
-    MarkChanged();
 }
 
 void TMainScreen::WPRuler1MouseDown()

@@ -25,6 +25,9 @@ void TMainScreen::LoadRichText()
 {
     LoadingEntry = true;
     WPRichText1->setReadOnly(false);
+    // The default font is worked out afresh from the editor's own attributes,
+    // also for an entry: a page emptied later (Delete) starts in it.
+    WPRichText1->SetEmptyPageFormat(QTextCharFormat());
     WPRichText1->Clear();
     if (!EntryExists && EntryNameTaken(CurrentDate)) {
         // Something that is no file has the entry's name: it is left alone,
@@ -41,8 +44,8 @@ void TMainScreen::LoadRichText()
         LoadingEntry = false;
         return;
     }
+    SetDefaultFontNow();
     if (!EntryExists) {
-        SetDefaultFontNow();
         setEntryChanged(false);
         if (!FirstActivation)
             WPRichText1->setFocus();
@@ -108,4 +111,7 @@ void TMainScreen::SetDefaultFontNow()
                                                   (DefaultFontColor >> 8) & 0xFF,
                                                   (DefaultFontColor >> 16) & 0xFF));
     WPRichText1->SetCurrentCharAttr(attr);
+    // Every paragraph typed on the page starts in it, until the user
+    // chooses other attributes.
+    WPRichText1->SetEmptyPageFormat(WPRichText1->currentCharFormat());
 }

@@ -1,6 +1,8 @@
 #include "richtext/RtfFormat.h"
 
 #include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <cmath>
 
@@ -87,6 +89,26 @@ void SetLineSpacing(QTextBlockFormat &format, int twips, bool multiple)
         format.setLineHeight(twips / 20.0, QTextBlockFormat::MinimumHeight);
     else
         format.setLineHeight(-twips / 20.0, QTextBlockFormat::FixedHeight);
+}
+
+namespace {
+// The exact twips beside the distance in the document's text option.
+const char DefaultTabProperty[] = "rtfDefaultTabTwips";
+} // namespace
+
+int DefaultTab(const QTextDocument *document)
+{
+    const QVariant twips = document->property(DefaultTabProperty);
+    return twips.isValid() ? twips.toInt() : DefaultTabTwips;
+}
+
+void SetDefaultTab(QTextDocument *document, int twips)
+{
+    twips = qBound(1, twips, MaxTwips);
+    document->setProperty(DefaultTabProperty, twips);
+    QTextOption option = document->defaultTextOption();
+    option.setTabStopDistance(twips / 20.0);
+    document->setDefaultTextOption(option);
 }
 
 } // namespace RtfFormat

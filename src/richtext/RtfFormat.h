@@ -2,6 +2,8 @@
 
 #include <QTextFormat>
 
+class QTextDocument;
+
 // Values that RTF carries and QTextFormat has no exact room for, kept as
 // user properties so that writing a document that was read gives the same
 // numbers.
@@ -36,6 +38,8 @@ enum Property {
     PictureScaleX,
     PictureScaleY,
     PictureMapMode,
+    // QTextCharFormat: the run was marked right to left (\rtlch).
+    RightToLeftRun,
 };
 
 // What the bytes of a picture are.  Bitmaps of other kinds are kept as PNG.
@@ -55,6 +59,13 @@ void SetTwips(QTextBlockFormat &format, Measure measure, int twips);
 // The line spacing of a paragraph: (twips, multiple) as \sl and \slmult say.
 int LineSpacing(const QTextBlockFormat &format, bool *multiple);
 void SetLineSpacing(QTextBlockFormat &format, int twips, bool multiple);
+
+// The distance between the default tab stops (\deftab), in twips: half an
+// inch unless a document says otherwise.  The document lays tabs out with
+// it in the same units as its tab positions (twips / 20).
+constexpr int DefaultTabTwips = 720;
+int DefaultTab(const QTextDocument *document);
+void SetDefaultTab(QTextDocument *document, int twips);
 
 // Limit of paragraph measures: 22 inches either way, as word processors allow.
 constexpr int MaxTwips = 31680;

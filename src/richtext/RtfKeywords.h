@@ -21,10 +21,13 @@ enum class Kw {
     Style, CharStyle, OtherStyle,
     // character properties
     Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, Strike, Color, Background,
-    Super, Sub, NoSuperSub, Up, Dn,
+    Super, Sub, NoSuperSub, Up, Dn, RtlChar, LtrChar,
+    AssocFont, AssocFontSize, AssocBold, AssocItalic,
     // paragraph properties
     Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, PageBb, Keep,
-    TabRight, TabCenter, TabDecimal, TabStop, TabBar,
+    TabRight, TabCenter, TabDecimal, TabStop, TabBar, RtlPar, LtrPar,
+    // document format
+    DefTab,
     // pictures
     PngBlip, JpegBlip, EmfBlip, WMetafile, DiBitmap, WBitmap, PicW, PicH, PicWGoal, PicHGoal,
     PicScaleX, PicScaleY, WbmBitsPixel, WbmWidthBytes,

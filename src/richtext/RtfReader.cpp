@@ -47,6 +47,13 @@ struct CharProps
     VerticalPosition position = VerticalPosition::Normal;
     int baseline = 0; // \up (positive) or \dn (negative), half points
     int link = -1;    // index into the links read so far
+    bool rightToLeft = false; // \rtlch
+    // What a right-to-left run takes instead (\af, \afs, \ab, \ai):
+    // -1 while the run's own value holds.
+    int assocFont = -1;
+    int assocHalfPoints = -1;
+    int assocBold = -1;
+    int assocItalic = -1;
     bool operator==(const CharProps &) const = default;
 };
 
@@ -58,7 +65,10 @@ struct TabStop
 
 struct ParaProps
 {
+    // \ql and \qr in a right-to-left paragraph are its start and end, as
+    // Qt's AlignLeft and AlignRight are.
     Qt::Alignment alignment = Qt::AlignLeft;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto; // \rtlpar, \ltrpar
     int leftIndent = 0; // twips, like the rest
     int rightIndent = 0;
     int firstIndent = 0;
@@ -535,6 +545,32 @@ void Parser::OnWord(const RtfToken &token)
         state.chr.link = link;
         break;
     }
+    case Kw::RtlChar:
+    case Kw::LtrChar:
+        state.chr.rightToLeft = keyword.kind == Kw::RtlChar;
+        break;
+    case Kw::AssocFont:
+        state.chr.assocFont = qMax(0, value);
+        break;
+    case Kw::AssocFontSize:
+        state.chr.assocHalfPoints = has ? qBound(2, value, 3276) : 24;
+        break;
+    case Kw::AssocBold:
+        state.chr.assocBold = on ? 1 : 0;
+        break;
+    case Kw::AssocItalic:
+        state.chr.assocItalic = on ? 1 : 0;
+        break;
+    case Kw::RtlPar:
+        state.para.direction = Qt::RightToLeft;
+        break;
+    case Kw::LtrPar:
+        state.para.direction = Qt::LeftToRight;
+        break;
+    case Kw::DefTab:
+        if (destination == Destination::Body && has && value > 0)
+            RtfFormat::SetDefaultTab(document_, value);
+        break;
     case Kw::FontSize:
         state.chr.halfPoints = has ? qBound(2, value, 3276) : 24;
         break;
@@ -904,8 +940,21 @@ QColor Parser::ColorOf(int index) const
     return QColor();
 }
 
-QTextCharFormat Parser::CharFormatOf(const CharProps &chr) const
+QTextCharFormat Parser::CharFormatOf(const CharProps &given) const
 {
+    // A right-to-left run shows in its associated font, size and style,
+    // as the word processors that write them show it.
+    CharProps chr = given;
+    if (chr.rightToLeft) {
+        if (chr.assocFont >= 0 && FontOf(chr.assocFont))
+            chr.font = chr.assocFont;
+        if (chr.assocHalfPoints > 0)
+            chr.halfPoints = chr.assocHalfPoints;
+        if (chr.assocBold >= 0)
+            chr.bold = chr.assocBold != 0;
+        if (chr.assocItalic >= 0)
+            chr.italic = chr.assocItalic != 0;
+    }
     QTextCharFormat format;
     if (const FontEntry *font = FontOf(chr.font)) {
         format.setFontFamilies(QStringList{font->name});
@@ -931,6 +980,8 @@ QTextCharFormat Parser::CharFormatOf(const CharProps &chr) const
         format.setProperty(RtfFormat::BaselineHalfPoints, chr.baseline);
         format.setBaselineOffset(100.0 * chr.baseline / chr.halfPoints);
     }
+    if (chr.rightToLeft)
+        format.setProperty(RtfFormat::RightToLeftRun, true);
     if (chr.link >= 0 && chr.link < links_.size()) {
         // Links show underlined, the underline in blue.
         format.setAnchor(true);
@@ -984,6 +1035,8 @@ void Parser::ApplyBlockFormat()
     QTextBlockFormat format;
     if (para.alignment != Qt::AlignLeft)
         format.setAlignment(para.alignment);
+    if (para.direction != Qt::LayoutDirectionAuto)
+        format.setLayoutDirection(para.direction);
     using RtfFormat::Measure;
     const std::pair<Measure, int> measures[] = {
         {Measure::LeftIndent, para.leftIndent},   {Measure::RightIndent, para.rightIndent},
@@ -1012,6 +1065,7 @@ void Parser::ApplyBlockFormat()
     cursor_.setBlockFormat(format);
     CharProps mark = State().chr;
     mark.link = -1; // a paragraph mark is never part of a link
+    mark.rightToLeft = false;
     cursor_.setBlockCharFormat(CharFormatOf(mark));
 }
 
@@ -1083,12 +1137,18 @@ void Parser::ApplyStyle(int number, bool character)
     take(chr.background, style.background, plain.background);
     take(chr.position, style.position, plain.position);
     take(chr.baseline, style.baseline, plain.baseline);
+    take(chr.rightToLeft, style.rightToLeft, plain.rightToLeft);
+    take(chr.assocFont, style.assocFont, plain.assocFont);
+    take(chr.assocHalfPoints, style.assocHalfPoints, plain.assocHalfPoints);
+    take(chr.assocBold, style.assocBold, plain.assocBold);
+    take(chr.assocItalic, style.assocItalic, plain.assocItalic);
     if (character)
         return;
     const ParaProps none;
     const ParaProps &styled = it->para;
     ParaProps &para = state.para;
     take(para.alignment, styled.alignment, none.alignment);
+    take(para.direction, styled.direction, none.direction);
     take(para.leftIndent, styled.leftIndent, none.leftIndent);
     take(para.rightIndent, styled.rightIndent, none.rightIndent);
     take(para.firstIndent, styled.firstIndent, none.firstIndent);
@@ -1240,6 +1300,7 @@ bool RtfReader::Read(const QByteArray &rtf, QTextDocument *document)
 {
     error_.clear();
     document->clear();
+    RtfFormat::SetDefaultTab(document, RtfFormat::DefaultTabTwips);
     if (!LooksLikeRtf(rtf)) {
         error_ = QStringLiteral("The data is not an RTF document.");
         return false;

@@ -14,6 +14,8 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 struct FontEntry
@@ -36,6 +38,7 @@ struct RunProps
     int background = 0; // 0: none
     int position = 0;   // 1: superscript, 2: subscript
     int baseline = 0;   // \up (positive) or \dn (negative), half points
+    bool rightToLeft = false; // \rtlch: marked so, or holding right-to-left letters
     bool operator==(const RunProps &) const = default;
 };
 
@@ -120,6 +123,28 @@ void AppendSymbolText(QByteArray &out, QStringView text)
     }
 }
 
+bool IsRightToLeft(QChar c)
+{
+    const QChar::Direction direction = c.direction();
+    return direction == QChar::DirR || direction == QChar::DirAL;
+}
+
+// A paragraph without a direction of its own runs the way its first letter
+// of a strong direction reads, as the editor lays it out.
+Qt::LayoutDirection DirectionOf(const QTextBlock &block)
+{
+    const Qt::LayoutDirection own = block.blockFormat().layoutDirection();
+    if (own != Qt::LayoutDirectionAuto)
+        return own;
+    for (const QChar c : block.text()) {
+        if (IsRightToLeft(c))
+            return Qt::RightToLeft;
+        if (c.direction() == QChar::DirL)
+            return Qt::LayoutDirectionAuto;
+    }
+    return Qt::LayoutDirectionAuto;
+}
+
 class Writer
 {
 public:
@@ -141,7 +166,8 @@ private:
     QList<Run> RunsOf(const QTextBlock &block);
 
     void AppendHeader(QByteArray &out) const;
-    static void AppendParagraph(QByteArray &out, const QTextBlockFormat &format);
+    static void AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
+                                Qt::LayoutDirection direction);
     static void AppendProps(QByteArray &out, const RunProps &props);
 
     const QTextDocument *document_;
@@ -223,6 +249,7 @@ RunProps Writer::PropsOf(const QTextCharFormat &format)
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
         props.position = 2;
     props.baseline = qBound(-3276, format.intProperty(RtfFormat::BaselineHalfPoints), 3276);
+    props.rightToLeft = format.boolProperty(RtfFormat::RightToLeftRun);
     return props;
 }
 
@@ -291,6 +318,10 @@ QList<Writer::Run> Writer::RunsOf(const QTextBlock &block)
         run.props = PropsOf(format);
         if (format.isAnchor())
             run.href = format.anchorHref();
+        if (!run.props.rightToLeft) {
+            const QString text = fragment.text();
+            run.props.rightToLeft = std::any_of(text.cbegin(), text.cend(), IsRightToLeft);
+        }
         if (format.isImageFormat()) {
             const QByteArray picture = Picture(format.toImageFormat());
             for (int i = 0; i < fragment.length(); ++i)
@@ -341,11 +372,17 @@ void Writer::AppendHeader(QByteArray &out) const
         out += ';';
     }
     out += "}\r\n";
+    AppendWord(out, "deftab", RtfFormat::DefaultTab(document_));
 }
 
-void Writer::AppendParagraph(QByteArray &out, const QTextBlockFormat &format)
+void Writer::AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
+                             Qt::LayoutDirection direction)
 {
     out += "\\pard";
+    if (direction == Qt::RightToLeft)
+        out += "\\rtlpar";
+    else if (direction == Qt::LeftToRight)
+        out += "\\ltrpar";
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment.testFlag(Qt::AlignJustify))
         out += "\\qj";
@@ -405,6 +442,17 @@ void Writer::AppendProps(QByteArray &out, const RunProps &props)
         AppendWord(out, "up", props.baseline);
     else if (props.baseline < 0)
         AppendWord(out, "dn", -props.baseline);
+    if (props.rightToLeft) {
+        // Right-to-left letters take the associated font, size and style;
+        // saying them again after \\rtlch gives them to those letters.
+        out += "\\rtlch";
+        AppendWord(out, "af", props.font);
+        AppendWord(out, "afs", props.halfPoints);
+        if (props.bold)
+            out += "\\ab";
+        if (props.italic)
+            out += "\\ai";
+    }
 }
 
 // A link's target inside its field instruction: quotes would end it and
@@ -430,7 +478,7 @@ QByteArray Writer::Write()
         const QTextBlockFormat format = block.blockFormat();
         if (count > 0)
             body += "\\par\r\n";
-        AppendParagraph(body, format);
+        AppendParagraph(body, format, DirectionOf(block));
         // The break goes inside the new paragraph, after its \pard: placed
         // before the \pard, other word processors carry the previous
         // paragraph's properties over to this one.
@@ -440,7 +488,11 @@ QByteArray Writer::Write()
         lastEmpty = runs.isEmpty();
         // The paragraph mark's properties: what typing at its end would
         // use, which is the last run's look when there is one.
-        AppendProps(body, lastEmpty ? PropsOf(block.charFormat()) : runs.last().props);
+        // It is never marked right to left: that would carry over, for
+        // some readers, into the runs that follow.
+        RunProps mark = lastEmpty ? PropsOf(block.charFormat()) : runs.last().props;
+        mark.rightToLeft = false;
+        AppendProps(body, mark);
         if (lastEmpty)
             continue;
         // Each run in a group of its own: some readers (AbiWord) do not

@@ -9,7 +9,9 @@
 #include "richtext/RtfWriter.h"
 #include "richtext/WPFindDialog.h"
 
+#include <QDesktopServices>
 #include <QFile>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -72,7 +74,9 @@ TWPRichText::TWPRichText(QWidget *parent) : QTextEdit(parent)
     // so neither a later font change of the widget nor the document differ.
     setFont(DefaultFont());
     document()->setDefaultFont(DefaultFont());
-    ApplyCharFormatToEmptyPage(DefaultCharFormat());
+    StartEmptyPage();
+    // The hand over a link while Ctrl is held needs the mouse's moves.
+    viewport()->setMouseTracking(true);
 
     connect(document(), &QTextDocument::contentsChange, this, &TWPRichText::OnContentsChange);
 }
@@ -86,6 +90,30 @@ const QList<QColor> &TWPRichText::ColorTable()
         QColor(0, 0, 255),     QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255),
     };
     return table;
+}
+
+namespace {
+TWPRichText::LinkOpener &Opener()
+{
+    static TWPRichText::LinkOpener opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+} // namespace
+
+TWPRichText::LinkOpener TWPRichText::SetLinkOpener(LinkOpener opener)
+{
+    LinkOpener previous = Opener();
+    Opener() = opener ? std::move(opener)
+                      : [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    return previous;
+}
+
+QString TWPRichText::ColorName(int index)
+{
+    static const char *const names[16] = {"Black", "Maroon", "Green", "Olive", "Navy", "Purple",
+                                          "Teal", "Gray", "Silver", "Red", "Lime", "Yellow",
+                                          "Blue", "Fuchsia", "Aqua", "White"};
+    return index >= 0 && index < 16 ? QString::fromLatin1(names[index]) : QString();
 }
 
 QTextCharFormat TWPRichText::DefaultCharFormat()
@@ -109,19 +137,68 @@ void TWPRichText::ApplyCharFormatToEmptyPage(const QTextCharFormat &format)
     // The paragraph mark of an empty paragraph holds the attributes that
     // typing there uses, also after the caret has moved.
     QTextCursor cursor = textCursor();
-    if (cursor.block().length() <= 1)
+    if (cursor.block().length() <= 1) {
+        // On a page without text and without history this is how the page
+        // starts, not a step the user can undo.
+        QTextDocument *doc = document();
+        const bool start = IsEmpty() && !doc->isUndoAvailable() && !doc->isRedoAvailable()
+            && doc->isUndoRedoEnabled();
+        if (start)
+            doc->setUndoRedoEnabled(false);
         cursor.setBlockCharFormat(format);
+        if (start)
+            doc->setUndoRedoEnabled(true);
+    }
     setCurrentCharFormat(format);
+}
+
+void TWPRichText::StartEmptyPage()
+{
+    RtfFormat::SetDefaultTab(document(), RtfFormat::DefaultTabTwips);
+    ApplyCharFormatToEmptyPage(DefaultCharFormat());
+    if (!emptyPageFormat_.properties().isEmpty())
+        ApplyCharFormatToEmptyPage(emptyPageFormat_);
+}
+
+void TWPRichText::SetEmptyPageFormat(const QTextCharFormat &format)
+{
+    emptyPageFormat_ = format;
 }
 
 void TWPRichText::Clear()
 {
     loading_ = true;
     document()->clear();
-    ApplyCharFormatToEmptyPage(DefaultCharFormat());
+    document()->clearUndoRedoStacks(); // another page, another history
+    StartEmptyPage();
     RebuildFontTable();
     loading_ = false;
     emit Changed();
+}
+
+void TWPRichText::ToggleStyle(int styleBit)
+{
+    if (isReadOnly())
+        return;
+    const QTextCharFormat current = currentCharFormat();
+    QTextCharFormat change;
+    switch (styleBit) {
+    case TWPCharAttr::Bold:
+        change.setFontWeight(current.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+        break;
+    case TWPCharAttr::Italic:
+        change.setFontItalic(!current.fontItalic());
+        break;
+    case TWPCharAttr::Underline:
+        change.setFontUnderline(!current.fontUnderline());
+        break;
+    case TWPCharAttr::StrikeOut:
+        change.setFontStrikeOut(!current.fontStrikeOut());
+        break;
+    default:
+        return;
+    }
+    mergeCurrentCharFormat(change);
 }
 
 bool TWPRichText::LoadFromBytes(const QByteArray &bytes)
@@ -139,7 +216,7 @@ bool TWPRichText::LoadFromBytes(const QByteArray &bytes)
             error_ = reader.ErrorString();
     } else {
         doc->clear();
-        ApplyCharFormatToEmptyPage(DefaultCharFormat());
+        StartEmptyPage();
         QTextCursor cursor(doc);
         cursor.insertText(DecodePlainText(bytes), DefaultCharFormat());
     }
@@ -561,8 +638,68 @@ bool TWPRichText::canInsertFromMimeData(const QMimeData *source) const
         || QTextEdit::canInsertFromMimeData(source);
 }
 
+namespace {
+
+// The editor's own command keys: undo, redo and the three style toggles.
+enum class EditorKey { None, Undo, Redo, Bold, Italic, Underline };
+
+EditorKey EditorKeyOf(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z)
+        return EditorKey::Redo;
+    if (modifiers != Qt::ControlModifier)
+        return EditorKey::None;
+    switch (event->key()) {
+    case Qt::Key_Z: return EditorKey::Undo;
+    case Qt::Key_Y: return EditorKey::Redo;
+    case Qt::Key_B: return EditorKey::Bold;
+    case Qt::Key_I: return EditorKey::Italic;
+    case Qt::Key_U: return EditorKey::Underline;
+    default: return EditorKey::None;
+    }
+}
+
+} // namespace
+
+bool TWPRichText::event(QEvent *event)
+{
+    // These keys belong to the editor while it has the focus, whatever
+    // the platform's key bindings or a menu's shortcuts say.
+    if (event->type() == QEvent::ShortcutOverride
+        && EditorKeyOf(static_cast<QKeyEvent *>(event)) != EditorKey::None) {
+        event->accept();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
 void TWPRichText::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Control)
+        UpdateLinkCursor(event->modifiers() | Qt::ControlModifier);
+    switch (EditorKeyOf(event)) {
+    case EditorKey::Undo:
+        if (!isReadOnly())
+            undo();
+        return;
+    case EditorKey::Redo:
+        if (!isReadOnly())
+            redo();
+        return;
+    case EditorKey::Bold:
+        ToggleStyle(TWPCharAttr::Bold);
+        return;
+    case EditorKey::Italic:
+        ToggleStyle(TWPCharAttr::Italic);
+        return;
+    case EditorKey::Underline:
+        ToggleStyle(TWPCharAttr::Underline);
+        return;
+    case EditorKey::None:
+        break;
+    }
     // Alt with a letter is a command key (a button's or a menu's); one that
     // no command takes must not type its letter into the entry.
     if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)
@@ -570,7 +707,90 @@ void TWPRichText::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    const bool newParagraph = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !isReadOnly();
+    const QTextCharFormat typing = currentCharFormat();
     QTextEdit::keyPressEvent(event);
+    // A new paragraph goes on in the attributes that were being typed,
+    // also when the one it leaves is empty: one step to undo with it, and
+    // no change of its own.
+    QTextCursor cursor = textCursor();
+    if (newParagraph && cursor.block().length() <= 1 && cursor.block().charFormat() != typing) {
+        loading_ = true;
+        cursor.joinPreviousEditBlock();
+        cursor.setBlockCharFormat(typing);
+        cursor.endEditBlock();
+        loading_ = false;
+        setCurrentCharFormat(typing);
+    }
+}
+
+void TWPRichText::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Control)
+        UpdateLinkCursor(event->modifiers() & ~Qt::ControlModifier);
+    QTextEdit::keyReleaseEvent(event);
+}
+
+void TWPRichText::UpdateLinkCursor(Qt::KeyboardModifiers modifiers)
+{
+    const bool overLink = (modifiers & Qt::ControlModifier) && viewport()->rect().contains(mouse_)
+        && !anchorAt(mouse_).isEmpty();
+    viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
+void TWPRichText::mousePressEvent(QMouseEvent *event)
+{
+    // Ctrl+click on a link opens it; a plain click edits the text as usual.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        pressedLink_ = anchorAt(event->position().toPoint());
+        if (!pressedLink_.isEmpty()) {
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::mousePressEvent(event);
+}
+
+void TWPRichText::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!pressedLink_.isEmpty() && event->button() == Qt::LeftButton) {
+        const QString link = pressedLink_;
+        pressedLink_.clear();
+        if (anchorAt(event->position().toPoint()) == link) {
+            QUrl url(link);
+            if (url.scheme().isEmpty())
+                url = QUrl::fromUserInput(link); // www.example.org
+            Opener()(url);
+        }
+        event->accept();
+        return;
+    }
+    QTextEdit::mouseReleaseEvent(event);
+}
+
+void TWPRichText::mouseMoveEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    mouse_ = event->position().toPoint();
+    UpdateLinkCursor(event->modifiers());
+}
+
+void TWPRichText::leaveEvent(QEvent *event)
+{
+    mouse_ = QPoint(-1, -1);
+    QTextEdit::leaveEvent(event);
+}
+
+bool TWPRichText::InsertRtf(const QByteArray &rtf)
+{
+    QTextDocument pasted;
+    if (rtf.isEmpty() || !RtfReader().Read(rtf, &pasted) || pasted.isEmpty())
+        return false;
+    textCursor().insertFragment(QTextDocumentFragment(&pasted));
+    RtfPicture::AddResources(document());
+    ensureCursorVisible();
+    return true;
 }
 
 void TWPRichText::insertFromMimeData(const QMimeData *source)
@@ -578,14 +798,16 @@ void TWPRichText::insertFromMimeData(const QMimeData *source)
     emit BeforePaste();
     if (isReadOnly())
         return;
-    const QByteArray rtf = source->hasFormat(RtfMime) ? source->data(RtfMime)
-                                                      : source->data(RtfMimeAlt);
-    QTextDocument pasted;
-    if (!rtf.isEmpty() && RtfReader().Read(rtf, &pasted)) {
-        textCursor().insertFragment(QTextDocumentFragment(&pasted));
-        RtfPicture::AddResources(document());
-        ensureCursorVisible();
+    if (InsertRtf(source->hasFormat(RtfMime) ? source->data(RtfMime) : source->data(RtfMimeAlt)))
         return;
+    if (source->hasHtml()) {
+        // What a web browser copies: its formatted text, in the terms an
+        // entry keeps (our RTF), so the page holds nothing it cannot save.
+        QTextDocument html;
+        html.setDefaultFont(currentCharFormat().font()); // for text that names no font
+        html.setHtml(source->html());
+        if (!html.isEmpty() && InsertRtf(RtfWriter().Write(&html)))
+            return;
     }
     if (source->hasImage()) {
         InsertPicture(qvariant_cast<QImage>(source->imageData()));

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QImage;
+class QUrl;
 class TWPFindDialog;
 
 // The character attributes in the editor's terms: a font number in the
@@ -69,6 +70,15 @@ public:
 
     // Raises the change event without changing the document.
     void RaiseChange();
+
+    // Turns bold, italic, underline or strike-out (a TWPCharAttr::StyleBit)
+    // on or off for the selection, or for the text typed next: on unless
+    // the attributes at the caret have it.  Ctrl+B, Ctrl+I and Ctrl+U.
+    void ToggleStyle(int styleBit);
+
+    // The attributes an empty page starts with, also after Clear(), until
+    // the user chooses others.
+    void SetEmptyPageFormat(const QTextCharFormat &format);
 
     QString ErrorString() const { return error_; }
 
@@ -135,9 +145,16 @@ public:
     // purple, teal, gray, silver, red, lime, yellow, blue, fuchsia, aqua,
     // white): a colour number is an index into it.
     static const QList<QColor> &ColorTable();
+    // The name of a colour number ("Black" ... "White").
+    static QString ColorName(int index);
 
     // The attributes of an empty page until a default font is applied.
     static QTextCharFormat DefaultCharFormat();
+
+    // What opens a link that is clicked with Ctrl held: the web browser
+    // unless a test puts something else in its place.  Gives the one before.
+    using LinkOpener = std::function<void(const QUrl &)>;
+    static LinkOpener SetLinkOpener(LinkOpener opener);
 
 signals:
     void Changed();
@@ -145,7 +162,13 @@ signals:
     void BeforePaste();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -156,6 +179,9 @@ private:
 
     void OnContentsChange(int position, int charsRemoved, int charsAdded);
     void ApplyCharFormatToEmptyPage(const QTextCharFormat &format);
+    void StartEmptyPage();
+    bool InsertRtf(const QByteArray &rtf);
+    void UpdateLinkCursor(Qt::KeyboardModifiers modifiers);
 
     QString error_;
     QStringList fontTable_;
@@ -164,4 +190,7 @@ private:
     int scanPosition_ = 0;      // where the next word is looked for
     int wordStart_ = -1, wordEnd_ = -1; // the word NextWord gave
     bool loading_ = false; // one Changed() for a whole load instead of one per insertion
+    QTextCharFormat emptyPageFormat_;
+    QPoint mouse_{-1, -1}; // where the mouse is over the page, if it is
+    QString pressedLink_;  // the link a Ctrl+click started on
 };

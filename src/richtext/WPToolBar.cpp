@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
@@ -115,11 +116,8 @@ QIcon Swatch(const QColor &color)
 
 void FillColors(QComboBox *list)
 {
-    static const char *const names[16] = {"Black", "Maroon", "Green", "Olive", "Navy", "Purple",
-                                          "Teal", "Gray", "Silver", "Red", "Lime", "Yellow",
-                                          "Blue", "Fuchsia", "Aqua", "White"};
     for (int i = 0; i < 16; ++i)
-        list->addItem(Swatch(TWPRichText::ColorOf(i)), QString::fromLatin1(names[i]));
+        list->addItem(Swatch(TWPRichText::ColorOf(i)), TWPRichText::ColorName(i));
 }
 
 } // namespace
@@ -145,8 +143,11 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     FontNameList->setFixedWidth(140);
     FontNameList->setFixedHeight(22);
     top->addWidget(FontNameList);
+    FontNameList->setInsertPolicy(QComboBox::NoInsert);
     FontSizeList = new QComboBox(this);
     FontSizeList->setEditable(true);
+    FontSizeList->setInsertPolicy(QComboBox::NoInsert);
+    FontSizeList->setCompleter(nullptr); // "1" is one point, not the start of "10"
     FontSizeList->setToolTip(QStringLiteral("Font Size"));
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         FontSizeList->addItem(QString::number(size));
@@ -188,15 +189,12 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     top->addStretch(1);
     extraRow_->addStretch(1);
 
-    connect(FontNameList, &QFontComboBox::currentFontChanged, this, [this](const QFont &font) {
-        Apply([&](QTextCharFormat &f) { f.setFontFamilies(QStringList{font.family()}); });
-    });
-    connect(FontSizeList, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-        bool ok = false;
-        const int size = text.toInt(&ok);
-        if (ok && size >= 1 && size <= 1638)
-            Apply([&](QTextCharFormat &f) { f.setFontPointSize(size); });
-    });
+    connect(FontNameList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ConfirmFontName(true); });
+    connect(FontNameList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ConfirmFontName(false); });
+    connect(FontNameList, &QComboBox::activated, this, [this] { ConfirmFontName(false); });
+    connect(FontSizeList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ConfirmSize(true); });
+    connect(FontSizeList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ConfirmSize(false); });
+    connect(FontSizeList, &QComboBox::activated, this, [this] { ConfirmSize(false); });
     connect(TextColorList, &QComboBox::activated, this, [this](int index) {
         Apply([&](QTextCharFormat &f) { f.setForeground(TWPRichText::ColorOf(index)); });
     });
@@ -248,12 +246,10 @@ QToolButton *TWPToolBar::AddIcon(QHBoxLayout *row, const QString &hint, const QI
         } else if (hint == QLatin1String("StrikeOut")) {
             Apply([&](QTextCharFormat &f) { f.setFontStrikeOut(checked); });
         } else if (hint.endsWith(QLatin1String("Justified")) || hint == QLatin1String("Centered")) {
-            const Qt::Alignment alignment = hint == QLatin1String("Left Justified") ? Qt::AlignLeft
-                : hint == QLatin1String("Right Justified")                        ? Qt::AlignRight
-                : hint == QLatin1String("Justified")                              ? Qt::AlignJustify
-                                                                                  : Qt::AlignHCenter;
-            if (!e->isReadOnly())
-                e->setAlignment(alignment);
+            SetAlignment(hint == QLatin1String("Left Justified")    ? Qt::AlignLeft
+                         : hint == QLatin1String("Right Justified") ? Qt::AlignRight
+                         : hint == QLatin1String("Justified")       ? Qt::AlignJustify
+                                                                    : Qt::AlignHCenter);
         } else if (hint == QLatin1String("Copy")) {
             e->copy();
         } else if (hint == QLatin1String("Cut")) {
@@ -305,14 +301,66 @@ bool TWPToolBar::AddExtraControl(QWidget *control)
     return true;
 }
 
-void TWPToolBar::Apply(const std::function<void(QTextCharFormat &)> &change)
+void TWPToolBar::Apply(const std::function<void(QTextCharFormat &)> &change, bool focusEditor)
 {
     if (updating_ || !editor_ || editor_->isReadOnly())
         return;
     QTextCharFormat format;
     change(format);
     editor_->mergeCurrentCharFormat(format);
-    editor_->setFocus();
+    if (focusEditor)
+        editor_->setFocus();
+}
+
+void TWPToolBar::ConfirmSize(bool toPage)
+{
+    if (updating_ || !editor_)
+        return;
+    const QString text = FontSizeList->currentText().trimmed();
+    if (text != shownSize_) {
+        bool ok = false;
+        const int size = text.toInt(&ok);
+        if (ok && size >= 1 && size <= 1638)
+            Apply([&](QTextCharFormat &f) { f.setFontPointSize(size); }, false);
+        UpdateFromEditor(); // a refused size gives way to the caret's again
+    }
+    if (toPage)
+        editor_->setFocus();
+}
+
+void TWPToolBar::ConfirmFontName(bool toPage)
+{
+    if (updating_ || !editor_)
+        return;
+    const QString text = FontNameList->currentText().trimmed();
+    if (text != shownFont_) {
+        // Only a font of the list: a name that is none would show as
+        // some other font.
+        const int index = FontNameList->findText(text, Qt::MatchFixedString);
+        if (index >= 0) {
+            const QString family = FontNameList->itemText(index);
+            Apply([&](QTextCharFormat &f) { f.setFontFamilies(QStringList{family}); }, false);
+        }
+        UpdateFromEditor();
+    }
+    if (toPage)
+        editor_->setFocus();
+}
+
+void TWPToolBar::SetAlignment(Qt::Alignment onPage)
+{
+    if (!editor_ || editor_->isReadOnly())
+        return;
+    // Left and right as the page shows them: in a right-to-left paragraph
+    // the editor's left is its start, at the right of the page.
+    Qt::Alignment alignment = onPage;
+    if (editor_->textCursor().block().textDirection() == Qt::RightToLeft) {
+        if (onPage == Qt::AlignLeft)
+            alignment = Qt::AlignRight;
+        else if (onPage == Qt::AlignRight)
+            alignment = Qt::AlignLeft;
+    }
+    editor_->setAlignment(alignment);
 }
 
 void TWPToolBar::UpdateFromEditor()
@@ -322,11 +370,16 @@ void TWPToolBar::UpdateFromEditor()
     updating_ = true;
     const QTextCharFormat format = editor_->currentCharFormat();
     const QString family = format.fontFamilies().toStringList().value(0);
-    if (!family.isEmpty())
+    if (!family.isEmpty()) {
         FontNameList->setCurrentFont(QFont(family));
+        // A family this machine lacks keeps its name in the box.
+        FontNameList->setEditText(family);
+    }
+    shownFont_ = FontNameList->currentText();
     const int size = format.hasProperty(QTextFormat::FontPointSize) ? qRound(format.fontPointSize())
                                                                     : editor_->font().pointSize();
-    FontSizeList->setCurrentText(QString::number(size));
+    shownSize_ = QString::number(size);
+    FontSizeList->setCurrentText(shownSize_);
     TextColorList->setCurrentIndex(format.foreground().style() == Qt::NoBrush
                                        ? 0 : TWPRichText::ColorIndexOf(format.foreground().color()));
     BackgroundColorList->setCurrentIndex(
@@ -336,11 +389,15 @@ void TWPToolBar::UpdateFromEditor()
     Icon(QStringLiteral("Italic"))->setChecked(format.fontItalic());
     Icon(QStringLiteral("Underline"))->setChecked(format.fontUnderline());
     Icon(QStringLiteral("StrikeOut"))->setChecked(format.fontStrikeOut());
-    const Qt::Alignment alignment = editor_->alignment() & Qt::AlignHorizontal_Mask;
-    Icon(QStringLiteral("Left Justified"))->setChecked(alignment == Qt::AlignLeft
-                                                        || alignment == Qt::AlignLeading);
-    Icon(QStringLiteral("Right Justified"))->setChecked(alignment == Qt::AlignRight
-                                                         || alignment == Qt::AlignTrailing);
+    Qt::Alignment alignment = editor_->alignment() & Qt::AlignHorizontal_Mask;
+    // As the page shows it (see SetAlignment).
+    if (alignment & Qt::AlignAbsolute)
+        alignment &= ~Qt::AlignAbsolute;
+    else if (editor_->textCursor().block().textDirection() == Qt::RightToLeft
+             && (alignment == Qt::AlignLeft || alignment == Qt::AlignRight))
+        alignment ^= Qt::AlignLeft | Qt::AlignRight;
+    Icon(QStringLiteral("Left Justified"))->setChecked(alignment == Qt::AlignLeft);
+    Icon(QStringLiteral("Right Justified"))->setChecked(alignment == Qt::AlignRight);
     Icon(QStringLiteral("Justified"))->setChecked(alignment == Qt::AlignJustify);
     Icon(QStringLiteral("Centered"))->setChecked(alignment == Qt::AlignHCenter);
     updating_ = false;

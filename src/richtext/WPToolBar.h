@@ -48,11 +48,21 @@ private:
     QToolButton *AddIcon(QHBoxLayout *row, const QString &hint, const QIcon &icon,
                          bool checkable);
     void UpdateFromEditor();
-    void Apply(const std::function<void(QTextCharFormat &)> &change);
+    // Changes the selection's attributes, or those of the text typed next;
+    // the editor takes the focus unless something else is taking it.
+    void Apply(const std::function<void(QTextCharFormat &)> &change, bool focusEditor = true);
+    // What is typed into the size and the name box counts once the user
+    // confirms it: by Enter (the page then takes the focus), by leaving
+    // the box or by choosing from its list.  What is no size or no font is
+    // refused and the box shows the attributes at the caret again.
+    void ConfirmSize(bool toPage);
+    void ConfirmFontName(bool toPage);
+    void SetAlignment(Qt::Alignment onPage);
 
     TWPRichText *editor_ = nullptr;
     QHBoxLayout *extraRow_ = nullptr;
     int extraCount_ = 0;
     bool updating_ = false;
+    QString shownSize_, shownFont_; // what the boxes show of the caret's attributes
     QList<QToolButton *> icons_;
 };

@@ -12,6 +12,7 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   richtext/WPRichText.cpp richtext/WPRichText.h
   richtext/WPFindDialog.cpp richtext/WPFindDialog.h
+  richtext/WPFontDialog.cpp richtext/WPFontDialog.h
   richtext/WPToolBar.cpp richtext/WPToolBar.h
   richtext/WPRuler.cpp richtext/WPRuler.h
 )

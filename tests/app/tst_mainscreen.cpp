@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
@@ -283,24 +285,84 @@ private slots:
     void menuHasItsCaptionsAndShortcuts()
     {
         QVERIFY(start());
-        struct { const char *name, *caption, *keys; bool enabled; } items[] = {
-            {"mnuSecurity", "Select or Change Password", "", true},
-            {"PrintNow", "Print", "Ctrl+P", false},
-            {"exit1", "E&xit", "", true},
-            {"SaveChanges1", "Save Changes", "Ctrl+S", true},
-            {"DeleteEntry1", "Delete Entry", "Alt+D", true},
-            {"EnterDate1", "Insert Today's &Date ", "Ctrl+D", true},
-            {"mnuFindentrycontaining", "Find Any Entry Containing...", "Ctrl+F4", true},
-            {"mnuFindNextBig", "Find Next Entry Containing...", "Ctrl+F5", false},
-            {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", "", false},
+        // Every item of the main menu, menu by menu, in order; "-" is a
+        // separator.  Items whose command is not part of this build are
+        // disabled.
+        struct Item { const char *name, *caption, *keys; bool enabled; };
+        const QList<QPair<QString, QList<Item>>> menus = {
+            {"&File", {
+                {"mnuSecurity", "Select or Change Password", "", true},
+                {"N1", "-", "", true},
+                {"PrintSetup1", "Print Setup", "", false},
+                {"PrintNow", "Print", "Ctrl+P", false},
+                {"N5", "-", "", true},
+                {"Export1", "Export to RTF (Rich Text Format)", "", true},
+                {"N6", "-", "", true},
+                {"exit1", "E&xit", "", true},
+            }},
+            {"&Edit", {
+                {"Undo1", "Undo", "Ctrl+Z", false}, // nothing to undo yet
+                {"Redo1", "Redo", "Ctrl+Y", false},
+                {"N11", "-", "", true},
+                {"Cut1", "Cut", "Ctrl+X", true},
+                {"Copy1", "Copy", "Ctrl+C", true},
+                {"Paste1", "Paste", "Ctrl+V", true},
+                {"DeleteSelection1", "Delete Selection", "", true},
+                {"N8", "-", "", true},
+                {"SelectAll1", "Select All", "Ctrl+A", true},
+                {"SaveChanges1", "Save Changes", "Ctrl+S", true},
+                {"DeleteEntry1", "Delete Entry", "Alt+D", true},
+                {"N9", "-", "", true},
+                {"SpellCheck1", "&Spell Check", "Alt+S", false},
+                {"EnterDate1", "Insert Today's &Date ", "Ctrl+D", true},
+                {"InsertTodaystime1", "Insert Current Time", "Ctrl+T", true},
+                {"N4", "-", "", true},
+                {"mnuWrapTexttofitScreen", "&Wrap Text to fit Screen", "", true},
+                {"N7", "-", "", true},
+                {"mnuDefaultFont", "Change Default Font", "", true},
+            }},
+            {"F&ind", {
+                {"mnuFind", "&Find in Current Entry", "Ctrl+F", true},
+                {"Replace1", "&Replace in Current Entry", "Ctrl+R", true},
+                {"N2", "-", "", true},
+                {"mnuFindentrycontaining", "Find Any Entry Containing...", "Ctrl+F4", true},
+                {"mnuFindNextBig", "Find Next Entry Containing...", "Ctrl+F5", false},
+            }},
+            {"&Help", {
+                {"Contents1", "Contents", "", false},
+                {"About1", "About", "", false},
+                {"N3", "-", "", true},
+                {"ConfigurationInformation1", "Configuration Information", "", false},
+                {"TechnicalSupport1", "Technical Support", "", false},
+                {"FrequentlyAskedQuestions1", "Frequently Asked Questions", "", false},
+                {"N10", "-", "", true},
+                {"VisitOurInternetWebsite1", "Visit Our Internet Website", "", false},
+                {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", "", false},
+            }},
         };
-        for (const auto &item : items) {
-            QAction *action = f->screen->MenuItem(QString::fromLatin1(item.name));
-            QVERIFY2(action, item.name);
-            QCOMPARE(action->text(), QString::fromLatin1(item.caption));
-            QCOMPARE(action->shortcut().toString(), QString::fromLatin1(item.keys));
-            QCOMPARE(action->isEnabled(), item.enabled);
+        const QList<QAction *> bar = f->screen->menuBar()->actions();
+        QCOMPARE(bar.size(), menus.size());
+        for (int m = 0; m < menus.size(); ++m) {
+            QCOMPARE(bar[m]->text(), menus[m].first);
+            const QList<QAction *> actions = bar[m]->menu()->actions();
+            const QList<Item> &items = menus[m].second;
+            QCOMPARE(actions.size(), items.size());
+            for (int i = 0; i < items.size(); ++i) {
+                const Item &item = items[i];
+                QAction *action = actions[i];
+                QCOMPARE(action->objectName(), QString::fromLatin1(item.name));
+                QCOMPARE(f->screen->MenuItem(item.name), action);
+                if (QByteArray(item.caption) == "-") {
+                    QVERIFY2(action->isSeparator(), item.name);
+                    continue;
+                }
+                QCOMPARE(action->text(), QString::fromLatin1(item.caption));
+                QCOMPARE(action->shortcut().toString(), QString::fromLatin1(item.keys));
+                QCOMPARE(action->isEnabled(), item.enabled);
+            }
         }
+        // Redo also answers to Ctrl+Shift+Z.
+        QVERIFY(f->screen->MenuItem("Redo1")->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
         QVERIFY(f->screen->MenuItem("mnuWrapTexttofitScreen")->isChecked());
     }
 

@@ -7,6 +7,7 @@
 #include "base/Placement.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPFindDialog.h"
+#include "richtext/WPFontDialog.h"
 #include "richtext/WPRuler.h"
 #include "richtext/WPToolBar.h"
 #include "store/EntryFiles.h"
@@ -18,6 +19,8 @@
 #include <QFontComboBox>
 #include <QMimeData>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -43,6 +46,29 @@ class TestMainScreenEditing : public QObject
         type(text);
         QVERIFY(f->screen->SaveButtonClick());
         QVERIFY(!f->screen->EntryChanged());
+    }
+
+    // Keys as the keyboard sends them: to whatever has the focus.
+    static void typeIntoFocus(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    static qreal pointsAt(const QTextDocument *doc, int position)
+    {
+        QTextCursor cursor(const_cast<QTextDocument *>(doc));
+        cursor.setPosition(position);
+        return cursor.charFormat().fontPointSize();
+    }
+    static bool inBox(QWidget *box)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == box || box->isAncestorOf(focus));
+    }
+    void activate()
+    {
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
     }
 
 private slots:
@@ -137,7 +163,7 @@ private slots:
         QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << 0 << true;
         QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << true;
         QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << true;
-        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+V, nothing to paste") << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
         QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier)
                                       << false;
         QTest::newRow("Left") << int(Qt::Key_Left) << 0 << false;
@@ -287,6 +313,331 @@ private slots:
             QVERIFY(order[i - 1]->geometry().right() + 3 <= order[i]->geometry().left());
         QCOMPARE(f->screen->ShowHideIconTool->size(), QSize(96, 20));
         QCOMPARE(f->screen->Deletebutton->toolTip(), "Delete current entry");
+    }
+
+    void sizeBoxTakesASizeOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnter"); // else by leaving the box
+        QTest::addColumn<int>("points");   // what the page's text gets
+        QTest::newRow("18, Enter") << "18" << true << 18;
+        QTest::newRow("18, leaving the box") << "18" << false << 18;
+        QTest::newRow("largest") << "1638" << true << 1638;
+        QTest::newRow("smallest") << "1" << true << 1;
+        QTest::newRow("zero refused") << "0" << true << 10;
+        QTest::newRow("too large refused") << "1639" << true << 10;
+        QTest::newRow("no number refused") << "ab" << true << 10;
+        QTest::newRow("no number refused on leaving") << "x1" << false << 10;
+    }
+    void sizeBoxTakesASizeOnlyWhenConfirmed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        QFETCH(int, points);
+        start();
+        activate();
+        QComboBox *box = f->screen->WPToolBar2->FontSizeList;
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        typeIntoFocus(typed);
+        // Nothing reaches the page while the size is typed.
+        QVERIFY(inBox(box));
+        QCOMPARE(f->shownText(), QString());
+        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontPointSize(), 10.0);
+        QVERIFY(!f->screen->EntryChanged());
+        if (byEnter) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(f->shownText(), QString()); // nor the Enter
+        } else {
+            f->screen->WPRichText1->setFocus();
+        }
+        QCOMPARE(box->currentText(), QString::number(points));
+        f->screen->WPRichText1->setFocus();
+        typeIntoFocus("abc");
+        QCOMPARE(f->shownText(), "abc");
+        QCOMPARE(pointsAt(f->screen->WPRichText1->document(), 2), qreal(points));
+        QVERIFY(f->screen->SaveButtonClick());
+        const QString saved = QString::fromLatin1(f->folder.read("Entries/19990305.QYE"));
+        const QRegularExpression size("\\\\fs(\\d+)");
+        for (auto match = size.globalMatch(saved); match.hasNext();)
+            QCOMPARE(match.next().captured(1).toInt(), points * 2);
+    }
+
+    void nameBoxTakesAFontOnlyWhenConfirmed()
+    {
+        start();
+        activate();
+        QFontComboBox *box = f->screen->WPToolBar2->FontNameList;
+        const QString before = box->currentText();
+        QString other;
+        for (int i = 0; i < box->count() && other.isEmpty(); ++i) {
+            if (box->itemText(i) != before && box->itemText(i).size() > 3)
+                other = box->itemText(i);
+        }
+        QVERIFY(!other.isEmpty());
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        typeIntoFocus(other.left(3));
+        QVERIFY(inBox(box));
+        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
+                 before);
+        box->lineEdit()->setText(other);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f->shownText(), QString());
+        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
+                 other);
+        // a name that is no font is refused
+        box->setFocus();
+        box->lineEdit()->setText("No Such Font Here");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
+                 other);
+        QCOMPARE(box->currentText(), other);
+    }
+
+    void styleKeysToggleLikeTheToolBar_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << "Bold";
+        QTest::newRow("Ctrl+I") << int(Qt::Key_I) << "Italic";
+        QTest::newRow("Ctrl+U") << int(Qt::Key_U) << "Underline";
+    }
+    void styleKeysToggleLikeTheToolBar()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, icon);
+        auto styled = [&](const QTextCharFormat &format) {
+            return icon == "Bold" ? format.fontWeight() >= QFont::DemiBold
+                : icon == "Italic" ? format.fontItalic()
+                                   : format.fontUnderline();
+        };
+        start();
+        activate();
+        typeAndSave("entry");
+        TWPRichText *editor = f->screen->WPRichText1;
+        QToolButton *button = f->screen->WPToolBar2->Icon(icon);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(f->shownText(), "entry");
+        QVERIFY(styled(f->screen->WPRichText1->document()->find("entry").charFormat()));
+        QVERIFY(button->isChecked());
+        QVERIFY(f->screen->EntryChanged());
+        QVERIFY(f->screen->SaveButtonClick());
+        QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(!styled(f->screen->WPRichText1->document()->find("entry").charFormat()));
+        QVERIFY(!button->isChecked());
+        QVERIFY(f->screen->EntryChanged());
+        QVERIFY(f->screen->SaveButtonClick());
+
+        // without a selection: for the text typed next, and no change yet
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+        QVERIFY(button->isChecked());
+        QVERIFY(!f->screen->EntryChanged());
+        QTest::keyClicks(editor, "z");
+        QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+        QTest::keyClicks(editor, "y");
+        QCOMPARE(f->shownText(), "entryzy");
+        QVERIFY(styled(f->screen->WPRichText1->document()->find("z").charFormat()));
+        QVERIFY(!styled(f->screen->WPRichText1->document()->find("y").charFormat()));
+    }
+
+    void undoAndRedo_data()
+    {
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("redo");
+        QTest::newRow("Ctrl+Z, Ctrl+Y") << "Ctrl+Z" << "Ctrl+Y";
+        QTest::newRow("Ctrl+Z, Ctrl+Shift+Z") << "Ctrl+Z" << "Ctrl+Shift+Z";
+        QTest::newRow("Edit menu") << "Undo1" << "Redo1";
+    }
+    void undoAndRedo()
+    {
+        QFETCH(QString, undo);
+        QFETCH(QString, redo);
+        start();
+        activate();
+        QAction *undoItem = f->screen->MenuItem("Undo1");
+        QVERIFY(undoItem && f->screen->MenuItem("Redo1"));
+        TWPRichText *editor = f->screen->WPRichText1;
+        auto act = [&](const QString &what) {
+            if (what.startsWith("Ctrl")) {
+                const QKeySequence keys(what);
+                QTest::keySequence(editor, keys);
+            } else {
+                QAction *item = f->screen->MenuItem(what);
+                QVERIFY(item && item->isEnabled());
+                item->trigger();
+            }
+        };
+        typeAndSave("one");
+        editor->moveCursor(QTextCursor::Start);
+        typeAndSave("two ");
+        act(undo);
+        QCOMPARE(f->shownText(), "one");
+        QVERIFY(f->screen->EntryChanged());
+        QVERIFY(f->screen->SaveButtonClick());
+        act(redo);
+        QCOMPARE(f->shownText(), "two one");
+        QVERIFY(f->screen->EntryChanged());
+
+        // another date starts a history of its own
+        f->screen->NextButtonClick();
+        f->screen->PriorButtonClick();
+        QCOMPARE(f->shownText(), "two one");
+        QVERIFY(!undoItem->isEnabled());
+        QTest::keySequence(editor, QKeySequence("Ctrl+Z"));
+        QCOMPARE(f->shownText(), "two one");
+        QVERIFY(!f->screen->EntryChanged());
+    }
+
+    void defaultFontHoldsOnAnEmptyPage_data()
+    {
+        QTest::addColumn<bool>("deleteFirst");
+        QTest::newRow("Enter before typing") << false;
+        QTest::newRow("typing after Delete") << true;
+    }
+    void defaultFontHoldsOnAnEmptyPage()
+    {
+        QFETCH(bool, deleteFirst);
+        IniFile ini(f->folder.file("QY.INI"));
+        ini.WriteString("Default Font", "Name", "Times New Roman");
+        ini.WriteInteger("Default Font", "Size", 14);
+        ini.WriteBool("Default Font", "Bold", true);
+        if (deleteFirst)
+            QVERIFY(f->writeEntry(QDate(1999, 3, 5), "old words"));
+        start();
+        TWPRichText *editor = f->screen->WPRichText1;
+        if (deleteFirst) {
+            f->messages.answers << true;
+            f->screen->DeletebuttonClick();
+            QVERIFY(editor->IsEmpty());
+        }
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, "new");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, "more");
+        QCOMPARE(f->shownText(), "\nnew\n\nmore");
+        QTextDocument *doc = editor->document();
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            QList<QTextCharFormat> formats{block.charFormat()};
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                formats << it.fragment().charFormat();
+            for (const QTextCharFormat &format : formats) {
+                QCOMPARE(format.fontFamilies().toStringList().value(0), "Times New Roman");
+                QCOMPARE(format.fontPointSize(), 14.0);
+                QCOMPARE(format.fontWeight(), int(QFont::Bold));
+            }
+        }
+        QVERIFY(f->screen->SaveButtonClick());
+        const QByteArray saved = f->folder.read("Entries/19990305.QYE");
+        QVERIFY(!saved.contains("\\fs16"));
+        QVERIFY(!saved.contains("\\fs20"));
+    }
+
+    void defaultFontDialogOffersTheColour()
+    {
+        IniFile(f->folder.file("QY.INI")).WriteInteger("Default Font", "Color", 0x800000); // navy
+        start();
+        QColor offered;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<TWPFontDialog *>(modal);
+            if (!dialog) {
+                if (modal)
+                    modal->close();
+                return;
+            }
+            offered = dialog->SelectedColor();
+            dialog->SetSelectedColor(QColor(255, 0, 0));
+            dialog->accept();
+        });
+        f->screen->mnuDefaultFontClick();
+        QCOMPARE(offered, QColor(0, 0, 128));
+        QCOMPARE(f->screen->DefaultFontColor, 0x0000FF); // red in the low byte
+        QCOMPARE(IniFile(f->folder.file("QY.INI")).ReadString("Default Font", "Color", ""), "255");
+        f->screen->NextButtonClick();
+        QCOMPARE(f->screen->WPRichText1->CurrentCharAttr().Color, 9);
+    }
+
+    void defaultFontDialogKeepsWhatIsNotChanged()
+    {
+        // A font this machine does not have: the dialog shows another, and
+        // OK without a change keeps the stored one.
+        IniFile ini(f->folder.file("QY.INI"));
+        ini.WriteString("Default Font", "Name", "Quillary Missing Face");
+        ini.WriteInteger("Default Font", "Size", 13);
+        ini.WriteBool("Default Font", "Italic", true);
+        ini.WriteInteger("Default Font", "Color", 0x123456);
+        start();
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->accept();
+        });
+        f->screen->mnuDefaultFontClick();
+        IniFile after(f->folder.file("QY.INI"));
+        QCOMPARE(after.ReadString("Default Font", "Name", ""), "Quillary Missing Face");
+        QCOMPARE(after.ReadString("Default Font", "Size", ""), "13");
+        QCOMPARE(after.ReadString("Default Font", "Italic", ""), "1");
+        QCOMPARE(after.ReadString("Default Font", "Color", ""), QString::number(0x123456));
+    }
+
+    void ctrlCMarksChangedAsCopyDoes_data()
+    {
+        QTest::addColumn<bool>("select");
+        QTest::newRow("with a selection") << true;
+        QTest::newRow("without") << false;
+    }
+    void ctrlCMarksChangedAsCopyDoes()
+    {
+        QFETCH(bool, select);
+        start();
+        activate();
+        typeAndSave("entry");
+        if (select)
+            f->screen->WPRichText1->selectAll();
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(f->screen->EntryChanged(), select);
+        if (select)
+            QCOMPARE(QApplication::clipboard()->text(), "entry");
+    }
+
+    void pasteMarksChangedOnlyWhenItInserts_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("Ctrl+V") << "keys";
+    }
+    void pasteMarksChangedOnlyWhenItInserts()
+    {
+        QFETCH(QString, how);
+        start();
+        activate();
+        typeAndSave("x");
+        f->screen->WPRichText1->moveCursor(QTextCursor::End);
+        auto paste = [&] {
+            if (how == "menu")
+                f->screen->Paste1Click();
+            else
+                QTest::keyClick(f->screen->WPRichText1, Qt::Key_V, Qt::ControlModifier);
+        };
+        QApplication::clipboard()->clear();
+        paste();
+        QCOMPARE(f->shownText(), "x");
+        QVERIFY(!f->screen->EntryChanged());
+
+        auto *data = new QMimeData;
+        data->setHtml("<p>from <b>the web</b></p>");
+        data->setText("from the web");
+        QApplication::clipboard()->setMimeData(data);
+        paste();
+        QCOMPARE(f->shownText(), "xfrom the web");
+        QVERIFY(f->screen->EntryChanged());
+        QCOMPARE(f->screen->WPRichText1->document()->find("the web").charFormat().fontWeight(),
+                 int(QFont::Bold));
     }
 
     void unreadableEntryIsNeverMarkedChanged()

@@ -34,15 +34,18 @@ QByteArray Png()
 }
 
 // An entry as the editor makes it: fonts, sizes, styles, colours,
-// alignment, indents, a page break and a picture.
+// alignment, indents, a page break, a picture, right-to-left paragraphs
+// and a default tab stop of its own.
 QByteArray Entry()
 {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
-           "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}"
+           "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}\\deftab567"
            "\\pard\\f0\\fs24 Plain, {\\b bold}, {\\i italic}, {\\ul underlined}, {\\cf1 red}"
            " and {\\f1\\fs32\\cf2 big navy Times}.\\par"
            "\\pard\\qc Caf\\'e9 \\u8364? centred\\par"
            "\\pard\\qr\\li720\\ri360\\fi-180\\sb120\\sa240 Right with indents\\par"
+           "\\pard\\rtlpar\\qr {\\rtlch\\b \\u1513?\\u1500?\\u1493?\\u1501?} 12\\par"
+           "\\pard\\rtlpar {\\rtlch\\fs32 \\u1488?\\u1489?} start\\par"
            "\\pard\\qj\\page Justified after a page break\\par"
            "\\pard Picture: {\\pict\\pngblip\\picw32\\pich16\\picwgoal960\\pichgoal480 "
         + Png().toHex() + "} end\\par}";
@@ -160,6 +163,21 @@ void tst_Interop::otherProgramsReadWhatWeWrite()
     const QTextBlockFormat justified = BlockOf(theirs, "Justified");
     QCOMPARE(justified.alignment(), Qt::AlignJustify);
     QVERIFY(justified.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+
+    // right to left: the direction, the alignment and the look of the letters
+    const QString shalom = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd");
+    const QString alefBet = QString::fromUtf8("\u05d0\u05d1");
+    QCOMPARE(BlockOf(theirs, shalom).layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(BlockOf(theirs, shalom).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(BlockOf(theirs, alefBet).layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(BlockOf(theirs, alefBet).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(BlockOf(theirs, "Plain").layoutDirection() == Qt::RightToLeft, false);
+    QCOMPARE(LookOf(theirs, shalom).bold, true);
+    QCOMPARE(LookOf(theirs, alefBet).points, 16.0);
+    if (program == "soffice") { // AbiWord keeps neither
+        QVERIFY(theirs.find(shalom).charFormat().boolProperty(RtfFormat::RightToLeftRun));
+        QCOMPARE(RtfFormat::DefaultTab(&theirs), 567);
+    }
 
     // the picture: there, with its pixels and its size
     const QTextBlock pictureBlock = theirs.find("Picture").block();

@@ -68,6 +68,9 @@ private slots:
     void pictures_data();
     void pictures();
     void wordConstructs();
+    void directions();
+    void defaultTab_data();
+    void defaultTab();
 };
 
 void tst_RtfReader::fixtureSample_data()
@@ -591,6 +594,57 @@ void tst_RtfReader::wordConstructs()
     QCOMPARE(RtfFormat::LineSpacing(Block(document, 3).blockFormat(), &multiple), 360);
     QCOMPARE(Block(document, 3).blockFormat().lineHeightType(),
              int(QTextBlockFormat::MinimumHeight));
+}
+
+void tst_RtfReader::directions()
+{
+    // As LibreOffice writes them: \ql and \qr of a right-to-left paragraph
+    // are its start and end.
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+                           "\\pard\\rtlpar\\qr 12 {\\rtlch\\af0\\ab \\u1513?\\u1500?}\\par"
+                           "\\pard\\rtlpar\\ltrch\\ab\\afs40 a{\\rtlch b}\\plain\\rtlch c\\par"
+                           "\\pard\\ltrpar d\\par"
+                           "\\pard e\\par}";
+    QTextDocument document;
+    QVERIFY(RtfReader().Read(rtf, &document));
+    QCOMPARE(Paragraphs(document), QStringList({QString::fromUtf8("12 \u05e9\u05dc"), "abc", "d", "e"}));
+    QCOMPARE(Block(document, 0).blockFormat().layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(Block(document, 0).blockFormat().alignment(), Qt::AlignRight);
+    QCOMPARE(Block(document, 0).textDirection(), Qt::RightToLeft); // also with digits first
+    QCOMPARE(Block(document, 1).blockFormat().layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(Block(document, 1).blockFormat().alignment(), Qt::AlignLeft);
+    QCOMPARE(Block(document, 2).blockFormat().layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(Block(document, 3).blockFormat().layoutDirection(), Qt::LayoutDirectionAuto);
+    QVERIFY(FormatOf(document, QString::fromUtf8("\u05e9")).boolProperty(RtfFormat::RightToLeftRun));
+    QVERIFY(!FormatOf(document, "12").boolProperty(RtfFormat::RightToLeftRun));
+    QVERIFY(!FormatOf(document, "a").boolProperty(RtfFormat::RightToLeftRun));
+    QVERIFY(FormatOf(document, "b").boolProperty(RtfFormat::RightToLeftRun));
+    QCOMPARE(FormatOf(document, "a").fontPointSize(), 12.0);
+    QCOMPARE(FormatOf(document, "b").fontPointSize(), 20.0);
+    QCOMPARE(FormatOf(document, "b").fontWeight(), int(QFont::Bold));
+    QCOMPARE(FormatOf(document, "c").fontPointSize(), 12.0); // \plain ends them
+    // a right-to-left run takes the associated size and style
+    QCOMPARE(FormatOf(document, QString::fromUtf8("\u05e9")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(FormatOf(document, "12").fontWeight(), int(QFont::Normal));
+}
+
+void tst_RtfReader::defaultTab_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<int>("twips");
+    QTest::newRow("none: half an inch") << QByteArray() << 720;
+    QTest::newRow("a centimetre") << QByteArray("\\deftab567") << 567;
+    QTest::newRow("zero is no distance") << QByteArray("\\deftab0") << 720;
+}
+
+void tst_RtfReader::defaultTab()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(int, twips);
+    QTextDocument document;
+    QVERIFY(RtfReader().Read("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + header + " a\\tab b}", &document));
+    QCOMPARE(RtfFormat::DefaultTab(&document), twips);
+    QCOMPARE(document.defaultTextOption().tabStopDistance(), twips / 20.0);
 }
 
 QTEST_GUILESS_MAIN(tst_RtfReader)

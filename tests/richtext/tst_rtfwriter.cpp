@@ -43,7 +43,7 @@ QTextCharFormat Format(const QString &family, qreal points, bool bold = false,
 QByteArray Header(const QByteArray &fonts, const QByteArray &colors = QByteArray())
 {
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl" + fonts + "}\r\n{\\colortbl;" + colors
-        + "}\r\n";
+        + "}\r\n\\deftab720";
 }
 
 QByteArray Png(int width, int height)
@@ -111,6 +111,19 @@ void Build(QTextDocument &document, const QString &name)
         cursor.insertText(QStringLiteral("a\\b{c}\td") + QChar(QChar::LineSeparator)
                               + QString::fromUtf8(" é€ Ωмир ‑ 😀"),
                           arial);
+    } else if (name == "right to left") {
+        // A paragraph that says it runs right to left, one typed in Hebrew
+        // (its letters say so), and one in English.
+        QTextBlockFormat rtl;
+        rtl.setLayoutDirection(Qt::RightToLeft);
+        rtl.setAlignment(Qt::AlignRight);
+        cursor.setBlockFormat(rtl);
+        cursor.insertText("12 ", arial);
+        cursor.insertText(QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd"), Format("Arial", 10, true));
+        cursor.insertBlock(QTextBlockFormat(), arial);
+        cursor.insertText(QString::fromUtf8("\u05d0 b"));
+        cursor.insertBlock(QTextBlockFormat(), arial);
+        cursor.insertText("c");
     } else if (name == "symbol font") {
         QTextCharFormat symbol = Format("Symbol", 12);
         cursor.insertText(QString(QChar(0xF061)) + QChar(0xF0B7) + "1", symbol);
@@ -163,6 +176,13 @@ void tst_RtfWriter::exactBytes_data()
         << Header("{\\f0\\fnil\\fcharset0 Arial;}")
             + "\\pard\\plain\\f0\\fs20{\\plain\\f0\\fs20 a\\\\b\\{c\\}\\tab d\\line  \\'e9\\'80 "
               "\\u937?\\u1084?\\u1080?\\u1088? \\u8209? \\u-10179?\\u-8704?}}";
+    QTest::newRow("right to left")
+        << "right to left"
+        << Header("{\\f0\\fnil\\fcharset0 Arial;}")
+            + "\\pard\\rtlpar\\qr\\plain\\f0\\fs20\\b{\\plain\\f0\\fs20 12 }"
+              "{\\plain\\f0\\fs20\\b\\rtlch\\af0\\afs20\\ab \\u1513?\\u1500?\\u1493?\\u1501?}\\par\r\n"
+              "\\pard\\rtlpar\\plain\\f0\\fs20{\\plain\\f0\\fs20\\rtlch\\af0\\afs20 \\u1488? b}\\par\r\n"
+              "\\pard\\plain\\f0\\fs20{\\plain\\f0\\fs20 c}}";
     QTest::newRow("symbol font")
         << "symbol font"
         << Header("{\\f0\\ftech\\fcharset2 Symbol;}{\\f1\\fnil\\fcharset0 Arial;}")
@@ -184,7 +204,7 @@ void tst_RtfWriter::roundTrip_data()
     QTest::addColumn<QByteArray>("source"); // RTF to start from, or a built document's name
 
     for (const char *name : {"empty", "styled runs", "paragraph measures", "empty paragraphs",
-                             "escapes", "symbol font"})
+                             "escapes", "symbol font", "right to left"})
         QTest::newRow(name) << QByteArray(name);
     QTest::newRow("features") << Features();
     for (const char *file : {"libreoffice-sample.rtf", "libreoffice-breaks.rtf", "abiword-sample.rtf",
@@ -198,6 +218,10 @@ void tst_RtfWriter::roundTrip_data()
     // A symbol font without a name: its glyph must not turn into a letter.
     QTest::newRow("nameless symbol font")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 \\'01;}}\\f1 b}");
+    QTest::newRow("directions and a default tab")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\deftab567"
+                      "\\pard\\rtlpar\\ql{\\rtlch\\af0\\ab 7}{\\ltrch x}\\par"
+                      "\\pard\\ltrpar\\u1488?\\tab y\\par\\pard\\qr z\\par}");
 }
 
 void tst_RtfWriter::roundTrip()

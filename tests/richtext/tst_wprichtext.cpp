@@ -1,6 +1,14 @@
 #include "richtext/WPRichText.h"
 
+#include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/WPToolBar.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QUrl>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -42,6 +50,11 @@ private slots:
     void wordScan();
     void replaceSelectionKeepsAttributes();
     void pictureSizedFromItsPixels();
+    void rightToLeftParagraphs_data();
+    void rightToLeftParagraphs();
+    void typedHebrewIsWrittenRightToLeft();
+    void defaultTabIsHalfAnInch();
+    void ctrlClickOpensLinks();
 };
 
 void tst_WPRichText::isEmpty_data()
@@ -199,7 +212,7 @@ void tst_WPRichText::defaultFontOfAnEmptyPage()
     TWPRichText editor;
     const QByteArray empty = editor.SaveToBytes();
     QVERIFY(empty.contains("Arial;"));
-    QVERIFY(empty.endsWith("\\pard\\plain\\f0\\fs16\\cf1}"));
+    QVERIFY2(empty.endsWith("\\pard\\plain\\f0\\fs16\\cf1}"), empty.constData());
 
     QTest::keyClicks(&editor, "x");
     const QTextCharFormat typed = editor.document()->find("x").charFormat();
@@ -420,6 +433,137 @@ void tst_WPRichText::pictureSizedFromItsPixels()
     const int ppi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     QCOMPARE(RtfPicture::SizeInTwips(data), QSize(48 * 1440 / ppi, 24 * 1440 / ppi));
     QCOMPARE(RtfPicture::Image(data).size(), QSize(48, 24));
+}
+
+namespace {
+// Where the first line of a paragraph sits: -1 at the left of the page,
+// 1 at the right, 0 in the middle.
+int SideOf(const TWPRichText &editor, int block)
+{
+    const QTextBlock b = editor.document()->findBlockByNumber(block);
+    const QRectF line = b.layout()->lineAt(0).naturalTextRect();
+    const qreal width = editor.document()->textWidth();
+    const qreal left = line.left(), right = width - line.right();
+    return qAbs(left - right) < 20 ? 0 : left < right ? -1 : 1;
+}
+} // namespace
+
+void tst_WPRichText::rightToLeftParagraphs_data()
+{
+    QTest::addColumn<QByteArray>("paragraph");
+    QTest::addColumn<int>("side");
+    // Digits and Latin letters first: the paragraph's own direction decides.
+    QTest::newRow("start") << QByteArray("\\rtlpar 12 abc \\u1488?") << 1;
+    QTest::newRow("\\ql: start") << QByteArray("\\rtlpar\\ql 12 abc") << 1;
+    QTest::newRow("\\qr: end") << QByteArray("\\rtlpar\\qr 12 abc") << -1;
+    QTest::newRow("\\qc") << QByteArray("\\rtlpar\\qc 12 abc") << 0;
+    QTest::newRow("left to right") << QByteArray("\\ltrpar\\qr \\u1488?\\u1489? 12") << 1;
+}
+
+void tst_WPRichText::rightToLeftParagraphs()
+{
+    QFETCH(QByteArray, paragraph);
+    QFETCH(int, side);
+    TWPRichText editor;
+    editor.resize(400, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard" + paragraph + "\\par}"));
+    QCOMPARE(SideOf(editor, 0), side);
+    // and so it is written again
+    TWPRichText copy;
+    copy.resize(400, 200);
+    copy.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&copy));
+    QVERIFY(copy.LoadFromBytes(editor.SaveToBytes()));
+    QCOMPARE(SideOf(copy, 0), side);
+
+    // The tool bar's alignment is what the page shows: left is left.
+    TWPToolBar bar;
+    bar.SetEditor(&editor);
+    editor.CaretToStart();
+    for (const auto &[hint, onPage] : {std::pair{"Left Justified", -1}, {"Right Justified", 1},
+                                       {"Centered", 0}}) {
+        bar.Icon(hint)->click();
+        QCOMPARE(SideOf(editor, 0), onPage);
+        QVERIFY(bar.Icon(hint)->isChecked());
+    }
+}
+
+void tst_WPRichText::typedHebrewIsWrittenRightToLeft()
+{
+    TWPRichText editor;
+    editor.resize(400, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    for (const QChar c : QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd abc"))
+        QTest::sendKeyEvent(QTest::Click, &editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(editor.document()->firstBlock().textDirection(), Qt::RightToLeft);
+    QCOMPARE(SideOf(editor, 0), 1);
+    const QByteArray rtf = editor.SaveToBytes();
+    QVERIFY2(rtf.contains("\\pard\\rtlpar"), rtf.constData());
+    QVERIFY2(rtf.contains("\\rtlch"), rtf.constData());
+}
+
+void tst_WPRichText::defaultTabIsHalfAnInch()
+{
+    TWPRichText editor;
+    // Tab positions and the default distance in the same units (twips / 20).
+    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 36.0);
+    QVERIFY(editor.SaveToBytes().contains("\\deftab720"));
+    QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\deftab567 a\\tab b}"));
+    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 28.35);
+    QVERIFY(editor.SaveToBytes().contains("\\deftab567"));
+    QVERIFY(editor.WordWrap()); // the option keeps the rest
+    editor.Clear();
+    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 36.0);
+    QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\deftab567 a}"));
+    QVERIFY(editor.LoadFromBytes("plain\ttext"));
+    QVERIFY(editor.SaveToBytes().contains("\\deftab720"));
+}
+
+void tst_WPRichText::ctrlClickOpensLinks()
+{
+    TWPRichText editor;
+    editor.resize(400, 200);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\fs24 see "
+                                 "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/a\"}"
+                                 "{\\fldrslt the site}} and more}"));
+    QList<QUrl> opened;
+    const TWPRichText::LinkOpener previous =
+        TWPRichText::SetLinkOpener([&](const QUrl &url) { opened << url; });
+    QTextCursor link = editor.document()->find("site");
+    link.setPosition(link.selectionStart() + 2);
+    const QPoint onLink = editor.cursorRect(link).center();
+    const QPoint offLink = editor.cursorRect(QTextCursor(editor.document())).center() + QPoint(3, 0);
+    QWidget *page = editor.viewport();
+    auto moveTo = [&](const QPoint &at, Qt::KeyboardModifiers modifiers) {
+        QMouseEvent move(QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, modifiers);
+        QApplication::sendEvent(page, &move);
+    };
+
+    moveTo(onLink, Qt::NoModifier);
+    QCOMPARE(page->cursor().shape(), Qt::IBeamCursor);
+    QTest::keyPress(&editor, Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(page->cursor().shape(), Qt::PointingHandCursor);
+    QTest::keyRelease(&editor, Qt::Key_Control, Qt::NoModifier);
+    QCOMPARE(page->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseClick(page, Qt::LeftButton, Qt::NoModifier, onLink);
+    QVERIFY(opened.isEmpty()); // a plain click only places the caret
+
+    moveTo(onLink, Qt::ControlModifier);
+    QCOMPARE(page->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(page, Qt::LeftButton, Qt::ControlModifier, onLink);
+    QCOMPARE(opened, QList<QUrl>{QUrl("https://example.org/a")});
+
+    moveTo(offLink, Qt::ControlModifier);
+    QCOMPARE(page->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseClick(page, Qt::LeftButton, Qt::ControlModifier, offLink);
+    QCOMPARE(opened.size(), 1);
+    TWPRichText::SetLinkOpener(previous);
 }
 
 QTEST_MAIN(tst_WPRichText)
