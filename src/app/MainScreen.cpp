@@ -36,6 +36,7 @@ constexpr int kDesignLeft = 156;
 constexpr int kDesignTop = 106;
 constexpr int kDesignWidth = 622;
 constexpr int kDesignHeight = 402;
+constexpr int kMinimumPageHeight = 120;
 } // namespace
 
 TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
@@ -68,6 +69,11 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     // Designed size and position; the stored placement replaces both.
     move(kDesignLeft, kDesignTop);
     resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
+    // No smaller than the design's width, where every button of the action
+    // panel and every tool bar control is in view, and a page of a few lines.
+    setMinimumSize(kDesignWidth, menuBar()->sizeHint().height() + WPToolBar2->sizeHint().height()
+                                     + WPRuler1->sizeHint().height() + kMinimumPageHeight
+                                     + ActionPanel->height());
 
     // Key preview: the window sees key presses before the focused control.
     qApp->installEventFilter(this);
@@ -341,6 +347,10 @@ void TMainScreen::FormActivate()
 void TMainScreen::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The window manager gives the window its frame after it is shown: then
+    // the title bar is brought onto the screen if the stored place put it off.
+    if (FirstActivation)
+        QTimer::singleShot(300, this, [this] { KeepFrameOnScreen(this); });
     if (FirstActivation)
         QTimer::singleShot(0, this, &TMainScreen::FormActivate);
 }

@@ -112,9 +112,20 @@ void RestoreFormPlacement(QWidget *window, const IniFile &ini)
     const bool maximized = ini.ReadBool(section, QStringLiteral("Maximized"), window->isMaximized());
 
     if (maximized) {
+        // The stored rectangle is where the window goes when it is restored
+        // from maximised, so it is set (kept on the screen) underneath.
+        if (bottom != 0) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            RestoreFormPlacementRect(window, left, top, right, bottom);
+        }
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;
     }
+    RestoreFormPlacementRect(window, left, top, right, bottom);
+}
+
+void RestoreFormPlacementRect(QWidget *window, int left, int top, int right, int bottom)
+{
     if (bottom == 0) {
         PlaceDialog(window);
         left = window->x();
@@ -159,19 +170,42 @@ void RestoreFormPlacement(QWidget *window, const IniFile &ini)
         b += area.y() - t + 1;
         t = area.y() + 1;
     }
-    window->setGeometry(int(l), int(t), int(std::min(r - l, qint64(area.width()))),
-                        int(std::min(b - t, qint64(area.height()))));
+    // The position is the frame's, as the window manager places it, so a
+    // top of 1 keeps the title bar on the screen; the size is the inside's.
+    window->resize(int(std::min(r - l, qint64(area.width()))), int(std::min(b - t, qint64(area.height()))));
+    window->move(int(l), int(t));
 }
 
 bool SaveFormPlacement(const QWidget *window, IniFile &ini)
 {
     const QString section = PlacementSection(window);
     // The normal (restored) rectangle, also while the window is maximised.
-    const QRect normal = window->isMaximized() || window->isMinimized() ? window->normalGeometry()
-                                                                        : window->geometry();
+    const bool restored = !(window->isMaximized() || window->isMinimized());
+    QRect normal = restored ? window->geometry() : window->normalGeometry();
+    // The frame's position, as it is restored.
+    normal.moveTopLeft(normal.topLeft() - (window->geometry().topLeft() - window->frameGeometry().topLeft()));
     return ini.WriteInteger(section, QStringLiteral("Left"), normal.left())
         && ini.WriteInteger(section, QStringLiteral("Top"), normal.top())
         && ini.WriteInteger(section, QStringLiteral("Right"), normal.left() + normal.width())
         && ini.WriteInteger(section, QStringLiteral("Bottom"), normal.top() + normal.height())
         && ini.WriteBool(section, QStringLiteral("Maximized"), window->isMaximized());
+}
+
+void KeepFrameOnScreen(QWidget *window)
+{
+    if (!window || window->isMaximized() || window->isMinimized() || window->isFullScreen())
+        return;
+    const QRect area = ScreenArea();
+    const QRect frame = window->frameGeometry();
+    const QSize extra = frame.size() - window->size();
+    QSize inside = window->size();
+    inside = inside.boundedTo(area.size() - extra).expandedTo(window->minimumSize());
+    if (inside != window->size())
+        window->resize(inside);
+    QPoint at = window->pos();
+    const QSize outside = inside + extra;
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outside.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outside.height())));
+    if (at != window->pos())
+        window->move(at);
 }

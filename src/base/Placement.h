@@ -37,6 +37,14 @@ QString PlacementSection(const QWidget *window);
 // its maximised state.  A rectangle that is empty, inverted, absurd or off
 // every screen is ignored: the window is centred as when nothing is stored.
 void RestoreFormPlacement(QWidget *window, const IniFile &ini);
+// The rectangle part of it: left, top, right and bottom as stored (a bottom
+// of 0 means nothing is stored).
+void RestoreFormPlacementRect(QWidget *window, int left, int top, int right, int bottom);
 // Stores the window's normal position and whether it is maximised; false
 // when QY.INI cannot be written (ini.ErrorString()).
 bool SaveFormPlacement(const QWidget *window, IniFile &ini);
+
+// Once the window is shown and its frame is known: moves and shrinks it, as
+// little as needed, so that its frame (the title bar above all) lies on the
+// screen's usable area.
+void KeepFrameOnScreen(QWidget *window);
