@@ -49,4 +49,11 @@ Keyword Find(QByteArrayView word);
 // matter); every other \* destination is skipped whole.
 bool ReadableStarred(Kw kind);
 
+// The words that say what kind of picture a \pict group holds.
+constexpr bool IsPictureKind(Kw kind)
+{
+    return kind == Kw::PngBlip || kind == Kw::JpegBlip || kind == Kw::EmfBlip || kind == Kw::WMetafile
+        || kind == Kw::DiBitmap || kind == Kw::WBitmap;
+}
+
 } // namespace RtfKeywords

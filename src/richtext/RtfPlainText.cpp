@@ -244,22 +244,11 @@ void PlainText::PictureToken(const RtfToken &token)
     }
     if (token.type != RtfToken::ControlWord)
         return;
-    switch (RtfKeywords::Find(token.word).kind) {
-    case Kw::PngBlip:
-    case Kw::JpegBlip:
-    case Kw::EmfBlip:
-    case Kw::WMetafile:
-    case Kw::DiBitmap:
-    case Kw::WBitmap:
+    const Kw kind = RtfKeywords::Find(token.word).kind;
+    if (RtfKeywords::IsPictureKind(kind))
         pictureKind_ = true;
-        break;
-    case Kw::Bin:
-        if (token.parameter > 0 && !lexer_.ReadBinary(token.parameter).isEmpty())
-            pictureData_ = true;
-        break;
-    default:
-        break;
-    }
+    else if (kind == Kw::Bin && token.parameter > 0 && !lexer_.ReadBinary(token.parameter).isEmpty())
+        pictureData_ = true;
 }
 
 QString PlainText::Run()
