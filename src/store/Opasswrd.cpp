@@ -1,6 +1,7 @@
 #include "store/Opasswrd.h"
 
 #include "base/Placement.h"
+#include "controls/WindowFit.h"
 
 #include "base/IniFile.h"
 #include "base/Messages.h"
@@ -64,11 +65,10 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     layout->addWidget(label);
     layout->addWidget(Pass);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     Pass->setFocus();
+    FitDialog(this);
 
     // Centred on the screen, not over another window.
-    adjustSize();
     CentreOnScreen(this);
 }
 
