@@ -1,5 +1,6 @@
 #include "output/Saveopt.h"
 
+#include "base/Messages.h"
 #include "base/ProgramFolder.h"
 #include "controls/WindowFit.h"
 #include "output/DirectoryListBox.h"
@@ -8,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,12 +46,21 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     DirectoryListBox1 = new TDirectoryListBox(Panel2);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     Label2->setBuddy(DirectoryListBox1);
+    NewFolderButton = new QPushButton(QStringLiteral("New Folder"), Panel2);
+    NewFolderButton->setObjectName(QStringLiteral("NewFolderButton"));
+    NewFolderButton->setToolTip(QStringLiteral("Make a new folder in the folder shown"));
+    NewFolderButton->setAutoDefault(false);
+    connect(NewFolderButton, &QPushButton::clicked, this, &TSaveOptions::NewFolderButtonClick);
     auto *folders = new QVBoxLayout(Panel2);
     folders->setContentsMargins(4, 4, 4, 4);
     folders->setSpacing(4);
     folders->addWidget(Label2);
     folders->addWidget(DriveComboBox1);
     folders->addWidget(DirectoryListBox1, 1);
+    auto *folderButtons = new QHBoxLayout;
+    folderButtons->addStretch();
+    folderButtons->addWidget(NewFolderButton);
+    folders->addLayout(folderButtons);
 
     Label3 = new QLabel(QStringLiteral("Files will be saved in the form: YYYYMMDD.RTF. For instance, "
                                        "the entry for October 15, 1998 will be saved as 19981015.RTF."),
@@ -90,4 +101,22 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     DriveComboBox1->SelectDriveOf(ProgramFolder());
     DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
     DirectoryListBox1->SetDirectory(ProgramFolder());
+}
+
+void TSaveOptions::NewFolderButtonClick()
+{
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("NewFolderName"));
+    ask.setWindowTitle(QStringLiteral("New Folder"));
+    ask.setLabelText(QStringLiteral("Name of the new folder in %1:")
+                         .arg(DirectoryListBox1->Directory()));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const QString name = ask.textValue().trimmed();
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!DirectoryListBox1->CreateFolder(name, &error))
+        ShowInformation(error);
+    DirectoryListBox1->setFocus();
 }
