@@ -53,7 +53,7 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     OKButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
     connect(OKButton, &QPushButton::clicked, this, &TGetOpeningPassword::OKButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CloseButton, &QPushButton::clicked, this, &TGetOpeningPassword::CloseButtonClick);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -78,4 +78,15 @@ void TGetOpeningPassword::OKButtonClick()
         accept();
     else
         ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
+}
+
+void TGetOpeningPassword::CloseButtonClick()
+{
+    done(QDialog::Rejected);
+}
+
+void TGetOpeningPassword::reject()
+{
+    // Esc and the window manager's close land here.  Giving up the password
+    // ends the program, so only the Close button may do it.
 }
