@@ -22,6 +22,7 @@
 #include <QPolygonF>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include <functional>
@@ -128,6 +129,24 @@ void InkToolBarGlyphs(QWidget *toolBar)
     }
 }
 
+// Widens a colour list so that its open list shows every colour name whole
+// beside its swatch, with room for the list's scroll bar.
+void FitColourList(QComboBox *list)
+{
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    const int scrollBar = list->count() > list->maxVisibleItems()
+        ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+        : 0;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QSize contents(widest + list->iconSize().width() + 4 + scrollBar + 4, list->height());
+    const int width = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list)
+                          .width();
+    list->setFixedWidth(qMax(list->width(), width));
+}
+
 QIcon TrashGlyph()
 {
     return Glyph([](QPainter &painter) {
@@ -213,6 +232,8 @@ void TMainScreen::buildToolBar(QWidget *parent)
     WPToolBar2->setObjectName(QStringLiteral("WPToolBar2"));
     WPToolBar2->SetEditor(WPRichText1);
     InkToolBarGlyphs(WPToolBar2);
+    FitColourList(WPToolBar2->TextColorList);
+    FitColourList(WPToolBar2->BackgroundColorList);
     // Hints of the two lists as this program names them.
     WPToolBar2->FontSizeList->setToolTip(QStringLiteral("Font Size"));
     WPToolBar2->FontNameList->setToolTip(QStringLiteral("Font"));

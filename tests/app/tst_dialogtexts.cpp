@@ -3,6 +3,7 @@
 // the default font and at a larger one, so that no size depends on the
 // metrics of one font.
 
+#include "MainScreenFixture.h"
 #include "TestSupport.h"
 
 #include "app/MessageBoxes.h"
@@ -14,6 +15,7 @@
 #include "output/Lookfor.h"
 #include "output/Printopt.h"
 #include "output/Saveopt.h"
+#include "richtext/WPToolBar.h"
 #include "store/Convnot.h"
 #include "store/Opasswrd.h"
 #include "store/Warn.h"
@@ -70,6 +72,33 @@ QString titleProblem(const QWidget *window)
             .arg(window->width())
             .arg(needed);
     return {};
+}
+
+// The entries of a list box that its closed box cannot show whole.
+QStringList clippedItems(QComboBox *combo)
+{
+    QStringList problems;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    // The open list is as wide as the box; when it scrolls, its scroll bar
+    // takes room from the entries.
+    const int scrollBar = combo->count() > combo->maxVisibleItems()
+        ? combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo)
+        : 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon
+            + scrollBar;
+        if (needed > field.width())
+            problems << QStringLiteral("list entry \"%1\": needs %2, has %3")
+                            .arg(combo->itemText(i))
+                            .arg(needed)
+                            .arg(field.width());
+    }
+    return problems;
 }
 
 // What of the window's texts does not fit its widget, one line for each.
@@ -155,19 +184,8 @@ QStringList clippedTexts(QWidget *window)
     }
 
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
-        if (!combo->isVisibleTo(window))
-            continue;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxEditField, combo);
-        for (int i = 0; i < combo->count(); ++i) {
-            const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
-            const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon;
-            if (needed > field.width())
-                report(combo, combo->itemText(i), needed, field.width());
-        }
+        if (combo->isVisibleTo(window))
+            problems << clippedItems(combo);
     }
     return problems;
 }
@@ -302,6 +320,16 @@ private slots:
         const QRect m = main.geometry();
         QCOMPARE(placed.topLeft(), QPoint(m.left() + (m.width() - placed.width()) / 2,
                                           m.top() + (m.height() - placed.height()) / 2));
+    }
+
+    // The tool bar's colour lists show every colour name whole.
+    void colourListsShowEveryName()
+    {
+        MainScreenFixture f;
+        QVERIFY(f.start(QDate(1999, 3, 5)));
+        const QStringList problems = clippedItems(f.screen->WPToolBar2->TextColorList)
+            + clippedItems(f.screen->WPToolBar2->BackgroundColorList);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
 };
 
