@@ -3,15 +3,49 @@
 #include <QTextStream>
 
 #include "base/Messages.h"
+#include "base/Placement.h"
+#include "controls/WindowFit.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace {
+
+// A message box that shows its caption whole and opens over the main window.
+class ProgramMessageBox : public QMessageBox
+{
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        fitCaption();
+        PlaceDialog(this);
+    }
+    bool event(QEvent *event) override
+    {
+        const bool result = QMessageBox::event(event);
+        // The box sizes itself to its text whenever it lays itself out; a
+        // short text alone would leave the caption cut off in the title bar.
+        if (event->type() == QEvent::LayoutRequest && isVisible() && fitCaption())
+            PlaceDialog(this);
+        return result;
+    }
+
+private:
+    bool fitCaption()
+    {
+        const int caption = CaptionWidth(windowTitle());
+        if (width() >= caption)
+            return false;
+        setFixedWidth(caption);
+        return true;
+    }
+};
+
 bool showBox(MessageKind kind, const QString &text)
 {
-    QMessageBox box;
+    ProgramMessageBox box;
     // Texts of the older program break lines with a carriage return alone.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

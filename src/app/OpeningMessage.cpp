@@ -1,10 +1,12 @@
 #include "app/OpeningMessage.h"
 
 #include "base/Placement.h"
+#include "controls/WindowFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TShowOpeningMessage::TShowOpeningMessage(QWidget *parent) : QDialog(parent)
 {
@@ -14,7 +16,6 @@ TShowOpeningMessage::TShowOpeningMessage(QWidget *parent) : QDialog(parent)
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setPointSize(8);
     setFont(dialogFont);
-    setFixedSize(427, 230);
 
     const char *texts[] = {
         "Quillary! is intended solely for your personal recreational use. Please do not rely on "
@@ -24,21 +25,24 @@ TShowOpeningMessage::TShowOpeningMessage(QWidget *parent) : QDialog(parent)
         "Therefore, it is up to you to ensure that you make frequent backups of all files in the "
         "\\ENTRIES subdirectory, as well as the QY.INI file.",
     };
-    int top = 12;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 8);
+    layout->setSpacing(6);
     for (const char *text : texts) {
         auto *label = new QLabel(QString::fromLatin1(text), this);
         label->setWordWrap(true);
-        label->setGeometry(16, top, 395, 44);
-        top += 50;
+        layout->addWidget(label);
+        layout->addStretch();
     }
     DontShow = new QCheckBox(QStringLiteral("Do not show this message again"), this);
     DontShow->setObjectName(QStringLiteral("DontShow"));
-    DontShow->setGeometry(16, 168, 260, 20);
+    layout->addWidget(DontShow);
     OKButton = new QPushButton(QStringLiteral("Ok"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(176, 196, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+    FitDialog(this, QSize(427, 230));
 
     CentreOnScreen(this);
 }

@@ -4,24 +4,26 @@
 #include "base/DateFormats.h"
 #include "calendar/Calglyph.h"
 #include "controls/Graphp.h"
+#include "controls/WindowFit.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 TDateSelector::TDateSelector(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("DateSelector"));
     setWindowTitle(QStringLiteral("Select Date"));
-    setFixedSize(360, 303);
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPixelSize(11);
     setFont(formFont);
 
     ShowDatePanel = new TGraphicPanel(this);
     ShowDatePanel->setObjectName(QStringLiteral("ShowDatePanel"));
-    ShowDatePanel->setGeometry(0, 0, width(), 25);
+    ShowDatePanel->setFixedHeight(25);
     ShowDatePanel->SetBevelOuter(TGraphicPanel::Bevel::None);
     ShowDatePanel->SetBevelInner(TGraphicPanel::Bevel::None);
     QFont panelFont(QStringLiteral("Arial"));
@@ -35,7 +37,7 @@ TDateSelector::TDateSelector(QWidget *parent)
 
     Calendar = new TCalendarWithGlyphs(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
-    Calendar->setGeometry(22, 31, 316, 187);
+    Calendar->setFixedSize(316, 187);
     Calendar->SetStartOfWeek(0);
     Calendar->DrawCalendarCellEvent = [this](QPainter &can, int col, int row, const QRect &rect,
                                              GridDrawState state, const QString &text) {
@@ -45,28 +47,21 @@ TDateSelector::TDateSelector(QWidget *parent)
     connect(Calendar, &TCalendar::DoubleClicked, this, &TDateSelector::CalendarDblClick);
 
     auto button = [this](QPushButton *&b, const char *name, const QString &caption,
-                         const QString &hint, const QRect &geometry) {
+                         const QString &hint) {
         b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(geometry);
         b->setToolTip(hint);
         b->setAutoDefault(false);
     };
-    // The paging row under the calendar, as wide as the calendar.
-    const int pagingTop = 226;
-    button(PrevYear, "PrevYear", QStringLiteral("Year-"), QStringLiteral("Show the previous year"),
-           QRect(22, pagingTop, 60, 25));
+    button(PrevYear, "PrevYear", QStringLiteral("Year-"), QStringLiteral("Show the previous year"));
     button(PrevMonth, "PrevMonth", QStringLiteral("Month-"),
-           QStringLiteral("Show the previous month"), QRect(86, pagingTop, 60, 25));
+           QStringLiteral("Show the previous month"));
     button(DoCurrentDate, "DoCurrentDate", QStringLiteral("Today"),
-           QStringLiteral("Show today's date"), QRect(150, pagingTop, 60, 25));
-    button(NextMonth, "NextMonth", QStringLiteral("Month +"), QStringLiteral("Show the next month"),
-           QRect(214, pagingTop, 60, 25));
-    button(NextYear, "NextYear", QStringLiteral("Year+"), QStringLiteral("Show the next year"),
-           QRect(278, pagingTop, 60, 25));
-    button(OKButton, "OKButton", QStringLiteral("Ok"), QString(), QRect(22, 264, 89, 29));
-    button(CancelButton, "CancelButton", QStringLiteral("Cancel"), QString(),
-           QRect(249, 264, 89, 29));
+           QStringLiteral("Show today's date"));
+    button(NextMonth, "NextMonth", QStringLiteral("Month +"), QStringLiteral("Show the next month"));
+    button(NextYear, "NextYear", QStringLiteral("Year+"), QStringLiteral("Show the next year"));
+    button(OKButton, "OKButton", QStringLiteral("Ok"), QString());
+    button(CancelButton, "CancelButton", QStringLiteral("Cancel"), QString());
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     PrevYear->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
@@ -76,6 +71,36 @@ TDateSelector::TDateSelector(QWidget *parent)
     NextMonth->setLayoutDirection(Qt::RightToLeft);
     NextYear->setLayoutDirection(Qt::RightToLeft);
     OKButton->setDefault(true); // Enter
+
+    // The paging row under the calendar, as wide as the calendar (wider only
+    // when its captions need it), and Ok and Cancel below at its two ends.
+    auto *paging = new QHBoxLayout;
+    paging->setSpacing(4);
+    for (QPushButton *b : {PrevYear, PrevMonth, DoCurrentDate, NextMonth, NextYear}) {
+        // As narrow as caption and glyph allow, not the style's usual width
+        // of a button, so that five fit under the calendar.
+        const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + glyph + 12);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        paging->addWidget(b, 1);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(OKButton);
+    buttons->addStretch();
+    buttons->addWidget(CancelButton);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(22, 6, 22, 10);
+    body->setSpacing(8);
+    body->addWidget(Calendar, 0, Qt::AlignHCenter);
+    body->addLayout(paging);
+    body->addSpacing(4);
+    body->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ShowDatePanel);
+    layout->addLayout(body);
+    FitDialog(this, QSize(360, 303));
 
     connect(OKButton, &QPushButton::clicked, this, &TDateSelector::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TDateSelector::CancelButtonClick);

@@ -113,6 +113,20 @@ TRingPanel::TRingPanel(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+
+    // The page is paper-white whatever the desktop's colours, so what sits on
+    // it (rules, heading, the editor) is drawn in ink: dark text and lines on
+    // white, also under a dark desktop theme.  Other roles follow the desktop.
+    QPalette paper;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        paper.setColor(group, QPalette::WindowText, Qt::black);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Base, Qt::white);
+    }
+    paper.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    paper.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    paper.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    setPalette(paper);
 }
 
 void TRingPanel::SetDoubleRing(bool on)
@@ -191,6 +205,9 @@ void TRingPanel::paintEvent(QPaintEvent *)
     painter.translate(client.topLeft());
     painter.fillRect(0, 0, client.width(), client.height(), QColor(128, 128, 128));
     PaintPage(painter, margin);
+    // On a screen of higher pixel density the small ring image is enlarged
+    // with filtering rather than pixel by pixel.  At 1:1 nothing changes.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int y = 20; y <= height() - 40; y += 50) {
         painter.drawImage(0, y, image);
         if (doubleRing_)

@@ -2,4 +2,5 @@
 target_sources(quillary_gui PRIVATE
   controls/Graphp.cpp controls/Graphp.h
   controls/Ring.cpp controls/Ring.h
+  controls/WindowFit.cpp controls/WindowFit.h
 )

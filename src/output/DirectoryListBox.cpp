@@ -1,9 +1,13 @@
 #include "output/DirectoryListBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
@@ -43,6 +47,40 @@ void TDirectoryListBox::SetDirectory(const QString &folder)
     directory_ = clean;
     fill();
     emit DirectoryChanged(directory_);
+}
+
+bool TDirectoryListBox::CreateFolder(const QString &name, QString *error)
+{
+    const QString path = directory_ == QLatin1String("/") ? directory_ + name
+                                                         : directory_ + QLatin1Char('/') + name;
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("The folder %1 could not be made: %2").arg(path, reason);
+        return false;
+    };
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return fail(QStringLiteral("that is no folder name"));
+    std::error_code code;
+    if (!std::filesystem::create_directory(std::filesystem::path(QFile::encodeName(path).toStdString()), code)) {
+        if (!code)
+            return fail(QStringLiteral("something of that name is there already"));
+        return fail(QString::fromLocal8Bit(code.message().c_str()));
+    }
+    directory_ = cleanFolder(path);
+    fill();
+    emit DirectoryChanged(directory_);
+    return true;
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enter(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void TDirectoryListBox::enter(QListWidgetItem *item)

@@ -23,8 +23,18 @@ public:
     QString Drive() const { return drive_; }
     void SetDrive(const QString &drive);
 
+    // Makes the folder name in the current folder and makes it the current
+    // one.  False, with the reason in error, when the name is no folder name
+    // or the system refuses.
+    bool CreateFolder(const QString &name, QString *error);
+
 signals:
     void DirectoryChanged(const QString &folder);
+
+protected:
+    // Enter opens the folder and goes no further: it must not also press
+    // the dialog's default button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fill();

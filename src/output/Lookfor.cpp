@@ -1,9 +1,13 @@
 #include "output/Lookfor.h"
 
+#include "controls/WindowFit.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 TLookForAll::TLookForAll(QWidget *parent) : QDialog(parent)
 {
@@ -13,26 +17,37 @@ TLookForAll::TLookForAll(QWidget *parent) : QDialog(parent)
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
-    setFixedSize(249, 142);
 
     Label1 = new QLabel(QStringLiteral("Text to look for"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 16, 217, 16);
     LookForText = new QLineEdit(this);
     LookForText->setObjectName(QStringLiteral("LookForText"));
-    LookForText->setGeometry(16, 36, 217, 24);
     Label1->setBuddy(LookForText);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(40, 96, 80, 28);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                               QStringLiteral("Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(130, 96, 80, 28);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addSpacing(10);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(4);
+    layout->addWidget(Label1);
+    layout->addWidget(LookForText);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    // The designed client area, larger when the texts need it.
+    FitDialog(this, QSize(249, 142));
 
     LookForText->setFocus();
 }

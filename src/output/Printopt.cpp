@@ -1,54 +1,75 @@
 #include "output/Printopt.h"
 
+#include "controls/WindowFit.h"
+
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 TPrintOptions::TPrintOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("Print"), parent)
 {
     setObjectName(QStringLiteral("PrintOptions"));
     setWindowTitle(QStringLiteral("Print Options"));
-    setFixedSize(315, 279);
-
-    PrintCurrentOnly->setGeometry(16, 8, 283, 20);
-    PrintAll->setGeometry(16, 28, 283, 20);
-    PrintRangeOfDates->setGeometry(16, 48, 283, 20);
 
     // The starting and the ending date side by side.
-    Panel1->setGeometry(8, 72, 299, 92);
-    DateEditLabel->setGeometry(10, 6, 130, 16);
-    DateEditFrom->setGeometry(10, 24, 100, 22);
-    CalendarFrom->setGeometry(114, 24, 24, 22);
-    Label1->setGeometry(156, 6, 130, 16);
-    DateEditTo->setGeometry(156, 24, 100, 22);
-    CalendarTo->setGeometry(260, 24, 24, 22);
-    DateFormat->setGeometry(0, 66, 299, 18);
+    auto *dates = new QGridLayout(Panel1);
+    dates->setContentsMargins(10, 6, 10, 6);
+    dates->setHorizontalSpacing(4);
+    dates->setVerticalSpacing(2);
+    dates->addWidget(DateEditLabel, 0, 0, 1, 2);
+    dates->addWidget(Label1, 0, 3, 1, 2);
+    dates->addWidget(DateEditFrom, 1, 0);
+    dates->addWidget(CalendarFrom, 1, 1);
+    dates->setColumnMinimumWidth(2, 12);
+    dates->setColumnStretch(2, 1);
+    dates->addWidget(DateEditTo, 1, 3);
+    dates->addWidget(CalendarTo, 1, 4);
+    dates->setRowMinimumHeight(2, 8);
+    dates->addWidget(DateFormat, 3, 0, 1, 5);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setFrameShadow(QFrame::Sunken);
-    Panel2->setGeometry(8, 170, 299, 62);
     EachPageSeparate = new QRadioButton(QStringLiteral("Print each page separately"), Panel2);
     EachPageSeparate->setObjectName(QStringLiteral("EachPageSeparate"));
     EachPageSeparate->setToolTip(QStringLiteral("Print each diary entry (day) on its own page"));
-    EachPageSeparate->setGeometry(10, 8, 280, 20);
     EachPageSeparate->setChecked(true);
     MergePages = new QRadioButton(QStringLiteral("Merge pages "), Panel2);
     MergePages->setObjectName(QStringLiteral("MergePages"));
     MergePages->setToolTip(
         QStringLiteral("Print as many diary entries per page as possible to conserve paper"));
-    MergePages->setGeometry(10, 32, 280, 20);
     auto *pages = new QButtonGroup(this);
     pages->addButton(EachPageSeparate);
     pages->addButton(MergePages);
+    auto *pageChoices = new QVBoxLayout(Panel2);
+    pageChoices->setContentsMargins(10, 6, 10, 6);
+    pageChoices->addWidget(EachPageSeparate);
+    pageChoices->addWidget(MergePages);
 
-    OKButton->setGeometry(8, 242, 89, 29);
-    CancelButton->setGeometry(218, 242, 89, 29);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(OKButton);
+    buttons->addStretch();
+    buttons->addWidget(CancelButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(4);
+    layout->addWidget(PrintCurrentOnly);
+    layout->addWidget(PrintAll);
+    layout->addWidget(PrintRangeOfDates);
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel2);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    FitDialog(this, QSize(315, 279));
 }
 
 void TPrintOptions::SetButtons()

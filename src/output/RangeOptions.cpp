@@ -60,10 +60,17 @@ TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
         l = new QLabel(caption, Panel1);
         l->setObjectName(QString::fromLatin1(name));
     };
-    auto edit = [this](QLineEdit *&e, const char *name, const QString &hint) {
+    // A date box is as wide as a long date and a little more, not the
+    // style's usual width of an edit box.
+    const int dateWidth = fontMetrics().horizontalAdvance(shortDate(QDate(2000, 12, 28))
+                                                          + QStringLiteral("00"))
+        + 12;
+    auto edit = [this, dateWidth](QLineEdit *&e, const char *name, const QString &hint) {
         e = new QLineEdit(Panel1);
         e->setObjectName(QString::fromLatin1(name));
         e->setToolTip(hint);
+        e->setMinimumWidth(dateWidth);
+        e->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         e->installEventFilter(this);
     };
     auto calendar = [this](QToolButton *&b, const char *name, const QString &hint) {

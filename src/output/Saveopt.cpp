@@ -1,59 +1,98 @@
 #include "output/Saveopt.h"
 
+#include "base/Messages.h"
 #include "base/ProgramFolder.h"
+#include "controls/WindowFit.h"
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("Export"), parent)
 {
     setObjectName(QStringLiteral("SaveOptions"));
     setWindowTitle(QStringLiteral("Export Options (Export to RTF Format)"));
-    setFixedSize(442, 382);
-
-    PrintCurrentOnly->setGeometry(16, 8, 190, 20);
-    PrintAll->setGeometry(16, 28, 190, 20);
-    PrintRangeOfDates->setGeometry(16, 48, 190, 20);
 
     // The ending date under the starting date.
-    Panel1->setGeometry(8, 74, 200, 136);
-    DateEditLabel->setGeometry(10, 6, 150, 16);
-    DateEditFrom->setGeometry(10, 24, 120, 22);
-    CalendarFrom->setGeometry(134, 24, 24, 22);
-    Label1->setGeometry(10, 56, 150, 16);
-    DateEditTo->setGeometry(10, 74, 120, 22);
-    CalendarTo->setGeometry(134, 74, 24, 22);
-    DateFormat->setGeometry(0, 110, 200, 18);
+    auto *dates = new QGridLayout(Panel1);
+    dates->setContentsMargins(10, 6, 10, 6);
+    dates->setHorizontalSpacing(4);
+    dates->setVerticalSpacing(2);
+    dates->addWidget(DateEditLabel, 0, 0, 1, 2);
+    dates->addWidget(DateEditFrom, 1, 0);
+    dates->addWidget(CalendarFrom, 1, 1);
+    dates->setRowMinimumHeight(2, 8);
+    dates->addWidget(Label1, 3, 0, 1, 2);
+    dates->addWidget(DateEditTo, 4, 0);
+    dates->addWidget(CalendarTo, 4, 1);
+    dates->setRowMinimumHeight(5, 8);
+    dates->addWidget(DateFormat, 6, 0, 1, 2);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(216, 4, 218, 286);
     Label2 = new QLabel(QStringLiteral("Save to path"), Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(4, 4, 210, 16);
     DriveComboBox1 = new TDriveComboBox(Panel2);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->setGeometry(4, 22, 210, 24);
     DirectoryListBox1 = new TDirectoryListBox(Panel2);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setGeometry(4, 50, 210, 232);
     Label2->setBuddy(DirectoryListBox1);
+    NewFolderButton = new QPushButton(QStringLiteral("New Folder"), Panel2);
+    NewFolderButton->setObjectName(QStringLiteral("NewFolderButton"));
+    NewFolderButton->setToolTip(QStringLiteral("Make a new folder in the folder shown"));
+    NewFolderButton->setAutoDefault(false);
+    connect(NewFolderButton, &QPushButton::clicked, this, &TSaveOptions::NewFolderButtonClick);
+    auto *folders = new QVBoxLayout(Panel2);
+    folders->setContentsMargins(4, 4, 4, 4);
+    folders->setSpacing(4);
+    folders->addWidget(Label2);
+    folders->addWidget(DriveComboBox1);
+    folders->addWidget(DirectoryListBox1, 1);
+    auto *folderButtons = new QHBoxLayout;
+    folderButtons->addStretch();
+    folderButtons->addWidget(NewFolderButton);
+    folders->addLayout(folderButtons);
 
     Label3 = new QLabel(QStringLiteral("Files will be saved in the form: YYYYMMDD.RTF. For instance, "
                                        "the entry for October 15, 1998 will be saved as 19981015.RTF."),
                         this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
-    Label3->setGeometry(8, 296, 426, 40);
 
-    OKButton->setGeometry(8, 345, 89, 29);
-    CancelButton->setGeometry(345, 345, 89, 29);
+    auto *choices = new QVBoxLayout;
+    choices->setSpacing(4);
+    choices->addWidget(PrintCurrentOnly);
+    choices->addWidget(PrintAll);
+    choices->addWidget(PrintRangeOfDates);
+    choices->addSpacing(4);
+    choices->addWidget(Panel1);
+    choices->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addLayout(choices);
+    top->addSpacing(4);
+    top->addWidget(Panel2, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(OKButton);
+    buttons->addStretch();
+    buttons->addWidget(CancelButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    layout->addLayout(top, 1);
+    layout->addWidget(Label3);
+    layout->addLayout(buttons);
+    FitDialog(this, QSize(442, 382));
 
     // Choosing a drive shows its folders.
     connect(DriveComboBox1, &TDriveComboBox::activated, this,
@@ -62,4 +101,22 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     DriveComboBox1->SelectDriveOf(ProgramFolder());
     DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
     DirectoryListBox1->SetDirectory(ProgramFolder());
+}
+
+void TSaveOptions::NewFolderButtonClick()
+{
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("NewFolderName"));
+    ask.setWindowTitle(QStringLiteral("New Folder"));
+    ask.setLabelText(QStringLiteral("Name of the new folder in %1:")
+                         .arg(DirectoryListBox1->Directory()));
+    if (ask.exec() != QDialog::Accepted)
+        return;
+    const QString name = ask.textValue().trimmed();
+    if (name.isEmpty())
+        return;
+    QString error;
+    if (!DirectoryListBox1->CreateFolder(name, &error))
+        ShowInformation(error);
+    DirectoryListBox1->setFocus();
 }

@@ -7,7 +7,8 @@ class TDriveComboBox;
 
 // "Export Options (Export to RTF Format)": which entries to export and the
 // folder to write them to.  The folder list starts at the program folder;
-// on Ok the caller reads DirectoryListBox1->Directory().
+// on Ok the caller reads DirectoryListBox1->Directory().  A new folder can
+// be made there.
 class TSaveOptions : public TDateRangeOptions
 {
     Q_OBJECT
@@ -18,5 +19,10 @@ public:
     QLabel *Label2 = nullptr;
     TDriveComboBox *DriveComboBox1 = nullptr;
     TDirectoryListBox *DirectoryListBox1 = nullptr;
+    QPushButton *NewFolderButton = nullptr; // beside the folder list
     QLabel *Label3 = nullptr;
+
+    // Asks for a name and makes that folder in the folder shown, which then
+    // shows it; a folder that cannot be made is reported with the reason.
+    void NewFolderButtonClick();
 };

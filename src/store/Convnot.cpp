@@ -1,6 +1,7 @@
 #include "store/Convnot.h"
 
 #include "base/Placement.h"
+#include "controls/WindowFit.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,7 +19,11 @@ TConvertNotify::TConvertNotify(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(WhatAmIdoing);
     layout->addWidget(Status);
-    setFixedSize(320, 72);
+    // Room for the longer texts the runs set ("Processing entry for " and a
+    // date), so the window need not change its size while it shows.
+    Status->setMinimumWidth(Status->fontMetrics().horizontalAdvance(
+        QStringLiteral("Processing entry for 00/00/0000")));
+    FitDialog(this, QSize(320, 72));
 
     CentreOnScreen(this);
 }

@@ -1,6 +1,7 @@
 #include "store/Opasswrd.h"
 
 #include "base/Placement.h"
+#include "controls/WindowFit.h"
 
 #include "base/IniFile.h"
 #include "base/Messages.h"
@@ -50,7 +51,7 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     OKButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
     connect(OKButton, &QPushButton::clicked, this, &TGetOpeningPassword::OKButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CloseButton, &QPushButton::clicked, this, &TGetOpeningPassword::CloseButtonClick);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -62,11 +63,10 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     layout->addWidget(label);
     layout->addWidget(Pass);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     Pass->setFocus();
+    FitDialog(this);
 
     // Centred on the screen, not over another window.
-    adjustSize();
     CentreOnScreen(this);
 }
 
@@ -76,4 +76,15 @@ void TGetOpeningPassword::OKButtonClick()
         accept();
     else
         ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
+}
+
+void TGetOpeningPassword::CloseButtonClick()
+{
+    done(QDialog::Rejected);
+}
+
+void TGetOpeningPassword::reject()
+{
+    // Esc and the window manager's close land here.  Giving up the password
+    // ends the program, so only the Close button may do it.
 }

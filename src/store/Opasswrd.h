@@ -26,6 +26,10 @@ public:
     QPushButton *OKButton = nullptr;
     QPushButton *CloseButton = nullptr;
 
+    // Esc does nothing: only Close ends the prompt, and with it the program.
+    void reject() override;
+
 private:
     void OKButtonClick();
+    void CloseButtonClick();
 };

@@ -1,0 +1,44 @@
+#include "controls/WindowFit.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+int CaptionWidth(const QString &caption)
+{
+    if (caption.isEmpty())
+        return 0;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = metrics.height() + 8;
+    return metrics.horizontalAdvance(caption) + 4 * button + 24;
+}
+
+void FitDialog(QWidget *window, QSize designed)
+{
+    QLayout *layout = window->layout();
+    int width = std::max(designed.width(), CaptionWidth(window->windowTitle()));
+    int height = designed.height();
+    if (layout) {
+        layout->activate();
+        width = std::max(width, layout->totalSizeHint().width());
+        const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                        : layout->totalSizeHint().height();
+        height = std::max(height, needed);
+    }
+    window->setFixedSize(width, height);
+    // The controls take their places now, so that the dialog can be read
+    // (and placed) before it is shown.
+    if (layout) {
+        layout->invalidate();
+        layout->activate();
+        for (QWidget *child : window->findChildren<QWidget *>()) {
+            if (child->layout())
+                child->layout()->activate();
+        }
+    }
+}
