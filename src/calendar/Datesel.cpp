@@ -30,9 +30,13 @@ TDateSelector::TDateSelector(QWidget *parent)
     panelFont.setPixelSize(13);
     panelFont.setBold(true);
     ShowDatePanel->setFont(panelFont);
+    // Black on the light strip it was designed for; on a dark desktop the
+    // theme's own text colour, so the date stays readable.
     QPalette panelPalette = ShowDatePanel->palette();
-    panelPalette.setColor(QPalette::WindowText, Qt::black);
-    panelPalette.setColor(QPalette::ButtonText, Qt::black);
+    const bool darkStrip = ShowDatePanel->Color().lightness() < 128;
+    const QColor ink = darkStrip ? panelPalette.color(QPalette::WindowText) : QColor(Qt::black);
+    panelPalette.setColor(QPalette::WindowText, ink);
+    panelPalette.setColor(QPalette::ButtonText, ink);
     ShowDatePanel->setPalette(panelPalette);
 
     Calendar = new TCalendarWithGlyphs(this);

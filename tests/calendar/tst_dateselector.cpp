@@ -92,6 +92,36 @@ private slots:
         QVERIFY(selector.OKButton->x() < selector.CancelButton->x());
     }
 
+    // The date over the calendar is black on a light strip, and stays
+    // readable on a dark desktop.
+    void headingReadsUnderEitherPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void headingReadsUnderEitherPalette()
+    {
+        QFETCH(bool, dark);
+        const QPalette previous = QApplication::palette();
+        QPalette palette;
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+            palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+            palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+            palette.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+        }
+        QApplication::setPalette(palette);
+        TDateSelector selector;
+        const QColor ink = selector.ShowDatePanel->palette().color(QPalette::WindowText);
+        const QColor paper = selector.ShowDatePanel->Color();
+        QApplication::setPalette(previous);
+        QVERIFY2(qAbs(ink.lightness() - paper.lightness()) > 120,
+                 qPrintable(ink.name() + " on " + paper.name()));
+        if (!dark)
+            QCOMPARE(ink, QColor(Qt::black));
+    }
+
     // Each showing fills the marks, also for the month of the previous use.
     void firstShowingFillsTheMarks()
     {
