@@ -290,28 +290,38 @@ QByteArray IniFile::ReadBytes(const QString &section, const QString &key) const
 
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    error_.clear();
-    const QByteArray bytes = encodedValue(value);
+    return WriteValues({{section, key, value}});
+}
 
+bool IniFile::WriteValues(const QList<IniValue> &values)
+{
+    error_.clear();
     Contents c = load(fileName_);
     if (!c.readable) {
         // Writing now would replace the file's other keys with nothing.
         error_ = QStringLiteral("Unable to write to %1, because it cannot be read (%2)").arg(fileName_, c.error);
         return false;
     }
-    const Place place = locate(c, section, key);
-    if (place.key >= 0) {
-        c.lines[place.key] = {place.keyName + '=' + bytes, Crlf};
-    } else {
+    const QByteArray before = c.bytes();
+    for (const IniValue &v : values) {
+        const QByteArray bytes = encodedValue(v.value);
+        const Place place = locate(c, v.section, v.key);
+        if (place.key >= 0) {
+            c.lines[place.key] = {place.keyName + '=' + bytes, Crlf};
+            continue;
+        }
         qsizetype at = place.section >= 0 ? place.lastContent + 1 : c.lines.size();
         if (at > 0 && c.lines.at(at - 1).end.isEmpty())
             c.lines[at - 1].end = Crlf;
         if (place.section < 0)
-            c.lines.insert(at++, {'[' + section.toLatin1() + ']', Crlf});
-        c.lines.insert(at, {key.toLatin1() + '=' + bytes, Crlf});
+            c.lines.insert(at++, {'[' + v.section.toLatin1() + ']', Crlf});
+        c.lines.insert(at, {v.key.toLatin1() + '=' + bytes, Crlf});
     }
-
-    return WriteFileAtomically(fileName_, c.bytes(), &error_);
+    const QByteArray after = c.bytes();
+    // Nothing changed: the file on disk is already right.
+    if (after == before && KindOfFile(fileName_) == FileKind::Regular)
+        return true;
+    return WriteFileAtomically(fileName_, after, &error_);
 }
 
 bool IniFile::WriteInteger(const QString &section, const QString &key, int value)

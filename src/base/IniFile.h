@@ -12,6 +12,14 @@
 // Values are text in Windows-1252, the older program's code page; a value
 // that code page cannot hold is written as UTF-8 and read back as it was.
 // ReadBytes gives a value's bytes as they are (the stored password).
+// One key's new value, for writing several at once.
+struct IniValue
+{
+    QString section;
+    QString key;
+    QString value;
+};
+
 class IniFile
 {
 public:
@@ -34,6 +42,9 @@ public:
     // failure the file on disk is unchanged, the call returns false and
     // ErrorString() says "Unable to write to <file>: <the system's reason>".
     bool WriteString(const QString &section, const QString &key, const QString &value);
+    // Several keys in one replacement of the file: all of them or none.  A
+    // write that changes nothing leaves the file as it is.
+    bool WriteValues(const QList<IniValue> &values);
     bool WriteInteger(const QString &section, const QString &key, int value);
     bool WriteBool(const QString &section, const QString &key, bool value);
 

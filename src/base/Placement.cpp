@@ -184,11 +184,13 @@ bool SaveFormPlacement(const QWidget *window, IniFile &ini)
     QRect normal = restored ? window->geometry() : window->normalGeometry();
     // The frame's position, as it is restored.
     normal.moveTopLeft(normal.topLeft() - (window->geometry().topLeft() - window->frameGeometry().topLeft()));
-    return ini.WriteInteger(section, QStringLiteral("Left"), normal.left())
-        && ini.WriteInteger(section, QStringLiteral("Top"), normal.top())
-        && ini.WriteInteger(section, QStringLiteral("Right"), normal.left() + normal.width())
-        && ini.WriteInteger(section, QStringLiteral("Bottom"), normal.top() + normal.height())
-        && ini.WriteBool(section, QStringLiteral("Maximized"), window->isMaximized());
+    return ini.WriteValues({
+        {section, QStringLiteral("Left"), QString::number(normal.left())},
+        {section, QStringLiteral("Top"), QString::number(normal.top())},
+        {section, QStringLiteral("Right"), QString::number(normal.left() + normal.width())},
+        {section, QStringLiteral("Bottom"), QString::number(normal.top() + normal.height())},
+        {section, QStringLiteral("Maximized"), window->isMaximized() ? QStringLiteral("1") : QStringLiteral("0")},
+    });
 }
 
 void KeepFrameOnScreen(QWidget *window)

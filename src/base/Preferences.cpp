@@ -39,17 +39,20 @@ void Preferences::Load(const IniFile &ini, const QRect &mainWindow)
 
 bool Preferences::Save(IniFile &ini) const
 {
-    return ini.WriteString(kSecurity, QStringLiteral("Password"),
-                           UserPassword.isEmpty() ? QString() : EncryptString(UserPassword))
-        && ini.WriteString(kFont, QStringLiteral("Name"), DefaultFontName)
-        && ini.WriteInteger(kFont, QStringLiteral("Size"), DefaultFontSize)
-        && ini.WriteBool(kFont, QStringLiteral("Bold"), DefaultFontBold)
-        && ini.WriteBool(kFont, QStringLiteral("Italic"), DefaultFontItalic)
-        && ini.WriteBool(kFont, QStringLiteral("Underline"), DefaultFontUnderline)
-        && ini.WriteInteger(kFont, QStringLiteral("Color"), DefaultFontColor)
-        && ini.WriteBool(kOpening, QStringLiteral("show"), ShowOpeningScreen)
-        && ini.WriteBool(kIcons, QStringLiteral("Visible"), IconsVisible)
-        && ini.WriteString(kIcons, QStringLiteral("File"), IconsFile)
-        && ini.WriteInteger(kIcons, QStringLiteral("Top"), IconsTop)
-        && ini.WriteInteger(kIcons, QStringLiteral("Left"), IconsLeft);
+    const auto number = [](int value) { return QString::number(value); };
+    const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
+    return ini.WriteValues({
+        {kSecurity, QStringLiteral("Password"), UserPassword.isEmpty() ? QString() : EncryptString(UserPassword)},
+        {kFont, QStringLiteral("Name"), DefaultFontName},
+        {kFont, QStringLiteral("Size"), number(DefaultFontSize)},
+        {kFont, QStringLiteral("Bold"), flag(DefaultFontBold)},
+        {kFont, QStringLiteral("Italic"), flag(DefaultFontItalic)},
+        {kFont, QStringLiteral("Underline"), flag(DefaultFontUnderline)},
+        {kFont, QStringLiteral("Color"), number(DefaultFontColor)},
+        {kOpening, QStringLiteral("show"), flag(ShowOpeningScreen)},
+        {kIcons, QStringLiteral("Visible"), flag(IconsVisible)},
+        {kIcons, QStringLiteral("File"), IconsFile},
+        {kIcons, QStringLiteral("Top"), number(IconsTop)},
+        {kIcons, QStringLiteral("Left"), number(IconsLeft)},
+    });
 }

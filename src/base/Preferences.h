@@ -27,8 +27,9 @@ struct Preferences
     // position following the main window's rectangle.
     void Load(const IniFile &ini, const QRect &mainWindow);
 
-    // Writes every key, in the order a new file receives them.  Stops at the
-    // first key that cannot be written and returns false (ini.ErrorString()).
+    // Writes every key, in the order a new file receives them, in one
+    // replacement of the file: all or none.  False when QY.INI cannot be
+    // written (ini.ErrorString()).
     bool Save(IniFile &ini) const;
 };
 

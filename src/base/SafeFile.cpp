@@ -183,35 +183,55 @@ FileKind KindOfFile(const QString &fileName)
     return ::lstat(name.constData(), &st) == 0 ? FileKind::Other : FileKind::Missing;
 }
 
+namespace {
+// One expression for every target: "<target>.qytmp-XXXXXX" (ours) or
+// "<target>.XXXXXX" (what earlier versions left).
+QRegularExpression leftoverPattern(const QStringList &targets)
+{
+    return QRegularExpression(
+        QStringLiteral("^(?:%1)\\.(?<ours>qytmp-)?(?<suffix>[A-Za-z0-9]{6})$").arg(targets.join(QLatin1Char('|'))),
+        QRegularExpression::CaseInsensitiveOption);
+}
+
+bool isLeftover(const QString &name, const QRegularExpression &pattern)
+{
+    // Only a name ending in six letters or digits after "." or "qytmp-" can
+    // be one; the folder of a long diary holds thousands that are not.
+    if (name.size() < 8)
+        return false;
+    const QChar before = name.at(name.size() - 7);
+    if (before != QLatin1Char('.') && before != QLatin1Char('-'))
+        return false;
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    if (!match.captured(u"ours").isEmpty())
+        return true;
+    // Random letters of both cases or digits; a word ("backup", "SAVED")
+    // is the user's own.
+    const QString suffix = match.captured(u"suffix");
+    const bool hasDigit = std::any_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isDigit(); });
+    const bool oneCase = suffix == suffix.toLower() || suffix == suffix.toUpper();
+    return hasDigit || !oneCase;
+}
+} // namespace
+
 bool IsLeftoverTemporary(const QString &name, const QStringList &targets)
 {
-    for (const QString &target : targets) {
-        const QRegularExpression re(QStringLiteral("^(?:%1)\\.(?<ours>qytmp-)?(?<suffix>[A-Za-z0-9]{6})$").arg(target),
-                                    QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch match = re.match(name);
-        if (!match.hasMatch())
-            continue;
-        if (!match.captured(u"ours").isEmpty())
-            return true; // "<target>.qytmp-XXXXXX": ours
-        // "<target>.XXXXXX", as earlier versions left them: random letters of
-        // both cases or digits.  A word ("backup", "SAVED") is the user's.
-        const QString suffix = match.captured(u"suffix");
-        const bool hasDigit = std::any_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isDigit(); });
-        const bool oneCase = suffix == suffix.toLower() || suffix == suffix.toUpper();
-        return hasDigit || !oneCase;
-    }
-    return false;
+    return isLeftover(name, leftoverPattern(targets));
 }
 
 int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets)
 {
+    const QRegularExpression pattern = leftoverPattern(targets);
     const QDir dir(folder);
     int removed = 0;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        const QString path = dir.filePath(name);
-        if (IsLeftoverTemporary(name, targets) && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()
-            && QFile::remove(path))
+        if (!isLeftover(name, pattern))
+            continue;
+        const QFileInfo info(dir.filePath(name));
+        if (info.isFile() && !info.isSymLink() && QFile::remove(info.filePath()))
             ++removed;
     }
     return removed;

@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(f->entryText(kToday), QStringLiteral("Typed today As it was"));
     }
 
-    // QY.INI written key by key at every failing byte: the stored password
-    // and the other settings are never lost.
+    // QY.INI written at every failing byte: the stored password and the
+    // other settings are never lost.
     void settingsFailAtEveryByte()
     {
         const QString name = f->folder.file("QY.INI");
@@ -143,11 +143,6 @@ private slots:
         changed.UserPassword = "XYZ";
         QVERIFY(changed.Save(ini));
         const QByteArray whole = readAll(name);
-        // The limit counts over the writes: within the size of one file,
-        // only the first key (the password) can get through.
-        QByteArray passwordOnly = old;
-        passwordOnly.replace("Password=" + EncryptString("abc").toLatin1(),
-                             "Password=" + EncryptString("XYZ").toLatin1());
         for (qsizetype n = 0; n < whole.size(); ++n) {
             QVERIFY(QFile::remove(name));
             QVERIFY(f->folder.write("QY.INI", old));
@@ -157,8 +152,8 @@ private slots:
             QVERIFY(!ok);
             ++injected;
             QVERIFY(ini.ErrorString().startsWith("Unable to write to " + name + ": No space left on device"));
-            // Each key is written whole or not at all, the password first.
-            expectWhole(name, {old, passwordOnly});
+            // Every key is written in one replacement: all or none.
+            expectWhole(name, {old});
         }
     }
 
