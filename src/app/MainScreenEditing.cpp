@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "controls/Graphp.h"
+#include "richtext/InkGlyph.h"
 #include "richtext/WPFontDialog.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPRuler.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFontComboBox>
 #include <QFontDialog>
-#include <QIconEngine>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -48,88 +48,6 @@ private:
     TMainScreen *screen_;
 };
 
-// Tool bar glyphs are drawn in ink: the palette's button-text colour, looked
-// up each time the glyph is painted, so that they stay visible on a dark
-// desktop theme as on a light one.  They are drawn on a 16 by 16 design grid
-// and rendered at the size and pixel density asked for, so they stay sharp
-// at twice the usual density.
-class InkGlyphEngine : public QIconEngine
-{
-public:
-    using Draw = std::function<void(QPainter &)>;
-    explicit InkGlyphEngine(Draw draw) : draw_(std::move(draw)) {}
-
-    QIconEngine *clone() const override { return new InkGlyphEngine(draw_); }
-
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(size.width() / 16.0, size.height() / 16.0);
-        painter.setPen(Ink(mode));
-        painter.setBrush(Qt::NoBrush);
-        draw_(painter);
-        return pixmap;
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap scaled = pixmap(rect.size() * ratio, mode, state);
-        scaled.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect.topLeft(), scaled);
-    }
-
-    static QColor Ink(QIcon::Mode mode)
-    {
-        const QPalette palette = QApplication::palette("QToolButton");
-        return palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
-                             QPalette::ButtonText);
-    }
-
-private:
-    Draw draw_;
-};
-
-// A glyph drawn on the 16 by 16 grid; the pen starts out in ink.
-QIcon Glyph(const std::function<void(QPainter &)> &draw)
-{
-    return QIcon(new InkGlyphEngine(draw));
-}
-
-// A glyph made from a picture drawn in black: its black and near-black
-// pixels become ink, its coloured ones stay as they are.
-QIcon InkedGlyph(const QIcon &icon)
-{
-    const QImage source = icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(
-        QImage::Format_ARGB32);
-    return Glyph([source](QPainter &painter) {
-        const QColor ink = painter.pen().color();
-        QImage inked = source;
-        for (int y = 0; y < inked.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(inked.scanLine(y));
-            for (int x = 0; x < inked.width(); ++x) {
-                const QRgb p = line[x];
-                if (qAlpha(p) && qMax(qMax(qRed(p), qGreen(p)), qBlue(p)) < 80)
-                    line[x] = qRgba(ink.red(), ink.green(), ink.blue(), qAlpha(p));
-            }
-        }
-        painter.drawImage(QRectF(0, 0, 16, 16), inked);
-    });
-}
-
-// The tool bar's own icons, drawn in black, in ink.
-void InkToolBarGlyphs(QWidget *toolBar)
-{
-    for (QToolButton *button : toolBar->findChildren<QToolButton *>()) {
-        if (!button->icon().isNull())
-            button->setIcon(InkedGlyph(button->icon()));
-    }
-}
-
 // Widens a colour list so that its open list shows every colour name whole
 // beside its swatch, with room for the list's scroll bar.
 void FitColourList(QComboBox *list)
@@ -150,7 +68,7 @@ void FitColourList(QComboBox *list)
 
 QIcon TrashGlyph()
 {
-    return Glyph([](QPainter &painter) {
+    return InkGlyph([](QPainter &painter) {
         painter.drawLine(QPointF(2.5, 3.5), QPointF(13.5, 3.5));
         painter.drawRect(QRectF(6.5, 1.5, 3, 2));
         painter.drawRect(QRectF(3.5, 3.5, 9, 11));
@@ -161,7 +79,7 @@ QIcon TrashGlyph()
 
 QIcon PrinterGlyph()
 {
-    return Glyph([](QPainter &painter) {
+    return InkGlyph([](QPainter &painter) {
         painter.drawRect(QRectF(4.5, 1.5, 7, 4));
         painter.drawRect(QRectF(1.5, 5.5, 13, 6));
         painter.drawRect(QRectF(4.5, 9.5, 7, 5));
@@ -171,7 +89,7 @@ QIcon PrinterGlyph()
 
 QIcon PictureGlyph()
 {
-    return Glyph([](QPainter &painter) {
+    return InkGlyph([](QPainter &painter) {
         painter.drawRect(QRectF(1.5, 2.5, 13, 11));
         painter.drawEllipse(QRectF(4, 5, 2.5, 2.5));
         painter.drawPolyline(QPolygonF({QPointF(2, 13), QPointF(7, 8), QPointF(10, 11),
@@ -181,7 +99,7 @@ QIcon PictureGlyph()
 
 QIcon CharacterGlyph(QChar c, const QFont &font)
 {
-    return Glyph([c, font](QPainter &painter) {
+    return InkGlyph([c, font](QPainter &painter) {
         painter.setFont(font);
         painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString(c));
     });
@@ -189,7 +107,7 @@ QIcon CharacterGlyph(QChar c, const QFont &font)
 
 QIcon PageBreakGlyph()
 {
-    return Glyph([](QPainter &painter) {
+    return InkGlyph([](QPainter &painter) {
         painter.drawRect(QRectF(3.5, 0.5, 9, 4));
         painter.drawRect(QRectF(3.5, 10.5, 9, 4));
         painter.setPen(QPen(QColor(64, 128, 255), 1, Qt::DashLine));
@@ -207,7 +125,7 @@ QIcon ParagraphGlyph()
 
 QIcon WrapGlyph()
 {
-    return Glyph([](QPainter &painter) {
+    return InkGlyph([](QPainter &painter) {
         painter.translate(0.5, 0.5); // lines on pixel centres
         painter.drawLine(1, 3, 13, 3);
         painter.drawLine(13, 3, 13, 9);
@@ -232,7 +150,6 @@ void TMainScreen::buildToolBar(QWidget *parent)
     WPToolBar2 = new TWPToolBar(parent);
     WPToolBar2->setObjectName(QStringLiteral("WPToolBar2"));
     WPToolBar2->SetEditor(WPRichText1);
-    InkToolBarGlyphs(WPToolBar2);
     FitColourList(WPToolBar2->TextColorList);
     FitColourList(WPToolBar2->BackgroundColorList);
     // Hints of the two lists as this program names them.

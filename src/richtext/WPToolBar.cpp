@@ -1,5 +1,6 @@
 #include "richtext/WPToolBar.h"
 
+#include "richtext/InkGlyph.h"
 #include "richtext/WPRichText.h"
 
 #include <QComboBox>
@@ -18,92 +19,84 @@ namespace {
 constexpr int GroupSpacing = 5;
 constexpr int MaxExtraControls = 100;
 
-// Icons drawn here, so the tool bar needs no icon theme.
+// Icons drawn here in ink, so the tool bar needs no icon theme and shows on
+// a dark desktop as on a light one.
 QIcon Letter(const QString &text, bool bold, bool italic, bool underline, bool strike)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(text.size() > 1 ? 9 : 14);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    font.setStrikeOut(strike);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
-    return QIcon(pixmap);
+    return InkGlyph([=](QPainter &painter) {
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPixelSize(text.size() > 1 ? 9 : 14);
+        font.setBold(bold);
+        font.setItalic(italic);
+        font.setUnderline(underline);
+        font.setStrikeOut(strike);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+    });
 }
 
 QIcon Lines(Qt::Alignment alignment)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    for (int i = 0; i < 5; ++i) {
-        const int y = 3 + i * 2 + (i > 0 ? i : 0) / 2;
-        const int length = (alignment == Qt::AlignJustify || i % 2 == 0) ? 12 : 8;
-        int left = 2;
-        if (alignment == Qt::AlignRight)
-            left = 14 - length;
-        else if (alignment == Qt::AlignHCenter)
-            left = 8 - length / 2;
-        painter.drawLine(left, y, left + length - 1, y);
-    }
-    return QIcon(pixmap);
+    return InkGlyph([alignment](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 0; i < 5; ++i) {
+            const int y = 3 + i * 2 + (i > 0 ? i : 0) / 2;
+            const int length = (alignment == Qt::AlignJustify || i % 2 == 0) ? 12 : 8;
+            int left = 2;
+            if (alignment == Qt::AlignRight)
+                left = 14 - length;
+            else if (alignment == Qt::AlignHCenter)
+                left = 8 - length / 2;
+            painter.drawLine(QPointF(left, y + 0.5), QPointF(left + length, y + 0.5));
+        }
+    });
 }
 
 QIcon Drawn(const QString &name)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    if (name == QLatin1String("copy")) {
-        painter.setBrush(Qt::white);
-        painter.drawRect(2, 2, 8, 10);
-        painter.drawRect(6, 5, 8, 10);
-    } else if (name == QLatin1String("cut")) {
-        painter.drawLine(5, 2, 10, 10);
-        painter.drawLine(11, 2, 6, 10);
-        painter.drawEllipse(3, 10, 4, 4);
-        painter.drawEllipse(9, 10, 4, 4);
-    } else if (name == QLatin1String("paste")) {
-        painter.setBrush(QColor(200, 160, 90));
-        painter.drawRect(3, 3, 10, 12);
-        painter.setBrush(Qt::white);
-        painter.drawRect(6, 1, 4, 3);
-        painter.drawRect(7, 7, 7, 8);
-    } else if (name == QLatin1String("all")) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(1, 1, 13, 13);
-        painter.setPen(Qt::black);
-        for (int y = 4; y <= 11; y += 3)
-            painter.drawLine(4, y, 11, y);
-    } else if (name == QLatin1String("find") || name == QLatin1String("replace")) {
-        painter.drawEllipse(2, 2, 8, 8);
-        painter.setPen(QPen(Qt::black, 2));
-        painter.drawLine(9, 9, 14, 14);
-        if (name == QLatin1String("replace")) {
-            painter.setPen(QPen(Qt::darkRed, 1));
-            painter.drawLine(10, 2, 15, 2);
-            painter.drawLine(15, 2, 13, 0);
+    return InkGlyph([name](QPainter &painter) {
+        const QColor ink = painter.pen().color();
+        if (name == QLatin1String("copy")) {
+            painter.setBrush(Qt::white);
+            painter.drawRect(QRectF(2.5, 2.5, 8, 10));
+            painter.drawRect(QRectF(6.5, 5.5, 8, 10));
+        } else if (name == QLatin1String("cut")) {
+            painter.drawLine(QPointF(5, 2), QPointF(10, 10));
+            painter.drawLine(QPointF(11, 2), QPointF(6, 10));
+            painter.drawEllipse(QRectF(3, 10, 4, 4));
+            painter.drawEllipse(QRectF(9, 10, 4, 4));
+        } else if (name == QLatin1String("paste")) {
+            painter.setBrush(QColor(200, 160, 90));
+            painter.drawRect(QRectF(3.5, 3.5, 10, 12));
+            painter.setBrush(Qt::white);
+            painter.drawRect(QRectF(6.5, 1.5, 4, 3));
+            painter.drawRect(QRectF(7.5, 7.5, 7, 8));
+        } else if (name == QLatin1String("all")) {
+            painter.setPen(QPen(ink, 1, Qt::DotLine));
+            painter.drawRect(QRectF(1.5, 1.5, 13, 13));
+            painter.setPen(ink);
+            for (int y = 4; y <= 11; y += 3)
+                painter.drawLine(QPointF(4, y + 0.5), QPointF(12, y + 0.5));
+        } else if (name == QLatin1String("find") || name == QLatin1String("replace")) {
+            painter.drawEllipse(QRectF(2.5, 2.5, 8, 8));
+            painter.setPen(QPen(ink, 2));
+            painter.drawLine(QPointF(9, 9), QPointF(14, 14));
+            if (name == QLatin1String("replace")) {
+                painter.setPen(QPen(Qt::darkRed, 1));
+                painter.drawLine(QPointF(10, 2), QPointF(15, 2));
+                painter.drawLine(QPointF(15, 2), QPointF(13, 0));
+            }
+        } else if (name == QLatin1String("spell")) {
+            QFont font;
+            font.setPixelSize(8);
+            font.setBold(true);
+            painter.setFont(font);
+            painter.drawText(QRect(0, 0, 16, 9), Qt::AlignCenter, QStringLiteral("ABC"));
+            painter.setPen(QPen(Qt::darkGreen, 2));
+            painter.drawLine(QPointF(4, 12), QPointF(7, 15));
+            painter.drawLine(QPointF(7, 15), QPointF(14, 8));
         }
-    } else if (name == QLatin1String("spell")) {
-        QFont font;
-        font.setPixelSize(8);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRect(0, 0, 16, 9), Qt::AlignCenter, QStringLiteral("ABC"));
-        painter.setPen(QPen(Qt::darkGreen, 2));
-        painter.drawLine(4, 12, 7, 15);
-        painter.drawLine(7, 15, 14, 8);
-    }
-    return QIcon(pixmap);
+    });
 }
 
 QIcon Swatch(const QColor &color)

@@ -10,6 +10,7 @@ target_sources(quillary_core PRIVATE
   richtext/RtfWriter.cpp richtext/RtfWriter.h
 )
 target_sources(quillary_gui PRIVATE
+  richtext/InkGlyph.cpp richtext/InkGlyph.h
   richtext/WPRichText.cpp richtext/WPRichText.h
   richtext/WPFindDialog.cpp richtext/WPFindDialog.h
   richtext/WPFontDialog.cpp richtext/WPFontDialog.h
