@@ -126,6 +126,7 @@ public:
     // File menu "Select or Change Password": the warning, the Save command,
     // then the password dialog.
     void mnuSecurityClick();
+    void ConfigurationInformation1Click(); // MainScreenSupport.cpp
 
     // The show state the program was started with: minimised or not.
     bool StartMinimized = false;

@@ -5,7 +5,7 @@
 #include "base/Messages.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
-#include "app/Version.h"
+#include "base/Version.h"
 #include "store/Opasswrd.h"
 #include "store/PasswordChange.h"
 

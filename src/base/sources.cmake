@@ -10,6 +10,7 @@ target_sources(quillary_core PRIVATE
   base/PasswordCodec.cpp base/PasswordCodec.h
   base/Preferences.cpp base/Preferences.h
   base/ProgramFolder.cpp base/ProgramFolder.h
+  base/Version.h
   base/SafeFile.cpp base/SafeFile.h
 )
 target_sources(quillary_gui PRIVATE

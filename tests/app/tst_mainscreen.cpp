@@ -332,7 +332,7 @@ private slots:
                 {"Contents1", "Contents", "", false},
                 {"About1", "About", "", false},
                 {"N3", "-", "", true},
-                {"ConfigurationInformation1", "Configuration Information", "", false},
+                {"ConfigurationInformation1", "Configuration Information", "", true},
                 {"TechnicalSupport1", "Technical Support", "", false},
                 {"FrequentlyAskedQuestions1", "Frequently Asked Questions", "", false},
                 {"N10", "-", "", true},
