@@ -52,9 +52,12 @@ QString processorModel()
     return QString();
 }
 
+// The two-letter code of the locale's country ("US"); "none" for a locale
+// without one, such as C.
 QString territoryCode(const QLocale &locale)
 {
-    return QLocale::territoryToCode(locale.territory());
+    const QString code = QLocale::territoryToCode(locale.territory());
+    return code.isEmpty() ? QStringLiteral("none") : code;
 }
 } // namespace
 

@@ -36,6 +36,9 @@ TConfigurationInfo::TConfigurationInfo(QWidget *parent)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(false);
     Memo1->setMinimumSize(397, 221);
+    // The labels are 13 characters: one tab stop after them lines the
+    // values up in one column.
+    Memo1->setTabStopDistance(QFontMetricsF(courier).horizontalAdvance(QString(14, QLatin1Char('x'))));
 
     Button2 = new QPushButton(QStringLiteral("OK"), this);
     Button1 = new QPushButton(QStringLiteral("Copy to Clipboard"), this);
