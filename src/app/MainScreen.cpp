@@ -250,15 +250,16 @@ void TMainScreen::buildMenu()
     });
     menu(QStringLiteral("&Help"), {
         {"Contents1", "Contents", S(), nullptr},
-        {"About1", "About", S(), nullptr},
+        {"About1", "About", S(), &TMainScreen::About1Click},
         {"N3", "-", S(), nullptr},
         {"ConfigurationInformation1", "Configuration Information", S(),
          &TMainScreen::ConfigurationInformation1Click},
         {"TechnicalSupport1", "Technical Support", S(), nullptr},
         {"FrequentlyAskedQuestions1", "Frequently Asked Questions", S(), nullptr},
         {"N10", "-", S(), nullptr},
-        {"VisitOurInternetWebsite1", "Visit Our Internet Website", S(), nullptr},
-        {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", S(), nullptr},
+        {"VisitOurInternetWebsite1", "Visit Our Internet Website", S(),
+         &TMainScreen::VisitOurInternetWebsite1Click},
+        {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", S(), &TMainScreen::mnuBonusArtworkClick},
     });
     MenuItem(QStringLiteral("Redo1"))
         ->setShortcuts({S(Qt::CTRL | Qt::Key_Y), S(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

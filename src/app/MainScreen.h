@@ -127,6 +127,9 @@ public:
     // then the password dialog.
     void mnuSecurityClick();
     void ConfigurationInformation1Click(); // MainScreenSupport.cpp
+    void VisitOurInternetWebsite1Click();
+    void mnuBonusArtworkClick();
+    void About1Click();
 
     // The show state the program was started with: minimised or not.
     bool StartMinimized = false;

@@ -3,8 +3,13 @@
 #include "app/MainScreen.h"
 
 #include "base/Placement.h"
+#include "base/WebLinks.h"
 #include "support/ConfigReport.h"
 #include "support/Confinfo.h"
+#include "support/ShowGoUrl.h"
+#include "support/Splash.h"
+
+#include <QPushButton>
 
 void TMainScreen::ConfigurationInformation1Click()
 {
@@ -14,4 +19,22 @@ void TMainScreen::ConfigurationInformation1Click()
     dialog.AddLines(ConfigurationReport(SystemFacts::Gather(), *this));
     PlaceDialog(&dialog);
     dialog.exec();
+}
+
+void TMainScreen::VisitOurInternetWebsite1Click()
+{
+    OpenWebAddress(MakerWebSite());
+}
+
+void TMainScreen::mnuBonusArtworkClick()
+{
+    ShowLinkWindow(QStringLiteral("Quillary Bonus Art Web Page"), BonusArtworkPage(), this);
+}
+
+void TMainScreen::About1Click()
+{
+    TSplashform about(this);
+    PlaceDialog(&about);
+    about.OKButton->show();
+    about.exec();
 }

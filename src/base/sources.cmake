@@ -11,6 +11,7 @@ target_sources(quillary_core PRIVATE
   base/Preferences.cpp base/Preferences.h
   base/ProgramFolder.cpp base/ProgramFolder.h
   base/Version.h
+  base/WebLinks.cpp base/WebLinks.h
   base/SafeFile.cpp base/SafeFile.h
 )
 target_sources(quillary_gui PRIVATE

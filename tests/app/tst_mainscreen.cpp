@@ -330,14 +330,14 @@ private slots:
             }},
             {"&Help", {
                 {"Contents1", "Contents", "", false},
-                {"About1", "About", "", false},
+                {"About1", "About", "", true},
                 {"N3", "-", "", true},
                 {"ConfigurationInformation1", "Configuration Information", "", true},
                 {"TechnicalSupport1", "Technical Support", "", false},
                 {"FrequentlyAskedQuestions1", "Frequently Asked Questions", "", false},
                 {"N10", "-", "", true},
-                {"VisitOurInternetWebsite1", "Visit Our Internet Website", "", false},
-                {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", "", false},
+                {"VisitOurInternetWebsite1", "Visit Our Internet Website", "", true},
+                {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", "", true},
             }},
         };
         const QList<QAction *> bar = f->screen->menuBar()->actions();
