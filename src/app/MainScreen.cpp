@@ -249,13 +249,14 @@ void TMainScreen::buildMenu()
          &TMainScreen::mnuFindNextBigClick},
     });
     menu(QStringLiteral("&Help"), {
-        {"Contents1", "Contents", S(), nullptr},
+        {"Contents1", "Contents", S(Qt::Key_F1), &TMainScreen::Contents1Click},
         {"About1", "About", S(), &TMainScreen::About1Click},
         {"N3", "-", S(), nullptr},
         {"ConfigurationInformation1", "Configuration Information", S(),
          &TMainScreen::ConfigurationInformation1Click},
-        {"TechnicalSupport1", "Technical Support", S(), nullptr},
-        {"FrequentlyAskedQuestions1", "Frequently Asked Questions", S(), nullptr},
+        {"TechnicalSupport1", "Technical Support", S(), &TMainScreen::TechnicalSupport1Click},
+        {"FrequentlyAskedQuestions1", "Frequently Asked Questions", S(),
+         &TMainScreen::FrequentlyAskedQuestions1Click},
         {"N10", "-", S(), nullptr},
         {"VisitOurInternetWebsite1", "Visit Our Internet Website", S(),
          &TMainScreen::VisitOurInternetWebsite1Click},

@@ -130,6 +130,9 @@ public:
     void VisitOurInternetWebsite1Click();
     void mnuBonusArtworkClick();
     void About1Click();
+    void Contents1Click();
+    void TechnicalSupport1Click();
+    void FrequentlyAskedQuestions1Click();
 
     // The show state the program was started with: minimised or not.
     bool StartMinimized = false;

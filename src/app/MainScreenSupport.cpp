@@ -6,6 +6,7 @@
 #include "base/WebLinks.h"
 #include "support/ConfigReport.h"
 #include "support/Confinfo.h"
+#include "support/HelpWindow.h"
 #include "support/ShowGoUrl.h"
 #include "support/Splash.h"
 
@@ -37,4 +38,19 @@ void TMainScreen::About1Click()
     PlaceDialog(&about);
     about.OKButton->show();
     about.exec();
+}
+
+void TMainScreen::Contents1Click()
+{
+    ShowHelpContext(1009);
+}
+
+void TMainScreen::TechnicalSupport1Click()
+{
+    ShowHelpContext(1012);
+}
+
+void TMainScreen::FrequentlyAskedQuestions1Click()
+{
+    ShowHelpContext(911);
 }

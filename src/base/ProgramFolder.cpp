@@ -79,3 +79,19 @@ QString ResolveProgramPath(const QString &windowsName)
     }
     return current;
 }
+
+QString FindProgramResource(const QString &relative)
+{
+    QStringList places;
+    if (QCoreApplication::instance()) {
+        const QString exe = QCoreApplication::applicationDirPath();
+        places << exe << exe + QStringLiteral("/../share/quillary");
+    }
+    places << ProgramFolder();
+    for (const QString &place : places) {
+        const QFileInfo candidate(QDir(place).filePath(relative));
+        if (candidate.exists())
+            return candidate.absoluteFilePath();
+    }
+    return QString();
+}

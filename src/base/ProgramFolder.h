@@ -17,3 +17,9 @@ void SetProgramFolder(const QString &folder);
 // ProgramFolder().  When nothing matches, the name is returned with '/'
 // separators, so a caller can still create it.
 QString ResolveProgramPath(const QString &windowsName);
+
+// A resource the program ships (help, icons, dictionaries), by its path
+// relative to the program ("help/contents.html"): looked for beside the
+// executable, in ../share/quillary from it (an installed program), then in
+// ProgramFolder().  Empty when none of them has it.
+QString FindProgramResource(const QString &relative);

@@ -1,0 +1,190 @@
+#include "support/HelpWindow.h"
+
+#include "base/Messages.h"
+#include "base/ProgramFolder.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+// The topics in the order of the contents.
+const char *const TopicFiles[] = {
+    "contents.html", "started.html", "entries.html", "editing.html",  "calendar.html", "search.html",
+    "export.html",   "passwords.html", "files.html", "backup.html", "faq.html",      "support.html",
+};
+
+QString titleOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo(path).baseName();
+    const QString html = QString::fromUtf8(file.readAll());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<title>(.*?)</title>")).match(html);
+    return m.hasMatch() ? m.captured(1) : QFileInfo(path).baseName();
+}
+
+QString plainTextOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    return document.toPlainText();
+}
+} // namespace
+
+QString THelpWindow::TopicOfContext(int context)
+{
+    switch (context) {
+    case 1009: return QStringLiteral("contents.html");
+    case 1012: return QStringLiteral("support.html");
+    case 911: return QStringLiteral("faq.html");
+    default: return QString();
+    }
+}
+
+QString THelpWindow::HelpFolder()
+{
+    const QString contents = FindProgramResource(QStringLiteral("help/contents.html"));
+    return contents.isEmpty() ? QString() : QFileInfo(contents).absolutePath();
+}
+
+THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Quillary! Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Topics = new QListWidget(this);
+    Topics->setObjectName(QStringLiteral("Topics"));
+    Browser = new QTextBrowser(this);
+    Browser->setObjectName(QStringLiteral("Browser"));
+    Browser->setOpenExternalLinks(true);
+    const QString folder = HelpFolder();
+    Browser->setSearchPaths({folder});
+    for (const char *file : TopicFiles) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(file));
+        if (!QFileInfo::exists(path))
+            continue;
+        auto *item = new QListWidgetItem(titleOf(path), Topics);
+        item->setData(Qt::UserRole, QString::fromLatin1(file));
+    }
+    connect(Topics, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { ShowTopic(item->data(Qt::UserRole).toString()); });
+    connect(Topics, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ShowTopic(item->data(Qt::UserRole).toString()); });
+
+    auto *bar = addToolBar(QStringLiteral("Help"));
+    bar->setMovable(false);
+    const auto button = [this, bar](const QString &text, QStyle::StandardPixmap icon) {
+        auto *b = new QToolButton(bar);
+        b->setText(text);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        bar->addWidget(b);
+        return b;
+    };
+    ContentsButton = button(QStringLiteral("Contents"), QStyle::SP_DirHomeIcon);
+    BackButton = button(QStringLiteral("Back"), QStyle::SP_ArrowBack);
+    ForwardButton = button(QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+    BackButton->setShortcut(QKeySequence::Back);
+    ForwardButton->setShortcut(QKeySequence::Forward);
+    bar->addSeparator();
+    SearchBox = new QLineEdit(bar);
+    SearchBox->setPlaceholderText(QStringLiteral("Search the help"));
+    SearchBox->setClearButtonEnabled(true);
+    bar->addWidget(SearchBox);
+    connect(ContentsButton, &QToolButton::clicked, this, [this] { ShowTopic(TopicOfContext(1009)); });
+    connect(BackButton, &QToolButton::clicked, Browser, &QTextBrowser::backward);
+    connect(ForwardButton, &QToolButton::clicked, Browser, &QTextBrowser::forward);
+    connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QToolButton::setEnabled);
+    connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QToolButton::setEnabled);
+    connect(SearchBox, &QLineEdit::returnPressed, this, &THelpWindow::Search);
+    connect(SearchBox, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.trimmed().isEmpty())
+            for (int i = 0; i < Topics->count(); ++i)
+                Topics->item(i)->setHidden(false);
+    });
+    BackButton->setEnabled(false);
+    ForwardButton->setEnabled(false);
+
+    auto *split = new QSplitter(this);
+    split->addWidget(Topics);
+    split->addWidget(Browser);
+    split->setStretchFactor(1, 1);
+    split->setSizes({200, 520});
+    setCentralWidget(split);
+    resize(760, 520);
+}
+
+QString THelpWindow::CurrentTopic() const
+{
+    return Browser->source().fileName();
+}
+
+bool THelpWindow::ShowTopic(const QString &fileName)
+{
+    const QString folder = HelpFolder();
+    const QString path = QDir(folder).filePath(fileName);
+    if (folder.isEmpty() || fileName.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    Browser->setSource(QUrl::fromLocalFile(path));
+    for (int i = 0; i < Topics->count(); ++i)
+        if (Topics->item(i)->data(Qt::UserRole).toString() == fileName)
+            Topics->setCurrentRow(i);
+    return true;
+}
+
+void THelpWindow::Search()
+{
+    const QStringList words = SearchBox->text().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
+    QString first;
+    for (int i = 0; i < Topics->count(); ++i) {
+        QListWidgetItem *item = Topics->item(i);
+        const QString text = plainTextOf(QDir(HelpFolder()).filePath(item->data(Qt::UserRole).toString()));
+        const bool match = std::all_of(words.cbegin(), words.cend(),
+                                       [&text](const QString &w) { return text.contains(w, Qt::CaseInsensitive); });
+        item->setHidden(!match);
+        if (match && first.isEmpty())
+            first = item->data(Qt::UserRole).toString();
+    }
+    if (first.isEmpty())
+        return;
+    ShowTopic(first);
+    Browser->moveCursor(QTextCursor::Start);
+    Browser->find(words.first());
+}
+
+void ShowHelpContext(int context)
+{
+    static QPointer<THelpWindow> window;
+    const QString topic = THelpWindow::TopicOfContext(context);
+    if (THelpWindow::HelpFolder().isEmpty()) {
+        ShowError(QStringLiteral("The help of Quillary! is not installed: its folder \"help\" is neither "
+                                 "beside the program nor in ../share/quillary."));
+        return;
+    }
+    if (!window)
+        window = new THelpWindow;
+    if (!window->ShowTopic(topic)) {
+        ShowError(QStringLiteral("The help has no topic for context %1.").arg(context));
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

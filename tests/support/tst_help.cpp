@@ -1,0 +1,128 @@
+// The help: topics by context number, contents, links, Back and search.
+
+#include "support/HelpWindow.h"
+
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> folder;
+
+    // The shipped topics, as an installed program has them.
+    void installHelp()
+    {
+        QVERIFY(QDir(folder->path()).mkdir("help"));
+        const QDir source(QStringLiteral(QUILLARY_HELP_SOURCE));
+        for (const QString &name : source.entryList(QDir::Files))
+            QVERIFY(QFile::copy(source.filePath(name), folder->file("help/" + name)));
+    }
+
+private slots:
+    void init() { folder = std::make_unique<TempProgramFolder>(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<THelpWindow *>(w))
+                w->close();
+        QCoreApplication::processEvents();
+        folder.reset();
+    }
+
+    void contextsOpenTheirTopics_data()
+    {
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("contents") << 1009 << "contents.html" << "Quillary! Help";
+        QTest::newRow("technical support") << 1012 << "support.html" << "Technical support";
+        QTest::newRow("questions") << 911 << "faq.html" << "Frequently asked questions";
+    }
+    void contextsOpenTheirTopics()
+    {
+        QFETCH(int, context);
+        QFETCH(QString, topic);
+        QFETCH(QString, heading);
+        installHelp();
+        MessageRecorder messages;
+        ShowHelpContext(context);
+        QVERIFY(messages.messages.isEmpty());
+        THelpWindow *window = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *h = qobject_cast<THelpWindow *>(w))
+                window = h;
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->CurrentTopic(), topic);
+        QVERIFY(window->Browser->toPlainText().startsWith(heading));
+    }
+
+    // Every link of every topic leads to a topic that is there, and each
+    // topic is in the contents.
+    void linksLeadToTopics()
+    {
+        installHelp();
+        THelpWindow window;
+        QStringList listed;
+        for (int i = 0; i < window.Topics->count(); ++i)
+            listed << window.Topics->item(i)->data(Qt::UserRole).toString();
+        const QDir help(folder->file("help"));
+        for (const QString &name : help.entryList({"*.html"})) {
+            QVERIFY2(listed.contains(name), qPrintable(name + " is not in the contents"));
+            QFile file(help.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            auto links = QRegularExpression(QStringLiteral("href=\"([^\"#]+)")).globalMatch(html);
+            while (links.hasNext()) {
+                const QString target = links.next().captured(1);
+                QVERIFY2(help.exists(target), qPrintable(name + " links to a missing " + target));
+            }
+        }
+    }
+
+    void backForwardAndSearch()
+    {
+        installHelp();
+        THelpWindow window;
+        window.show();
+        QVERIFY(window.ShowTopic("contents.html"));
+        QVERIFY(window.ShowTopic("export.html"));
+        QVERIFY(window.BackButton->isEnabled());
+        window.BackButton->click();
+        QCOMPARE(window.CurrentTopic(), QStringLiteral("contents.html"));
+        window.ForwardButton->click();
+        QCOMPARE(window.CurrentTopic(), QStringLiteral("export.html"));
+
+        window.SearchBox->setText("PASSWORD lost");
+        window.Search();
+        QCOMPARE(window.CurrentTopic(), QStringLiteral("passwords.html"));
+        QStringList shown;
+        for (int i = 0; i < window.Topics->count(); ++i)
+            if (!window.Topics->item(i)->isHidden())
+                shown << window.Topics->item(i)->data(Qt::UserRole).toString();
+        QCOMPARE(shown, (QStringList{"passwords.html", "faq.html"}));
+        QVERIFY(window.Browser->textCursor().hasSelection());
+    }
+
+    void missingHelpIsNamed()
+    {
+        MessageRecorder messages;
+        if (!THelpWindow::HelpFolder().isEmpty())
+            QSKIP("the help is installed beside this test program");
+        ShowHelpContext(1009);
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.last().contains("help"));
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
