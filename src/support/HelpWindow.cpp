@@ -1,6 +1,7 @@
 #include "support/HelpWindow.h"
 
 #include "base/Messages.h"
+#include "base/Placement.h"
 #include "base/ProgramFolder.h"
 
 #include <QAction>
@@ -66,6 +67,9 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Quillary! Help"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // An open help window does not keep the program running once the
+    // diary is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     Topics = new QListWidget(this);
     Topics->setObjectName(QStringLiteral("Topics"));
@@ -74,6 +78,9 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     Browser->setOpenExternalLinks(true);
     const QString folder = HelpFolder();
     Browser->setSearchPaths({folder});
+    QFile css(QDir(folder).filePath(QStringLiteral("style.css")));
+    if (css.open(QIODevice::ReadOnly))
+        Browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
     for (const char *file : TopicFiles) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(file));
         if (!QFileInfo::exists(path))
@@ -124,9 +131,10 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     split->addWidget(Topics);
     split->addWidget(Browser);
     split->setStretchFactor(1, 1);
-    split->setSizes({200, 520});
+    split->setSizes({240, 520});
     setCentralWidget(split);
-    resize(760, 520);
+    resize(800, 540);
+    CentreOnScreen(this);
 }
 
 QString THelpWindow::CurrentTopic() const
@@ -179,7 +187,7 @@ void ShowHelpContext(int context)
         return;
     }
     if (!window)
-        window = new THelpWindow;
+        window = new THelpWindow(MainWindow()); // goes with the main window
     if (!window->ShowTopic(topic)) {
         ShowError(QStringLiteral("The help has no topic for context %1.").arg(context));
         return;

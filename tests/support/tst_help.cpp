@@ -113,6 +113,15 @@ private slots:
         QVERIFY(window.Browser->textCursor().hasSelection());
     }
 
+    // Help left open does not keep the program running after the diary
+    // window closes.
+    void helpDoesNotKeepTheProgramOpen()
+    {
+        installHelp();
+        THelpWindow window;
+        QVERIFY(!window.testAttribute(Qt::WA_QuitOnClose));
+    }
+
     void missingHelpIsNamed()
     {
         MessageRecorder messages;
