@@ -6,6 +6,7 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   output/DirectoryListBox.cpp output/DirectoryListBox.h
   output/DriveComboBox.cpp output/DriveComboBox.h
+  output/EntryPrinting.cpp output/EntryPrinting.h
   output/Lookfor.cpp output/Lookfor.h
   output/Printopt.cpp output/Printopt.h
   output/RangeOptions.cpp output/RangeOptions.h
