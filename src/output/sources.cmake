@@ -9,6 +9,7 @@ target_sources(quillary_gui PRIVATE
   output/EntryPrinting.cpp output/EntryPrinting.h
   output/Lookfor.cpp output/Lookfor.h
   output/Printopt.cpp output/Printopt.h
+  output/Prnstat.cpp output/Prnstat.h
   output/RangeOptions.cpp output/RangeOptions.h
   output/Saveopt.cpp output/Saveopt.h
 )
