@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,6 +139,23 @@ private slots:
         QVERIFY(!asked);
         // The entry was saved first.
         QCOMPARE(f->entryText(today), QStringLiteral("More Charlie"));
+    }
+
+    void printSetupOpensThePrinterSetUp()
+    {
+        SetInstalledPrinterNames({QStringLiteral("Office")});
+        QVERIFY(f->start(today));
+        f->type(QStringLiteral("More "));
+        QString title;
+        WhenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+            title = dialog->windowTitle();
+            QCOMPARE(dialog->printer(), f->screen->ChosenPrinter());
+            dialog->reject();
+        });
+        f->screen->MenuItem(QStringLiteral("PrintSetup1"))->trigger();
+        QCOMPARE(title, QStringLiteral("Print Setup"));
+        QCOMPARE(f->entryText(today), QStringLiteral("More Charlie"));
+        QVERIFY(f->messages.messages.isEmpty());
     }
 
     void printMergedOnThePrinter()
