@@ -1,5 +1,5 @@
 // Measures the diary on many years of entries: search, export, start-up,
-// the First/Last scan and RTF throughput, each beside a baseline measured in
+// the First/Last scan, merged printing of a year to PDF and RTF throughput, each beside a baseline measured in
 // the same run on the same files.
 //
 //   diary_bench [years] [runs]      (default 20 years, 5 runs)
@@ -12,6 +12,7 @@
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
 #include "output/EntryExport.h"
+#include "output/EntryPrinting.h"
 #include "output/EntrySearch.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -245,6 +247,30 @@ void benchDiary(int years, int runs, const QString &password)
     });
     row("Start-up to an entry shown (window created)", startup, "", 0);
 
+    // Merged printing of the latest year of entries to a PDF file.
+    int printedPages = 0;
+    double printMs = 0;
+    {
+        TWPRichText allPurpose, loader;
+        QTemporaryDir pdfFolder;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFolder.filePath(QStringLiteral("year.pdf")));
+        printMs = timeRuns(std::min(runs, 3), [&] {
+            TEntryPrinting printing;
+            printing.AllPurpose = &allPurpose;
+            printing.Loader = &loader;
+            printing.Printer = &printer;
+            printing.FromDate = diary.last.addYears(-1).addDays(1);
+            printing.ToDate = diary.last;
+            printing.Merged = true;
+            printing.Password = password;
+            printing.PrintEntriesMerged();
+            printedPages = printing.PagesPrinted;
+        });
+    }
+    row("Merged printing of a year to PDF", printMs, "", 0);
+
     // RTF throughput on the diary's own entries.
     std::vector<QByteArray> sample;
     qint64 sampleBytes = 0;
@@ -280,6 +306,8 @@ void benchDiary(int years, int runs, const QString &password)
     std::printf("\nRTF on %.1f MB of entries: read to document %.1f MB/s, read to plain text %.1f MB/s, "
                 "write %.1f MB/s\n",
                 mb, mb / (docMs / 1e3), mb / (textMs / 1e3), mb / (writeMs / 1e3));
+    std::printf("Merged printing of a year to PDF: %d pages, %.1f pages/s\n", printedPages,
+                printedPages / (printMs / 1e3));
     SetProgramFolder(QString());
 }
 

@@ -57,6 +57,8 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
 
     buildPage();
     buildToolBar(central);
+    Printbutton->setEnabled(true);
+    connect(Printbutton, &QToolButton::clicked, this, &TMainScreen::PrintbuttonClick);
     layout->addWidget(WPToolBar2);
     layout->addWidget(WPRuler1);
     layout->addWidget(RingPanel1, 1);
@@ -211,8 +213,9 @@ void TMainScreen::buildMenu()
     menu(QStringLiteral("&File"), {
         {"mnuSecurity", "Select or Change Password", S(), &TMainScreen::mnuSecurityClick},
         {"N1", "-", S(), nullptr},
-        {"PrintSetup1", "Print Setup", S(), nullptr},
-        {"PrintNow", "Print", S(Qt::CTRL | Qt::Key_P), nullptr},
+        {"PrintSetup1", "Print Setup", S(), &TMainScreen::PrintSetup1Click},
+        {"PrintNow", "Print", S(Qt::CTRL | Qt::Key_P), &TMainScreen::PrintNowClick},
+        {"PrintToPdf1", "Print to PDF...", S(), &TMainScreen::PrintToPdf1Click},
         {"N5", "-", S(), nullptr},
         {"Export1", "Export to RTF (Rich Text Format)", S(), &TMainScreen::Export1Click},
         {"N6", "-", S(), nullptr},

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QPrinter;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -148,6 +150,16 @@ public:
     // --- export
     void Export1Click();
 
+    // --- printing (MainScreenPrint.cpp)
+    void PrintSetup1Click();
+    void PrintNowClick();
+    void PrintbuttonClick() { PrintNowClick(); }
+    // File menu "Print to PDF...": the print options, then a PDF file the
+    // user names; works without any printer.
+    void PrintToPdf1Click();
+    // The printer all printing uses, with the choices of Print Setup.
+    QPrinter *ChosenPrinter();
+
     // --- editing commands, tool bar and ruler (MainScreenEditing.cpp)
     QToolButton *DocPageBreakButton = nullptr;
     QToolButton *ParagraphSetupButton = nullptr;
@@ -203,6 +215,11 @@ private:
     void scanForSearchText(const QDate &first, const QDate &last);
     void finishSearch(const QDate &remembered);
 
+    bool AskPrintRange(QDate *first, QDate *last, bool *merged);
+    bool RunPrintStatus(QPrinter *printer, const QDate &first, const QDate &last, bool merged,
+                       bool oneJob);
+
+    std::shared_ptr<QPrinter> printer_;
     bool hookInstalled_ = false;
     bool closing_ = false;
     QSet<QString> reportedOddNames_; // things named like entries, shown once

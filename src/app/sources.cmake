@@ -6,6 +6,7 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenCommands.cpp
   app/MainScreenEntries.cpp
   app/MainScreenExport.cpp
+  app/MainScreenPrint.cpp
   app/MainScreenSearch.cpp
   app/MainScreenPassword.cpp
   app/MainScreenEditing.cpp

@@ -6,8 +6,10 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   output/DirectoryListBox.cpp output/DirectoryListBox.h
   output/DriveComboBox.cpp output/DriveComboBox.h
+  output/EntryPrinting.cpp output/EntryPrinting.h
   output/Lookfor.cpp output/Lookfor.h
   output/Printopt.cpp output/Printopt.h
+  output/Prnstat.cpp output/Prnstat.h
   output/RangeOptions.cpp output/RangeOptions.h
   output/Saveopt.cpp output/Saveopt.h
 )

@@ -36,6 +36,18 @@ struct TWPParagraphValues
     int LineHeight = 0; // 0: single; > 0 at least; < 0 exactly
 };
 
+// The page a document is printed on, in twips: the paper's size and the
+// margins around the text.
+struct TWPPageSetup
+{
+    int PageWidth = 12240;
+    int PageHeight = 15840;
+    int LeftMargin = 1440;
+    int RightMargin = 1440;
+    int TopMargin = 1440;
+    int BottomMargin = 1440;
+};
+
 // The diary's rich-text editor.  Documents come and go as RTF bytes (or plain
 // text, which is recognised on loading); the editor's change event,
 // Changed(), fires for every change of the document's content and whenever a
@@ -151,6 +163,20 @@ public:
     // The attributes of an empty page until a default font is applied.
     static QTextCharFormat DefaultCharFormat();
 
+    // --- printing (WPRichTextPrint.cpp; the layout itself is TWPPrintLayout)
+    void SetPageSetup(const TWPPageSetup &page) { pageSetup_ = page; }
+    TWPPageSetup PageSetup() const { return pageSetup_; }
+    // Takes over the other editor's font table (the colour table is the
+    // same for every editor), so font numbers mean the same in both.
+    void TakeOverTables(const TWPRichText &other);
+    // Makes the first paragraph the text alone, in the attributes and with
+    // the paragraph measures given.
+    void FillFirstParagraph(const QString &text, const TWPCharAttr &attr,
+                            const TWPParagraphValues &values);
+    // Appends all paragraphs of the other editor's document after the last
+    // one, with their pictures.
+    void FastAppendText(const TWPRichText &other);
+
     // What opens a link that is clicked with Ctrl held: the web browser
     // unless a test puts something else in its place.  Gives the one before.
     using LinkOpener = std::function<void(const QUrl &)>;
@@ -185,6 +211,7 @@ private:
 
     QString error_;
     QStringList fontTable_;
+    TWPPageSetup pageSetup_;
     TWPFindDialog *findDialog_ = nullptr;
     TWPFindDialog *replaceDialog_ = nullptr;
     int scanPosition_ = 0;      // where the next word is looked for

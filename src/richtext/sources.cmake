@@ -12,6 +12,8 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   richtext/InkGlyph.cpp richtext/InkGlyph.h
   richtext/WPRichText.cpp richtext/WPRichText.h
+  richtext/WPRichTextPrint.cpp
+  richtext/WPPrintLayout.cpp richtext/WPPrintLayout.h
   richtext/WPFindDialog.cpp richtext/WPFindDialog.h
   richtext/WPFontDialog.cpp richtext/WPFontDialog.h
   richtext/WPToolBar.cpp richtext/WPToolBar.h

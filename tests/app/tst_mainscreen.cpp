@@ -293,8 +293,9 @@ private slots:
             {"&File", {
                 {"mnuSecurity", "Select or Change Password", "", true},
                 {"N1", "-", "", true},
-                {"PrintSetup1", "Print Setup", "", false},
-                {"PrintNow", "Print", "Ctrl+P", false},
+                {"PrintSetup1", "Print Setup", "", true},
+                {"PrintNow", "Print", "Ctrl+P", true},
+                {"PrintToPdf1", "Print to PDF...", "", true},
                 {"N5", "-", "", true},
                 {"Export1", "Export to RTF (Rich Text Format)", "", true},
                 {"N6", "-", "", true},

@@ -1,0 +1,158 @@
+// Print Setup, Print and Print to PDF.
+
+#include "app/MainScreen.h"
+
+#include "app/Printers.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/Messages.h"
+#include "base/Placement.h"
+#include "base/SafeFile.h"
+#include "output/Printopt.h"
+#include "output/Prnstat.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString NoPrinters = QStringLiteral("No printers installed");
+
+} // namespace
+
+QPrinter *TMainScreen::ChosenPrinter()
+{
+    if (!printer_)
+        printer_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    if (printer_->outputFormat() == QPrinter::NativeFormat) {
+        // A printer the program does not offer (the rendering device) is
+        // never printed on.
+        const QStringList printers = ProgramPrinters();
+        if (!printers.isEmpty() && !printers.contains(printer_->printerName()))
+            printer_->setPrinterName(printers.first());
+    }
+    return printer_.get();
+}
+
+void TMainScreen::PrintSetup1Click()
+{
+    if (!SaveButtonClick())
+        return;
+    if (ProgramPrinters().isEmpty()) {
+        ShowInformation(NoPrinters);
+        return;
+    }
+    QPrintDialog dialog(ChosenPrinter(), this);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    PlaceDialog(&dialog);
+    dialog.exec(); // the dialog keeps its choices in the printer
+}
+
+bool TMainScreen::AskPrintRange(QDate *first, QDate *last, bool *merged)
+{
+    TPrintOptions options(this);
+    options.FromDate = CurrentDate;
+    options.ToDate = Today();
+    options.OnMarkDays = [this](QStringList &list, int year, int month) {
+        MarkEntryDays(list, year, month);
+    };
+    PlaceDialog(&options);
+    if (options.exec() != QDialog::Accepted)
+        return false;
+    if (options.CurrentOnlyChosen) {
+        *first = *last = CurrentDate;
+    } else if (options.AllChosen) {
+        *first = FirstDiaryRecord();
+        *last = LastDiaryRecord();
+    } else {
+        *first = options.FromDate;
+        *last = options.ToDate;
+    }
+    *merged = options.MergeChosen;
+    return true;
+}
+
+// True when the whole range was printed.
+bool TMainScreen::RunPrintStatus(QPrinter *printer, const QDate &first, const QDate &last,
+                                bool merged, bool oneJob)
+{
+    TPrintStatusForm status(this);
+    status.FromDate = first;
+    status.ToDate = last;
+    status.Merged = merged;
+    status.Password = UserPassword;
+    status.Printer = printer;
+    status.OneJob = oneJob;
+    PlaceDialog(&status);
+    status.exec();
+    return !status.CancelRequested && status.Outcome == TEntryPrinting::Result::Completed;
+}
+
+void TMainScreen::PrintNowClick()
+{
+    if (!SaveButtonClick())
+        return;
+    QCoreApplication::processEvents();
+    if (ProgramPrinters().isEmpty()) {
+        ShowInformation(NoPrinters);
+        return;
+    }
+    QDate first, last;
+    bool merged = false;
+    if (!AskPrintRange(&first, &last, &merged))
+        return;
+    RunPrintStatus(ChosenPrinter(), first, last, merged, false);
+    FindDateRecord();
+    LoadRichText();
+}
+
+void TMainScreen::PrintToPdf1Click()
+{
+    if (!SaveButtonClick())
+        return;
+    QCoreApplication::processEvents();
+    QDate first, last;
+    bool merged = false;
+    if (!AskPrintRange(&first, &last, &merged))
+        return;
+
+    QString target;
+    {
+        QFileDialog dialog(this, QStringLiteral("Print to PDF"), QDir::homePath(),
+                           QStringLiteral("PDF files (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        // The dialog asks before an existing file is replaced.
+        dialog.selectFile(QDir::homePath() + QStringLiteral("/Quillary ") + DateToDigits(first)
+                          + QLatin1Char('-') + DateToDigits(last) + QStringLiteral(".pdf"));
+        PlaceDialog(&dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        target = dialog.selectedFiles().first();
+    }
+
+    // The pages go to a file of their own first; the chosen file is
+    // replaced only by a complete document.
+    QTemporaryDir work;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(ChosenPrinter()->pageLayout());
+    pdf.setOutputFileName(work.filePath(QStringLiteral("print.pdf")));
+    const bool completed = RunPrintStatus(&pdf, first, last, merged, true);
+
+    if (completed && QFile::exists(pdf.outputFileName())) {
+        QByteArray bytes;
+        QString error;
+        if (!ReadRegularFile(pdf.outputFileName(), &bytes, &error)
+            || !WriteFileAtomically(target, bytes, &error))
+            ShowError(error);
+    }
+    FindDateRecord();
+    LoadRichText();
+}

@@ -1,0 +1,68 @@
+// The editor operations that printing uses: the page in twips, the font
+// table of another editor, a heading paragraph and appending a document.
+
+#include "richtext/WPRichText.h"
+
+#include "richtext/RtfFormat.h"
+#include "richtext/RtfPicture.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+void TWPRichText::TakeOverTables(const TWPRichText &other)
+{
+    fontTable_ = other.fontTable_;
+}
+
+void TWPRichText::FillFirstParagraph(const QString &text, const TWPCharAttr &attr,
+                                     const TWPParagraphValues &values)
+{
+    using RtfFormat::Measure;
+    QTextBlockFormat block;
+    RtfFormat::SetTwips(block, Measure::FirstIndent, values.FirstIndent);
+    RtfFormat::SetTwips(block, Measure::LeftIndent, values.LeftIndent);
+    RtfFormat::SetTwips(block, Measure::RightIndent, values.RightIndent);
+    RtfFormat::SetTwips(block, Measure::SpaceBefore, values.SpaceBefore);
+    RtfFormat::SetTwips(block, Measure::SpaceAfter, values.SpaceAfter);
+    if (values.LineHeight != 0) {
+        // Twips at least (positive) or exactly (negative), in points.
+        block.setLineHeight(qAbs(values.LineHeight) / 20.0,
+                            values.LineHeight > 0 ? QTextBlockFormat::MinimumHeight
+                                                  : QTextBlockFormat::FixedHeight);
+    }
+
+    QTextCharFormat chars;
+    const QString family = FontName(attr.Font);
+    if (!family.isEmpty())
+        chars.setFontFamilies(QStringList{family});
+    if (attr.Size > 0)
+        chars.setFontPointSize(attr.Size);
+    chars.setFontWeight(attr.Style & TWPCharAttr::Bold ? QFont::Bold : QFont::Normal);
+    chars.setFontItalic(attr.Style & TWPCharAttr::Italic);
+    chars.setFontUnderline(attr.Style & TWPCharAttr::Underline);
+    chars.setFontStrikeOut(attr.Style & TWPCharAttr::StrikeOut);
+    chars.setForeground(ColorOf(attr.Color));
+
+    QTextCursor cursor(document()->begin());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(block);
+    cursor.setBlockCharFormat(chars);
+    cursor.insertText(text, chars);
+    cursor.endEditBlock();
+}
+
+void TWPRichText::FastAppendText(const TWPRichText &other)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    const QTextBlock first = other.document()->begin();
+    cursor.insertBlock(first.blockFormat(), first.charFormat());
+    cursor.insertFragment(QTextDocumentFragment(other.document()));
+    cursor.endEditBlock();
+    RtfPicture::AddResources(document());
+}

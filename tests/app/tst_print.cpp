@@ -1,0 +1,268 @@
+// The main window's print commands: Print Setup, Print (Ctrl+P and the
+// tool bar's print button) and Print to PDF.
+
+#include "../output/PdfText.h"
+#include "MainScreenFixture.h"
+
+#include "app/Printers.h"
+#include "base/DateFormats.h"
+#include "output/Printopt.h"
+#include "output/Prnstat.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+class TestPrint : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainScreenFixture> f;
+    QTemporaryDir out;
+    const QDate today{2026, 3, 3};
+
+    enum class Choice { Current, All, Range };
+    // Answers the print options; the range is 1 to 3 March.
+    void answerOptions(Choice choice, bool merged, bool *answered)
+    {
+        WhenModal<TPrintOptions>([=](TPrintOptions *dialog) {
+            if (choice == Choice::Current) {
+                dialog->PrintCurrentOnly->click();
+            } else if (choice == Choice::All) {
+                dialog->PrintAll->click();
+            } else {
+                dialog->PrintRangeOfDates->click();
+                dialog->DateEditFrom->setText(FormatDate(QStringLiteral("ddddd"), QDate(2026, 3, 1)));
+                dialog->DateEditTo->setText(FormatDate(QStringLiteral("ddddd"), QDate(2026, 3, 3)));
+            }
+            (merged ? dialog->MergePages : dialog->EachPageSeparate)->click();
+            dialog->OKButton->click();
+            *answered = true;
+        });
+    }
+    // Once the status window has finished printing (it prints from within
+    // its own modal loop, so this looks from a timer), acts on it: by
+    // default keeps its text and presses its OK button.
+    static void whenStatusDone(std::function<void(TPrintStatusForm *)> act)
+    {
+        auto *timer = new QTimer;
+        auto *clock = new QElapsedTimer;
+        clock->start();
+        QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
+            auto *form = qobject_cast<TPrintStatusForm *>(QApplication::activeModalWidget());
+            if ((!form || !form->PrintingDone) && clock->elapsed() < 20000)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (form)
+                act(form);
+        });
+        timer->start(5);
+    }
+    static void closeStatusWhenDone(QString *status)
+    {
+        whenStatusDone([status](TPrintStatusForm *form) {
+            *status = form->printerstatus->text();
+            form->CancelButton->click();
+        });
+    }
+    static QString heading(const QDate &date)
+    {
+        return FormatDate(QStringLiteral("dddd, mmmm d, yyyy"), date);
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<MainScreenFixture>();
+        for (const QString &name : QDir(out.path()).entryList(QDir::Files))
+            QFile::remove(out.filePath(name));
+        QVERIFY(f->writeEntry(QDate(2026, 3, 1), QStringLiteral("Alpha")));
+        QVERIFY(f->writeEntry(QDate(2026, 3, 2), QStringLiteral("Bravo")));
+        QVERIFY(f->writeEntry(QDate(2026, 3, 3), QStringLiteral("Charlie")));
+    }
+    void cleanup()
+    {
+        f.reset();
+        SetInstalledPrinterNames({}, false);
+    }
+
+    void printButtonIsOffered()
+    {
+        QVERIFY(f->start(today));
+        QVERIFY(f->screen->Printbutton->isEnabled());
+        QCOMPARE(f->screen->Printbutton->toolTip(), QStringLiteral("Print diary entries"));
+    }
+
+    void noPrinterInstalled_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("installed");
+        for (const char *command : {"PrintSetup1", "PrintNow", "Printbutton"}) {
+            QTest::addRow("%s, none", command) << QString::fromLatin1(command) << QStringList();
+            QTest::addRow("%s, only a rendering printer", command)
+                << QString::fromLatin1(command) << QStringList({QStringLiteral("Document Rendering")});
+        }
+    }
+    void noPrinterInstalled()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, installed);
+        SetInstalledPrinterNames(installed);
+        QVERIFY(f->start(today));
+        f->type(QStringLiteral("More "));
+        // Closes the print options should they show; it ends with the test.
+        bool asked = false;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<TPrintOptions *>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        guard.start(5);
+        if (command == QLatin1String("Printbutton"))
+            f->screen->Printbutton->click();
+        else
+            f->screen->MenuItem(command)->trigger();
+        QCOMPARE(f->messages.texts(), QStringList({QStringLiteral("No printers installed")}));
+        QVERIFY(!asked);
+        // The entry was saved first.
+        QCOMPARE(f->entryText(today), QStringLiteral("More Charlie"));
+    }
+
+    void printSetupOpensThePrinterSetUp()
+    {
+        SetInstalledPrinterNames({QStringLiteral("Office")});
+        QVERIFY(f->start(today));
+        f->type(QStringLiteral("More "));
+        QString title;
+        WhenModal<QPrintDialog>([&](QPrintDialog *dialog) {
+            title = dialog->windowTitle();
+            QCOMPARE(dialog->printer(), f->screen->ChosenPrinter());
+            dialog->reject();
+        });
+        f->screen->MenuItem(QStringLiteral("PrintSetup1"))->trigger();
+        QCOMPARE(title, QStringLiteral("Print Setup"));
+        QCOMPARE(f->entryText(today), QStringLiteral("More Charlie"));
+        QVERIFY(f->messages.messages.isEmpty());
+    }
+
+    void printMergedOnThePrinter()
+    {
+        SetInstalledPrinterNames({QStringLiteral("Office")});
+        QVERIFY(f->start(today));
+        QPrinter *printer = f->screen->ChosenPrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(out.filePath(QStringLiteral("printed.pdf")));
+        f->type(QStringLiteral("Typed "));
+        bool answered = false;
+        QString status;
+        answerOptions(Choice::All, true, &answered);
+        closeStatusWhenDone(&status);
+        QTest::keyClick(f->screen.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(answered);
+        QCOMPARE(status, QStringLiteral("Completed"));
+        QCOMPARE(PdfPageTexts(printer->outputFileName()),
+                 QStringList({heading(QDate(2026, 3, 1)) + " Alpha " + heading(QDate(2026, 3, 2))
+                              + " Bravo " + heading(QDate(2026, 3, 3)) + " Typed Charlie"}));
+        // The current entry is shown again.
+        QCOMPARE(f->screen->CurrentDate, today);
+        QCOMPARE(f->shownText(), QStringLiteral("Typed Charlie"));
+        QVERIFY(!f->screen->EntryChanged());
+        QVERIFY(f->messages.messages.isEmpty());
+    }
+
+    void printButtonPrintsTheCurrentEntrySeparately()
+    {
+        SetInstalledPrinterNames({QStringLiteral("Office")});
+        QVERIFY(f->start(today));
+        QPrinter *printer = f->screen->ChosenPrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(out.filePath(QStringLiteral("current.pdf")));
+        bool answered = false;
+        QString status;
+        answerOptions(Choice::Current, false, &answered);
+        closeStatusWhenDone(&status);
+        f->screen->Printbutton->click();
+        QVERIFY(answered);
+        QCOMPARE(status, QStringLiteral("Completed"));
+        QCOMPARE(PdfPageTexts(printer->outputFileName()),
+                 QStringList({FormatDate(QStringLiteral("dddddd"), today) + " Charlie"}));
+    }
+
+    void printToPdfWithoutAnyPrinter_data()
+    {
+        QTest::addColumn<bool>("exists"); // the file is there before
+        QTest::newRow("new file") << false;
+        QTest::newRow("replaced file") << true;
+    }
+    void printToPdfWithoutAnyPrinter()
+    {
+        QFETCH(bool, exists);
+        SetInstalledPrinterNames({});
+        QVERIFY(f->start(today));
+        const QString target = out.filePath(QStringLiteral("diary.pdf"));
+        if (exists) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        bool answered = false;
+        QString suggested, status;
+        answerOptions(Choice::Range, false, &answered);
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            suggested = dialog->selectedFiles().value(0);
+            dialog->selectFile(target);
+            if (exists) {
+                // The dialog's own question before it replaces the file.
+                WhenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            }
+            static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+        });
+        closeStatusWhenDone(&status);
+        f->screen->MenuItem(QStringLiteral("PrintToPdf1"))->trigger();
+        QVERIFY(answered);
+        QCOMPARE(suggested, QDir::homePath() + QStringLiteral("/Quillary 20260301-20260303.pdf"));
+        QCOMPARE(status, QStringLiteral("Completed"));
+        // Each entry on pages of its own, all in the one file.
+        QCOMPARE(PdfPageTexts(target),
+                 QStringList({FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 1)) + " Alpha",
+                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 2)) + " Bravo",
+                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 3)) + " Charlie"}));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList({QStringLiteral("diary.pdf")}));
+        QVERIFY(f->messages.messages.isEmpty());
+    }
+
+    void cancelledPdfLeavesTheFileAsItWas()
+    {
+        QVERIFY(f->start(today));
+        const QString target = out.filePath(QStringLiteral("kept.pdf"));
+        bool answered = false;
+        answerOptions(Choice::All, true, &answered);
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->selectFile(target);
+            static_cast<QDialog *>(dialog)->accept(); // as the Save button does
+        });
+        whenStatusDone([](TPrintStatusForm *form) {
+            form->CancelRequested = true; // as if Cancel had been pressed during the run
+            form->CancelButton->click();
+        });
+        f->screen->PrintToPdf1Click();
+        QVERIFY(answered);
+        QVERIFY(!QFile::exists(target));
+    }
+};
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"
