@@ -57,8 +57,6 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
 
     buildPage();
     buildToolBar(central);
-    Printbutton->setEnabled(true);
-    connect(Printbutton, &QToolButton::clicked, this, &TMainScreen::PrintbuttonClick);
     layout->addWidget(WPToolBar2);
     layout->addWidget(WPRuler1);
     layout->addWidget(RingPanel1, 1);

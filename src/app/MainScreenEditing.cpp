@@ -187,6 +187,7 @@ void TMainScreen::buildToolBar(QWidget *parent)
     connect(DocWordWrapButton, &QToolButton::clicked, this, &TMainScreen::DocWordWrapButtonClick);
     tool(Printbutton, "Printbutton", PrinterGlyph(),
          QStringLiteral("Print diary entries"));
+    connect(Printbutton, &QToolButton::clicked, this, &TMainScreen::PrintbuttonClick);
     tool(PasteGraphicButton, "PasteGraphicButton", PictureGlyph(),
          QStringLiteral("Paste an image into the text"));
     tool(SigilboxButton, "SigilboxButton", SymbolGlyph(),
@@ -197,9 +198,8 @@ void TMainScreen::buildToolBar(QWidget *parent)
     ShowHideIconTool->setFixedSize(96, 20);
     ShowHideIconTool->setFocusPolicy(Qt::NoFocus);
     // Their dialogs and the palette are not part of this build yet.
-    for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton, Printbutton,
-                                                       PasteGraphicButton, SigilboxButton,
-                                                       ShowHideIconTool})
+    for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton, PasteGraphicButton,
+                                                       SigilboxButton, ShowHideIconTool})
         w->setEnabled(false);
 
     // The eight controls in their order, a narrow blank panel between them.
