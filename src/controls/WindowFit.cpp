@@ -25,10 +25,12 @@ void FitDialog(QWidget *window, QSize designed)
     int height = designed.height();
     if (layout) {
         layout->activate();
-        width = std::max(width, layout->totalSizeHint().width());
+        // Never below what the controls need at the least: a control whose
+        // size hint is ignored (the date boxes) still has a minimum.
+        width = std::max({width, layout->totalSizeHint().width(), layout->totalMinimumSize().width()});
         const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                         : layout->totalSizeHint().height();
-        height = std::max(height, needed);
+        height = std::max({height, needed, layout->totalMinimumSize().height()});
     }
     window->setFixedSize(width, height);
     // The controls take their places now, so that the dialog can be read

@@ -69,8 +69,7 @@ TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
         e = new QLineEdit(Panel1);
         e->setObjectName(QString::fromLatin1(name));
         e->setToolTip(hint);
-        e->setMinimumWidth(dateWidth);
-        e->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        e->setFixedWidth(dateWidth);
         e->installEventFilter(this);
     };
     auto calendar = [this](QToolButton *&b, const char *name, const QString &hint) {

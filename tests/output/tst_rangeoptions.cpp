@@ -84,6 +84,34 @@ private slots:
         UnpinClock();
     }
 
+    // A short date format with month names (d MMM yyyy, as many locales
+    // have) still leaves each date box whole beside its calendar button,
+    // inside the frame.
+    void longDatesFitTheirBoxes_data()
+    {
+        addKinds();
+        QTest::newRow("print") << "print";
+        QTest::newRow("export") << "export";
+    }
+    void longDatesFitTheirBoxes()
+    {
+        QFETCH(QString, kind);
+        DateFormatSettings formats = DateFormats();
+        formats.ShortDateFormat = QStringLiteral("d MMMM yyyy");
+        formats.DateSeparator = QLatin1Char(' ');
+        SetDateFormats(formats);
+        auto dialog = make(kind);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QRect frame = dialog->Panel1->rect();
+        for (auto [box, button] : {std::pair{dialog->DateEditFrom, dialog->CalendarFrom},
+                                   std::pair{dialog->DateEditTo, dialog->CalendarTo}}) {
+            QVERIFY2(!box->geometry().intersects(button->geometry()), qPrintable(kind));
+            QVERIFY(frame.contains(box->geometry()) && frame.contains(button->geometry()));
+            QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) < box->width() - 4);
+        }
+    }
+
     void sharedComponents_data()
     {
         addKinds();
