@@ -96,6 +96,9 @@ void TPrintStatusForm::BecomeOK()
     okButton_ = true;
     CancelButton->setText(QStringLiteral("OK"));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // Once printing is over, Enter closes the window too.
+    CancelButton->setDefault(true);
+    CancelButton->setFocus();
 }
 
 TEntryPrinting TPrintStatusForm::Printing()

@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(form.CancelButton->text(), QStringLiteral("OK"));
         QCOMPARE(form.Outcome, TEntryPrinting::Result::Completed);
         QCOMPARE(form.PagesPrinted, pages);
-        form.CancelButton->click();
+        // Enter, as the OK button does.
+        QTest::keyClick(&form, Qt::Key_Return);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QVERIFY(messages->messages.isEmpty());
