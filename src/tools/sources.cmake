@@ -1,0 +1,6 @@
+# Sources of src/tools: the insertion tools.  Reading icon libraries and
+# pictures needs no window.
+target_sources(quillary_core PRIVATE
+  tools/IconLibrary.cpp tools/IconLibrary.h
+  tools/IconLibraryWriter.cpp tools/IconLibraryWriter.h
+)
