@@ -329,6 +329,32 @@ private slots:
         }
     }
 
+    // The five libraries in the program folder: a few dozen icons each, every
+    // one a 32 by 32 picture with a transparent corner and some solid part.
+    void shippedLibraries_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name : {"activity.icl", "events.icl", "holiday.icl", "misc1.icl", "misc2.icl"})
+            QTest::newRow(name) << QStringLiteral(QUILLARY_SHIPPED_ICONS "/") + QString::fromLatin1(name);
+    }
+    void shippedLibraries()
+    {
+        QFETCH(QString, file);
+        const IconLibrary library(file);
+        QVERIFY2(library.Count() >= 24 && library.Count() <= 60, qPrintable(QString::number(library.Count())));
+        for (int i = 0; i < library.Count(); ++i) {
+            const QImage icon = library.Icon(i);
+            QCOMPARE(icon.size(), QSize(32, 32));
+            QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+            int opaque = 0;
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x)
+                    opaque += qAlpha(icon.pixel(x, y)) == 255 ? 1 : 0;
+            }
+            QVERIFY2(opaque >= 30, qPrintable(QString::number(i)));
+        }
+    }
+
     void missingOrForeignFileHasNoIcons_data()
     {
         QTest::addColumn<QByteArray>("bytes");
