@@ -279,10 +279,10 @@ void TMainScreen::buildToolBar(QWidget *parent)
     ShowHideIconTool->setToolTip(QStringLiteral("Show/hide the icon palette"));
     ShowHideIconTool->setFixedSize(96, 20);
     ShowHideIconTool->setFocusPolicy(Qt::NoFocus);
-    // Their dialogs and the palette are not part of this build yet.
+    connect(ShowHideIconTool, &QPushButton::clicked, this, &TMainScreen::ShowHideIconToolClick);
+    // Their dialogs are not part of this build yet.
     for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton, Printbutton,
-                                                       PasteGraphicButton, SigilboxButton,
-                                                       ShowHideIconTool})
+                                                       PasteGraphicButton, SigilboxButton})
         w->setEnabled(false);
 
     // The eight controls in their order, a narrow blank panel between them.

@@ -4,3 +4,7 @@ target_sources(quillary_core PRIVATE
   tools/IconLibrary.cpp tools/IconLibrary.h
   tools/IconLibraryWriter.cpp tools/IconLibraryWriter.h
 )
+target_sources(quillary_gui PRIVATE
+  tools/Floater.cpp tools/Floater.h
+  tools/IconListBox.cpp tools/IconListBox.h
+)

@@ -1,0 +1,126 @@
+// The main window's side of the insertion tools: the icon palette, its
+// show/hide button, its settings, and icons put into the entry by a drop,
+// Enter or a double-click.
+
+#include "app/MainScreen.h"
+
+#include "richtext/WPRichText.h"
+#include "tools/Floater.h"
+#include "tools/IconListBox.h"
+
+#include <QCoreApplication>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// Takes the drags that carry an icon before the editor sees them: the
+// picture goes to the text cursor, not to where the mouse is, and a drag
+// that claims to carry an icon but comes from elsewhere is refused.  Other
+// drags (text moved within the entry) are left to the editor.
+class IconDropFilter : public QObject
+{
+public:
+    IconDropFilter(TMainScreen *screen, QObject *parent) : QObject(parent), screen_(screen) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!drop->mimeData()->hasFormat(QString::fromLatin1(TIconListBox::MimeType)))
+            return QObject::eventFilter(watched, event);
+        if (!screen_->WPRichText1DragOver(drop->source())) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
+            screen_->WPRichText1DragDrop();
+        return true;
+    }
+
+private:
+    TMainScreen *screen_;
+};
+
+} // namespace
+
+void TMainScreen::ActivateIconPalette()
+{
+    if (!FloatingPalette) {
+        FloatingPalette = new TFloatingPalette(this);
+        connect(FloatingPalette, &TFloatingPalette::FormHide, this, &TMainScreen::SetButtons);
+        connect(FloatingPalette->IconListBox, &TIconListBox::IconChosen, this, &TMainScreen::InsertIconPicture);
+        WPRichText1->viewport()->installEventFilter(new IconDropFilter(this, WPRichText1));
+    }
+    FloatingPalette->move(IconsLeft, IconsTop);
+    FloatingPalette->LoadIconFile(IconsFile);
+    FloatingPalette->setVisible(IconsVisible);
+}
+
+void TMainScreen::StoreIconPaletteSettings()
+{
+    if (!FloatingPalette)
+        return;
+    IconsFile = FloatingPalette->IconListBox->FileName();
+    IconsVisible = FloatingPalette->isVisible();
+    IconsTop = FloatingPalette->y();
+    IconsLeft = FloatingPalette->x();
+}
+
+void TMainScreen::SetIconToolCaption()
+{
+    if (!ShowHideIconTool)
+        return;
+    const bool shown = FloatingPalette && FloatingPalette->isVisible();
+    ShowHideIconTool->setText(shown ? QStringLiteral("Hide Icon Tool") : QStringLiteral("Show Icon Tool"));
+}
+
+void TMainScreen::ShowHideIconToolClick()
+{
+    if (!FloatingPalette)
+        return;
+    if (FloatingPalette->isVisible()) {
+        FloatingPalette->hide();
+        IconsVisible = false;
+    } else {
+        FloatingPalette->show();
+        IconsVisible = true;
+    }
+    SetButtons();
+}
+
+bool TMainScreen::WPRichText1DragOver(QObject *source) const
+{
+    return qobject_cast<TIconListBox *>(source) != nullptr;
+}
+
+void TMainScreen::WPRichText1DragDrop()
+{
+    if (FloatingPalette)
+        InsertIconPicture(FloatingPalette->IconListBox->ItemIndex());
+}
+
+void TMainScreen::InsertIconPicture(int index)
+{
+    if (!FloatingPalette || WPRichText1->isReadOnly())
+        return;
+    const QImage icon = FloatingPalette->IconListBox->Icon(index);
+    if (icon.isNull())
+        return;
+    // White where the icon is transparent.
+    QImage bitmap(icon.size(), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter painter(&bitmap);
+        painter.drawImage(0, 0, icon);
+    }
+    QCoreApplication::processEvents();
+    WPRichText1->InsertPicture(bitmap);
+    MarkChanged();
+}
