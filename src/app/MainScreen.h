@@ -185,6 +185,9 @@ public:
     // The icon of the palette's list at the text cursor, as a 32 by 32
     // picture on white; the entry counts as changed.
     void InsertIconPicture(int index);
+    // The symbol picker; the chosen character goes to the text cursor in
+    // its symbol font, which stays the font of what is typed next.
+    void SigilboxButtonClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -280,9 +280,10 @@ void TMainScreen::buildToolBar(QWidget *parent)
     ShowHideIconTool->setFixedSize(96, 20);
     ShowHideIconTool->setFocusPolicy(Qt::NoFocus);
     connect(ShowHideIconTool, &QPushButton::clicked, this, &TMainScreen::ShowHideIconToolClick);
+    connect(SigilboxButton, &QToolButton::clicked, this, &TMainScreen::SigilboxButtonClick);
     // Their dialogs are not part of this build yet.
     for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton, Printbutton,
-                                                       PasteGraphicButton, SigilboxButton})
+                                                       PasteGraphicButton})
         w->setEnabled(false);
 
     // The eight controls in their order, a narrow blank panel between them.

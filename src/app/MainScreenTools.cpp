@@ -4,10 +4,14 @@
 
 #include "app/MainScreen.h"
 
+#include "base/Placement.h"
+#include "richtext/RtfFormat.h"
 #include "richtext/WPRichText.h"
 #include "tools/Floater.h"
 #include "tools/IconListBox.h"
+#include "tools/Sigbox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -123,4 +127,26 @@ void TMainScreen::InsertIconPicture(int index)
     QCoreApplication::processEvents();
     WPRichText1->InsertPicture(bitmap);
     MarkChanged();
+}
+
+void TMainScreen::SigilboxButtonClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TSigilbox sigilbox(this);
+    PlaceDialog(&sigilbox);
+    QApplication::restoreOverrideCursor();
+    if (sigilbox.exec() == QDialog::Accepted && !WPRichText1->isReadOnly()) {
+        // The symbol font becomes the current font, the other attributes
+        // stay; text typed afterwards keeps it.
+        TWPCharAttr attr = WPRichText1->CurrentCharAttr();
+        attr.Font = WPRichText1->FontIndex(sigilbox.SymbolFontName);
+        WPRichText1->SetCurrentCharAttr(attr);
+        QTextCharFormat symbol;
+        symbol.setProperty(RtfFormat::SymbolCharset, true);
+        WPRichText1->mergeCurrentCharFormat(symbol);
+        WPRichText1->setFocus();
+        WPRichText1->InsertText(sigilbox.SymbolChar);
+        WPRichText1->viewport()->update();
+        QCoreApplication::processEvents();
+    }
 }

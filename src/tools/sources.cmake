@@ -8,3 +8,9 @@ target_sources(quillary_gui PRIVATE
   tools/Floater.cpp tools/Floater.h
   tools/IconListBox.cpp tools/IconListBox.h
 )
+target_sources(quillary_core PRIVATE
+  tools/SymbolFonts.cpp tools/SymbolFonts.h
+)
+target_sources(quillary_gui PRIVATE
+  tools/Sigbox.cpp tools/Sigbox.h
+)
