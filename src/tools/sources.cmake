@@ -14,3 +14,6 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   tools/Sigbox.cpp tools/Sigbox.h
 )
+target_sources(quillary_core PRIVATE
+  tools/PictureFiles.cpp tools/PictureFiles.h
+)
