@@ -188,6 +188,9 @@ public:
     // The symbol picker; the chosen character goes to the text cursor in
     // its symbol font, which stays the font of what is typed next.
     void SigilboxButtonClick();
+    // The picture browser; its picture goes to the text cursor at the
+    // chosen zoom (a JPEG file stays a JPEG) and the entry counts as changed.
+    void PasteGraphicButtonClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -281,9 +281,9 @@ void TMainScreen::buildToolBar(QWidget *parent)
     ShowHideIconTool->setFocusPolicy(Qt::NoFocus);
     connect(ShowHideIconTool, &QPushButton::clicked, this, &TMainScreen::ShowHideIconToolClick);
     connect(SigilboxButton, &QToolButton::clicked, this, &TMainScreen::SigilboxButtonClick);
+    connect(PasteGraphicButton, &QToolButton::clicked, this, &TMainScreen::PasteGraphicButtonClick);
     // Their dialogs are not part of this build yet.
-    for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton, Printbutton,
-                                                       PasteGraphicButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton, Printbutton})
         w->setEnabled(false);
 
     // The eight controls in their order, a narrow blank panel between them.

@@ -6,9 +6,11 @@
 
 #include "base/Placement.h"
 #include "richtext/RtfFormat.h"
+#include "richtext/RtfPicture.h"
 #include "richtext/WPRichText.h"
 #include "tools/Floater.h"
 #include "tools/IconListBox.h"
+#include "tools/Imageb.h"
 #include "tools/Sigbox.h"
 
 #include <QApplication>
@@ -18,6 +20,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -149,4 +154,33 @@ void TMainScreen::SigilboxButtonClick()
         WPRichText1->viewport()->update();
         QCoreApplication::processEvents();
     }
+}
+
+void TMainScreen::PasteGraphicButtonClick()
+{
+    TImageBrowser browser(this);
+    PlaceDialog(&browser);
+    if (browser.exec() != QDialog::Accepted)
+        return;
+    if (!browser.Image1.isNull() && !WPRichText1->isReadOnly()) {
+        if (browser.JpegBytes.isEmpty()) {
+            WPRichText1->InsertPicture(browser.Image1);
+        } else {
+            // The file's own bytes, shown at the preview's size.
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            const int ppi = screen ? qRound(screen->logicalDotsPerInch()) : RtfFormat::ScreenPixelsPerInch;
+            RtfPicture::Data data;
+            data.kind = RtfFormat::Picture::Jpeg;
+            data.bytes = browser.JpegBytes;
+            data.width = browser.Image2.width();
+            data.height = browser.Image2.height();
+            data.goalWidth = browser.Image1.width() * 1440 / ppi;
+            data.goalHeight = browser.Image1.height() * 1440 / ppi;
+            QTextCursor cursor = WPRichText1->textCursor();
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                              RtfPicture::Format(data, WPRichText1->document()));
+            WPRichText1->setTextCursor(cursor);
+        }
+    }
+    MarkChanged();
 }

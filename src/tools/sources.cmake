@@ -17,3 +17,6 @@ target_sources(quillary_gui PRIVATE
 target_sources(quillary_core PRIVATE
   tools/PictureFiles.cpp tools/PictureFiles.h
 )
+target_sources(quillary_gui PRIVATE
+  tools/Imageb.cpp tools/Imageb.h
+)
