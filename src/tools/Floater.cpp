@@ -5,7 +5,6 @@
 #include "tools/IconListBox.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
