@@ -14,6 +14,7 @@
 #include "richtext/WPToolBar.h"
 #include "store/Convert.h"
 #include "store/EntryFiles.h"
+#include "tools/Floater.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -333,6 +334,7 @@ void TMainScreen::FormActivate()
     if (!FirstActivation)
         return;
     FirstActivation = false;
+    ActivateIconPalette();
     SetButtons();
     if (StartMinimized) {
         showMinimized();
@@ -380,6 +382,7 @@ bool TMainScreen::FormCloseQuery()
     if (!SaveButtonClick())
         return false;
     QCoreApplication::processEvents();
+    StoreIconPaletteSettings();
     // The settings and the window's place: one message if QY.INI cannot be
     // written, not one per key.
     IniFile ini(IniFileName());
@@ -402,6 +405,8 @@ void TMainScreen::closeEvent(QCloseEvent *event)
     if (closing_ || FormCloseQuery()) {
         closing_ = true;
         event->accept();
+        if (FloatingPalette)
+            FloatingPalette->hide(); // after the settings, so an open palette stays recorded as open
     } else {
         event->ignore();
     }
@@ -427,8 +432,7 @@ void TMainScreen::SetDateCaption()
 
 void TMainScreen::SetButtons()
 {
-    // The icon palette's show/hide button is refreshed here once the palette
-    // exists; until then there is nothing to update.
+    SetIconToolCaption();
 }
 
 bool TMainScreen::eventFilter(QObject *watched, QEvent *event)

@@ -25,6 +25,7 @@ class TWPRuler;
 class TWPToolBar;
 class TWPRichText;
 class TWPFontDialog;
+class TFloatingPalette;
 class IniFile;
 
 // The diary page: the entry of the current date under its heading, inside
@@ -192,6 +193,24 @@ public:
     void WPRuler1MouseDown();
     void WPToolBar2IconSelection(int kind, const QString &text, int group, int number, int index);
 
+    // --- icon palette (MainScreenTools.cpp)
+    TFloatingPalette *FloatingPalette = nullptr;
+    void ShowHideIconToolClick();
+    // Whether a drag over the editor is taken: exactly when it comes from
+    // an icon list.
+    bool WPRichText1DragOver(QObject *source) const;
+    // Inserts the palette's selected icon at the text cursor.
+    void WPRichText1DragDrop();
+    // The icon of the palette's list at the text cursor, as a 32 by 32
+    // picture on white; the entry counts as changed.
+    void InsertIconPicture(int index);
+    // The symbol picker; the chosen character goes to the text cursor in
+    // its symbol font, which stays the font of what is typed next.
+    void SigilboxButtonClick();
+    // The picture browser; its picture goes to the text cursor at the
+    // chosen zoom (a JPEG file stays a JPEG) and the entry counts as changed.
+    void PasteGraphicButtonClick();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -204,6 +223,9 @@ private:
     void ToggleWordWrap();             // MainScreenEditing.cpp
     void MarkChanged();                // MainScreenEditing.cpp
     void buildPage();
+    void ActivateIconPalette();        // MainScreenTools.cpp
+    void StoreIconPaletteSettings();   // MainScreenTools.cpp
+    void SetIconToolCaption();         // MainScreenTools.cpp
     void buildActionPanel();
     void WPRichText1Change();
     bool FormCloseQuery();

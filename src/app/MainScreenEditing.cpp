@@ -197,9 +197,11 @@ void TMainScreen::buildToolBar(QWidget *parent)
     ShowHideIconTool->setToolTip(QStringLiteral("Show/hide the icon palette"));
     ShowHideIconTool->setFixedSize(96, 20);
     ShowHideIconTool->setFocusPolicy(Qt::NoFocus);
-    // Their dialogs and the palette are not part of this build yet.
-    for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton, PasteGraphicButton,
-                                                       SigilboxButton, ShowHideIconTool})
+    connect(ShowHideIconTool, &QPushButton::clicked, this, &TMainScreen::ShowHideIconToolClick);
+    connect(SigilboxButton, &QToolButton::clicked, this, &TMainScreen::SigilboxButtonClick);
+    connect(PasteGraphicButton, &QToolButton::clicked, this, &TMainScreen::PasteGraphicButtonClick);
+    // Its dialog is not part of this build yet.
+    for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton})
         w->setEnabled(false);
 
     // The eight controls in their order, a narrow blank panel between them.

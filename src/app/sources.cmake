@@ -12,6 +12,7 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenEditing.cpp
   app/MainScreenSettings.cpp
   app/MainScreenSupport.cpp
+  app/MainScreenTools.cpp
   app/OpeningMessage.cpp app/OpeningMessage.h
   app/SingleInstance.cpp app/SingleInstance.h
   app/Printers.cpp app/Printers.h

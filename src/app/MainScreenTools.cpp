@@ -1,0 +1,186 @@
+// The main window's side of the insertion tools: the icon palette, its
+// show/hide button, its settings, and icons put into the entry by a drop,
+// Enter or a double-click.
+
+#include "app/MainScreen.h"
+
+#include "base/Placement.h"
+#include "richtext/RtfFormat.h"
+#include "richtext/RtfPicture.h"
+#include "richtext/WPRichText.h"
+#include "tools/Floater.h"
+#include "tools/IconListBox.h"
+#include "tools/Imageb.h"
+#include "tools/Sigbox.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// Takes the drags that carry an icon before the editor sees them: the
+// picture goes to the text cursor, not to where the mouse is, and a drag
+// that claims to carry an icon but comes from elsewhere is refused.  Other
+// drags (text moved within the entry) are left to the editor.
+class IconDropFilter : public QObject
+{
+public:
+    IconDropFilter(TMainScreen *screen, QObject *parent) : QObject(parent), screen_(screen) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+            return QObject::eventFilter(watched, event);
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!drop->mimeData()->hasFormat(QString::fromLatin1(TIconListBox::MimeType)))
+            return QObject::eventFilter(watched, event);
+        if (!screen_->WPRichText1DragOver(drop->source())) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (type == QEvent::Drop)
+            screen_->WPRichText1DragDrop();
+        return true;
+    }
+
+private:
+    TMainScreen *screen_;
+};
+
+} // namespace
+
+void TMainScreen::ActivateIconPalette()
+{
+    if (!FloatingPalette) {
+        FloatingPalette = new TFloatingPalette(this);
+        connect(FloatingPalette, &TFloatingPalette::FormHide, this, &TMainScreen::SetButtons);
+        connect(FloatingPalette->IconListBox, &TIconListBox::IconChosen, this, &TMainScreen::InsertIconPicture);
+        WPRichText1->viewport()->installEventFilter(new IconDropFilter(this, WPRichText1));
+    }
+    FloatingPalette->move(IconsLeft, IconsTop);
+    FloatingPalette->LoadIconFile(IconsFile);
+    FloatingPalette->setVisible(IconsVisible);
+}
+
+void TMainScreen::StoreIconPaletteSettings()
+{
+    if (!FloatingPalette)
+        return;
+    IconsFile = FloatingPalette->IconListBox->FileName();
+    IconsVisible = FloatingPalette->isVisible();
+    IconsTop = FloatingPalette->y();
+    IconsLeft = FloatingPalette->x();
+}
+
+void TMainScreen::SetIconToolCaption()
+{
+    if (!ShowHideIconTool)
+        return;
+    const bool shown = FloatingPalette && FloatingPalette->isVisible();
+    ShowHideIconTool->setText(shown ? QStringLiteral("Hide Icon Tool") : QStringLiteral("Show Icon Tool"));
+}
+
+void TMainScreen::ShowHideIconToolClick()
+{
+    if (!FloatingPalette)
+        return;
+    if (FloatingPalette->isVisible()) {
+        FloatingPalette->hide();
+        IconsVisible = false;
+    } else {
+        FloatingPalette->show();
+        IconsVisible = true;
+    }
+    SetButtons();
+}
+
+bool TMainScreen::WPRichText1DragOver(QObject *source) const
+{
+    return qobject_cast<TIconListBox *>(source) != nullptr;
+}
+
+void TMainScreen::WPRichText1DragDrop()
+{
+    if (FloatingPalette)
+        InsertIconPicture(FloatingPalette->IconListBox->ItemIndex());
+}
+
+void TMainScreen::InsertIconPicture(int index)
+{
+    if (!FloatingPalette || WPRichText1->isReadOnly())
+        return;
+    const QImage icon = FloatingPalette->IconListBox->Icon(index);
+    if (icon.isNull())
+        return;
+    // White where the icon is transparent.
+    QImage bitmap(icon.size(), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    {
+        QPainter painter(&bitmap);
+        painter.drawImage(0, 0, icon);
+    }
+    QCoreApplication::processEvents();
+    WPRichText1->InsertPicture(bitmap);
+    MarkChanged();
+}
+
+void TMainScreen::SigilboxButtonClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TSigilbox sigilbox(this);
+    PlaceDialog(&sigilbox);
+    QApplication::restoreOverrideCursor();
+    if (sigilbox.exec() == QDialog::Accepted && !WPRichText1->isReadOnly()) {
+        // The symbol font becomes the current font, the other attributes
+        // stay; text typed afterwards keeps it.
+        TWPCharAttr attr = WPRichText1->CurrentCharAttr();
+        attr.Font = WPRichText1->FontIndex(sigilbox.SymbolFontName);
+        WPRichText1->SetCurrentCharAttr(attr);
+        QTextCharFormat symbol;
+        symbol.setProperty(RtfFormat::SymbolCharset, true);
+        WPRichText1->mergeCurrentCharFormat(symbol);
+        WPRichText1->setFocus();
+        WPRichText1->InsertText(sigilbox.SymbolChar);
+        WPRichText1->viewport()->update();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TMainScreen::PasteGraphicButtonClick()
+{
+    TImageBrowser browser(this);
+    PlaceDialog(&browser);
+    if (browser.exec() != QDialog::Accepted)
+        return;
+    if (!browser.Image1.isNull() && !WPRichText1->isReadOnly()) {
+        if (browser.JpegBytes.isEmpty()) {
+            WPRichText1->InsertPicture(browser.Image1);
+        } else {
+            // The file's own bytes, shown at the preview's size.
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            const int ppi = screen ? qRound(screen->logicalDotsPerInch()) : RtfFormat::ScreenPixelsPerInch;
+            RtfPicture::Data data;
+            data.kind = RtfFormat::Picture::Jpeg;
+            data.bytes = browser.JpegBytes;
+            data.width = browser.Image2.width();
+            data.height = browser.Image2.height();
+            data.goalWidth = browser.Image1.width() * 1440 / ppi;
+            data.goalHeight = browser.Image1.height() * 1440 / ppi;
+            QTextCursor cursor = WPRichText1->textCursor();
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter),
+                              RtfPicture::Format(data, WPRichText1->document()));
+            WPRichText1->setTextCursor(cursor);
+        }
+    }
+    MarkChanged();
+}

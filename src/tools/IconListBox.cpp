@@ -1,0 +1,185 @@
+#include "tools/IconListBox.h"
+
+#include "base/ProgramFolder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int IconRole = Qt::UserRole + 1;
+
+class IconCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit IconCellDelegate(TIconListBox *list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette &palette = list_->palette();
+        painter->fillRect(option.rect, selected ? palette.brush(QPalette::Highlight) : palette.brush(QPalette::Base));
+        const QImage icon = list_->Icon(index.row());
+        if (icon.isNull())
+            return;
+        // Centred, each half of the spare room rounded toward zero.
+        const int left = option.rect.left() + (option.rect.width() - icon.width()) / 2;
+        const int top = option.rect.top() + (option.rect.height() - icon.height()) / 2;
+        painter->drawImage(left, top, icon);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return QSize(list_->ColumnWidth(), TIconListBox::RowHeight());
+    }
+
+private:
+    TIconListBox *list_;
+};
+
+} // namespace
+
+TIconListBox::TIconListBox(QWidget *parent) : QListWidget(parent)
+{
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setMovement(QListView::Static);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSpacing(0);
+    setItemDelegate(new IconCellDelegate(this));
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { emit IconChosen(row(item)); });
+    UpdateGrid();
+}
+
+void TIconListBox::SetFileName(const QString &fileName)
+{
+    if (fileName == fileName_)
+        return;
+    fileName_ = fileName;
+    Reload();
+}
+
+void TIconListBox::Reload()
+{
+    clear();
+    library_ = IconLibrary();
+    numberOfIcons_ = -1;
+    resolved_ = ResolveProgramPath(fileName_);
+    const bool exists = !fileName_.isEmpty() && QFileInfo(resolved_).isFile();
+    UpdateEnabled();
+    if (!exists)
+        return;
+    library_ = IconLibrary(resolved_);
+    numberOfIcons_ = library_.Count();
+    if (!enableCaching_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int i = 0; i < numberOfIcons_; ++i) {
+        auto *item = new QListWidgetItem(QString::number(i));
+        item->setSizeHint(QSize(ColumnWidth(), RowHeight()));
+        if (!enableCaching_)
+            item->setData(IconRole, library_.Icon(i));
+        addItem(item);
+    }
+    if (!enableCaching_)
+        QApplication::restoreOverrideCursor();
+    if (count() > 0)
+        setCurrentRow(0);
+    emit FileChange();
+}
+
+void TIconListBox::UpdateEnabled()
+{
+    setEnabled(!autoDisable_ || (!fileName_.isEmpty() && QFileInfo(resolved_).isFile()));
+}
+
+void TIconListBox::SetAutoDisable(bool on)
+{
+    autoDisable_ = on;
+}
+
+void TIconListBox::SetXIcons(int columns)
+{
+    if (columns < 1)
+        return;
+    xIcons_ = columns;
+    UpdateGrid();
+}
+
+void TIconListBox::SetYIcons(int rows)
+{
+    if (rows < 1)
+        return;
+    yIcons_ = rows;
+    UpdateGrid();
+}
+
+int TIconListBox::ColumnWidth() const
+{
+    return qMax(1, (viewport()->width() + xIcons_ - 3) / xIcons_);
+}
+
+QImage TIconListBox::Icon(int index)
+{
+    QListWidgetItem *it = item(index);
+    if (!it)
+        return {};
+    QVariant held = it->data(IconRole);
+    if (!held.isValid()) {
+        held = library_.Icon(index);
+        it->setData(IconRole, held);
+    }
+    return held.value<QImage>();
+}
+
+bool TIconListBox::IconHeld(int index) const
+{
+    const QListWidgetItem *it = item(index);
+    return it && it->data(IconRole).isValid();
+}
+
+void TIconListBox::UpdateGrid()
+{
+    const QSize cell(ColumnWidth(), RowHeight());
+    setGridSize(cell);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(cell);
+}
+
+void TIconListBox::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    UpdateGrid();
+}
+
+void TIconListBox::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit IconChosen(currentRow());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+QStringList TIconListBox::mimeTypes() const
+{
+    return {QString::fromLatin1(MimeType)};
+}
+
+QMimeData *TIconListBox::mimeData(const QList<QListWidgetItem *> &items) const
+{
+    auto *data = new QMimeData;
+    const int index = items.isEmpty() ? currentRow() : row(items.first());
+    data->setData(QString::fromLatin1(MimeType), (fileName_ + QLatin1Char('\n') + QString::number(index)).toUtf8());
+    return data;
+}

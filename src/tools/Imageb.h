@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QFrame;
+class TDirectoryListBox;
+class TDriveComboBox;
+
+// The picture browser ("Load Image File  "): folders on the left, a
+// preview on the right that the zoom field scales from 25 to 200 percent in
+// steps of 5; "Ok" with a file chosen ends it with Image1 as the picture to
+// insert.
+class TImageBrowser : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char *Mask = "*.BMP;*.DIB;*.JPG;*.JIF;*.PCX;*.RLE;*.TGA;*.ICO";
+
+    explicit TImageBrowser(QWidget *parent = nullptr);
+
+    TDriveComboBox *DriveComboBox1 = nullptr;
+    TDirectoryListBox *DirectoryListBox1 = nullptr;
+    QListWidget *FileListBox1 = nullptr;
+    QLabel *Panel3 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *Image1Label = nullptr;  // shows Image1
+    QSpinBox *SpinEdit1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *Cancelbutton = nullptr;
+
+    QImage Image1;  // the preview at the chosen scale; what "Ok" inserts
+    QImage Image2;  // the picture as loaded, the source of every zoom
+    // The file of Image2 as read, when it is a JPEG (kept as one), and the
+    // zoom of Image1.
+    QByteArray JpegBytes;
+    int Percent() const;
+
+    // Shows a folder's picture files (the mask, without regard to case).
+    void SetFolder(const QString &folder);
+    // The full path of the chosen file; empty when none.
+    QString SelectedFile() const;
+
+    void FileListBox1Change();
+    void SpinEdit1Change();
+    void OKButtonClick();
+    void CancelbuttonClick();
+
+private:
+    void ShowPreview();
+};

@@ -1,0 +1,154 @@
+// The icon palette on the main window: its tool-bar button, its settings in
+// QY.INI, and icons put into the entry.
+
+#include "MainScreenFixture.h"
+#include "PaletteFolder.h"
+
+#include "tools/Floater.h"
+#include "tools/IconListBox.h"
+
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// The pictures of the entry, in order.
+QList<QTextImageFormat> Pictures(const QTextDocument *document)
+{
+    QList<QTextImageFormat> out;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                out << it.fragment().charFormat().toImageFormat();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class TestIconPalette : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buttonShowsAndHides()
+    {
+        MainScreenFixture f;
+        WritePaletteLibraries(f.folder);
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        TFloatingPalette *palette = f.screen->FloatingPalette;
+        QVERIFY(palette);
+        QVERIFY(f.screen->ShowHideIconTool->isEnabled());
+        QVERIFY(!palette->isVisible());
+        QCOMPARE(f.screen->ShowHideIconTool->text(), QStringLiteral("Show Icon Tool"));
+        QCOMPARE(f.screen->ShowHideIconTool->toolTip(), QStringLiteral("Show/hide the icon palette"));
+        f.screen->ShowHideIconTool->click();
+        QVERIFY(palette->isVisible());
+        QVERIFY(f.screen->IconsVisible);
+        QCOMPARE(f.screen->ShowHideIconTool->text(), QStringLiteral("Hide Icon Tool"));
+        f.screen->ShowHideIconTool->click();
+        QVERIFY(!palette->isVisible());
+        QVERIFY(!f.screen->IconsVisible);
+        QCOMPARE(f.screen->ShowHideIconTool->text(), QStringLiteral("Show Icon Tool"));
+        // Hidden some other way, the button follows.
+        palette->show();
+        f.screen->SetButtons();
+        palette->hide();
+        QCOMPARE(f.screen->ShowHideIconTool->text(), QStringLiteral("Show Icon Tool"));
+    }
+
+    // Without settings, the palette shows Miscellaneous #1 hidden; closed
+    // with the palette open, the next start shows it again at the same
+    // place with the same library.
+    void settingsLastAcrossStarts()
+    {
+        MainScreenFixture f;
+        WritePaletteLibraries(f.folder);
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        QCOMPARE(f.screen->FloatingPalette->IconListBox->NumberOfIcons(), 6);
+        f.screen->FloatingPalette->mnuHolidaysICL->trigger();
+        f.screen->ShowHideIconTool->click();
+        f.screen->FloatingPalette->move(321, 234);
+        const QPoint place = f.screen->FloatingPalette->pos();
+        QVERIFY(f.screen->close());
+        QVERIFY(!f.screen->FloatingPalette->isVisible());
+        const IniFile ini(f.folder.file(QStringLiteral("QY.INI")));
+        QCOMPARE(ini.ReadString(QStringLiteral("Icons"), QStringLiteral("Visible"), QString()), QStringLiteral("1"));
+        QVERIFY(ini.ReadString(QStringLiteral("Icons"), QStringLiteral("File"), QString()).endsWith(QStringLiteral("icons/holiday.icl")));
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Icons"), QStringLiteral("Left"), 0), place.x());
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Icons"), QStringLiteral("Top"), 0), place.y());
+
+        f.screen.reset();
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        TFloatingPalette *palette = f.screen->FloatingPalette;
+        QVERIFY(palette->isVisible());
+        QCOMPARE(palette->pos(), place);
+        QCOMPARE(palette->IconListBox->NumberOfIcons(), 5);
+        QVERIFY(palette->mnuHolidaysICL->isChecked());
+        QCOMPARE(f.screen->ShowHideIconTool->text(), QStringLiteral("Hide Icon Tool"));
+    }
+
+    // A drop, Enter or a double-click puts the selected icon at the text
+    // cursor as a 32 by 32 picture on white, and the entry is changed.
+    void iconGoesToTheTextCursor_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("drop") << QStringLiteral("drop");
+        QTest::newRow("Enter") << QStringLiteral("enter");
+    }
+    void iconGoesToTheTextCursor()
+    {
+        QFETCH(QString, how);
+        MainScreenFixture f;
+        WritePaletteLibraries(f.folder);
+        QVERIFY(f.writeEntry(QDate(2024, 5, 6), QStringLiteral("Dear diary")));
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        QVERIFY(!f.screen->EntryChanged());
+        QTextCursor cursor = f.screen->WPRichText1->textCursor();
+        cursor.setPosition(4);
+        f.screen->WPRichText1->setTextCursor(cursor);
+        TIconListBox *list = f.screen->FloatingPalette->IconListBox;
+        list->SetItemIndex(2);
+        if (how == QLatin1String("drop")) {
+            QVERIFY(f.screen->WPRichText1DragOver(list));
+            f.screen->WPRichText1DragDrop();
+        } else {
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+        QVERIFY(f.screen->EntryChanged());
+        QCOMPARE(f.shownText(), QStringLiteral("Dear") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" diary"));
+        const QList<QTextImageFormat> pictures = Pictures(f.screen->WPRichText1->document());
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(qRound(pictures[0].width()), 32);
+        QCOMPARE(qRound(pictures[0].height()), 32);
+        const QImage picture = f.screen->WPRichText1->document()
+                                   ->resource(QTextDocument::ImageResource, QUrl(pictures[0].name()))
+                                   .value<QImage>();
+        QCOMPARE(picture.size(), QSize(32, 32));
+        QCOMPARE(picture.pixel(16, 16), TestIconPicture(2).pixel(16, 16));
+        QCOMPARE(picture.pixel(2, 2), qRgb(255, 255, 255));
+    }
+
+    // A drag that is not from the icon list is refused and changes nothing.
+    void foreignDragIsRefused()
+    {
+        MainScreenFixture f;
+        WritePaletteLibraries(f.folder);
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        QVERIFY(!f.screen->WPRichText1DragOver(f.screen->SaveButton));
+        QVERIFY(!f.screen->WPRichText1DragOver(nullptr));
+        QMimeData data;
+        data.setData(QString::fromLatin1(TIconListBox::MimeType), "x\n0");
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.screen->WPRichText1->viewport(), &drop);
+        QVERIFY(!drop.isAccepted());
+        QVERIFY(!f.screen->EntryChanged());
+        QVERIFY(Pictures(f.screen->WPRichText1->document()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestIconPalette)
+#include "tst_iconpalette.moc"
