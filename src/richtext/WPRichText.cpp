@@ -402,10 +402,16 @@ bool TWPRichText::InsertPicture(const QImage &image, int widthTwips, int heightT
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int ppi = screen ? qRound(screen->logicalDotsPerInch()) : RtfFormat::ScreenPixelsPerInch;
     const RtfPicture::Data data = RtfPicture::FromImage(image, widthTwips, heightTwips, ppi);
-    QTextImageFormat format = RtfPicture::Format(data, document());
     QTextCursor cursor = textCursor();
-    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    // The picture sits in the text's own font and size, and the text typed
+    // after it keeps them.
+    const QTextCharFormat around = cursor.charFormat();
+    QTextImageFormat format = RtfPicture::Format(data, document());
+    QTextCharFormat merged = around;
+    merged.merge(format);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), merged);
     setTextCursor(cursor);
+    setCurrentCharFormat(around);
     return true;
 }
 

@@ -433,6 +433,19 @@ void tst_WPRichText::pictureSizedFromItsPixels()
     const int ppi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
     QCOMPARE(RtfPicture::SizeInTwips(data), QSize(48 * 1440 / ppi, 24 * 1440 / ppi));
     QCOMPARE(RtfPicture::Image(data).size(), QSize(48, 24));
+
+    // Text typed after a picture keeps the font it was typed in before.
+    TWPRichText typed;
+    QTextCharFormat big;
+    big.setFontPointSize(14);
+    big.setFontWeight(QFont::Bold);
+    typed.setCurrentCharFormat(big);
+    typed.insertPlainText("before ");
+    QVERIFY(typed.InsertPicture(image));
+    typed.insertPlainText("after");
+    const QTextCharFormat after = typed.document()->find("after").charFormat();
+    QCOMPARE(after.fontPointSize(), 14.0);
+    QCOMPARE(after.fontWeight(), int(QFont::Bold));
 }
 
 namespace {
