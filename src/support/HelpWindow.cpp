@@ -23,7 +23,8 @@ namespace {
 // The topics in the order of the contents.
 const char *const TopicFiles[] = {
     "contents.html", "started.html", "entries.html", "editing.html",  "calendar.html", "search.html",
-    "export.html",   "passwords.html", "files.html", "backup.html", "faq.html",      "support.html",
+    "printing.html", "export.html",    "pictures.html", "passwords.html", "files.html",  "backup.html",
+    "faq.html",      "support.html",
 };
 
 QString titleOf(const QString &path)
