@@ -350,7 +350,7 @@ TWPCharAttr TWPRichText::CurrentCharAttr() const
     return attr;
 }
 
-void TWPRichText::SetCurrentCharAttr(const TWPCharAttr &attr)
+QTextCharFormat TWPRichText::CharFormatOf(const TWPCharAttr &attr) const
 {
     QTextCharFormat format;
     const QString family = FontName(attr.Font);
@@ -363,6 +363,12 @@ void TWPRichText::SetCurrentCharAttr(const TWPCharAttr &attr)
     format.setFontUnderline(attr.Style & TWPCharAttr::Underline);
     format.setFontStrikeOut(attr.Style & TWPCharAttr::StrikeOut);
     format.setForeground(ColorOf(attr.Color));
+    return format;
+}
+
+void TWPRichText::SetCurrentCharAttr(const TWPCharAttr &attr)
+{
+    const QTextCharFormat format = CharFormatOf(attr);
     if (textCursor().hasSelection()) {
         mergeCurrentCharFormat(format);
         return;

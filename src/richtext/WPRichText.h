@@ -99,6 +99,8 @@ public:
     // Makes the attributes those of the next typed character (and of the
     // selection, when there is one).
     void SetCurrentCharAttr(const TWPCharAttr &attr);
+    // The character format of those attributes, in this editor's tables.
+    QTextCharFormat CharFormatOf(const TWPCharAttr &attr) const;
     // The number of a font name in the document's font table, added when
     // missing; names are cut to 31 characters.
     int FontIndex(const QString &name);

@@ -33,17 +33,7 @@ void TWPRichText::FillFirstParagraph(const QString &text, const TWPCharAttr &att
                                                   : QTextBlockFormat::FixedHeight);
     }
 
-    QTextCharFormat chars;
-    const QString family = FontName(attr.Font);
-    if (!family.isEmpty())
-        chars.setFontFamilies(QStringList{family});
-    if (attr.Size > 0)
-        chars.setFontPointSize(attr.Size);
-    chars.setFontWeight(attr.Style & TWPCharAttr::Bold ? QFont::Bold : QFont::Normal);
-    chars.setFontItalic(attr.Style & TWPCharAttr::Italic);
-    chars.setFontUnderline(attr.Style & TWPCharAttr::Underline);
-    chars.setFontStrikeOut(attr.Style & TWPCharAttr::StrikeOut);
-    chars.setForeground(ColorOf(attr.Color));
+    const QTextCharFormat chars = CharFormatOf(attr);
 
     QTextCursor cursor(document()->begin());
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);

@@ -1,6 +1,7 @@
 #include "tools/Imageb.h"
 
 #include "IconFixtures.h"
+#include "PictureFixtures.h"
 #include "MainScreenFixture.h"
 
 #include "richtext/RtfFormat.h"
@@ -35,25 +36,6 @@ void Choose(TImageBrowser *browser, const QString &folder, const QString &file)
     browser->FileListBox1->setCurrentItem(items.first());
 }
 
-// A bitmap header that claims a picture of 9000 by 8000 pixels.
-QByteArray HugeBitmap()
-{
-    QByteArray bmp("BM");
-    auto put32 = [&bmp](quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            bmp.append(char((v >> (8 * i)) & 0xFF));
-    };
-    put32(54 + 9000u * 8000 * 3);
-    put32(0);
-    put32(54);
-    put32(40);
-    put32(9000);
-    put32(8000);
-    put32(1 | (24 << 16));
-    for (int i = 0; i < 6; ++i)
-        put32(0);
-    return bmp + QByteArray(300, '\x7F');
-}
 
 } // namespace
 

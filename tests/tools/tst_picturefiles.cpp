@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PictureFixtures.h"
+
 using namespace iconfixtures;
 
 namespace {
@@ -246,23 +248,8 @@ private slots:
 
     void tooLargeOrUnreadable()
     {
-        // A bitmap header that claims 9000 by 8000 pixels.
         QTemporaryDir folder;
-        QByteArray bmp("BM");
-        auto put32 = [&bmp](quint32 v) {
-            for (int i = 0; i < 4; ++i)
-                bmp.append(char((v >> (8 * i)) & 0xFF));
-        };
-        put32(54 + 9000u * 8000 * 3);
-        put32(0);
-        put32(54);
-        put32(40);
-        put32(9000);
-        put32(8000);
-        put32(1 | (24 << 16));
-        for (int i = 0; i < 6; ++i)
-            put32(0);
-        bmp.append(QByteArray(300, '\x7F'));
+        const QByteArray bmp = HugeBitmap();
         QFile big(folder.filePath(QStringLiteral("big.bmp")));
         QVERIFY(big.open(QIODevice::WriteOnly));
         big.write(bmp);
