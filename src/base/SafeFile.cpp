@@ -65,16 +65,6 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    // Some file systems cannot sync a folder; the file itself is on disk.
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // The file a write really replaces: the target of a link, so that an entry
 // kept as a link into another folder stays a link.
 QString realTarget(const QString &fileName)
@@ -129,8 +119,26 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
         ::unlink(temporary.constData());
         return fail(error, fileName, code);
     }
-    syncFolder(QFileInfo(target).absolutePath());
+    SyncFolder(QFileInfo(target).absolutePath());
     return true;
+}
+
+bool RenameFile(const QString &from, const QString &to, QString *error)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (error)
+        *error = reason(errno);
+    return false;
+}
+
+void SyncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool ReadRegularFile(const QString &fileName, QByteArray *bytes, QString *error)

@@ -12,6 +12,15 @@
 // which file and the system's reason ("No space left on device").
 bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error);
 
+// Renames a complete file over another in the same folder (a step of a
+// journalled change, whose files were written by WriteFileAtomically).  False
+// with "<reason>" in error when the system refuses.
+bool RenameFile(const QString &from, const QString &to, QString *error);
+
+// Syncs a folder, so that the renames and new names in it survive a crash.
+// Some file systems cannot sync a folder; that is no error.
+void SyncFolder(const QString &folder);
+
 // Reads a whole file that must be a regular file (or a link to one).  A
 // folder, FIFO, device or dangling link of that name is refused without
 // being opened for reading in a way that could block.  False with an error

@@ -12,12 +12,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 const QString kJournal = QStringLiteral("PASSWORD.JNL");
@@ -94,10 +89,9 @@ public:
         const QString failure = QStringLiteral("%1 could not be renamed to %2").arg(from, to);
         if (!before(failure))
             return false;
-        if (std::rename(QFile::encodeName(path(from)).constData(),
-                        QFile::encodeName(path(to)).constData())
-            != 0) {
-            error = failure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        QString reason;
+        if (!RenameFile(path(from), path(to), &reason)) {
+            error = failure + QStringLiteral(": ") + reason;
             return false;
         }
         return true;
@@ -264,15 +258,8 @@ public:
         return true;
     }
 
-    void syncFolder() const
-    {
-        // Renames are durable only once the folder itself is on disk.
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
+    // Renames are durable only once the folder itself is on disk.
+    void syncFolder() const { SyncFolder(folder); }
 
 private:
     int step_ = 0;
