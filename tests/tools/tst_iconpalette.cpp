@@ -2,6 +2,7 @@
 // QY.INI, and icons put into the entry.
 
 #include "MainScreenFixture.h"
+#include "PictureFixtures.h"
 #include "PaletteFolder.h"
 
 #include "tools/Floater.h"
@@ -12,22 +13,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-namespace {
-
-// The pictures of the entry, in order.
-QList<QTextImageFormat> Pictures(const QTextDocument *document)
-{
-    QList<QTextImageFormat> out;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isImageFormat())
-                out << it.fragment().charFormat().toImageFormat();
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 class TestIconPalette : public QObject
 {

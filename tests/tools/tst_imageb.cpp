@@ -16,18 +16,6 @@ using namespace iconfixtures;
 
 namespace {
 
-QList<QTextImageFormat> Pictures(const QTextDocument *document)
-{
-    QList<QTextImageFormat> out;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isImageFormat())
-                out << it.fragment().charFormat().toImageFormat();
-        }
-    }
-    return out;
-}
-
 void Choose(TImageBrowser *browser, const QString &folder, const QString &file)
 {
     browser->SetFolder(folder);
