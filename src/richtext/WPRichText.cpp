@@ -1,5 +1,7 @@
 #include "richtext/WPRichText.h"
 
+#include "base/WebLinks.h"
+
 #include "richtext/RtfPlainText.h"
 
 #include "richtext/RtfCodePage.h"
@@ -9,7 +11,6 @@
 #include "richtext/RtfWriter.h"
 #include "richtext/WPFindDialog.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 #include <QGuiApplication>
@@ -90,22 +91,6 @@ const QList<QColor> &TWPRichText::ColorTable()
         QColor(0, 0, 255),     QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255),
     };
     return table;
-}
-
-namespace {
-TWPRichText::LinkOpener &Opener()
-{
-    static TWPRichText::LinkOpener opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return opener;
-}
-} // namespace
-
-TWPRichText::LinkOpener TWPRichText::SetLinkOpener(LinkOpener opener)
-{
-    LinkOpener previous = Opener();
-    Opener() = opener ? std::move(opener)
-                      : [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return previous;
 }
 
 QString TWPRichText::ColorName(int index)
@@ -773,7 +758,7 @@ void TWPRichText::mouseReleaseEvent(QMouseEvent *event)
             QUrl url(link);
             if (url.scheme().isEmpty())
                 url = QUrl::fromUserInput(link); // www.example.org
-            Opener()(url);
+            OpenWebAddress(url.toString());
         }
         event->accept();
         return;

@@ -179,11 +179,6 @@ public:
     // one, with their pictures.
     void FastAppendText(const TWPRichText &other);
 
-    // What opens a link that is clicked with Ctrl held: the web browser
-    // unless a test puts something else in its place.  Gives the one before.
-    using LinkOpener = std::function<void(const QUrl &)>;
-    static LinkOpener SetLinkOpener(LinkOpener opener);
-
 signals:
     void Changed();
     // Before the editor pastes, whatever asked for the paste.

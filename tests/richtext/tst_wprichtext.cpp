@@ -1,5 +1,7 @@
 #include "richtext/WPRichText.h"
 
+#include "base/WebLinks.h"
+
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/WPToolBar.h"
@@ -545,8 +547,8 @@ void tst_WPRichText::ctrlClickOpensLinks()
                                  "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/a\"}"
                                  "{\\fldrslt the site}} and more}"));
     QList<QUrl> opened;
-    const TWPRichText::LinkOpener previous =
-        TWPRichText::SetLinkOpener([&](const QUrl &url) { opened << url; });
+    const WebAddressOpener previous =
+        SetWebAddressOpener([&](const QString &address) { opened << QUrl(address); });
     QTextCursor link = editor.document()->find("site");
     link.setPosition(link.selectionStart() + 2);
     const QPoint onLink = editor.cursorRect(link).center();
@@ -576,7 +578,7 @@ void tst_WPRichText::ctrlClickOpensLinks()
     QCOMPARE(page->cursor().shape(), Qt::IBeamCursor);
     QTest::mouseClick(page, Qt::LeftButton, Qt::ControlModifier, offLink);
     QCOMPARE(opened.size(), 1);
-    TWPRichText::SetLinkOpener(previous);
+    SetWebAddressOpener(previous);
 }
 
 QTEST_MAIN(tst_WPRichText)
