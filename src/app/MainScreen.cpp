@@ -64,6 +64,7 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
 
     buildActionPanel();
     layout->addWidget(ActionPanel);
+    SetUpSpelling();
 
     setCentralWidget(central);
 
@@ -233,7 +234,9 @@ void TMainScreen::buildMenu()
         {"SaveChanges1", "Save Changes", S(Qt::CTRL | Qt::Key_S), &TMainScreen::SaveChanges1Click},
         {"DeleteEntry1", "Delete Entry", S(Qt::ALT | Qt::Key_D), &TMainScreen::DeleteEntry1Click},
         {"N9", "-", S(), nullptr},
-        {"SpellCheck1", "&Spell Check", S(Qt::ALT | Qt::Key_S), nullptr},
+        {"SpellCheck1", "&Spell Check", S(Qt::ALT | Qt::Key_S), &TMainScreen::SpellCheck1Click},
+        {"CheckSpellingAsYouType1", "Check Spelling as You Type", S(),
+         &TMainScreen::CheckSpellingAsYouType1Click},
         {"EnterDate1", "Insert Today's &Date ", S(Qt::CTRL | Qt::Key_D), &TMainScreen::EnterDate1Click},
         {"InsertTodaystime1", "Insert Current Time", S(Qt::CTRL | Qt::Key_T), &TMainScreen::InsertTodaystime1Click},
         {"N4", "-", S(), nullptr},

@@ -26,6 +26,7 @@ class TWPToolBar;
 class TWPRichText;
 class TWPFontDialog;
 class TFloatingPalette;
+class TSpellHighlighter;
 class IniFile;
 
 // The diary page: the entry of the current date under its heading, inside
@@ -211,6 +212,16 @@ public:
     // chosen zoom (a JPEG file stays a JPEG) and the entry counts as changed.
     void PasteGraphicButtonClick();
 
+    // --- spelling (MainScreenTools.cpp)
+    // Red wavy underlines under unknown words while writing; its
+    // dictionaries are those of the spell check dialog.
+    TSpellHighlighter *SpellHighlighter = nullptr;
+    // The spell check dialog over the entry shown.
+    void SpellCheck1Click();
+    // Edit menu "Check Spelling as You Type": switches the underlines and
+    // keeps the choice in QY.INI.
+    void CheckSpellingAsYouType1Click();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -226,6 +237,7 @@ private:
     void ActivateIconPalette();        // MainScreenTools.cpp
     void StoreIconPaletteSettings();   // MainScreenTools.cpp
     void SetIconToolCaption();         // MainScreenTools.cpp
+    void SetUpSpelling();              // MainScreenTools.cpp
     void buildActionPanel();
     void WPRichText1Change();
     bool FormCloseQuery();

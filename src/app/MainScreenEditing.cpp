@@ -155,8 +155,6 @@ void TMainScreen::buildToolBar(QWidget *parent)
     // Hints of the two lists as this program names them.
     WPToolBar2->FontSizeList->setToolTip(QStringLiteral("Font Size"));
     WPToolBar2->FontNameList->setToolTip(QStringLiteral("Font"));
-    // The spell check dialog is not part of this build yet.
-    WPToolBar2->Icon(QStringLiteral("Spell Check"))->setEnabled(false);
     connect(WPToolBar2, &TWPToolBar::IconSelection, this, &TMainScreen::WPToolBar2IconSelection);
 
     WPRuler1 = new TWPRuler(parent);
@@ -400,7 +398,6 @@ void TMainScreen::WPToolBar2IconSelection(int kind, const QString &, int group, 
 {
     if (kind == TWPToolBar::SpellCheckKind && group == TWPToolBar::SpellCheckGroup
         && number == TWPToolBar::SpellCheckNumber) {
-        // The spell check dialog (SpellCheck1Click) is called here once it
-        // is part of the program; until then its icon is disabled.
+        SpellCheck1Click();
     }
 }

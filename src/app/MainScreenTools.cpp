@@ -1,9 +1,11 @@
 // The main window's side of the insertion tools: the icon palette, its
 // show/hide button, its settings, and icons put into the entry by a drop,
-// Enter or a double-click.
+// Enter or a double-click; the spell check and the check as you type.
 
 #include "app/MainScreen.h"
 
+#include "base/IniFile.h"
+#include "base/Messages.h"
 #include "base/Placement.h"
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
@@ -12,6 +14,8 @@
 #include "tools/IconListBox.h"
 #include "tools/Imageb.h"
 #include "tools/Sigbox.h"
+#include "tools/SpellCheckDialog.h"
+#include "tools/SpellHighlighter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -183,4 +187,45 @@ void TMainScreen::PasteGraphicButtonClick()
         }
     }
     MarkChanged();
+}
+
+// --- spelling
+
+namespace {
+const QString kSpelling = QStringLiteral("Spelling");
+const QString kAsYouType = QStringLiteral("AsYouType");
+} // namespace
+
+void TMainScreen::SetUpSpelling()
+{
+    SpellHighlighter = new TSpellHighlighter(WPRichText1);
+    SpellHighlighter->setParent(this);
+    QAction *asYouType = MenuItem(QStringLiteral("CheckSpellingAsYouType1"));
+    asYouType->setCheckable(true);
+    const bool on = IniFile(IniFileName()).ReadBool(kSpelling, kAsYouType, true);
+    asYouType->setChecked(on);
+    SpellHighlighter->SetActive(on);
+    // Alt+S is the spell check's, as the menu says (F7 too, as in other
+    // word processors); the Save button keeps Ctrl+S, so its own Alt+S
+    // would only make the key ambiguous and do nothing at all.
+    MenuItem(QStringLiteral("SpellCheck1"))
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_S), QKeySequence(Qt::Key_F7)});
+    SaveButton->setShortcut(QKeySequence());
+}
+
+void TMainScreen::SpellCheck1Click()
+{
+    TSpellCheckDialog dialog(this);
+    dialog.Editor = WPRichText1;
+    PlaceDialog(&dialog);
+    dialog.exec();
+}
+
+void TMainScreen::CheckSpellingAsYouType1Click()
+{
+    const bool on = MenuItem(QStringLiteral("CheckSpellingAsYouType1"))->isChecked();
+    SpellHighlighter->SetActive(on);
+    IniFile ini(IniFileName());
+    if (!ini.WriteValues({{kSpelling, kAsYouType, on ? QStringLiteral("1") : QStringLiteral("0")}}))
+        ShowError(ini.ErrorString());
 }

@@ -15,7 +15,10 @@
 #include <QUrl>
 #include <QGuiApplication>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
 #include <QMimeData>
 
 #include <memory>
@@ -532,30 +535,58 @@ QString TWPRichText::NextWord()
     const QTextDocument *doc = document();
     const int end = doc->characterCount() - 1;
     int pos = scanPosition_;
-    while (pos < end && !IsWordCharacter(doc->characterAt(pos)))
-        ++pos;
-    if (pos >= end) {
-        scanPosition_ = end;
-        wordStart_ = wordEnd_ = -1;
-        return QString();
+    for (;;) {
+        while (pos < end && !IsWordCharacter(doc->characterAt(pos)))
+            ++pos;
+        if (pos >= end) {
+            scanPosition_ = end;
+            wordStart_ = wordEnd_ = -1;
+            return QString();
+        }
+        const int start = pos;
+        while (pos < end && IsWordCharacter(doc->characterAt(pos)))
+            ++pos;
+        // quotes around a word are not part of it; a run of quotes alone is
+        // no word, and the scan goes on after it
+        int wordEnd = pos;
+        while (wordEnd > start && !doc->characterAt(wordEnd - 1).isLetterOrNumber())
+            --wordEnd;
+        int wordStart = start;
+        while (wordStart < wordEnd && !doc->characterAt(wordStart).isLetterOrNumber())
+            ++wordStart;
+        if (wordStart == wordEnd)
+            continue;
+        wordStart_ = wordStart;
+        wordEnd_ = wordEnd;
+        scanPosition_ = pos;
+        QTextCursor word(document());
+        word.setPosition(wordStart_);
+        word.setPosition(wordEnd_, QTextCursor::KeepAnchor);
+        return word.selectedText();
     }
-    const int start = pos;
-    while (pos < end && IsWordCharacter(doc->characterAt(pos)))
-        ++pos;
-    // quotes around a word are not part of it
-    int wordEnd = pos;
-    while (wordEnd > start && !doc->characterAt(wordEnd - 1).isLetterOrNumber())
-        --wordEnd;
-    int wordStart = start;
-    while (wordStart < wordEnd && !doc->characterAt(wordStart).isLetterOrNumber())
-        ++wordStart;
-    wordStart_ = wordStart;
-    wordEnd_ = wordEnd;
-    scanPosition_ = pos;
-    QTextCursor word(document());
-    word.setPosition(wordStart_);
-    word.setPosition(wordEnd_, QTextCursor::KeepAnchor);
-    return word.selectedText();
+}
+
+QList<QPair<int, int>> TWPRichText::WordsIn(const QString &text)
+{
+    QList<QPair<int, int>> words;
+    const int end = int(text.size());
+    int pos = 0;
+    while (pos < end) {
+        while (pos < end && !IsWordCharacter(text.at(pos)))
+            ++pos;
+        const int start = pos;
+        while (pos < end && IsWordCharacter(text.at(pos)))
+            ++pos;
+        int wordEnd = pos;
+        while (wordEnd > start && !text.at(wordEnd - 1).isLetterOrNumber())
+            --wordEnd;
+        int wordStart = start;
+        while (wordStart < wordEnd && !text.at(wordStart).isLetterOrNumber())
+            ++wordStart;
+        if (wordStart < wordEnd)
+            words.append({wordStart, wordEnd - wordStart});
+    }
+    return words;
 }
 
 void TWPRichText::SelectCurrentWord()
@@ -593,6 +624,16 @@ void TWPRichText::SetSelection(int start, int length)
     setTextCursor(cursor);
     ensureCursorVisible();
     viewport()->update();
+}
+
+void TWPRichText::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QPoint inDocument =
+        event->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(inDocument));
+    if (ContextMenuHook)
+        ContextMenuHook(menu.get(), event->pos());
+    menu->exec(event->globalPos());
 }
 
 void TWPRichText::SetWordWrap(bool on)

@@ -52,6 +52,8 @@ struct TWPPageSetup
 // text, which is recognised on loading); the editor's change event,
 // Changed(), fires for every change of the document's content and whenever a
 // command raises it explicitly with RaiseChange().
+class QMenu;
+
 class TWPRichText : public QTextEdit
 {
     Q_OBJECT
@@ -151,6 +153,15 @@ public:
     // attributes there, and selects them.  Nothing when read-only.
     void ReplaceSelection(const QString &text);
     void SetSelection(int start, int length);
+    // The words of a text as the word scan sees them: runs of letters,
+    // digits and apostrophes, without the quotes around them.  Each is
+    // (start, length).
+    static QList<QPair<int, int>> WordsIn(const QString &text);
+
+    // Called with the editor's own context menu and the place clicked (in the
+    // viewport, as for cursorForPosition), before
+    // the menu is shown, so that others can add their commands.
+    std::function<void(QMenu *menu, const QPoint &position)> ContextMenuHook;
 
     void SetWordWrap(bool on);
     bool WordWrap() const;
@@ -186,6 +197,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

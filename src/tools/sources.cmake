@@ -20,3 +20,25 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   tools/Imageb.cpp tools/Imageb.h
 )
+# The spelling component over Hunspell, the spell check dialog and the check
+# as you type.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
+target_sources(quillary_core PRIVATE
+  tools/AcropSpell.cpp tools/AcropSpell.h
+)
+target_link_libraries(quillary_core PUBLIC PkgConfig::HUNSPELL)
+target_sources(quillary_gui PRIVATE
+  tools/SpellCheckDialog.cpp tools/SpellCheckDialog.h
+  tools/SpellHighlighter.cpp tools/SpellHighlighter.h
+)
+
+# The English dictionary the program ships, from Debian's hunspell-en-us,
+# under the program's own name.  A quillry.dct the user puts in the program
+# folder, or the system's dictionary of the user's language, comes first.
+foreach(pair "en_US.dic;quillry.dct" "en_US.aff;quillry.aff")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  configure_file(/usr/share/hunspell/${from} ${QUILLARY_PROGRAM_DIR}/dictionaries/${to} COPYONLY)
+endforeach()
+install(DIRECTORY ${QUILLARY_PROGRAM_DIR}/dictionaries DESTINATION .)

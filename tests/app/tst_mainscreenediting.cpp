@@ -303,8 +303,8 @@ private slots:
                                  "Right Justified", "Justified", "Centered", "Copy", "Cut", "Paste",
                                  "Select All", "Find", "Find and Replace", "Spell Check"})
             QVERIFY2(bar->Icon(hint), hint);
-        QVERIFY(!bar->Icon("Spell Check")->isEnabled());
-        QVERIFY(!f->screen->MenuItem("SpellCheck1")->isEnabled());
+        QVERIFY(bar->Icon("Spell Check")->isEnabled());
+        QVERIFY(f->screen->MenuItem("SpellCheck1")->isEnabled());
         const QList<QWidget *> order = {f->screen->Deletebutton, f->screen->DocPageBreakButton,
                                         f->screen->ParagraphSetupButton, f->screen->DocWordWrapButton,
                                         f->screen->Printbutton, f->screen->PasteGraphicButton,

@@ -1,0 +1,221 @@
+#include "tools/SpellCheckDialog.h"
+
+#include "base/Messages.h"
+#include "base/SafeFile.h"
+#include "richtext/WPRichText.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *ColouredBox(QWidget *parent, const char *name, const QColor &colour)
+{
+    auto *box = new QLineEdit(QString::fromLatin1(name), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+TSpellCheckDialog::TSpellCheckDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SpellCheckDialog"));
+    setWindowTitle(QStringLiteral("Spell Check"));
+    setSizeGripEnabled(true);
+
+    Word = ColouredBox(this, "Word", Qt::red);
+    ReplaceAs = ColouredBox(this, "ReplaceAs", Qt::blue);
+    WordList = new QListWidget(this);
+    WordList->setObjectName(QStringLiteral("WordList"));
+    QFont bold = WordList->font();
+    bold.setBold(true);
+    WordList->setFont(bold);
+    WordList->addItem(QStringLiteral("WordList"));
+
+    auto button = [this](QPushButton *&b, const char *name, const QString &caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    button(GetNextWordButton, "GetNextWordButton", QStringLiteral("&Skip Word"));
+    button(Replace, "Replace", QStringLiteral("&Replace"));
+    button(Addbutton, "Addbutton", QStringLiteral("Add"));
+    button(Cancel, "Cancel", QStringLiteral("&Cancel"));
+
+    auto label = [this](const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto *boxes = new QVBoxLayout;
+    boxes->addWidget(label(QStringLiteral("Possible spelling error"), Word));
+    boxes->addWidget(Word);
+    boxes->addWidget(label(QStringLiteral("Replace with"), ReplaceAs));
+    boxes->addWidget(ReplaceAs);
+    boxes->addWidget(label(QStringLiteral("Possible replacements"), WordList));
+    boxes->addWidget(WordList, 1);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {GetNextWordButton, Replace, Addbutton, Cancel})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(boxes, 1);
+    layout->addLayout(buttons);
+    resize(380, 280);
+
+    connect(GetNextWordButton, &QPushButton::clicked, this, &TSpellCheckDialog::GetNextWordButtonClick);
+    connect(Replace, &QPushButton::clicked, this, &TSpellCheckDialog::ReplaceClick);
+    connect(Addbutton, &QPushButton::clicked, this, &TSpellCheckDialog::AddbuttonClick);
+    connect(Cancel, &QPushButton::clicked, this, &TSpellCheckDialog::CancelClick);
+    connect(WordList, &QListWidget::itemClicked, this, &TSpellCheckDialog::WordListDblClick);
+    connect(WordList, &QListWidget::itemDoubleClicked, this, &TSpellCheckDialog::WordListDblClick);
+
+    FormCreate();
+}
+
+TSpellCheckDialog::~TSpellCheckDialog()
+{
+    FormClose();
+}
+
+void TSpellCheckDialog::FormCreate()
+{
+    AcropSpell1.OpenDictionary(MainDictionaryFor(QLocale::system()));
+    const QString user = UserDictionaryFile();
+    UserDictionary = KindOfFile(user) != FileKind::Missing
+        ? AcropSpell1.OpenUserDictionary(user)
+        : AcropSpell1.CreateUserDictionary(user, {});
+    Addbutton->setEnabled(UserDictionary != -1);
+    FirstShow = true;
+}
+
+bool TSpellCheckDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    if (event->type() == QEvent::Type(QEvent::User + CloseMessage)) {
+        close();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TSpellCheckDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Where the window system does not activate the dialog (offscreen),
+    // the first check starts once it is shown all the same.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            FormActivate();
+    });
+}
+
+void TSpellCheckDialog::FormActivate()
+{
+    if (!FirstShow || !Editor)
+        return;
+    FirstShow = false;
+    show();
+    Editor->StartWordScan();
+    CheckNextWord();
+}
+
+void TSpellCheckDialog::CheckNextWord()
+{
+    QString word;
+    for (;;) {
+        word = Editor->NextWord();
+        if (word.isEmpty())
+            break;
+        if (!AcropSpell1.CheckWord(word)) {
+            WordList->clear();
+            WordList->addItems(AcropSpell1.Suggest(word));
+            Editor->SelectCurrentWord();
+            break;
+        }
+    }
+    Word->setText(word);
+    ReplaceAs->setText(WordList->count() > 0 ? WordList->item(0)->text() : word);
+    if (word.isEmpty()) {
+        hide();
+        // Without any dictionary nothing was checked: saying the check is
+        // complete would tell the user the entry is spelt right.
+        if (AcropSpell1.HasDictionary())
+            ShowInformation(QStringLiteral("Spell check complete"));
+        else
+            ShowError(QStringLiteral("Spell check needs a dictionary, and none was found. "
+                                     "Install the hunspell-en-us package, or put quillry.dct "
+                                     "and quillry.aff (a Hunspell dictionary) in the program "
+                                     "folder."));
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + CloseMessage)));
+    }
+}
+
+void TSpellCheckDialog::GetNextWordButtonClick()
+{
+    CheckNextWord();
+}
+
+void TSpellCheckDialog::ReplaceClick()
+{
+    Editor->ReplaceSelection(ReplaceAs->text());
+    CheckNextWord();
+    Editor->RaiseChange();
+}
+
+void TSpellCheckDialog::AddbuttonClick()
+{
+    if (!Word->text().isEmpty() && AcropSpell1.AddWord(Word->text(), UserDictionary) < 0)
+        ShowError(QStringLiteral("\"%1\" could not be added to the dictionary. %2")
+                      .arg(Word->text(), AcropSpell1.ErrorString()));
+    CheckNextWord();
+}
+
+void TSpellCheckDialog::WordListDblClick()
+{
+    if (QListWidgetItem *item = WordList->currentItem())
+        ReplaceAs->setText(item->text());
+}
+
+void TSpellCheckDialog::CancelClick()
+{
+    close();
+}
+
+void TSpellCheckDialog::reject()
+{
+    FormClose();
+    QDialog::reject();
+}
+
+void TSpellCheckDialog::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TSpellCheckDialog::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (Editor)
+        Editor->SetSelection(0, 0);
+    AcropSpell1.Close();
+}

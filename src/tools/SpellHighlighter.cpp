@@ -1,0 +1,162 @@
+#include "tools/SpellHighlighter.h"
+
+#include "base/Messages.h"
+#include "base/SafeFile.h"
+#include "richtext/WPRichText.h"
+
+#include <QFont>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextDocument>
+
+TSpellHighlighter::TSpellHighlighter(TWPRichText *editor)
+    : QSyntaxHighlighter(editor->document()), editor_(editor)
+{
+    connect(SpellWordsNotifier::Instance(), &SpellWordsNotifier::WordsChanged, this, [this] {
+        // The user's list may have been made just now, by the dialog.
+        if (opened_ && userDictionary_ < 0
+            && KindOfFile(UserDictionaryFile()) != FileKind::Missing)
+            userDictionary_ = checker_.OpenUserDictionary(UserDictionaryFile());
+        rehighlight();
+    });
+    editor_->ContextMenuHook = [this](QMenu *menu, const QPoint &position) {
+        AddSpellingCommands(menu, position);
+    };
+}
+
+TSpellHighlighter::~TSpellHighlighter()
+{
+    if (editor_)
+        editor_->ContextMenuHook = nullptr;
+}
+
+TAcropSpell &TSpellHighlighter::Checker()
+{
+    OpenDictionaries();
+    return checker_;
+}
+
+void TSpellHighlighter::OpenDictionaries()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    checker_.OpenDictionary(MainDictionaryFor(QLocale::system()));
+    // The user's list is read when it exists; it is made only when a word
+    // is first added to it.
+    const QString user = UserDictionaryFile();
+    if (KindOfFile(user) != FileKind::Missing)
+        userDictionary_ = checker_.OpenUserDictionary(user);
+}
+
+void TSpellHighlighter::SetActive(bool on)
+{
+    if (active_ == on)
+        return;
+    active_ = on;
+    rehighlight();
+}
+
+void TSpellHighlighter::highlightBlock(const QString &text)
+{
+    if (!active_)
+        return;
+    OpenDictionaries();
+    if (!checker_.HasDictionary())
+        return;
+    QTextCharFormat wavy;
+    wavy.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    wavy.setUnderlineColor(Qt::red);
+    for (const auto &[start, length] : TWPRichText::WordsIn(text))
+        if (!checker_.CheckWord(text.mid(start, length)))
+            setFormat(start, length, wavy);
+}
+
+bool TSpellHighlighter::MisspeltWordAt(int position, int *start, int *length)
+{
+    if (!active_)
+        return false;
+    OpenDictionaries();
+    if (!checker_.HasDictionary())
+        return false;
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid())
+        return false;
+    const int offset = position - block.position();
+    const QString text = block.text();
+    for (const auto &[s, n] : TWPRichText::WordsIn(text)) {
+        if (offset < s || offset > s + n)
+            continue;
+        if (checker_.CheckWord(text.mid(s, n)))
+            return false;
+        *start = block.position() + s;
+        *length = n;
+        return true;
+    }
+    return false;
+}
+
+bool TSpellHighlighter::AddToDictionary(const QString &word)
+{
+    OpenDictionaries();
+    if (userDictionary_ < 0) {
+        const QString user = UserDictionaryFile();
+        userDictionary_ = KindOfFile(user) == FileKind::Missing
+            ? checker_.CreateUserDictionary(user, {})
+            : checker_.OpenUserDictionary(user);
+    }
+    if (userDictionary_ < 0 || checker_.AddWord(word, userDictionary_) < 0) {
+        ShowError(QStringLiteral("\"%1\" could not be added to the dictionary. %2")
+                      .arg(word, checker_.ErrorString()));
+        return false;
+    }
+    return true;
+}
+
+void TSpellHighlighter::AddSpellingCommands(QMenu *menu, const QPoint &viewportPosition)
+{
+    const QTextCursor at = editor_->cursorForPosition(viewportPosition);
+    int start = 0;
+    int length = 0;
+    if (!MisspeltWordAt(at.position(), &start, &length))
+        return;
+    QTextCursor range(document());
+    range.setPosition(start);
+    range.setPosition(start + length, QTextCursor::KeepAnchor);
+    const QString word = range.selectedText();
+
+    QAction *first = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();
+    auto add = [&](const QString &text) {
+        auto *action = new QAction(text, menu);
+        menu->insertAction(first, action);
+        return action;
+    };
+    const QStringList suggestions = checker_.Suggest(word);
+    for (const QString &suggestion : suggestions) {
+        QAction *action = add(suggestion);
+        QFont bold = action->font();
+        bold.setBold(true);
+        action->setFont(bold);
+        action->setEnabled(!editor_->isReadOnly());
+        connect(action, &QAction::triggered, editor_, [this, start, length, word, suggestion] {
+            // The word may have changed since the menu opened.
+            QTextCursor check(document());
+            check.setPosition(start);
+            check.setPosition(start + length, QTextCursor::KeepAnchor);
+            if (check.selectedText() != word)
+                return;
+            editor_->SetSelection(start, length);
+            editor_->ReplaceSelection(suggestion);
+            editor_->SetSelection(start + int(suggestion.size()), 0);
+        });
+    }
+    if (suggestions.isEmpty())
+        add(QStringLiteral("(no suggestions)"))->setEnabled(false);
+    menu->insertSeparator(first);
+    connect(add(QStringLiteral("Add to Dictionary")), &QAction::triggered, this,
+            [this, word] { AddToDictionary(word); });
+    connect(add(QStringLiteral("Ignore")), &QAction::triggered, this,
+            [word] { IgnoreSpelling(word); });
+    if (first)
+        menu->insertSeparator(first);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tools/AcropSpell.h"
+
+#include <QSyntaxHighlighter>
+
+#include <functional>
+
+class QMenu;
+class TWPRichText;
+
+// Spelling checked as you type: words the dictionaries do not know get a red
+// wavy underline in the editor.  The underline is drawn over the text, never
+// part of the document, so it is neither saved nor printed.  It uses the
+// program's main dictionary and the user's word list, the same as the spell
+// check dialog.
+class TSpellHighlighter : public QSyntaxHighlighter
+{
+    Q_OBJECT
+public:
+    // Attaches to the editor's document and its context menu.
+    explicit TSpellHighlighter(TWPRichText *editor);
+    ~TSpellHighlighter() override;
+
+    void SetActive(bool on);
+    bool IsActive() const { return active_; }
+
+    // The word at a place of the document when it is underlined: its start
+    // and length.  False on a known word or no word.
+    bool MisspeltWordAt(int position, int *start, int *length);
+
+    // Puts the spelling commands for the word at a place of the editor's
+    // viewport at the top of its context menu: up to ten suggestions, "Add
+    // to Dictionary" and "Ignore".  Nothing on a known word.
+    void AddSpellingCommands(QMenu *menu, const QPoint &viewportPosition);
+
+    // Adds a word to the user's word list (creating the list when there is
+    // none yet); false with a message already shown when it cannot be written.
+    bool AddToDictionary(const QString &word);
+
+    TAcropSpell &Checker();
+
+protected:
+    void highlightBlock(const QString &text) override;
+
+private:
+    void OpenDictionaries();
+
+    TWPRichText *editor_;
+    TAcropSpell checker_;
+    bool opened_ = false;
+    int userDictionary_ = -1;
+    bool active_ = true;
+};
