@@ -22,9 +22,9 @@
 namespace {
 // The topics in the order of the contents.
 const char *const TopicFiles[] = {
-    "contents.html", "started.html", "entries.html", "editing.html",  "calendar.html", "search.html",
-    "printing.html", "export.html",    "pictures.html", "passwords.html", "files.html",  "backup.html",
-    "faq.html",      "support.html",
+    "contents.html", "started.html",  "entries.html",   "editing.html", "spelling.html",
+    "calendar.html", "search.html",   "printing.html",  "export.html",  "pictures.html",
+    "passwords.html", "files.html",   "backup.html",    "faq.html",     "support.html",
 };
 
 QString titleOf(const QString &path)
