@@ -24,7 +24,11 @@ QLineEdit *ColouredBox(QWidget *parent, const char *name, const QColor &colour)
     bold.setBold(true);
     box->setFont(bold);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Text, colour);
+    // On a dark box the same hue, lighter, so the word stays readable.
+    const QColor shown = palette.color(QPalette::Base).lightness() < 128
+        ? QColor::fromHsl(colour.hslHue(), 255, 190)
+        : colour;
+    palette.setColor(QPalette::Text, shown);
     box->setPalette(palette);
     return box;
 }
