@@ -20,3 +20,9 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   tools/Imageb.cpp tools/Imageb.h
 )
+target_sources(quillary_core PRIVATE
+  tools/ParagraphUnits.cpp tools/ParagraphUnits.h
+)
+target_sources(quillary_gui PRIVATE
+  tools/ParagraphPropDlg.cpp tools/ParagraphPropDlg.h
+)
