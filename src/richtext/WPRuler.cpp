@@ -38,6 +38,8 @@ void TWPRuler::SetEditor(TWPRichText *editor)
     editor_ = editor;
     if (editor_) {
         connect(editor_, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+        // the paragraph's measures may change with the caret where it is
+        connect(editor_, &TWPRichText::Changed, this, qOverload<>(&QWidget::update));
         connect(editor_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 qOverload<>(&QWidget::update));
     }

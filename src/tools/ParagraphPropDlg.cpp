@@ -40,18 +40,25 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     };
 
     // Left column: the indents, the first line's inside a raised bevel.
+    // A label close above its box, a gap before the next pair.
+    auto pair = [](QVBoxLayout *column, QLabel *l, QWidget *w) {
+        if (column->count() > 0)
+            column->addSpacing(6);
+        column->addWidget(l);
+        column->addWidget(w);
+    };
     auto *left = new QVBoxLayout;
+    left->setSpacing(2);
     box(LeftIndent, "LeftIndent", this);
     box(RightIndent, "RightIndent", this);
-    left->addWidget(label(Label1, "Left Indent", LeftIndent, this));
-    left->addWidget(LeftIndent);
-    left->addWidget(label(Label2, "Right Indent", RightIndent, this));
-    left->addWidget(RightIndent);
+    pair(left, label(Label1, "Left Indent", LeftIndent, this), LeftIndent);
+    pair(left, label(Label2, "Right Indent", RightIndent, this), RightIndent);
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto *bevel = new QVBoxLayout(Bevel1);
     bevel->setContentsMargins(6, 4, 6, 6);
+    bevel->setSpacing(2);
     FirstIndentCombo = new QComboBox(Bevel1);
     FirstIndentCombo->setObjectName(QStringLiteral("FirstIndentCombo"));
     FirstIndentCombo->addItems({QStringLiteral("Same as Left Indent"), QStringLiteral("Indented by")});
@@ -60,11 +67,13 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     bevel->addWidget(label(Label3, "First Indent", FirstIndentCombo, Bevel1));
     bevel->addWidget(FirstIndentCombo);
     bevel->addWidget(FirstIndent);
+    left->addSpacing(8);
     left->addWidget(Bevel1);
     left->addStretch();
 
     // Middle column: spacing in points and the units of the indents.
     auto *middle = new QVBoxLayout;
+    middle->setSpacing(2);
     box(SpaceBeforePts, "SpaceBeforePts", this)
         ->setToolTip(QStringLiteral("Specify spacing before paragraph in points (1 point=1/72 inch)"));
     box(SpaceAfterPts, "SpaceAfterPts", this)
@@ -76,18 +85,15 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     ComboBox1->addItems({QStringLiteral("Inch"), QStringLiteral("Cm")});
     ComboBox1->setToolTip(QStringLiteral("Change unit of measurement to inches or centimeters"));
     ComboBox1->setFixedWidth(81);
-    middle->addWidget(label(Label4, "Space before (pts)", SpaceBeforePts, this));
-    middle->addWidget(SpaceBeforePts);
-    middle->addWidget(label(Label5, "Space after (pts)", SpaceAfterPts, this));
-    middle->addWidget(SpaceAfterPts);
-    middle->addWidget(label(Label6, "Line Height (pts)", LineHeightPts, this));
-    middle->addWidget(LineHeightPts);
-    middle->addWidget(label(Label7, "Units", ComboBox1, this));
-    middle->addWidget(ComboBox1);
+    pair(middle, label(Label4, "Space before (pts)", SpaceBeforePts, this), SpaceBeforePts);
+    pair(middle, label(Label5, "Space after (pts)", SpaceAfterPts, this), SpaceAfterPts);
+    pair(middle, label(Label6, "Line Height (pts)", LineHeightPts, this), LineHeightPts);
+    pair(middle, label(Label7, "Units", ComboBox1, this), ComboBox1);
     middle->addStretch();
 
     // Right column: the buttons.
     auto *right = new QVBoxLayout;
+    right->setSpacing(8);
     Okbutton = new QPushButton(QStringLiteral("OK"), this);
     Okbutton->setObjectName(QStringLiteral("Okbutton"));
     Okbutton->setDefault(true);

@@ -49,6 +49,21 @@ void Pick(QComboBox *list, int index)
     emit list->activated(index);
 }
 
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 QList<int> ValuesOf(const TWPParagraphValues &v)
 {
     return {v.FirstIndent, v.LeftIndent, v.RightIndent, v.SpaceBefore, v.SpaceAfter, v.LineHeight};
@@ -415,15 +430,23 @@ private slots:
             Retype(dialog->LineHeightPts, "-72"); // exactly one inch
             dialog->Okbutton->click();
         });
+        TWPRuler *ruler = f.screen->WPRuler1;
+        QApplication::processEvents();
+        PaintCounter counter;
+        ruler->installEventFilter(&counter);
         f.screen->ParagraphSetupButton->click();
         const TWPParagraphValues v = editor->ParagraphValues();
         QCOMPARE(ValuesOf(v), QList<int>({-720, 1440, 1080, 0, 0, -1440}));
 
         QApplication::processEvents();
+        QVERIFY(counter.paints > 0); // the ruler shows the new indents at once
+        const QImage drawn = ruler->grab().toImage();
+        QCOMPARE(drawn.pixelColor(ruler->XOfTwips(1440), ruler->height() - 5), QColor(160, 160, 160));
+        QCOMPARE(drawn.pixelColor(ruler->XOfTwips(720), 5), QColor(160, 160, 160));
+        QCOMPARE(drawn.pixelColor(ruler->XOfTwips(0), ruler->height() - 5), QColor(Qt::white));
         const QTextBlock block = editor->document()->begin();
         const QTextLayout *layout = block.layout();
         QVERIFY(layout->lineCount() > 2);
-        TWPRuler *ruler = f.screen->WPRuler1;
         // the block's lines in the ruler's coordinates
         const int shift = editor->viewport()->mapTo(f.screen.get(), QPoint(0, 0)).x()
             - ruler->mapTo(f.screen.get(), QPoint(0, 0)).x() - editor->horizontalScrollBar()->value();
