@@ -34,12 +34,20 @@ void SetValues(TWPRichText &editor, const TWPParagraphValues &v)
     editor.SetParagraphIndents(v.FirstIndent, v.LeftIndent, v.RightIndent);
 }
 
+// A number as the dialog writes and reads it: with the system's decimal
+// separator (the tests run under a point and under a comma).
+QString Sys(const QString &number)
+{
+    QString text = number;
+    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
 // Replaces a box's text in one change, as a paste over all of it does.
-void Retype(QLineEdit *box, const QString &text)
+void Retype(QLineEdit *box, const QString &number)
 {
     box->setFocus();
     box->selectAll();
-    box->insert(text);
+    box->insert(Sys(number));
 }
 
 // Picks an item of a drop-down list as the user would.
@@ -237,6 +245,8 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.FirstIndentCombo->currentText(), choice);
         QCOMPARE(dialog.FirstIndent->isEnabled(), first != left);
+        for (QString &text : texts)
+            text = Sys(text);
         QCOMPARE(QStringList({dialog.FirstIndent->text(), dialog.LeftIndent->text(), dialog.RightIndent->text(),
                               dialog.SpaceBeforePts->text(), dialog.SpaceAfterPts->text(),
                               dialog.LineHeightPts->text()}),
@@ -258,7 +268,7 @@ private slots:
         TParagraphPropDlg dialog;
         dialog.Editor = &editor;
         dialog.show();
-        QCOMPARE(dialog.LeftIndent->text(), "0.07");
+        QCOMPARE(dialog.LeftIndent->text(), Sys("0.07"));
         QCOMPARE(dialog.SpaceBeforePts->text(), "2");
         dialog.Okbutton->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -309,7 +319,7 @@ private slots:
         QCOMPARE(dialog.FirstIndentCombo->currentText(), "Same as Left Indent");
         QVERIFY(!dialog.FirstIndent->isEnabled());
         Retype(dialog.LeftIndent, "1.5");
-        QCOMPARE(dialog.FirstIndent->text(), "1.5");
+        QCOMPARE(dialog.FirstIndent->text(), Sys("1.5"));
         QCOMPARE(dialog.LeftIndentTwips, 2160);
         QCOMPARE(dialog.FirstIndentTwips, 2160);
 
@@ -343,7 +353,7 @@ private slots:
         };
         for (const auto &[unit, text, twips, word] : steps) {
             Pick(dialog.ComboBox1, unit);
-            QCOMPARE(dialog.LeftIndent->text(), text);
+            QCOMPARE(dialog.LeftIndent->text(), Sys(text));
             QCOMPARE(dialog.LeftIndentTwips, twips);
             QCOMPARE(dialog.FirstIndentTwips, -twips);
             QCOMPARE(dialog.RightIndent->toolTip(), "Specify right indent for the paragraph in " + word);
@@ -376,7 +386,7 @@ private slots:
         Retype(dialog.LeftIndent, "2000000");
         QCOMPARE(messages.texts(), QStringList({"Invalid floating point operation"}));
         QCOMPARE(dialog.LeftIndentTwips, 1440);
-        QCOMPARE(dialog.FirstIndent->text(), "1.00"); // not copied either
+        QCOMPARE(dialog.FirstIndent->text(), Sys("1.00")); // not copied either
         QVERIFY(dialog.isVisible());
 
         // an empty box counts 0; negative spacing goes to the editor as it is
