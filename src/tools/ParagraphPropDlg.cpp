@@ -27,14 +27,14 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     setObjectName(QStringLiteral("ParagraphPropDlg"));
     setWindowTitle(QStringLiteral("Paragraph Properties"));
 
-    auto box = [this](QLineEdit *&edit, const char *name, QWidget *parent) {
-        edit = new QLineEdit(parent);
+    auto box = [](QLineEdit *&edit, const char *name, QWidget *owner) {
+        edit = new QLineEdit(owner);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setFixedWidth(81);
         return edit;
     };
-    auto label = [](QLabel *&l, const char *text, QWidget *buddy, QWidget *parent) {
-        l = new QLabel(QString::fromLatin1(text), parent);
+    auto label = [](QLabel *&l, const char *text, QWidget *buddy, QWidget *owner) {
+        l = new QLabel(QString::fromLatin1(text), owner);
         l->setBuddy(buddy);
         return l;
     };
