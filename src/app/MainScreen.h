@@ -185,6 +185,9 @@ public:
     void mnuWrapTexttofitScreenClick();
     void DocWordWrapButtonClick();
     void DocPageBreakButtonClick();
+    // The paragraph dialog on the editor; its OK sets the paragraph's
+    // measures itself.
+    void ParagraphSetupButtonClick();
     void mnuDefaultFontClick();
     // True when the key was Delete or Tab, or the copy key with text
     // selected (the entry is then marked changed, as Copy does); the editor

@@ -11,6 +11,7 @@
 #include "richtext/WPRichText.h"
 #include "richtext/WPRuler.h"
 #include "richtext/WPToolBar.h"
+#include "tools/ParagraphPropDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +182,7 @@ void TMainScreen::buildToolBar(QWidget *parent)
     connect(DocPageBreakButton, &QToolButton::clicked, this, &TMainScreen::DocPageBreakButtonClick);
     tool(ParagraphSetupButton, "ParagraphSetupButton", ParagraphGlyph(),
          QStringLiteral("Paragraph properties"));
+    connect(ParagraphSetupButton, &QToolButton::clicked, this, &TMainScreen::ParagraphSetupButtonClick);
     tool(DocWordWrapButton, "DocWordWrapButton", WrapGlyph(), QString());
     connect(DocWordWrapButton, &QToolButton::clicked, this, &TMainScreen::DocWordWrapButtonClick);
     tool(Printbutton, "Printbutton", PrinterGlyph(),
@@ -198,10 +200,6 @@ void TMainScreen::buildToolBar(QWidget *parent)
     connect(ShowHideIconTool, &QPushButton::clicked, this, &TMainScreen::ShowHideIconToolClick);
     connect(SigilboxButton, &QToolButton::clicked, this, &TMainScreen::SigilboxButtonClick);
     connect(PasteGraphicButton, &QToolButton::clicked, this, &TMainScreen::PasteGraphicButtonClick);
-    // Its dialog is not part of this build yet.
-    for (QWidget *w : std::initializer_list<QWidget *>{ParagraphSetupButton})
-        w->setEnabled(false);
-
     // The eight controls in their order, a narrow blank panel between them.
     const QList<QWidget *> extras = {Deletebutton,  DocPageBreakButton, ParagraphSetupButton,
                                      DocWordWrapButton, Printbutton, PasteGraphicButton,
@@ -347,6 +345,13 @@ void TMainScreen::DocPageBreakButtonClick()
     WPRichText1->InsertParagraph(true);
     MarkChanged();
     WPRichText1->viewport()->update();
+}
+
+void TMainScreen::ParagraphSetupButtonClick()
+{
+    TParagraphPropDlg dialog(this);
+    dialog.Editor = WPRichText1;
+    dialog.exec();
 }
 
 void TMainScreen::mnuDefaultFontClick()

@@ -10,7 +10,7 @@ namespace RtfFormat {
 
 namespace {
 
-qreal Points(const QTextBlockFormat &format, Measure measure)
+qreal LayoutUnits(const QTextBlockFormat &format, Measure measure)
 {
     switch (measure) {
     case Measure::LeftIndent: return format.leftMargin();
@@ -38,7 +38,7 @@ int PropertyOf(Measure measure)
 
 int Twips(const QTextBlockFormat &format, Measure measure)
 {
-    const qreal twips = Points(format, measure) * 20;
+    const qreal twips = TwipsOfLayout(LayoutUnits(format, measure));
     const int property = PropertyOf(measure);
     if (format.hasProperty(property)) {
         const int kept = format.intProperty(property);
@@ -51,13 +51,13 @@ int Twips(const QTextBlockFormat &format, Measure measure)
 void SetTwips(QTextBlockFormat &format, Measure measure, int twips)
 {
     twips = qBound(-MaxTwips, twips, MaxTwips);
-    const qreal points = twips / 20.0;
+    const qreal units = LayoutOfTwips(twips);
     switch (measure) {
-    case Measure::LeftIndent: format.setLeftMargin(points); break;
-    case Measure::RightIndent: format.setRightMargin(points); break;
-    case Measure::FirstIndent: format.setTextIndent(points); break;
-    case Measure::SpaceBefore: format.setTopMargin(points); break;
-    case Measure::SpaceAfter: format.setBottomMargin(points); break;
+    case Measure::LeftIndent: format.setLeftMargin(units); break;
+    case Measure::RightIndent: format.setRightMargin(units); break;
+    case Measure::FirstIndent: format.setTextIndent(units); break;
+    case Measure::SpaceBefore: format.setTopMargin(units); break;
+    case Measure::SpaceAfter: format.setBottomMargin(units); break;
     }
     format.setProperty(PropertyOf(measure), twips);
 }
@@ -86,9 +86,9 @@ void SetLineSpacing(QTextBlockFormat &format, int twips, bool multiple)
     if (multiple && twips > 0)
         format.setLineHeight(twips * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
     else if (twips > 0)
-        format.setLineHeight(twips / 20.0, QTextBlockFormat::MinimumHeight);
+        format.setLineHeight(LayoutOfTwips(twips), QTextBlockFormat::MinimumHeight);
     else
-        format.setLineHeight(-twips / 20.0, QTextBlockFormat::FixedHeight);
+        format.setLineHeight(LayoutOfTwips(-twips), QTextBlockFormat::FixedHeight);
 }
 
 namespace {
@@ -107,7 +107,7 @@ void SetDefaultTab(QTextDocument *document, int twips)
     twips = qBound(1, twips, MaxTwips);
     document->setProperty(DefaultTabProperty, twips);
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(twips / 20.0);
+    option.setTabStopDistance(LayoutOfTwips(twips));
     document->setDefaultTextOption(option);
 }
 

@@ -11,7 +11,7 @@ namespace RtfFormat {
 
 enum Property {
     // QTextBlockFormat: paragraph measures in exact twips, beside the
-    // margins in points (twips / 20) that Qt lays out with.
+    // margins in layout units (LayoutOfTwips) that Qt lays out with.
     LeftIndentTwips = QTextFormat::UserProperty + 0x5200,
     RightIndentTwips,
     FirstIndentTwips,
@@ -48,6 +48,19 @@ enum class Picture { Png = 1, Jpeg, Emf, Wmf };
 // Pixels of the screen per inch that picture sizes in twips are shown at.
 constexpr int ScreenPixelsPerInch = 96;
 
+// The one conversion between twips and the units the editor lays out
+// paragraph measures, line heights and tab stops in: pixels of a screen of
+// ScreenPixelsPerInch, where fonts and pictures are drawn too, so that an
+// indent of one inch is as wide as an inch of text.
+constexpr qreal LayoutOfTwips(qreal twips)
+{
+    return twips * ScreenPixelsPerInch / 1440.0;
+}
+constexpr qreal TwipsOfLayout(qreal units)
+{
+    return units * 1440.0 / ScreenPixelsPerInch;
+}
+
 enum class Measure { LeftIndent, RightIndent, FirstIndent, SpaceBefore, SpaceAfter };
 
 // The measure in twips: the exact value kept from RTF while the format's
@@ -62,7 +75,7 @@ void SetLineSpacing(QTextBlockFormat &format, int twips, bool multiple);
 
 // The distance between the default tab stops (\deftab), in twips: half an
 // inch unless a document says otherwise.  The document lays tabs out with
-// it in the same units as its tab positions (twips / 20).
+// it in the same units as its tab positions (LayoutOfTwips).
 constexpr int DefaultTabTwips = 720;
 int DefaultTab(const QTextDocument *document);
 void SetDefaultTab(QTextDocument *document, int twips);

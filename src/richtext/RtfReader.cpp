@@ -1052,7 +1052,7 @@ void Parser::ApplyBlockFormat()
     if (!para.tabs.empty()) {
         QList<QTextOption::Tab> tabs;
         for (const TabStop &tab : para.tabs) {
-            QTextOption::Tab t(tab.twips / 20.0, tab.type,
+            QTextOption::Tab t(RtfFormat::LayoutOfTwips(tab.twips), tab.type,
                                tab.type == QTextOption::DelimiterTab ? QChar('.') : QChar());
             tabs.append(t);
         }

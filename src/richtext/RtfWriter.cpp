@@ -413,7 +413,8 @@ void Writer::AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
         case QTextOption::DelimiterTab: out += "\\tqdec"; break;
         case QTextOption::LeftTab: break;
         }
-        AppendWord(out, "tx", qBound(0, qRound(tab.position * 20), RtfFormat::MaxTwips));
+        AppendWord(out, "tx",
+                   qBound(0, qRound(RtfFormat::TwipsOfLayout(tab.position)), RtfFormat::MaxTwips));
     }
 }
 

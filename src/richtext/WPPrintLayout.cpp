@@ -1,5 +1,6 @@
 #include "richtext/WPPrintLayout.h"
 
+#include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -56,32 +57,37 @@ void FitPictures(QTextDocument *document, int columnPixels, int deviceDpi)
 }
 
 // The editor keeps paragraph measures (indents, spacing, line heights,
-// tab stops) in points; a layout measures them in pixels of its resolution.
-// On paper they take their true size.
-void MeasuresToPaper(QTextDocument *document)
+// tab stops) in its layout units, pixels of a screen of
+// RtfFormat::ScreenPixelsPerInch.  A layout on a device takes a block's
+// indents (left, right, first line) in the device's own pixels, but scales
+// the space above and below, line heights and tab positions itself from
+// pixels of the default resolution to the device's.  On paper all of them
+// take their true size.
+void MeasuresToPaper(QTextDocument *document, int deviceDpi)
 {
-    const qreal k = qt_defaultDpiX() / 72.0;
+    const qreal indents = deviceDpi / qreal(RtfFormat::ScreenPixelsPerInch);
+    const qreal scaled = qt_defaultDpiX() / qreal(RtfFormat::ScreenPixelsPerInch);
     QTextCursor cursor(document);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
-        format.setLeftMargin(format.leftMargin() * k);
-        format.setRightMargin(format.rightMargin() * k);
-        format.setTextIndent(format.textIndent() * k);
-        format.setTopMargin(format.topMargin() * k);
-        format.setBottomMargin(format.bottomMargin() * k);
+        format.setLeftMargin(format.leftMargin() * indents);
+        format.setRightMargin(format.rightMargin() * indents);
+        format.setTextIndent(format.textIndent() * indents);
+        format.setTopMargin(format.topMargin() * scaled);
+        format.setBottomMargin(format.bottomMargin() * scaled);
         const int type = format.lineHeightType();
         if (type == QTextBlockFormat::MinimumHeight || type == QTextBlockFormat::FixedHeight
             || type == QTextBlockFormat::LineDistanceHeight)
-            format.setLineHeight(format.lineHeight() * k, type);
+            format.setLineHeight(format.lineHeight() * scaled, type);
         QList<QTextOption::Tab> tabs = format.tabPositions();
         for (QTextOption::Tab &tab : tabs)
-            tab.position *= k;
+            tab.position *= scaled;
         format.setTabPositions(tabs);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
     QTextOption option = document->defaultTextOption();
-    option.setTabStopDistance(option.tabStopDistance() * k);
+    option.setTabStopDistance(option.tabStopDistance() * scaled);
     document->setDefaultTextOption(option);
 }
 
@@ -95,7 +101,7 @@ TWPPrintLayout::TWPPrintLayout(const TWPRichText &editor, QPaintDevice *device)
     document_.reset(editor.document()->clone());
     RtfPicture::AddResources(document_.get());
     document_->setDocumentMargin(0);
-    MeasuresToPaper(document_.get());
+    MeasuresToPaper(document_.get(), device->logicalDpiX());
     document_->documentLayout()->setPaintDevice(device);
     FitPictures(document_.get(), width_, device->logicalDpiX());
     document_->setTextWidth(width_);

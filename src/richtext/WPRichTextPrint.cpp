@@ -26,12 +26,8 @@ void TWPRichText::FillFirstParagraph(const QString &text, const TWPCharAttr &att
     RtfFormat::SetTwips(block, Measure::RightIndent, values.RightIndent);
     RtfFormat::SetTwips(block, Measure::SpaceBefore, values.SpaceBefore);
     RtfFormat::SetTwips(block, Measure::SpaceAfter, values.SpaceAfter);
-    if (values.LineHeight != 0) {
-        // Twips at least (positive) or exactly (negative), in points.
-        block.setLineHeight(qAbs(values.LineHeight) / 20.0,
-                            values.LineHeight > 0 ? QTextBlockFormat::MinimumHeight
-                                                  : QTextBlockFormat::FixedHeight);
-    }
+    // Twips at least (positive) or exactly (negative).
+    RtfFormat::SetLineSpacing(block, values.LineHeight, false);
 
     const QTextCharFormat chars = CharFormatOf(attr);
 

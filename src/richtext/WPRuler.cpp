@@ -1,5 +1,6 @@
 #include "richtext/WPRuler.h"
 
+#include "richtext/RtfFormat.h"
 #include "richtext/WPRichText.h"
 
 #include <QMouseEvent>
@@ -10,10 +11,9 @@
 
 namespace {
 
-// Paragraph measures lay out at one document unit per point: an inch of
-// the ruler is 72 units of the page.
-constexpr int UnitsPerInch = 72;
-constexpr int TwipsPerUnit = 20;
+// The ruler measures in the editor's layout units, so an inch on it is an
+// inch of the page as the editor shows it.
+constexpr int UnitsPerInch = RtfFormat::ScreenPixelsPerInch;
 constexpr int TabBox = 16; // the box that chooses the kind of a new tab
 constexpr int Grab = 4;    // pixels around a marker that take hold of it
 
@@ -38,6 +38,8 @@ void TWPRuler::SetEditor(TWPRichText *editor)
     editor_ = editor;
     if (editor_) {
         connect(editor_, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+        // the paragraph's measures may change with the caret where it is
+        connect(editor_, &TWPRichText::Changed, this, qOverload<>(&QWidget::update));
         connect(editor_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 qOverload<>(&QWidget::update));
     }
@@ -57,12 +59,12 @@ int TWPRuler::Origin() const
 
 int TWPRuler::XOfTwips(int twips) const
 {
-    return Origin() + twips / TwipsPerUnit;
+    return Origin() + qRound(RtfFormat::LayoutOfTwips(twips));
 }
 
 int TWPRuler::TwipsOfX(int x) const
 {
-    return (x - Origin()) * TwipsPerUnit;
+    return qRound(RtfFormat::TwipsOfLayout(x - Origin()));
 }
 
 int TWPRuler::PageRightTwips() const
@@ -70,7 +72,7 @@ int TWPRuler::PageRightTwips() const
     if (!editor_)
         return 6 * 1440;
     const qreal width = editor_->viewport()->width() - 2 * editor_->document()->documentMargin();
-    return qMax(1440, int(width * TwipsPerUnit));
+    return qMax(1440, int(RtfFormat::TwipsOfLayout(width)));
 }
 
 void TWPRuler::paintEvent(QPaintEvent *)
@@ -131,7 +133,7 @@ void TWPRuler::paintEvent(QPaintEvent *)
     triangle(XOfTwips(PageRightTwips() - indentRight), false);
     painter.setPen(QPen(Qt::black, 2));
     for (const QTextOption::Tab &tab : tabs) {
-        const int x = XOfTwips(qRound(tab.position * TwipsPerUnit));
+        const int x = XOfTwips(qRound(RtfFormat::TwipsOfLayout(tab.position)));
         const int y = height() - 6;
         painter.drawLine(x, y - 5, x, y);
         if (tab.type == QTextOption::LeftTab || tab.type == QTextOption::DelimiterTab)
@@ -170,7 +172,7 @@ void TWPRuler::mousePressEvent(QMouseEvent *event)
     else if (qAbs(x - XOfTwips(PageRightTwips() - right_)) <= Grab)
         dragging_ = Marker::RightIndent;
     for (int i = 0; dragging_ == Marker::None && i < tabs_.size(); ++i) {
-        if (qAbs(x - XOfTwips(qRound(tabs_[i].position * TwipsPerUnit))) <= Grab) {
+        if (qAbs(x - XOfTwips(qRound(RtfFormat::TwipsOfLayout(tabs_[i].position)))) <= Grab) {
             dragging_ = Marker::Tab;
             dragTab_ = i;
         }
@@ -178,7 +180,7 @@ void TWPRuler::mousePressEvent(QMouseEvent *event)
     if (dragging_ == Marker::None) {
         // a new tab stop where the click was
         const int twips = qMax(0, TwipsOfX(x));
-        QTextOption::Tab tab(twips / qreal(TwipsPerUnit), NewTabType,
+        QTextOption::Tab tab(RtfFormat::LayoutOfTwips(twips), NewTabType,
                              NewTabType == QTextOption::DelimiterTab ? QChar('.') : QChar());
         tabs_.append(tab);
         std::sort(tabs_.begin(), tabs_.end(),
@@ -209,7 +211,7 @@ void TWPRuler::mouseMoveEvent(QMouseEvent *event)
     case Marker::Tab:
         dragOff_ = event->position().y() < -10 || event->position().y() > height() + 10;
         if (dragTab_ >= 0 && dragTab_ < tabs_.size())
-            tabs_[dragTab_].position = qMax(0, twips) / qreal(TwipsPerUnit);
+            tabs_[dragTab_].position = RtfFormat::LayoutOfTwips(qMax(0, twips));
         break;
     case Marker::None: break;
     }

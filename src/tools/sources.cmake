@@ -42,3 +42,9 @@ foreach(pair "en_US.dic;quillry.dct" "en_US.aff;quillry.aff")
   configure_file(/usr/share/hunspell/${from} ${QUILLARY_PROGRAM_DIR}/dictionaries/${to} COPYONLY)
 endforeach()
 install(DIRECTORY ${QUILLARY_PROGRAM_DIR}/dictionaries DESTINATION .)
+target_sources(quillary_core PRIVATE
+  tools/ParagraphUnits.cpp tools/ParagraphUnits.h
+)
+target_sources(quillary_gui PRIVATE
+  tools/ParagraphPropDlg.cpp tools/ParagraphPropDlg.h
+)

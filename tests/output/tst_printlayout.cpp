@@ -119,6 +119,51 @@ private slots:
                  result);
     }
 
+    // Paragraph measures take their true size on paper: indents, space
+    // before, tab stops and line heights.
+    void paragraphMeasuresPrintAtTheirSize()
+    {
+        TempProgramFolder folder;
+        const QDate date(2026, 3, 2);
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(date),
+                               rtf("\\pard Plain\\par Second\\par\\pard\\sb1440 Spaced\\par"
+                                   "\\pard\\tx2880\\tab Tabbed\\par"
+                                   "\\pard\\li1440\\fi-720 Hanging\\line Under\\par"
+                                   "\\pard\\sl-1440 High\\line Higher\\par"),
+                               QString(), nullptr));
+        TWPRichText allPurpose, loader;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer.setOutputFileName(out.filePath(QStringLiteral("measures.pdf")));
+        TEntryPrinting printing;
+        printing.AllPurpose = &allPurpose;
+        printing.Loader = &loader;
+        printing.Printer = &printer;
+        printing.FromDate = printing.ToDate = date;
+        printing.Merged = true;
+        QCOMPARE(printing.PrintEntriesMerged(), TEntryPrinting::Result::Completed);
+
+        QHash<QString, QRectF> box; // points from the paper's corner
+        for (const PdfWord &word : PdfWords(printer.outputFileName()))
+            box.insert(word.text, word.box);
+        for (const char *word : {"Plain", "Second", "Spaced", "Tabbed", "Hanging", "Under", "High", "Higher"})
+            QVERIFY2(box.contains(word), word);
+        const qreal line = box["Second"].top() - box["Plain"].top();
+        const QList<std::tuple<const char *, qreal, qreal>> measures = {
+            {"space before", box["Spaced"].top() - box["Second"].top() - line, 72},
+            {"tab stop", box["Tabbed"].left() - box["Plain"].left(), 144},
+            {"first line", box["Hanging"].left() - box["Plain"].left(), 36},
+            {"left indent", box["Under"].left() - box["Plain"].left(), 72},
+            {"exact line height", box["Higher"].top() - box["High"].top(), 72},
+        };
+        for (const auto &[what, points, expected] : measures)
+            QVERIFY2(qAbs(points - expected) < 0.5, qPrintable(QString("%1: %2").arg(what).arg(points)));
+    }
+
     void picturesPrintAtTheirSize_data()
     {
         QTest::addColumn<int>("pixels");    // wide, 48 high

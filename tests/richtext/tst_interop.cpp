@@ -7,13 +7,10 @@
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
+#include "OtherWordProcessors.h"
+
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -102,42 +99,17 @@ void tst_Interop::otherProgramsReadWhatWeWrite_data()
 void tst_Interop::otherProgramsReadWhatWeWrite()
 {
     QFETCH(QString, program);
-    const QString executable = QStandardPaths::findExecutable(program);
-    if (executable.isEmpty())
+    if (!WordProcessorInstalled(program))
         QSKIP("the program is not installed");
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     QTextDocument ours;
     QVERIFY(RtfReader().Read(Entry(), &ours));
-    const QString input = dir.filePath("entry.rtf");
-    {
-        QFile file(input);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(RtfWriter().Write(&ours));
-    }
-    const QString outDir = dir.filePath("out");
-    QDir().mkpath(outDir);
-    const QString output = outDir + "/entry.rtf";
-    QStringList arguments;
-    if (program == "soffice") {
-        // A profile of its own, so a running office does not take the job.
-        arguments << "-env:UserInstallation=file://" + dir.filePath("profile") << "--headless"
-                  << "--convert-to" << "rtf" << "--outdir" << outDir << input;
-    } else {
-        arguments << "--to=rtf" << "-o" << output << input;
-    }
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(executable, arguments);
-    QVERIFY(process.waitForFinished(180000));
-    QVERIFY2(QFile::exists(output), process.readAll().constData());
-
-    QFile file(output);
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray converted;
+    QString error;
+    QVERIFY2(ConvertRtfWith(program, RtfWriter().Write(&ours), &converted, &error), qPrintable(error));
     QTextDocument theirs;
     RtfReader reader;
-    QVERIFY2(reader.Read(file.readAll(), &theirs), qPrintable(reader.ErrorString()));
+    QVERIFY2(reader.Read(converted, &theirs), qPrintable(reader.ErrorString()));
 
     QStringList expected = Paragraphs(ours);
     QCOMPARE(Paragraphs(theirs), expected);

@@ -127,7 +127,7 @@ void tst_RtfReader::fixtureSample()
     const QTextBlockFormat right = Block(document, 2).blockFormat();
     QCOMPARE(right.alignment(), Qt::AlignRight);
     QCOMPARE(RtfFormat::Twips(right, RtfFormat::Measure::LeftIndent), leftIndent);
-    QCOMPARE(right.leftMargin(), leftIndent / 20.0);
+    QCOMPARE(right.leftMargin(), RtfFormat::LayoutOfTwips(leftIndent));
     QCOMPARE(RtfFormat::Twips(right, RtfFormat::Measure::SpaceBefore), spaceBefore);
 }
 
@@ -248,7 +248,7 @@ void tst_RtfReader::properties()
     const QTextBlockFormat first = Block(document, 0).blockFormat();
     QCOMPARE(first.alignment(), Qt::AlignHCenter);
     QCOMPARE(RtfFormat::Twips(first, Measure::LeftIndent), 1441);
-    QCOMPARE(first.leftMargin(), 72.05);
+    QCOMPARE(first.leftMargin(), 1441 / 15.0); // 96 layout units an inch
     QCOMPARE(RtfFormat::Twips(first, Measure::RightIndent), -30);
     QCOMPARE(RtfFormat::Twips(first, Measure::FirstIndent), -7);
     QCOMPARE(RtfFormat::Twips(first, Measure::SpaceBefore), 1);
@@ -580,10 +580,10 @@ void tst_RtfReader::wordConstructs()
     const QTextBlockFormat tabbed = Block(document, 2).blockFormat();
     const QList<QTextOption::Tab> tabs = tabbed.tabPositions();
     QCOMPARE(tabs.size(), 4);
-    QCOMPARE(tabs[0].position * 20, 720.0);
+    QCOMPARE(RtfFormat::TwipsOfLayout(tabs[0].position), 720.0);
     QCOMPARE(tabs[0].type, QTextOption::LeftTab);
     QCOMPARE(tabs[1].type, QTextOption::RightTab);
-    QCOMPARE(tabs[1].position * 20, 5040.0);
+    QCOMPARE(RtfFormat::TwipsOfLayout(tabs[1].position), 5040.0);
     QCOMPARE(tabs[2].type, QTextOption::CenterTab);
     QCOMPARE(tabs[3].type, QTextOption::DelimiterTab);
     bool multiple = true;
@@ -644,7 +644,7 @@ void tst_RtfReader::defaultTab()
     QTextDocument document;
     QVERIFY(RtfReader().Read("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + header + " a\\tab b}", &document));
     QCOMPARE(RtfFormat::DefaultTab(&document), twips);
-    QCOMPARE(document.defaultTextOption().tabStopDistance(), twips / 20.0);
+    QCOMPARE(document.defaultTextOption().tabStopDistance(), RtfFormat::LayoutOfTwips(twips));
 }
 
 QTEST_GUILESS_MAIN(tst_RtfReader)

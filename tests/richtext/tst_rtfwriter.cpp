@@ -97,9 +97,9 @@ void Build(QTextDocument &document, const QString &name)
         cursor.insertText("right", arial);
         QTextBlockFormat next;
         next.setAlignment(Qt::AlignJustify);
-        next.setTopMargin(6); // points set by Qt, no twips kept
-        next.setBottomMargin(3.3);
-        next.setRightMargin(36);
+        next.setTopMargin(8); // layout units (96 an inch) set by Qt, no twips kept
+        next.setBottomMargin(4.4);
+        next.setRightMargin(48);
         next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         cursor.insertBlock(next, arial);
         cursor.insertText("justified after a page break");
@@ -310,7 +310,7 @@ void tst_RtfWriter::featuresSurviveWriting()
     const QTextBlockFormat tabbed = copy.begin().blockFormat();
     QCOMPARE(tabbed.tabPositions().size(), 2);
     QCOMPARE(tabbed.tabPositions()[0].type, QTextOption::RightTab);
-    QCOMPARE(tabbed.tabPositions()[0].position * 20, 5040.0);
+    QCOMPARE(RtfFormat::TwipsOfLayout(tabbed.tabPositions()[0].position), 5040.0);
     bool multiple = true;
     QCOMPARE(RtfFormat::LineSpacing(tabbed, &multiple), -300);
     QVERIFY(!multiple && tabbed.nonBreakableLines());

@@ -523,15 +523,16 @@ void tst_WPRichText::typedHebrewIsWrittenRightToLeft()
 void tst_WPRichText::defaultTabIsHalfAnInch()
 {
     TWPRichText editor;
-    // Tab positions and the default distance in the same units (twips / 20).
-    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 36.0);
+    // Tab positions and the default distance in the same layout units,
+    // 96 to the inch.
+    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 48.0);
     QVERIFY(editor.SaveToBytes().contains("\\deftab720"));
     QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\deftab567 a\\tab b}"));
-    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 28.35);
+    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 37.8);
     QVERIFY(editor.SaveToBytes().contains("\\deftab567"));
     QVERIFY(editor.WordWrap()); // the option keeps the rest
     editor.Clear();
-    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 36.0);
+    QCOMPARE(editor.document()->defaultTextOption().tabStopDistance(), 48.0);
     QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\deftab567 a}"));
     QVERIFY(editor.LoadFromBytes("plain\ttext"));
     QVERIFY(editor.SaveToBytes().contains("\\deftab720"));

@@ -1,0 +1,261 @@
+#include "tools/ParagraphPropDlg.h"
+
+#include "base/Messages.h"
+#include "base/Placement.h"
+#include "controls/WindowFit.h"
+#include "richtext/WPRichText.h"
+#include "tools/ParagraphUnits.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+enum FirstIndentChoice { SameAsLeftIndent = 0, IndentedBy = 1 };
+} // namespace
+
+TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("ParagraphPropDlg"));
+    setWindowTitle(QStringLiteral("Paragraph Properties"));
+
+    auto box = [](QLineEdit *&edit, const char *name, QWidget *owner) {
+        edit = new QLineEdit(owner);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setFixedWidth(81);
+        return edit;
+    };
+    auto label = [](QLabel *&l, const char *text, QWidget *buddy, QWidget *owner) {
+        l = new QLabel(QString::fromLatin1(text), owner);
+        l->setBuddy(buddy);
+        return l;
+    };
+
+    // Left column: the indents, the first line's inside a raised bevel.
+    // A label close above its box, a gap before the next pair.
+    auto pair = [](QVBoxLayout *column, QLabel *l, QWidget *w) {
+        if (column->count() > 0)
+            column->addSpacing(6);
+        column->addWidget(l);
+        column->addWidget(w);
+    };
+    auto *left = new QVBoxLayout;
+    left->setSpacing(2);
+    box(LeftIndent, "LeftIndent", this);
+    box(RightIndent, "RightIndent", this);
+    pair(left, label(Label1, "Left Indent", LeftIndent, this), LeftIndent);
+    pair(left, label(Label2, "Right Indent", RightIndent, this), RightIndent);
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *bevel = new QVBoxLayout(Bevel1);
+    bevel->setContentsMargins(6, 4, 6, 6);
+    bevel->setSpacing(2);
+    FirstIndentCombo = new QComboBox(Bevel1);
+    FirstIndentCombo->setObjectName(QStringLiteral("FirstIndentCombo"));
+    FirstIndentCombo->addItems({QStringLiteral("Same as Left Indent"), QStringLiteral("Indented by")});
+    FirstIndentCombo->setToolTip(QStringLiteral("Specify special handling for first line indent"));
+    box(FirstIndent, "FirstIndent", Bevel1);
+    bevel->addWidget(label(Label3, "First Indent", FirstIndentCombo, Bevel1));
+    bevel->addWidget(FirstIndentCombo);
+    bevel->addWidget(FirstIndent);
+    left->addSpacing(8);
+    left->addWidget(Bevel1);
+    left->addStretch();
+
+    // Middle column: spacing in points and the units of the indents.
+    auto *middle = new QVBoxLayout;
+    middle->setSpacing(2);
+    box(SpaceBeforePts, "SpaceBeforePts", this)
+        ->setToolTip(QStringLiteral("Specify spacing before paragraph in points (1 point=1/72 inch)"));
+    box(SpaceAfterPts, "SpaceAfterPts", this)
+        ->setToolTip(QStringLiteral("Specify spacing after paragraph in points (1 point=1/72 inch)"));
+    box(LineHeightPts, "LineHeightPts", this)
+        ->setToolTip(QStringLiteral("Specify spacing between lines of paragraph in points (1 point=1/72 inch)"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("Inch"), QStringLiteral("Cm")});
+    ComboBox1->setToolTip(QStringLiteral("Change unit of measurement to inches or centimeters"));
+    ComboBox1->setFixedWidth(81);
+    pair(middle, label(Label4, "Space before (pts)", SpaceBeforePts, this), SpaceBeforePts);
+    pair(middle, label(Label5, "Space after (pts)", SpaceAfterPts, this), SpaceAfterPts);
+    pair(middle, label(Label6, "Line Height (pts)", LineHeightPts, this), LineHeightPts);
+    pair(middle, label(Label7, "Units", ComboBox1, this), ComboBox1);
+    middle->addStretch();
+
+    // Right column: the buttons.
+    auto *right = new QVBoxLayout;
+    right->setSpacing(8);
+    Okbutton = new QPushButton(QStringLiteral("OK"), this);
+    Okbutton->setObjectName(QStringLiteral("Okbutton"));
+    Okbutton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    for (QPushButton *button : {Okbutton, CancelButton})
+        button->setFixedSize(75, 25);
+    right->addWidget(Okbutton);
+    right->addWidget(CancelButton);
+    right->addStretch();
+
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(10, 10, 10, 10);
+    columns->setSpacing(16);
+    columns->addLayout(left);
+    columns->addLayout(middle);
+    columns->addLayout(right);
+
+    setTabOrder(FirstIndent, LeftIndent);
+    setTabOrder(LeftIndent, RightIndent);
+    setTabOrder(RightIndent, ComboBox1);
+    setTabOrder(ComboBox1, Okbutton);
+    setTabOrder(Okbutton, CancelButton);
+    setTabOrder(CancelButton, FirstIndentCombo);
+    setTabOrder(FirstIndentCombo, SpaceBeforePts);
+    setTabOrder(SpaceBeforePts, SpaceAfterPts);
+    setTabOrder(SpaceAfterPts, LineHeightPts);
+
+    for (QLineEdit *edit : Boxes())
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditChange(edit); });
+    connect(ComboBox1, &QComboBox::activated, this, &TParagraphPropDlg::ComboBox1Change);
+    connect(FirstIndentCombo, &QComboBox::activated, this, &TParagraphPropDlg::FirstIndentComboClick);
+    connect(Okbutton, &QPushButton::clicked, this, &TParagraphPropDlg::OkbuttonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The hints are kept with the controls, but this dialog does not show
+    // them.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    SetHints();
+    FitDialog(this, QSize(330, 190));
+}
+
+QList<QLineEdit *> TParagraphPropDlg::Boxes() const
+{
+    return {FirstIndent, LeftIndent, RightIndent, SpaceBeforePts, SpaceAfterPts, LineHeightPts};
+}
+
+int *TParagraphPropDlg::FieldOf(const QLineEdit *box)
+{
+    if (box == FirstIndent)
+        return &FirstIndentTwips;
+    if (box == LeftIndent)
+        return &LeftIndentTwips;
+    if (box == RightIndent)
+        return &RightIndentTwips;
+    if (box == SpaceBeforePts)
+        return &SpaceBeforeTwips;
+    if (box == SpaceAfterPts)
+        return &SpaceAfterTwips;
+    return &LineHeightTwips;
+}
+
+void TParagraphPropDlg::showEvent(QShowEvent *event)
+{
+    if (firstShow_) {
+        firstShow_ = false;
+        CentreOnScreen(this);
+        FormShow();
+        // The first control in the tab order that takes the focus.
+        (FirstIndent->isEnabled() ? FirstIndent : LeftIndent)->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+bool TParagraphPropDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TParagraphPropDlg::FormShow()
+{
+    const TWPParagraphValues values = Editor ? Editor->ParagraphValues() : TWPParagraphValues();
+    FirstIndentTwips = values.FirstIndent;
+    LeftIndentTwips = values.LeftIndent;
+    RightIndentTwips = values.RightIndent;
+    SpaceBeforeTwips = values.SpaceBefore;
+    SpaceAfterTwips = values.SpaceAfter;
+    LineHeightTwips = values.LineHeight;
+    ComboBox1->setCurrentIndex(0);
+    FirstIndentCombo->setCurrentIndex(FirstIndentTwips == LeftIndentTwips ? SameAsLeftIndent
+                                                                         : IndentedBy);
+    FirstIndent->setEnabled(FirstIndentCombo->currentIndex() == IndentedBy);
+    ShowValues();
+    SetHints();
+}
+
+void TParagraphPropDlg::SetBoxText(QLineEdit *box, const QString &text)
+{
+    if (box->text() == text)
+        EditChange(box);
+    else
+        box->setText(text); // its change handler runs
+}
+
+void TParagraphPropDlg::ShowValues()
+{
+    const QLocale locale = QLocale::system();
+    const ParagraphUnit indents = IndentUnitOfText(ComboBox1->currentText());
+    for (QLineEdit *box : Boxes()) {
+        const bool points = box->objectName().toUpper().contains(QLatin1String("PTS"));
+        SetBoxText(box, BoxTextOfTwips(*FieldOf(box), points ? ParagraphUnit::Points : indents, locale));
+    }
+}
+
+void TParagraphPropDlg::EditChange(QLineEdit *box)
+{
+    const bool points = box->objectName().toUpper().contains(QLatin1String("PTS"));
+    const ParagraphUnit unit = points ? ParagraphUnit::Points : IndentUnitOfText(ComboBox1->currentText());
+    QString error;
+    if (!TwipsOfBoxText(box->text(), unit, QLocale::system(), FieldOf(box), &error)) {
+        // The value stays what it was.
+        ShowError(error);
+        return;
+    }
+    if (box == LeftIndent && FirstIndentCombo->currentIndex() == SameAsLeftIndent)
+        SetBoxText(FirstIndent, LeftIndent->text());
+}
+
+void TParagraphPropDlg::SetHints()
+{
+    QString word;
+    if (ComboBox1->currentIndex() == 0)
+        word = QStringLiteral("inches");
+    else if (ComboBox1->currentIndex() == 1)
+        word = QStringLiteral("centimeters");
+    LeftIndent->setToolTip(QStringLiteral("Specify left indent for the paragraph in ") + word);
+    RightIndent->setToolTip(QStringLiteral("Specify right indent for the paragraph in ") + word);
+    FirstIndent->setToolTip(QStringLiteral("Specify first line indent for the paragraph in ") + word);
+}
+
+void TParagraphPropDlg::ComboBox1Change()
+{
+    ShowValues();
+    SetHints();
+}
+
+void TParagraphPropDlg::FirstIndentComboClick()
+{
+    if (FirstIndentCombo->currentIndex() == SameAsLeftIndent)
+        SetBoxText(FirstIndent, LeftIndent->text());
+    FirstIndent->setEnabled(FirstIndentCombo->currentIndex() == IndentedBy);
+}
+
+void TParagraphPropDlg::OkbuttonClick()
+{
+    if (Editor) {
+        Editor->SetParagraphSpacing(SpaceBeforeTwips, SpaceAfterTwips, LineHeightTwips);
+        Editor->SetParagraphIndents(FirstIndentTwips, LeftIndentTwips, RightIndentTwips);
+    }
+    accept();
+}

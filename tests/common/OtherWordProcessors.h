@@ -1,0 +1,66 @@
+#pragma once
+
+// Other word processors as independent readers and writers of RTF:
+// LibreOffice ("soffice") and AbiWord ("abiword") open a file and write
+// their own RTF of it.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+
+// Whether the word processor is installed.
+inline bool WordProcessorInstalled(const QString &program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+// The word processor's RTF of the RTF given; false with *error when it did
+// not write one.
+inline bool ConvertRtfWith(const QString &program, const QByteArray &rtf, QByteArray *theirs,
+                           QString *error)
+{
+    const QString executable = QStandardPaths::findExecutable(program);
+    QTemporaryDir dir;
+    if (executable.isEmpty() || !dir.isValid()) {
+        *error = program + QStringLiteral(" cannot be run");
+        return false;
+    }
+    const QString input = dir.filePath(QStringLiteral("entry.rtf"));
+    {
+        QFile file(input);
+        if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
+            *error = QStringLiteral("cannot write ") + input;
+            return false;
+        }
+    }
+    const QString outDir = dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(outDir);
+    const QString output = outDir + QStringLiteral("/entry.rtf");
+    QStringList arguments;
+    if (program == QLatin1String("soffice")) {
+        // A profile of its own, so a running office does not take the job.
+        arguments << QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile"))
+                  << QStringLiteral("--headless") << QStringLiteral("--convert-to") << QStringLiteral("rtf")
+                  << QStringLiteral("--outdir") << outDir << input;
+    } else {
+        arguments << QStringLiteral("--to=rtf") << QStringLiteral("-o") << output << input;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(executable, arguments);
+    if (!process.waitForFinished(180000)) {
+        *error = program + QStringLiteral(" did not finish");
+        return false;
+    }
+    QFile file(output);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QString::fromLocal8Bit(process.readAll());
+        return false;
+    }
+    *theirs = file.readAll();
+    return true;
+}
