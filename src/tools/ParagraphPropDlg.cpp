@@ -1,5 +1,8 @@
 #include "tools/ParagraphPropDlg.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "controls/WindowFit.h"
@@ -177,10 +180,17 @@ bool TParagraphPropDlg::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+namespace {
+int FitTwips(qint64 twips)
+{
+    return int(std::clamp<qint64>(twips, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
 void TParagraphPropDlg::FormShow()
 {
     const TWPParagraphValues values = Editor ? Editor->ParagraphValues() : TWPParagraphValues();
-    FirstIndentTwips = values.FirstIndent;
+    FirstIndentTwips = FitTwips(qint64(values.LeftIndent) + values.FirstIndent);
     LeftIndentTwips = values.LeftIndent;
     RightIndentTwips = values.RightIndent;
     SpaceBeforeTwips = values.SpaceBefore;
@@ -255,7 +265,8 @@ void TParagraphPropDlg::OkbuttonClick()
 {
     if (Editor) {
         Editor->SetParagraphSpacing(SpaceBeforeTwips, SpaceAfterTwips, LineHeightTwips);
-        Editor->SetParagraphIndents(FirstIndentTwips, LeftIndentTwips, RightIndentTwips);
+        Editor->SetParagraphIndents(FitTwips(qint64(FirstIndentTwips) - LeftIndentTwips),
+                                    LeftIndentTwips, RightIndentTwips);
     }
     accept();
 }

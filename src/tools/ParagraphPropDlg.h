@@ -13,8 +13,11 @@ class TWPRichText;
 // the selected paragraphs) in inches or centimetres, its spacing and line
 // height in points.  The caller sets Editor and shows it modally; OK sets
 // the spacing and then the indents in the editor, Cancel, Esc and the
-// close box leave the editor as it was.  The six values are held in twips
-// and go to the editor as they are.
+// close box leave the editor as it was.  The six values are held in twips.
+// The first-line indent is shown where the first line starts, measured from
+// the margin like the left indent: "Same as Left Indent" is a first line
+// that starts with the others.  The editor keeps it as the distance from the
+// left indent (as RTF's \fi does), so it is converted on the way in and out.
 class TParagraphPropDlg : public QDialog
 {
     Q_OBJECT
@@ -23,7 +26,7 @@ public:
 
     TWPRichText *Editor = nullptr;
 
-    int FirstIndentTwips = 0;
+    int FirstIndentTwips = 0; // from the margin, as shown
     int LeftIndentTwips = 0;
     int RightIndentTwips = 0;
     int SpaceBeforeTwips = 0;

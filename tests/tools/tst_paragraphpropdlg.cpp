@@ -227,10 +227,14 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("same") << 720 << 720 << "Same as Left Indent"
+        // The editor keeps the first line from the left indent; the dialog
+        // shows where it starts, from the margin like the left indent.
+        QTest::newRow("same") << 0 << 720 << "Same as Left Indent"
                               << QStringList{"0.50", "0.50", "0.25", "6", "12", "-15"};
-        QTest::newRow("different") << -360 << 720 << "Indented by"
-                                   << QStringList{"-0.25", "0.50", "0.25", "6", "12", "-15"};
+        QTest::newRow("hanging") << -360 << 720 << "Indented by"
+                                 << QStringList{"0.25", "0.50", "0.25", "6", "12", "-15"};
+        QTest::newRow("indented") << 720 << 720 << "Indented by"
+                                  << QStringList{"1.00", "0.50", "0.25", "6", "12", "-15"};
     }
     void openingShowsTheParagraph()
     {
@@ -244,14 +248,14 @@ private slots:
         dialog.Editor = &editor;
         dialog.show();
         QCOMPARE(dialog.FirstIndentCombo->currentText(), choice);
-        QCOMPARE(dialog.FirstIndent->isEnabled(), first != left);
+        QCOMPARE(dialog.FirstIndent->isEnabled(), first != 0);
         for (QString &text : texts)
             text = Sys(text);
         QCOMPARE(QStringList({dialog.FirstIndent->text(), dialog.LeftIndent->text(), dialog.RightIndent->text(),
                               dialog.SpaceBeforePts->text(), dialog.SpaceAfterPts->text(),
                               dialog.LineHeightPts->text()}),
                  texts);
-        QCOMPARE(dialog.focusWidget(), first != left ? dialog.FirstIndent : dialog.LeftIndent);
+        QCOMPARE(dialog.focusWidget(), first != 0 ? dialog.FirstIndent : dialog.LeftIndent);
     }
 
     // OK at once sends every value through its shown form; the spacing is
@@ -341,7 +345,7 @@ private slots:
     void unitsReround()
     {
         TWPRichText editor;
-        SetValues(editor, {-100, 100, 0, 0, 0, 0});
+        SetValues(editor, {-200, 100, 0, 0, 0, 0}); // the first line 100 twips left of the margin
         TParagraphPropDlg dialog;
         dialog.Editor = &editor;
         dialog.show();
@@ -363,12 +367,30 @@ private slots:
         QCOMPARE(dialog.RightIndentTwips, 1440);
     }
 
+    // "Same as Left Indent" starts the first line with the others, whatever
+    // the left indent: the first line is not indented twice.
+    void sameAsLeftIndentIsNoExtraIndent()
+    {
+        TWPRichText editor;
+        editor.InsertText(QStringLiteral("A paragraph"));
+        SetValues(editor, {360, 0, 0, 0, 0, 0});
+        TParagraphPropDlg dialog;
+        dialog.Editor = &editor;
+        dialog.show();
+        QCOMPARE(dialog.FirstIndentCombo->currentText(), "Indented by");
+        Retype(dialog.LeftIndent, "1");
+        Pick(dialog.FirstIndentCombo, 0);
+        QCOMPARE(dialog.FirstIndent->text(), Sys("1"));
+        dialog.Okbutton->click();
+        QCOMPARE(ValuesOf(editor.ParagraphValues()), QList<int>({0, 1440, 0, 0, 0, 0}));
+    }
+
     // A text that is not a number, or too large for twips, says so at each
     // change; the value stays and the dialog stays open.
     void badTexts()
     {
         TWPRichText editor;
-        SetValues(editor, {1440, 1440, 0, 120, 0, 0});
+        SetValues(editor, {0, 1440, 0, 120, 0, 0});
         MessageRecorder messages;
         TParagraphPropDlg dialog;
         dialog.Editor = &editor;
@@ -413,7 +435,7 @@ private slots:
             opened = dialog->Editor == f.screen->WPRichText1;
             Retype(dialog->LeftIndent, "0.5");
             Pick(dialog->FirstIndentCombo, 1);
-            Retype(dialog->FirstIndent, "-0.5");
+            Retype(dialog->FirstIndent, "0");
             Retype(dialog->LineHeightPts, "18");
             QTest::keyClick(dialog->LineHeightPts, Qt::Key_Return); // the default button
         });
@@ -435,7 +457,7 @@ private slots:
         WhenModal<TParagraphPropDlg>([](TParagraphPropDlg *dialog) {
             Retype(dialog->LeftIndent, "1");
             Pick(dialog->FirstIndentCombo, 1);
-            Retype(dialog->FirstIndent, "-0.5");
+            Retype(dialog->FirstIndent, "0.5");
             Retype(dialog->RightIndent, "0.75");
             Retype(dialog->LineHeightPts, "-72"); // exactly one inch
             dialog->Okbutton->click();
@@ -491,7 +513,7 @@ private slots:
         dialog.show();
         Retype(dialog.LeftIndent, "1");
         Pick(dialog.FirstIndentCombo, 1);
-        Retype(dialog.FirstIndent, "-0.5");
+        Retype(dialog.FirstIndent, "0.5");
         Retype(dialog.SpaceAfterPts, "6");
         dialog.Okbutton->click();
         const QByteArray rtf = editor.SaveToBytes();
