@@ -3,6 +3,7 @@
 #include "app/MainScreen.h"
 #include "app/MessageBoxes.h"
 #include "base/Messages.h"
+#include "base/ProgramFolder.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
 #include "base/Version.h"
@@ -82,6 +83,14 @@ int RunProgram(int argc, char *argv[])
         InstallMessageBoxes();
 
     CheckPrinters();
+
+    // An installed program keeps its diary in ~/Quillary, made at the first
+    // start; the lock below lies in it.
+    QString folderError;
+    if (!CreateProgramFolder(&folderError)) {
+        ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(folderError));
+        return 0;
+    }
 
     if (AlreadyRunning()) {
         AskRunningCopyToShow();
