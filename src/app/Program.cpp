@@ -74,6 +74,9 @@ int RunProgram(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // The desktop entry the package installs (packaging/), so the desktop
+    // shows the window under the program's own icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillary"));
     // QUILLARY_MESSAGES=stdout prints every message instead of showing it
     // and takes its default answer: for scripts and for the tests that run
     // the program as a whole.
