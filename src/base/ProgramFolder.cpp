@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ QString &executableFolderForTests()
 }
 
 // The executable's folder and whether the diary may live there, decided once
-// for that folder.
+// for that folder.  Searches ask from worker threads, hence the lock.
 struct BesideExecutable {
     QString folder;
     bool usable = false;
@@ -32,6 +33,11 @@ BesideExecutable &decided()
 {
     static BesideExecutable choice;
     return choice;
+}
+std::mutex &decidedLock()
+{
+    static std::mutex lock;
+    return lock;
 }
 
 QString withSlash(QString folder)
@@ -61,6 +67,7 @@ QString ExecutableFolder()
 void SetExecutableFolder(const QString &folder)
 {
     executableFolderForTests() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+    const std::lock_guard<std::mutex> guard(decidedLock());
     decided() = BesideExecutable();
 }
 
@@ -80,10 +87,15 @@ QString ProgramFolder()
     if (!home.isEmpty())
         return withSlash(QDir(home).absolutePath());
     const QString executable = ExecutableFolder();
-    BesideExecutable &choice = decided();
-    if (choice.folder != executable)
-        choice = {executable, !IsPackageManagerFolder(executable) && userMayWrite(executable)};
-    if (choice.usable)
+    bool usable = false;
+    {
+        const std::lock_guard<std::mutex> guard(decidedLock());
+        BesideExecutable &choice = decided();
+        if (choice.folder != executable)
+            choice = {executable, !IsPackageManagerFolder(executable) && userMayWrite(executable)};
+        usable = choice.usable;
+    }
+    if (usable)
         return executable;
     return withSlash(QDir::homePath() + QStringLiteral("/Quillary"));
 }

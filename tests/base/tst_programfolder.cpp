@@ -96,8 +96,10 @@ private slots:
         QTest::newRow("writable program folder") << "writable" << false << "executable";
         QTest::newRow("read-only program folder") << "read-only" << false << "home";
         QTest::newRow("program folder gone") << "missing" << false << "home";
-        // Writable for root, yet the package manager's: never the diary's.
         QTest::newRow("installed package") << "/usr/lib/quillary" << false << "home";
+        // Writable for root (as in CI), yet the package manager's: never the
+        // diary's.
+        QTest::newRow("a package manager's folder that exists") << "/usr/bin" << false << "home";
         QTest::newRow("installed elsewhere by the package manager") << "/opt/quillary" << false << "home";
         QTest::newRow("QUILLARY_HOME over a writable folder") << "writable" << true << "QUILLARY_HOME";
         QTest::newRow("QUILLARY_HOME over the package") << "/usr/lib/quillary" << true << "QUILLARY_HOME";
