@@ -73,10 +73,17 @@ void SetExecutableFolder(const QString &folder)
 
 bool IsPackageManagerFolder(const QString &folder)
 {
+    // Where packages put programs and their files; /usr/local and /usr/src
+    // are the administrator's.
+    static const char *const owned[] = {"/usr/bin/", "/usr/sbin/", "/usr/lib/", "/usr/lib32/",
+                                        "/usr/lib64/", "/usr/libx32/", "/usr/libexec/",
+                                        "/usr/share/", "/usr/games/", "/opt/"};
     const QString path = withSlash(QDir::cleanPath(QDir(folder).absolutePath()));
-    if (path.startsWith(QStringLiteral("/usr/local/")))
-        return false;
-    return path.startsWith(QStringLiteral("/usr/")) || path.startsWith(QStringLiteral("/opt/"));
+    for (const char *prefix : owned) {
+        if (path.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
 }
 
 QString ProgramFolder()

@@ -23,8 +23,9 @@ QString ExecutableFolder();
 // the real one.
 void SetExecutableFolder(const QString &folder);
 
-// Whether a folder belongs to the system's package manager (/usr outside
-// /usr/local, /opt): a diary is never written there, not even by root.
+// Whether a folder belongs to the system's package manager (/usr/bin,
+// /usr/lib, /usr/share and their kind, /opt): a diary is never written
+// there, not even by root.
 bool IsPackageManagerFolder(const QString &folder);
 
 // Pins the program folder for this process (tests); an empty text lets

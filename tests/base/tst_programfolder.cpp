@@ -181,6 +181,7 @@ private slots:
         QTest::newRow("/usr/bin") << "/usr/bin/" << true;
         QTest::newRow("/opt/quillary") << "/opt/quillary" << true;
         QTest::newRow("/usr/local is the administrator's") << "/usr/local/quillary" << false;
+        QTest::newRow("/usr/src is the administrator's") << "/usr/src/quillary/build/program" << false;
         QTest::newRow("a home folder") << "/home/ann/Quillary" << false;
         QTest::newRow("not a prefix of a word") << "/usrdata/quillary" << false;
         QTest::newRow("dots are resolved") << "/home/../usr/lib/quillary" << true;
