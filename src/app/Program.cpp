@@ -3,6 +3,7 @@
 #include "app/MainScreen.h"
 #include "app/MessageBoxes.h"
 #include "base/Messages.h"
+#include "base/ProgramFolder.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
 #include "base/Version.h"
@@ -73,6 +74,9 @@ int RunProgram(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // The desktop entry the package installs (packaging/), so the desktop
+    // shows the window under the program's own icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillary"));
     // QUILLARY_MESSAGES=stdout prints every message instead of showing it
     // and takes its default answer: for scripts and for the tests that run
     // the program as a whole.
@@ -82,6 +86,14 @@ int RunProgram(int argc, char *argv[])
         InstallMessageBoxes();
 
     CheckPrinters();
+
+    // An installed program keeps its diary in ~/Quillary, made at the first
+    // start; the lock below lies in it.
+    QString folderError;
+    if (!CreateProgramFolder(&folderError)) {
+        ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(folderError));
+        return 0;
+    }
 
     if (AlreadyRunning()) {
         AskRunningCopyToShow();

@@ -2,7 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <unistd.h>
 
 namespace {
 QString &pinnedFolder()
@@ -11,13 +17,74 @@ QString &pinnedFolder()
     return folder;
 }
 
+QString &executableFolderForTests()
+{
+    static QString folder;
+    return folder;
+}
+
+// The executable's folder and whether the diary may live there, decided once
+// for that folder.  Searches ask from worker threads, hence the lock.
+struct BesideExecutable {
+    QString folder;
+    bool usable = false;
+};
+BesideExecutable &decided()
+{
+    static BesideExecutable choice;
+    return choice;
+}
+std::mutex &decidedLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 QString withSlash(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
 }
+
+// The user may make files in the folder: access() answers for the real user,
+// and for root too when the file system is mounted read-only.
+bool userMayWrite(const QString &folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
 } // namespace
+
+QString ExecutableFolder()
+{
+    if (!executableFolderForTests().isEmpty())
+        return withSlash(executableFolderForTests());
+    if (QCoreApplication::instance())
+        return withSlash(QCoreApplication::applicationDirPath());
+    return withSlash(QDir::currentPath());
+}
+
+void SetExecutableFolder(const QString &folder)
+{
+    executableFolderForTests() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+    const std::lock_guard<std::mutex> guard(decidedLock());
+    decided() = BesideExecutable();
+}
+
+bool IsPackageManagerFolder(const QString &folder)
+{
+    // Where packages put programs and their files; /usr/local and /usr/src
+    // are the administrator's.
+    static const char *const owned[] = {"/usr/bin/", "/usr/sbin/", "/usr/lib/", "/usr/lib32/",
+                                        "/usr/lib64/", "/usr/libx32/", "/usr/libexec/",
+                                        "/usr/share/", "/usr/games/", "/opt/"};
+    const QString path = withSlash(QDir::cleanPath(QDir(folder).absolutePath()));
+    for (const char *prefix : owned) {
+        if (path.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
 
 QString ProgramFolder()
 {
@@ -26,9 +93,33 @@ QString ProgramFolder()
     const QString home = qEnvironmentVariable("QUILLARY_HOME");
     if (!home.isEmpty())
         return withSlash(QDir(home).absolutePath());
-    if (QCoreApplication::instance())
-        return withSlash(QCoreApplication::applicationDirPath());
-    return withSlash(QDir::currentPath());
+    const QString executable = ExecutableFolder();
+    bool usable = false;
+    {
+        const std::lock_guard<std::mutex> guard(decidedLock());
+        BesideExecutable &choice = decided();
+        if (choice.folder != executable)
+            choice = {executable, !IsPackageManagerFolder(executable) && userMayWrite(executable)};
+        usable = choice.usable;
+    }
+    if (usable)
+        return executable;
+    return withSlash(QDir::homePath() + QStringLiteral("/Quillary"));
+}
+
+bool CreateProgramFolder(QString *error)
+{
+    const QString folder = ProgramFolder();
+    std::error_code failure;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
+    if (!failure && QFileInfo(folder).isDir())
+        return true;
+    if (error) {
+        const QString reason = failure ? QString::fromLocal8Bit(failure.message().c_str())
+                                       : QStringLiteral("a file of that name is in the way");
+        *error = QStringLiteral("the folder %1 cannot be made (%2)").arg(QDir::toNativeSeparators(folder), reason);
+    }
+    return false;
 }
 
 void SetProgramFolder(const QString &folder)
@@ -75,10 +166,10 @@ QString matchUnder(const QString &base, const QString &rest, bool *found)
 // ../share/quillary from it for an installed program.
 QStringList shippedFolders()
 {
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance() && executableFolderForTests().isEmpty())
         return {};
-    const QString exe = QCoreApplication::applicationDirPath();
-    return {withSlash(exe), withSlash(QDir::cleanPath(exe + QStringLiteral("/../share/quillary")))};
+    const QString exe = ExecutableFolder();
+    return {exe, withSlash(QDir::cleanPath(exe + QStringLiteral("/../share/quillary")))};
 }
 } // namespace
 

@@ -132,6 +132,29 @@ private slots:
         SetInstanceLockFile(QString());
     }
 
+    // A diary folder that cannot be made ends the program with the folder
+    // and the reason, before anything is written.
+    void diaryFolderThatCannotBeMadeIsReported()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile(dir.filePath("file")).open(QIODevice::WriteOnly));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUILLARY_HOME", dir.filePath("file/diary"));
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QUILLARY_MESSAGES", "stdout");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QUILLARY_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+                 "Error: Quillary! cannot open the diary: the folder " + dir.filePath("file/diary")
+                     + "/ cannot be made (Not a directory)");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
+    }
+
     // A socket a dead copy left behind does not stop the next one listening.
     void staleSocketIsIgnored()
     {
