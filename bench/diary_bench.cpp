@@ -14,6 +14,8 @@
 #include "output/EntryExport.h"
 #include "output/EntryPrinting.h"
 #include "output/EntrySearch.h"
+#include "output/FindAll.h"
+#include "output/Lookfor.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/WPRichText.h"
@@ -32,6 +34,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QEventLoop>
 
 #include <algorithm>
 #include <cstdio>
@@ -246,6 +252,45 @@ void benchDiary(int years, int runs, const QString &password)
         QCoreApplication::processEvents();
     });
     row("Start-up to an entry shown (window created)", startup, "", 0);
+
+    // Find Any as the user runs it: the window's command, its dialog
+    // answered at once, the progress window, and "No matches" at the end.
+    {
+        TMainScreen screen;
+        screen.FormCreate();
+        screen.show();
+        screen.FormActivate();
+        QCoreApplication::processEvents();
+        QTimer answer;
+        answer.setInterval(1);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<TLookForAll *>(QApplication::activeModalWidget())) {
+                dialog->LookForText->setText(absent);
+                dialog->BitBtn1->click();
+            }
+        });
+        const double command = timeRuns(runs, [&] {
+            answer.start();
+            screen.mnuFindentrycontainingClick();
+            answer.stop();
+        });
+        row("Find Any, the window's command (full scan)", command, "read, decipher, search bytes", base);
+
+        // The list of all entries holding a text, from the search to the
+        // rows shown.
+        TFindAllForm form(&screen);
+        form.Password = [&password] { return password; };
+        form.show();
+        const double list = timeRuns(runs, [&] {
+            QEventLoop wait;
+            QObject::connect(&form, &TFindAllForm::SearchDone, &wait, &QEventLoop::quit);
+            form.SearchBox->setText(QStringLiteral("morning"));
+            form.Search();
+            wait.exec();
+            form.SearchBox->clear();
+        });
+        row("Find All, every entry with a common word", list, "read, decipher, search bytes", base);
+    }
 
     // Merged printing of the latest year of entries to a PDF file.
     int printedPages = 0;

@@ -252,6 +252,8 @@ void TMainScreen::buildMenu()
          &TMainScreen::mnuFindentrycontainingClick},
         {"mnuFindNextBig", "Find Next Entry Containing...", S(Qt::CTRL | Qt::Key_F5),
          &TMainScreen::mnuFindNextBigClick},
+        {"mnuFindAll", "Find All Entries Containing...", S(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+         &TMainScreen::mnuFindAllClick},
     });
     menu(QStringLiteral("&Help"), {
         {"Contents1", "Contents", S(Qt::Key_F1), &TMainScreen::Contents1Click},

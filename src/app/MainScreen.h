@@ -27,6 +27,7 @@ class TWPRichText;
 class TWPFontDialog;
 class TFloatingPalette;
 class TSpellHighlighter;
+class TFindAllForm;
 class IniFile;
 
 // The diary page: the entry of the current date under its heading, inside
@@ -148,6 +149,12 @@ public:
     bool SearchFound = false;
     void mnuFindentrycontainingClick();
     void mnuFindNextBigClick();
+    // Find menu "Find All Entries Containing...": the list of every entry
+    // that holds a text, beside the main window.
+    TFindAllForm *FindAllForm = nullptr;
+    void mnuFindAllClick();
+    // A row of that list: its date is shown with the first place selected.
+    void FindAllOpenEntry(const QDate &date, const QString &text, bool wholeWords);
 
     // --- export
     void Export1Click();

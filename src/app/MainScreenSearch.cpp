@@ -1,4 +1,5 @@
-// Find Any Entry Containing and Find Next Entry Containing.
+// Find Any Entry Containing, Find Next Entry Containing and the list of
+// all entries containing a text.
 
 #include "app/MainScreen.h"
 
@@ -6,12 +7,14 @@
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "output/EntrySearch.h"
+#include "output/FindAll.h"
 #include "output/Lookfor.h"
 #include "richtext/WPRichText.h"
 #include "store/Convnot.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -59,8 +62,15 @@ void TMainScreen::scanForSearchText(const QDate &first, const QDate &last)
     progress.show();
     // The scan walks the current date: nothing the user does may move it
     // meanwhile, so only painting gets through.
+    // The window says which entry is being read, ten times a second at
+    // most: setting its text and painting it for every one of thousands of
+    // entries would take longer than reading them.
+    QElapsedTimer shown;
     const SearchResult result = SearchEntries(first, last, SearchText, UserPassword,
-                                              [&progress](const QDate &date) {
+                                              [&progress, &shown](const QDate &date) {
+        if (shown.isValid() && shown.elapsed() < 100)
+            return;
+        shown.start();
         progress.Status->setText(QStringLiteral("Processing entry for ")
                                  + FormatDate(QStringLiteral("ddddd"), date));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -93,4 +103,37 @@ void TMainScreen::finishSearch(const QDate &remembered)
         WPRichText1->moveCursor(QTextCursor::Start);
         WPRichText1->find(SearchText);
     }
+}
+
+void TMainScreen::mnuFindAllClick()
+{
+    if (!FindAllForm) {
+        FindAllForm = new TFindAllForm(this);
+        FindAllForm->Password = [this] { return UserPassword; };
+        FindAllForm->BeforeSearch = [this] { SaveButtonClick(); };
+        connect(FindAllForm, &TFindAllForm::OpenEntry, this, &TMainScreen::FindAllOpenEntry);
+    }
+    // The words selected on the page are a good start.
+    const QString selected = WPRichText1->textCursor().selectedText();
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator) && selected.size() < 100)
+        FindAllForm->SearchBox->setText(selected);
+    FindAllForm->show();
+    FindAllForm->raise();
+    FindAllForm->activateWindow();
+    FindAllForm->SearchBox->setFocus();
+    FindAllForm->SearchBox->selectAll();
+    if (!FindAllForm->SearchBox->text().isEmpty())
+        FindAllForm->Search();
+}
+
+void TMainScreen::FindAllOpenEntry(const QDate &date, const QString &text, bool wholeWords)
+{
+    if (!GoToDate(date))
+        return;
+    WPRichText1->moveCursor(QTextCursor::Start);
+    WPRichText1->find(text, wholeWords ? QTextDocument::FindWholeWords : QTextDocument::FindFlags());
+    // Find Next goes on from here, as after Find Any.
+    SearchText = text;
+    SearchFound = true;
+    MenuItem(QStringLiteral("mnuFindNextBig"))->setEnabled(true);
 }

@@ -90,3 +90,100 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
         runBatch();
     return result;
 }
+
+QList<int> MatchPlaces(const QString &text, const QString &needle, bool wholeWords)
+{
+    QList<int> places;
+    if (needle.isEmpty())
+        return places;
+    const QString haystack = withBlanks(text);
+    const QStringMatcher matcher(withBlanks(needle), Qt::CaseInsensitive);
+    const qsizetype length = needle.size();
+    auto wordChar = [&haystack](qsizetype i) {
+        return i >= 0 && i < haystack.size() && haystack.at(i).isLetterOrNumber();
+    };
+    for (qsizetype at = matcher.indexIn(haystack); at >= 0; at = matcher.indexIn(haystack, at + 1)) {
+        if (wholeWords && (wordChar(at - 1) || wordChar(at + length)))
+            continue;
+        if (!places.isEmpty() && at < places.last() + length)
+            continue; // places do not overlap
+        places.append(int(at));
+    }
+    return places;
+}
+
+namespace {
+
+// About 80 characters of the text around a place, on one line, starting and
+// ending at a blank where one is near.
+void MakeSnippet(const QString &text, int at, int length, EntryMatches *m)
+{
+    constexpr int Before = 30;
+    constexpr int Width = 80;
+    int start = qMax(0, at - Before);
+    if (start > 0) {
+        const int blank = int(text.lastIndexOf(QLatin1Char(' '), at - 1));
+        if (blank >= start - 10 && blank < at)
+            start = blank + 1;
+    }
+    int end = qMin(int(text.size()), qMax(at + length, start + Width));
+    if (end < text.size()) {
+        const int blank = int(text.indexOf(QLatin1Char(' '), end));
+        if (blank >= 0 && blank - end < 12)
+            end = blank;
+    }
+    QString piece = text.mid(start, end - start);
+    for (QChar &c : piece)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QChar::ParagraphSeparator
+            || c == QChar::LineSeparator || c == QChar::Nbsp || c == QChar(0x2029))
+            c = QLatin1Char(' ');
+    const QString lead = start > 0 ? QStringLiteral("\u2026") : QString();
+    const QString tail = end < text.size() ? QStringLiteral("\u2026") : QString();
+    m->snippet = lead + piece + tail;
+    m->snippetMatch = int(lead.size()) + at - start;
+    m->matchLength = length;
+}
+
+} // namespace
+
+QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const QString &text,
+                                   const QString &password, bool wholeWords,
+                                   const std::atomic_bool *cancel)
+{
+    QList<EntryMatches> found;
+    if (text.isEmpty())
+        return found;
+    QList<EntryMatches> all;
+    for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
+        if (cancel && *cancel)
+            return found;
+        if (EntryFileExists(date)) {
+            EntryMatches m;
+            m.date = date;
+            all.append(m);
+        }
+    }
+    QtConcurrent::blockingMap(all, [&](EntryMatches &m) {
+        if (cancel && *cancel)
+            return;
+        QByteArray plain;
+        if (!ReadEntryFile(EntryFileName(m.date), password, &plain, &m.error)) {
+            if (m.error.isEmpty())
+                m.error = QStringLiteral("The entry could not be read");
+            return;
+        }
+        const QString plainText = EntryPlainText(plain);
+        const QList<int> places = MatchPlaces(plainText, text, wholeWords);
+        m.count = int(places.size());
+        if (!places.isEmpty()) {
+            m.firstMatch = places.first();
+            MakeSnippet(plainText, m.firstMatch, int(text.size()), &m);
+        }
+    });
+    if (cancel && *cancel)
+        return found;
+    for (EntryMatches &m : all)
+        if (m.count > 0 || !m.error.isEmpty())
+            found.append(std::move(m));
+    return found;
+}

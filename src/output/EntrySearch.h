@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "richtext/RtfPlainText.h" // EntryPlainText
+#include <atomic>
 #include <functional>
 
 // Looking through the entries of a range of dates for a text, the way the
@@ -29,3 +30,28 @@ struct SearchResult
 SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
                            const QString &password,
                            const std::function<void(const QDate &)> &progress = {});
+
+// Every entry of a range that holds a text: how often, and a line of text
+// around the first place, for a list of results.
+struct EntryMatches
+{
+    QDate date;
+    int count = 0;        // places in the entry's text (0 when unreadable)
+    int firstMatch = -1;  // where the first starts in the entry's text
+    QString snippet;      // about 80 characters around the first place, on one line
+    int snippetMatch = 0; // where the place starts in the snippet
+    int matchLength = 0;
+    QString error;        // why the entry could not be read; empty when it was
+};
+
+// The places of a needle in a text as the editor's find sees them (the
+// same as TextContains); with wholeWords only those with no letter or digit
+// just before or after them.
+QList<int> MatchPlaces(const QString &text, const QString &needle, bool wholeWords);
+
+// Reads every entry from first to last on every core and returns, in date
+// order, those that hold the text and those that could not be read.
+// Stops early, with what it has, once *cancel turns true.
+QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const QString &text,
+                                   const QString &password, bool wholeWords,
+                                   const std::atomic_bool *cancel = nullptr);

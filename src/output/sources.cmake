@@ -7,6 +7,7 @@ target_sources(quillary_gui PRIVATE
   output/DirectoryListBox.cpp output/DirectoryListBox.h
   output/DriveComboBox.cpp output/DriveComboBox.h
   output/EntryPrinting.cpp output/EntryPrinting.h
+  output/FindAll.cpp output/FindAll.h
   output/Lookfor.cpp output/Lookfor.h
   output/Printopt.cpp output/Printopt.h
   output/Prnstat.cpp output/Prnstat.h

@@ -329,6 +329,7 @@ private slots:
                 {"N2", "-", "", true},
                 {"mnuFindentrycontaining", "Find Any Entry Containing...", "Ctrl+F4", true},
                 {"mnuFindNextBig", "Find Next Entry Containing...", "Ctrl+F5", false},
+                {"mnuFindAll", "Find All Entries Containing...", "Ctrl+Shift+F", true},
             }},
             {"&Help", {
                 {"Contents1", "Contents", "F1", true},

@@ -5,6 +5,7 @@
 #include "base/IniFile.h"
 #include "app/MainScreen.h"
 #include "base/Placement.h"
+#include "output/FindAll.h"
 #include "output/Lookfor.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <memory>
 
 class TestSearch : public QObject
@@ -169,6 +171,37 @@ private slots:
         QVERIFY(findNextEnabled());
         QVERIFY(f->messages.texts().join(" ").contains("1/1/2020"));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Find All from the Find menu: the list lies beside the window, a row
+    // opens its date (the page's change saved first) with the text
+    // selected, and Find Next goes on from there.
+    void findAllOpensARowsDate()
+    {
+        entry(QDate(2020, 3, 1), "The owl called at dusk.");
+        entry(QDate(2020, 4, 2), "No birds today.");
+        entry(QDate(2020, 5, 3), "Another owl, an OWL again.");
+        QVERIFY(f->start(today));
+        f->type(QStringLiteral("owl on the page"));
+        QAction *item = f->screen->MenuItem(QStringLiteral("mnuFindAll"));
+        QCOMPARE(item->text(), QStringLiteral("Find All Entries Containing..."));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+        f->screen->WPRichText1->SetSelection(0, 3); // "owl" on the page
+        item->trigger();
+        TFindAllForm *form = f->screen->FindAllForm;
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(form->SearchBox->text(), QStringLiteral("owl"));
+        // The page was saved before the search, so today's entry is listed.
+        QTRY_COMPARE(form->ShownDates(), (QList<QDate>{QDate(2020, 3, 1), QDate(2020, 5, 3), today}));
+        QCOMPARE(f->entryText(today), QStringLiteral("owl on the page"));
+
+        form->Results->setCurrentItem(form->Results->topLevelItem(1));
+        form->OpenCurrent();
+        QCOMPARE(f->screen->CurrentDate, QDate(2020, 5, 3));
+        QCOMPARE(selection(), QStringLiteral("owl"));
+        QVERIFY(findNextEnabled());
+        f->screen->mnuFindNextBigClick();
+        QCOMPARE(f->screen->CurrentDate, today);
     }
 };
 

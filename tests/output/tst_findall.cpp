@@ -1,0 +1,183 @@
+// The list of every entry holding a text: where a text is found, the rows of
+// a small diary, and the window that follows the typing.
+
+#include "TestSupport.h"
+
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "output/EntrySearch.h"
+#include "output/FindAll.h"
+#include "store/EntryFiles.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray Rtf(const QByteArray &body)
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + body + "\\par}";
+}
+
+} // namespace
+
+class TestFindAll : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> folder;
+
+    void entry(const QDate &date, const QByteArray &body)
+    {
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(date), Rtf(body), QString(), nullptr));
+    }
+    // A small diary: matches in bold, split across runs, in capitals, twice,
+    // and an entry that cannot be read.
+    void smallDiary()
+    {
+        entry(QDate(2021, 1, 4), "We walked by the {\\b ri}ver in the rain.");
+        entry(QDate(2021, 1, 9), "Nothing happened.");
+        entry(QDate(2021, 2, 1), "RAIN again, and more rain; rainy days.");
+        entry(QDate(2021, 3, 15), "A long day. " + QByteArray("word ").repeated(30)
+                                      + "Then the rain stopped at last and the sun came out over the hills.");
+        // An entry file whose reading fails whoever runs the test: the memory
+        // of this process at address 0.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), EntryFileName(QDate(2021, 2, 20))));
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<TempProgramFolder>();
+        SetDateFormats(DateFormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+        PinClock(QDateTime(QDate(2021, 6, 1), QTime(10, 0)));
+    }
+    void cleanup()
+    {
+        UnpinClock();
+        folder.reset();
+    }
+
+    void matchPlaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<bool>("wholeWords");
+        QTest::addColumn<QList<int>>("places");
+        QTest::newRow("any case") << "Rain, rain, RAIN" << "rain" << false << QList<int>{0, 6, 12};
+        QTest::newRow("inside words") << "rainy brain" << "rain" << false << QList<int>{0, 7};
+        QTest::newRow("whole words") << "rainy brain rain." << "rain" << true << QList<int>{12};
+        QTest::newRow("no overlaps") << "aaaa" << "aa" << false << QList<int>{0, 2};
+        QTest::newRow("no-break space is a blank")
+            << QStringLiteral("new\u00a0moon") << "new moon" << false << QList<int>{0};
+        QTest::newRow("empty needle") << "text" << "" << false << QList<int>{};
+    }
+    void matchPlaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(bool, wholeWords);
+        QFETCH(QList<int>, places);
+        QCOMPARE(MatchPlaces(text, needle, wholeWords), places);
+        // Find Any and the list never disagree on whether an entry holds it.
+        if (!wholeWords)
+            QCOMPARE(TextContains(text, needle), !places.isEmpty());
+    }
+
+    void rowsOfADiary()
+    {
+        smallDiary();
+        const QList<EntryMatches> rows =
+            FindAllEntries(QDate(2021, 1, 1), QDate(2021, 12, 31), QStringLiteral("rain"), QString(), false);
+        QList<QDate> dates;
+        QList<int> counts;
+        for (const EntryMatches &m : rows) {
+            dates << m.date;
+            counts << m.count;
+        }
+        QCOMPARE(dates, (QList<QDate>{QDate(2021, 1, 4), QDate(2021, 2, 1), QDate(2021, 2, 20),
+                                      QDate(2021, 3, 15)}));
+        QCOMPARE(counts, (QList<int>{1, 3, 0, 1}));
+        QVERIFY(rows[2].error.contains(QStringLiteral("20210220")));
+        // The line around the first place, with the place marked.
+        const EntryMatches &first = rows[0];
+        QCOMPARE(first.snippet.mid(first.snippetMatch, first.matchLength), QStringLiteral("rain"));
+        QCOMPARE(first.snippet, QStringLiteral("We walked by the river in the rain."));
+        const EntryMatches &longOne = rows[3];
+        QVERIFY(longOne.snippet.startsWith(QChar(0x2026)));
+        QVERIFY(longOne.snippet.size() <= 100);
+        QCOMPARE(longOne.snippet.mid(longOne.snippetMatch, 4), QStringLiteral("rain"));
+        QVERIFY(!longOne.snippet.contains(QLatin1Char('\n')));
+
+        // Whole words leave "rainy" and "brain" out.
+        const QList<EntryMatches> whole =
+            FindAllEntries(QDate(2021, 1, 1), QDate(2021, 12, 31), QStringLiteral("rain"), QString(), true);
+        QCOMPARE(whole[1].count, 2);
+        // Found by Find Any exactly where the list has a row.
+        const SearchResult any = SearchEntries(QDate(2021, 1, 5), QDate(2021, 12, 31),
+                                               QStringLiteral("rain"), QString());
+        QCOMPARE(any.date, QDate(2021, 2, 1));
+    }
+
+    void windowFollowsTheTyping()
+    {
+        smallDiary();
+        TFindAllForm form;
+        int searches = 0;
+        form.BeforeSearch = [&searches] { ++searches; };
+        form.show();
+        QSignalSpy done(&form, &TFindAllForm::SearchDone);
+        QTest::keyClicks(form.SearchBox, QStringLiteral("hap"));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(searches, 1); // one search for the three letters typed
+        // The entry that cannot be read is listed after every search.
+        QCOMPARE(form.ShownDates(), (QList<QDate>{QDate(2021, 1, 9), QDate(2021, 2, 20)}));
+        QCOMPARE(form.CountLabel->text(), QStringLiteral("1 entry"));
+
+        form.SearchBox->clear();
+        QTest::keyClicks(form.SearchBox, QStringLiteral("rain"));
+        QTRY_COMPARE(form.CountLabel->text(), QStringLiteral("3 entries"));
+        const QList<QDate> oldestFirst = {QDate(2021, 1, 4), QDate(2021, 2, 1), QDate(2021, 3, 15),
+                                          QDate(2021, 2, 20)};
+        QCOMPARE(form.ShownDates(), oldestFirst);
+        QTreeWidgetItem *top = form.Results->topLevelItem(0);
+        QCOMPARE(top->text(0), FormatDate(QStringLiteral("ddddd"), QDate(2021, 1, 4))); // short date format
+        QCOMPARE(top->text(1), QStringLiteral("1"));
+        QTreeWidgetItem *unreadable = form.Results->topLevelItem(3);
+        QVERIFY(!(unreadable->flags() & Qt::ItemIsEnabled));
+        QVERIFY(unreadable->text(2).contains(QStringLiteral("20210220")));
+
+        form.NewestFirst->setChecked(true);
+        QCOMPARE(form.ShownDates(), (QList<QDate>{QDate(2021, 3, 15), QDate(2021, 2, 1),
+                                                  QDate(2021, 1, 4), QDate(2021, 2, 20)}));
+
+        // Down from the box moves through the rows; Enter opens the row.
+        QSignalSpy open(&form, &TFindAllForm::OpenEntry);
+        QTest::keyClick(form.SearchBox, Qt::Key_Down);
+        QTest::keyClick(form.SearchBox, Qt::Key_Down);
+        QTest::keyClick(form.SearchBox, Qt::Key_Return);
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open[0][0].toDate(), QDate(2021, 2, 1));
+        QCOMPARE(open[0][1].toString(), QStringLiteral("rain"));
+
+        // Whole words: "rainy" no longer counts.
+        form.WholeWords->setChecked(true);
+        QTRY_VERIFY(!form.Searching());
+        QCOMPARE(form.Results->topLevelItem(1)->text(1), QStringLiteral("2"));
+
+        // Enter straight after typing waits for the list, then opens.
+        form.SearchBox->clear();
+        QTest::keyClicks(form.SearchBox, QStringLiteral("sun"));
+        QTest::keyClick(form.SearchBox, Qt::Key_Return);
+        QTRY_COMPARE(open.size(), 2);
+        QCOMPARE(open[1][0].toDate(), QDate(2021, 3, 15));
+    }
+};
+
+QTEST_MAIN(TestFindAll)
+#include "tst_findall.moc"
