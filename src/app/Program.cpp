@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/CommandLine.h"
 #include "app/MainScreen.h"
 #include "app/MessageBoxes.h"
 #include "base/Messages.h"
@@ -70,6 +71,13 @@ static void ShowWindowInFront(QWidget *window)
 
 int RunProgram(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (IsCommandLine(arguments)) {
+        QCoreApplication app(argc, argv);
+        return RunCommandLine(arguments);
+    }
     const bool minimized = startedMinimized(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillary"));

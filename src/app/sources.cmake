@@ -16,5 +16,6 @@ target_sources(quillary_gui PRIVATE
   app/OpeningMessage.cpp app/OpeningMessage.h
   app/SingleInstance.cpp app/SingleInstance.h
   app/Printers.cpp app/Printers.h
+  app/CommandLine.cpp app/CommandLine.h
   app/Program.cpp app/Program.h
 )

@@ -1,0 +1,330 @@
+#include "app/CommandLine.h"
+
+#include "base/Clock.h"
+#include "base/ProgramFolder.h"
+#include "base/SafeFile.h"
+#include "base/Version.h"
+#include "output/EntryExport.h"
+#include "output/EntrySearch.h"
+#include "richtext/RtfPlainText.h"
+#include "store/EntryFiles.h"
+#include "store/Opasswrd.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int NothingFound = 1;
+constexpr int CannotOpen = 2;
+constexpr int UsageError = 64;
+
+const char Usage[] =
+    "Usage: quillary [--home DIR] COMMAND ...\n"
+    "       quillary [-iconic]                 open the diary's window\n"
+    "\n"
+    "Commands (they only read the diary, and may run while the window is open):\n"
+    "  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd<TAB>a line around it\n"
+    "  show DATE                     the text of the entry of DATE\n"
+    "  list [FROM [TO]]              the dates that have entries\n"
+    "  export [--from DATE] [--to DATE] [--format rtf|txt] DIR\n"
+    "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
+    "                                export does) or as UTF-8 text, yyyymmdd.txt\n"
+    "\n"
+    "Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else\n"
+    "the one the window opens. With a password, it is read from the terminal (or from the first\n"
+    "line of standard input when that is no terminal).\n"
+    "\n"
+    "  --help       this text\n"
+    "  --version    the program's version\n"
+    "\n"
+    "Exit status: 0 done, 1 nothing found (search) or no such entry (show), 2 wrong password or\n"
+    "unreadable diary, 64 wrong arguments.\n";
+
+void Print(FILE *file, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
+}
+
+int UsageFailure(FILE *err, const QString &why)
+{
+    Print(err, QStringLiteral("quillary: %1\n").arg(why));
+    std::fputs(Usage, err);
+    return UsageError;
+}
+
+bool ParseDate(const QString &text, QDate *date)
+{
+    *date = QDate::fromString(text, Qt::ISODate);
+    return date->isValid() && text.size() == 10;
+}
+
+// A line typed at the terminal without echo, or the first line of what is
+// piped in.
+QString ReadPassword(FILE *err)
+{
+    std::string line;
+    if (::isatty(STDIN_FILENO)) {
+        std::fputs("Password: ", err);
+        std::fflush(err);
+        termios saved{};
+        const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+        if (quiet) {
+            termios silent = saved;
+            silent.c_lflag &= ~tcflag_t(ECHO);
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+        }
+        std::getline(std::cin, line);
+        if (quiet)
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fputs("\n", err);
+    } else {
+        std::getline(std::cin, line);
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromStdString(line);
+}
+
+// The password of the entry files, asked for when the diary has one; false
+// when the one given is wrong.
+bool OpenDiary(FILE *err, QString *password)
+{
+    if (QFileInfo::exists(EntriesFolder() + QStringLiteral("PASSWORD.JNL"))) {
+        Print(err, QStringLiteral("quillary: a change of the diary's password is unfinished; start "
+                                  "the window once to complete it\n"));
+        return false;
+    }
+    const QString stored = ReadStoredPassword();
+    if (stored.isEmpty()) {
+        password->clear();
+        return true;
+    }
+    if (ReadPassword(err) != stored) {
+        Print(err, QStringLiteral("quillary: wrong password\n"));
+        return false;
+    }
+    *password = stored;
+    return true;
+}
+
+QDate FirstEntry()
+{
+    return EarliestEntryDate(Today());
+}
+QDate LastEntry()
+{
+    return LatestEntryDate(Today());
+}
+
+int Search(QStringList args, FILE *out, FILE *err)
+{
+    bool whole = false;
+    if (!args.isEmpty() && args.first() == QLatin1String("--whole-words")) {
+        whole = true;
+        args.removeFirst();
+    }
+    if (args.size() != 1 || args.first().isEmpty())
+        return UsageFailure(err, QStringLiteral("search needs one TEXT"));
+    QString password;
+    if (!OpenDiary(err, &password))
+        return CannotOpen;
+    int found = 0;
+    for (const EntryMatches &m : FindAllEntries(FirstEntry(), LastEntry(), args.first(), password, whole)) {
+        if (!m.error.isEmpty()) {
+            Print(err, QStringLiteral("quillary: %1\n").arg(m.error));
+            continue;
+        }
+        ++found;
+        Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\t') + m.snippet + QLatin1Char('\n'));
+    }
+    return found > 0 ? Done : NothingFound;
+}
+
+int Show(const QStringList &args, FILE *out, FILE *err)
+{
+    QDate date;
+    if (args.size() != 1 || !ParseDate(args.first(), &date))
+        return UsageFailure(err, QStringLiteral("show needs one DATE, as 2024-03-05"));
+    QString password;
+    if (!OpenDiary(err, &password))
+        return CannotOpen;
+    if (!EntryFileExists(date)) {
+        Print(err, QStringLiteral("quillary: no entry for %1\n").arg(date.toString(Qt::ISODate)));
+        return NothingFound;
+    }
+    QByteArray rtf;
+    QString error;
+    if (!ReadEntryFile(EntryFileName(date), password, &rtf, &error)) {
+        Print(err, QStringLiteral("quillary: %1\n").arg(error));
+        return CannotOpen;
+    }
+    QString text = EntryPlainText(rtf);
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    Print(out, text);
+    return Done;
+}
+
+int List(const QStringList &args, FILE *out, FILE *err)
+{
+    if (args.size() > 2)
+        return UsageFailure(err, QStringLiteral("list takes at most FROM and TO"));
+    QDate from = FirstEntry();
+    QDate to = LastEntry();
+    if (args.size() > 0 && !ParseDate(args[0], &from))
+        return UsageFailure(err, QStringLiteral("FROM is no date as 2024-03-05"));
+    if (args.size() > 1 && !ParseDate(args[1], &to))
+        return UsageFailure(err, QStringLiteral("TO is no date as 2024-03-05"));
+    // The dates come from the files' names: nothing is read or deciphered.
+    for (QDate date = from; date.isValid() && date <= to; date = date.addDays(1))
+        if (EntryFileExists(date))
+            Print(out, date.toString(Qt::ISODate) + QLatin1Char('\n'));
+    return Done;
+}
+
+int Export(QStringList args, FILE *out, FILE *err)
+{
+    QDate from = FirstEntry();
+    QDate to = LastEntry();
+    QString format = QStringLiteral("rtf");
+    QString folder;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == QLatin1String("--from") || arg == QLatin1String("--to")) {
+            QDate *date = arg == QLatin1String("--from") ? &from : &to;
+            if (args.isEmpty() || !ParseDate(args.takeFirst(), date))
+                return UsageFailure(err, arg + QStringLiteral(" needs a DATE, as 2024-03-05"));
+        } else if (arg == QLatin1String("--format")) {
+            format = args.isEmpty() ? QString() : args.takeFirst();
+            if (format != QLatin1String("rtf") && format != QLatin1String("txt"))
+                return UsageFailure(err, QStringLiteral("--format is rtf or txt"));
+        } else if (arg.startsWith(QLatin1String("--")) || !folder.isEmpty()) {
+            return UsageFailure(err, QStringLiteral("export does not know %1").arg(arg));
+        } else {
+            folder = arg;
+        }
+    }
+    if (folder.isEmpty())
+        return UsageFailure(err, QStringLiteral("export needs a DIR"));
+    if (!QFileInfo(folder).isDir()) {
+        Print(err, QStringLiteral("quillary: %1 is no folder\n").arg(folder));
+        return NothingFound;
+    }
+    QString password;
+    if (!OpenDiary(err, &password))
+        return CannotOpen;
+    int written = 0;
+    QStringList failed;
+    if (format == QLatin1String("rtf")) {
+        const ExportResult result = ExportEntries(from, to, folder, password);
+        written = result.written;
+        failed = result.failed;
+    } else {
+        for (QDate date = from; date.isValid() && date <= to; date = date.addDays(1)) {
+            if (!EntryFileExists(date))
+                continue;
+            QByteArray rtf;
+            QString error;
+            const QString target = QDir(folder).filePath(date.toString(QStringLiteral("yyyyMMdd"))
+                                                         + QStringLiteral(".txt"));
+            QString text;
+            if (ReadEntryFile(EntryFileName(date), password, &rtf, &error)) {
+                text = EntryPlainText(rtf).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+                if (!text.endsWith(QLatin1Char('\n')))
+                    text += QLatin1Char('\n');
+            }
+            if (error.isEmpty() && WriteFileAtomically(target, text.toUtf8(), &error))
+                ++written;
+            else
+                failed << error;
+        }
+    }
+    for (const QString &failure : std::as_const(failed))
+        Print(err, QStringLiteral("quillary: %1\n").arg(failure));
+    Print(out, (written == 1 ? QStringLiteral("1 entry written to %2\n")
+                             : QStringLiteral("%1 entries written to %2\n").arg(written))
+                   .arg(QDir(folder).absolutePath()));
+    return failed.isEmpty() ? Done : CannotOpen;
+}
+
+} // namespace
+
+bool IsCommandLine(const QStringList &arguments)
+{
+    // The toolkit's options that take a value ("-platform offscreen").
+    static const QStringList withValue = {
+        QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+        QStringLiteral("-plugin"), QStringLiteral("-qwindowgeometry"), QStringLiteral("-geometry"),
+        QStringLiteral("-qwindowicon"), QStringLiteral("-qwindowtitle"), QStringLiteral("-title"),
+        QStringLiteral("-style"), QStringLiteral("-stylesheet"), QStringLiteral("-session"),
+        QStringLiteral("-display"), QStringLiteral("-name"), QStringLiteral("-qwindowtitle")};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (withValue.contains(arg)) {
+            ++i;
+            continue;
+        }
+        if (arg == QLatin1String("-iconic") || arg == QLatin1String("--minimized")
+            || arg == QLatin1String("--minimised") || arg == QLatin1String("-reverse"))
+            continue;
+        // Long options are the commands' ("--help", "--home DIR", and any
+        // the program does not know, which get the usage).
+        if (arg.startsWith(QLatin1String("--")) || arg == QLatin1String("-h"))
+            return true;
+        if (!arg.startsWith(QLatin1Char('-')))
+            return true; // a command, or a word the window does not take
+        // Options of the window (-iconic) and of the toolkit (-platform
+        // offscreen) come before any command.
+    }
+    return false;
+}
+
+int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
+{
+    QStringList args = arguments;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            std::fputs(Usage, out);
+            return Done;
+        }
+        if (option == QLatin1String("--version")) {
+            Print(out, QStringLiteral("Quillary %1\n").arg(QString::fromLatin1(ProgramVersion)));
+            return Done;
+        }
+        if (option == QLatin1String("--home")) {
+            if (args.isEmpty())
+                return UsageFailure(err, QStringLiteral("--home needs a DIR"));
+            const QString home = args.takeFirst();
+            if (!QFileInfo(home).isDir()) {
+                Print(err, QStringLiteral("quillary: %1 is no folder\n").arg(home));
+                return CannotOpen;
+            }
+            SetProgramFolder(QDir(home).absolutePath());
+            continue;
+        }
+        return UsageFailure(err, QStringLiteral("unknown option %1").arg(option));
+    }
+    if (args.isEmpty())
+        return UsageFailure(err, QStringLiteral("no COMMAND"));
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("search"))
+        return Search(args, out, err);
+    if (command == QLatin1String("show"))
+        return Show(args, out, err);
+    if (command == QLatin1String("list"))
+        return List(args, out, err);
+    if (command == QLatin1String("export"))
+        return Export(args, out, err);
+    return UsageFailure(err, QStringLiteral("unknown command %1").arg(command));
+}

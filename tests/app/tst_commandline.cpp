@@ -1,0 +1,199 @@
+// The diary from the command line, run as the user runs it: the program
+// started as a process, its output, messages and exit status, beside the
+// results window's search on the same diary.
+
+#include "TestSupport.h"
+
+#include "base/Clock.h"
+#include "base/IniFile.h"
+#include "base/PasswordCodec.h"
+#include "output/EntrySearch.h"
+#include "store/EntryFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray Rtf(const QByteArray &body)
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + body + "\\par}";
+}
+
+// Every file of a folder with a hash of its bytes.
+QStringList Snapshot(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = it.next();
+        QFile f(name);
+        f.open(QIODevice::ReadOnly);
+        files << name + QLatin1Char(' ')
+                + QString::fromLatin1(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> diary;
+
+    Run run(const QStringList &arguments, const QByteArray &input = QByteArray())
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLARY_HOME"), diary->path());
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // no window system is needed
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QUILLARY_PROGRAM), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        Run r;
+        if (!process.waitForFinished(30000))
+            return r;
+        r.status = process.exitCode();
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    void entry(const QDate &date, const QByteArray &body, const QString &password = QString())
+    {
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(date), Rtf(body), password, nullptr));
+    }
+
+private slots:
+    void init()
+    {
+        diary = std::make_unique<TempProgramFolder>();
+        entry(QDate(2023, 12, 31), "New Year's Eve with the {\\b Lindqvists}.");
+        entry(QDate(2024, 3, 5), "Rain all day.\\par Lindqvist called twice.");
+        entry(QDate(2024, 3, 9), "Nothing much.");
+    }
+    void cleanup() { diary.reset(); }
+
+    void helpVersionAndWrongArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("inOut"); // a text standard output holds
+        QTest::addColumn<QString>("inErr"); // a text standard error holds
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "search [--whole-words] TEXT" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Quillary 2.9f" << "";
+        QTest::newRow("unknown command") << QStringList{"serch", "x"} << 64 << "" << "unknown command serch";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 64 << "" << "Usage:";
+        QTest::newRow("show without a date") << QStringList{"show"} << 64 << "" << "show needs one DATE";
+        QTest::newRow("show with a bad date") << QStringList{"show", "5.3.2024"} << 64 << "" << "DATE";
+        QTest::newRow("export without a folder") << QStringList{"export", "--format", "txt"} << 64 << ""
+                                                  << "export needs a DIR";
+        QTest::newRow("bad format") << QStringList{"export", "--format", "doc", "/tmp"} << 64 << ""
+                                    << "--format is rtf or txt";
+        QTest::newRow("--home that is no folder") << QStringList{"--home", "/nonexistent/x", "list"} << 2
+                                                  << "" << "is no folder";
+    }
+    void helpVersionAndWrongArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, inOut);
+        QFETCH(QString, inErr);
+        const Run r = run(arguments);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.out.contains(inOut), qPrintable(r.out));
+        QVERIFY2(r.err.contains(inErr), qPrintable(r.err));
+    }
+
+    void searchListsWhatTheResultsWindowLists()
+    {
+        const QStringList before = Snapshot(diary->path());
+        const Run r = run({QStringLiteral("search"), QStringLiteral("lindqvist")});
+        QCOMPARE(r.status, 0);
+        QStringList expected;
+        for (const EntryMatches &m : FindAllEntries(QDate(2023, 1, 1), QDate(2024, 12, 31),
+                                                    QStringLiteral("lindqvist"), QString(), false))
+            expected << m.date.toString(Qt::ISODate) + QLatin1Char('\t') + m.snippet;
+        QCOMPARE(expected.size(), 2);
+        QCOMPARE(r.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QVERIFY(r.out.startsWith(QStringLiteral("2023-12-31\tNew Year's Eve with the Lindqvists.")));
+
+        QCOMPARE(run({QStringLiteral("search"), QStringLiteral("--whole-words"), QStringLiteral("Lindqvist")}).out,
+                 QStringLiteral("2024-03-05\tRain all day. Lindqvist called twice.\n"));
+        const Run none = run({QStringLiteral("search"), QStringLiteral("snow")});
+        QCOMPARE(none.status, 1);
+        QCOMPARE(none.out, QString());
+        // Nothing of the diary was written, not even a lock.
+        QCOMPARE(Snapshot(diary->path()), before);
+    }
+
+    void showListAndExport()
+    {
+        Run r = run({QStringLiteral("show"), QStringLiteral("2024-03-05")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("Rain all day.\nLindqvist called twice.\n"));
+        r = run({QStringLiteral("show"), QStringLiteral("2024-03-06")});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.err.contains(QStringLiteral("no entry for 2024-03-06")));
+
+        QCOMPARE(run({QStringLiteral("list")}).out, QStringLiteral("2023-12-31\n2024-03-05\n2024-03-09\n"));
+        QCOMPARE(run({QStringLiteral("list"), QStringLiteral("2024-01-01")}).out,
+                 QStringLiteral("2024-03-05\n2024-03-09\n"));
+        QCOMPARE(run({QStringLiteral("list"), QStringLiteral("2024-01-01"), QStringLiteral("2024-03-06")}).out,
+                 QStringLiteral("2024-03-05\n"));
+
+        QTemporaryDir out;
+        r = run({QStringLiteral("export"), QStringLiteral("--from"), QStringLiteral("2024-01-01"),
+                 QStringLiteral("--format"), QStringLiteral("txt"), out.path()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), (QStringList{"20240305.txt", "20240309.txt"}));
+        QFile text(out.filePath(QStringLiteral("20240305.txt")));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QCOMPARE(text.readAll(), QByteArray("Rain all day.\nLindqvist called twice.\n"));
+        r = run({QStringLiteral("export"), QStringLiteral("--to"), QStringLiteral("2023-12-31"), out.path()});
+        QCOMPARE(r.status, 0);
+        QFile rtf(out.filePath(QStringLiteral("20231231.RTF")));
+        QVERIFY(rtf.open(QIODevice::ReadOnly));
+        QCOMPARE(rtf.readAll(), Rtf("New Year's Eve with the {\\b Lindqvists}."));
+    }
+
+    void passwordFromStandardInput()
+    {
+        // A diary under a password: its entries enciphered, the password
+        // stored as the program stores it.
+        diary.reset();
+        diary = std::make_unique<TempProgramFolder>();
+        entry(QDate(2024, 3, 5), "Secret plans.", QStringLiteral("TULIP 7"));
+        IniFile(diary->file(QStringLiteral("QY.INI")))
+            .WriteString(QStringLiteral("Security"), QStringLiteral("Password"), EncryptString(QStringLiteral("TULIP 7")));
+        const Run right = run({QStringLiteral("show"), QStringLiteral("2024-03-05")}, "TULIP 7\n");
+        QCOMPARE(right.status, 0);
+        QCOMPARE(right.out, QStringLiteral("Secret plans.\n"));
+        const Run wrong = run({QStringLiteral("search"), QStringLiteral("plans")}, "tulip\n");
+        QCOMPARE(wrong.status, 2);
+        QCOMPARE(wrong.out, QString());
+        QVERIFY(wrong.err.contains(QStringLiteral("wrong password")));
+        QCOMPARE(run({QStringLiteral("search"), QStringLiteral("plans")}, "TULIP 7").out,
+                 QStringLiteral("2024-03-05\tSecret plans.\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
