@@ -122,8 +122,10 @@ void MakeSnippet(const QString &text, int at, int length, EntryMatches *m)
     constexpr int Width = 80;
     int start = qMax(0, at - Before);
     if (start > 0) {
-        const int blank = int(text.lastIndexOf(QLatin1Char(' '), at - 1));
-        if (blank >= start - 10 && blank < at)
+        // From the start of a word: the first blank after the start and
+        // before the place.
+        const int blank = int(text.indexOf(QLatin1Char(' '), start));
+        if (blank >= 0 && blank + 1 < at)
             start = blank + 1;
     }
     int end = qMin(int(text.size()), qMax(at + length, start + Width));

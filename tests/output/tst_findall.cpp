@@ -109,7 +109,9 @@ private slots:
         QCOMPARE(first.snippet.mid(first.snippetMatch, first.matchLength), QStringLiteral("rain"));
         QCOMPARE(first.snippet, QStringLiteral("We walked by the river in the rain."));
         const EntryMatches &longOne = rows[3];
-        QVERIFY(longOne.snippet.startsWith(QChar(0x2026)));
+        // From the start of a word some way before the place.
+        QCOMPARE(longOne.snippet.left(longOne.snippetMatch),
+                 QStringLiteral("\u2026word word word word Then the "));
         QVERIFY(longOne.snippet.size() <= 100);
         QCOMPARE(longOne.snippet.mid(longOne.snippetMatch, 4), QStringLiteral("rain"));
         QVERIFY(!longOne.snippet.contains(QLatin1Char('\n')));
