@@ -14,6 +14,7 @@
 #include "output/EntryExport.h"
 #include "output/EntryPrinting.h"
 #include "output/EntrySearch.h"
+#include "output/EntryTextCache.h"
 #include "output/FindAll.h"
 #include "output/Lookfor.h"
 #include "richtext/RtfReader.h"
@@ -203,10 +204,24 @@ void benchDiary(int years, int runs, const QString &password)
 
     const QString absent = QStringLiteral("xylophonequartz");
     const double base = timeRuns(runs, [&] { rawScan(diary, password, absent.toLatin1()); });
+    // Cold: the entries' texts not in memory yet (as before the background
+    // fill after start-up has run); warm: in memory, each file's size and
+    // times checked.
     const double full = timeRuns(runs, [&] {
+        ForgetEntryTexts();
         SearchEntries(diary.first, diary.last, absent, password);
     });
-    row("Find Any, text in no entry (full scan)", full, "read, decipher, search bytes", base);
+    row("Find Any, text in no entry (full scan, cold)", full, "read, decipher, search bytes", base);
+    const double warm = timeRuns(runs, [&] { SearchEntries(diary.first, diary.last, absent, password); });
+    row("Find Any, text in no entry (full scan, warm)", warm, "read, decipher, search bytes", base);
+    const EntryTextCacheSize kept = EntryTextCacheFill();
+    qint64 utf8 = 0;
+    {
+        QString text;
+        for (QDate d = diary.first; d <= diary.last; d = d.addDays(1))
+            if (CachedEntryText(d, password, &text, nullptr))
+                utf8 += text.toUtf8().size();
+    }
 
     // A text only the last entry holds.
     QByteArray lastRtf;
@@ -216,7 +231,7 @@ void benchDiary(int years, int runs, const QString &password)
     const double lastOnly = timeRuns(runs, [&] {
         SearchEntries(diary.first, diary.last, QStringLiteral("ZebraCrossing"), password);
     });
-    row("Find Any, text only in the last entry", lastOnly, "read, decipher, search bytes", base);
+    row("Find Any, text only in the last entry (warm)", lastOnly, "read, decipher, search bytes", base);
 
     QTemporaryDir out, copy;
     const double copied = timeRuns(runs, [&] { copyAll(copy.path()); });
@@ -353,6 +368,9 @@ void benchDiary(int years, int runs, const QString &password)
                 mb, mb / (docMs / 1e3), mb / (textMs / 1e3), mb / (writeMs / 1e3));
     std::printf("Merged printing of a year to PDF: %d pages, %.1f pages/s\n", printedPages,
                 printedPages / (printMs / 1e3));
+    std::printf("Entries' texts in memory: %d entries, %.1f M characters (%.1f MB as UTF-16) for "
+                "%.1f MB of plain text in UTF-8\n",
+                kept.entries, kept.characters / 1e6, kept.characters * 2 / 1e6, utf8 / 1e6);
     SetProgramFolder(QString());
 }
 

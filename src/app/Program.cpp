@@ -7,11 +7,17 @@
 #include "base/ProgramFolder.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
+#include "base/Clock.h"
+#include "output/EntryTextCache.h"
+#include "store/EntryFiles.h"
 #include "base/Version.h"
 #include "store/Opasswrd.h"
 #include "store/PasswordChange.h"
 
 #include <QApplication>
+#include <QFuture>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -135,5 +141,16 @@ int RunProgram(int argc, char *argv[])
         mainScreen.showMinimized();
     else
         mainScreen.show();
-    return app.exec();
+    // Once the window is up, the entries' texts are read into memory in the
+    // background, so that the first search need not read them.
+    QFuture<void> filling;
+    QTimer::singleShot(1000, &mainScreen, [&filling, &mainScreen] {
+        const QDate today = Today();
+        filling = QtConcurrent::run(FillEntryTextCache, EarliestEntryDate(today), LatestEntryDate(today),
+                                    mainScreen.UserPassword);
+    });
+    const int status = app.exec();
+    StopFillingEntryTextCache();
+    filling.waitForFinished();
+    return status;
 }

@@ -1,5 +1,7 @@
 #include "output/EntrySearch.h"
 
+#include "output/EntryTextCache.h"
+
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
 
@@ -41,9 +43,9 @@ struct Probe
 
 void probe(Probe &p, const QStringMatcher &matcher, const QString &password)
 {
-    QByteArray plain;
-    p.readable = ReadEntryFile(p.fileName, password, &plain, &p.error);
-    p.match = p.readable && contains(EntryPlainText(plain), matcher);
+    QString text;
+    p.readable = CachedEntryText(p.date, password, &text, &p.error);
+    p.match = p.readable && contains(text, matcher);
 }
 } // namespace
 
@@ -75,8 +77,10 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
         batch.clear();
     };
     for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
-        if (!EntryFileExists(date))
+        if (!EntryFileExists(date)) {
+            ForgetEntryText(date); // removed since it was read
             continue;
+        }
         if (progress)
             progress(date);
         batch.append({date, EntryFileName(date), false, false, QString()});
@@ -163,18 +167,19 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
             EntryMatches m;
             m.date = date;
             all.append(m);
+        } else {
+            ForgetEntryText(date); // removed since it was read
         }
     }
     QtConcurrent::blockingMap(all, [&](EntryMatches &m) {
         if (cancel && *cancel)
             return;
-        QByteArray plain;
-        if (!ReadEntryFile(EntryFileName(m.date), password, &plain, &m.error)) {
+        QString plainText;
+        if (!CachedEntryText(m.date, password, &plainText, &m.error)) {
             if (m.error.isEmpty())
                 m.error = QStringLiteral("The entry could not be read");
             return;
         }
-        const QString plainText = EntryPlainText(plain);
         const QList<int> places = MatchPlaces(plainText, text, wholeWords);
         m.count = int(places.size());
         if (!places.isEmpty()) {

@@ -2,6 +2,7 @@
 target_sources(quillary_core PRIVATE
   output/EntryExport.cpp output/EntryExport.h
   output/EntrySearch.cpp output/EntrySearch.h
+  output/EntryTextCache.cpp output/EntryTextCache.h
 )
 target_sources(quillary_gui PRIVATE
   output/DirectoryListBox.cpp output/DirectoryListBox.h

@@ -6,10 +6,12 @@
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "output/EntrySearch.h"
+#include "output/EntryTextCache.h"
 #include "output/FindAll.h"
 #include "store/EntryFiles.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -178,6 +180,53 @@ private slots:
         QTest::keyClick(form.SearchBox, Qt::Key_Return);
         QTRY_COMPARE(open.size(), 2);
         QCOMPARE(open[1][0].toDate(), QDate(2021, 3, 15));
+    }
+
+    // The texts kept in memory follow the files: changed in place (with the
+    // modification time put back), added and removed by another program.
+    void textsInMemoryFollowTheFiles()
+    {
+        ForgetEntryTexts();
+        entry(QDate(2021, 1, 1), "alpha day");
+        entry(QDate(2021, 1, 2), "beta day");
+        FillEntryTextCache(QDate(2021, 1, 1), QDate(2021, 1, 31), QString());
+        QCOMPARE(EntryTextCacheFill().entries, 2);
+        auto datesOf = [](const QString &text) {
+            QList<QDate> dates;
+            for (const EntryMatches &m : FindAllEntries(QDate(2021, 1, 1), QDate(2021, 1, 31), text,
+                                                        QString(), false))
+                dates << m.date;
+            return dates;
+        };
+        QCOMPARE(datesOf(QStringLiteral("alpha")), QList<QDate>{QDate(2021, 1, 1)});
+
+        const QString first = EntryFileName(QDate(2021, 1, 1));
+        const QDateTime modified = QFileInfo(first).lastModified();
+        {
+            QFile f(first);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const QByteArray bytes = f.readAll();
+            QVERIFY(f.seek(bytes.indexOf("alpha")));
+            f.write("gamma"); // the same size
+        }
+        {
+            QFile f(first);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QFileInfo(first).lastModified(), modified);
+        QCOMPARE(datesOf(QStringLiteral("alpha")), QList<QDate>());
+        QCOMPARE(datesOf(QStringLiteral("gamma")), QList<QDate>{QDate(2021, 1, 1)});
+
+        entry(QDate(2021, 1, 3), "another beta");
+        QVERIFY(QFile::remove(EntryFileName(QDate(2021, 1, 2))));
+        QCOMPARE(datesOf(QStringLiteral("beta")), QList<QDate>{QDate(2021, 1, 3)});
+        QCOMPARE(EntryTextCacheFill().entries, 2);
+
+        // Another diary's texts are never taken for this one's.
+        TempProgramFolder other;
+        entry(QDate(2021, 1, 1), "delta");
+        QCOMPARE(datesOf(QStringLiteral("gamma")), QList<QDate>());
     }
 };
 

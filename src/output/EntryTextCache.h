@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The plain text of the entries, kept in memory so that searching the diary
+// again does not read and convert every file again.  Every look-up checks
+// the entry file's size and modification time first, so an entry changed,
+// added or removed by another program (a sync tool), or saved by this one,
+// is searched as it is now.  The texts of a diary with a password are held
+// deciphered in memory only, as the shown page is, never on disk.
+
+// The text of the entry of a date, from memory when its file has not changed
+// since it was read, else read now.  False with the reason when the entry
+// cannot be read (or has no file).  Safe to call from several threads.
+bool CachedEntryText(const QDate &date, const QString &password, QString *text, QString *error);
+
+// Reads every entry from first to last into memory, on every core; meant to
+// run in the background after the window shows.
+void FillEntryTextCache(const QDate &first, const QDate &last, const QString &password);
+
+// Makes a fill that is running end soon (the program is closing).
+void StopFillingEntryTextCache();
+
+// Forgets the text of a date whose entry is gone.
+void ForgetEntryText(const QDate &date);
+
+// Forgets every text (a password change, a diary folder of its own for a test).
+void ForgetEntryTexts();
+
+// What the texts in memory take: entries and characters.
+struct EntryTextCacheSize
+{
+    int entries = 0;
+    qint64 characters = 0;
+};
+EntryTextCacheSize EntryTextCacheFill();
