@@ -40,6 +40,12 @@ enum Property {
     PictureMapMode,
     // QTextCharFormat: the run was marked right to left (\rtlch).
     RightToLeftRun,
+    // QTextListFormat: the number of the first item (\levelstartat), and
+    // the indents of the list's level in twips (\li and \fi of the level),
+    // which the items' own paragraph measures are counted from.
+    ListStart,
+    ListLeftTwips,
+    ListFirstTwips,
 };
 
 // What the bytes of a picture are.  Bitmaps of other kinds are kept as PNG.

@@ -48,6 +48,16 @@ const std::unordered_map<std::string_view, Keyword> &Table()
             {"picwgoal", {Kw::PicWGoal}}, {"pichgoal", {Kw::PicHGoal}},
             {"picscalex", {Kw::PicScaleX}}, {"picscaley", {Kw::PicScaleY}},
             {"wbmbitspixel", {Kw::WbmBitsPixel}}, {"wbmwidthbytes", {Kw::WbmWidthBytes}},
+            {"listtable", {Kw::ListTable}}, {"listoverridetable", {Kw::ListOverrideTable}},
+            {"list", {Kw::List}}, {"listlevel", {Kw::ListLevel}}, {"listid", {Kw::ListId}},
+            {"levelnfc", {Kw::LevelNfc}}, {"levelnfcn", {Kw::LevelNfc}},
+            {"levelstartat", {Kw::LevelStartAt}}, {"leveltext", {Kw::LevelText}},
+            {"listoverride", {Kw::ListOverride}}, {"ls", {Kw::Ls}}, {"ilvl", {Kw::Ilvl}},
+            {"listtext", {Kw::ListText}}, {"pntext", {Kw::ListText}}, {"pn", {Kw::Pn}},
+            {"pnlvlblt", {Kw::PnBullet}}, {"pnlvlbody", {Kw::PnBody}}, {"pnlvl", {Kw::PnLevel}},
+            {"pndec", {Kw::PnDecimal}}, {"pnlcltr", {Kw::PnLowerLetter}},
+            {"pnucltr", {Kw::PnUpperLetter}}, {"pnlcrm", {Kw::PnLowerRoman}},
+            {"pnucrm", {Kw::PnUpperRoman}}, {"pnstart", {Kw::PnStart}},
             {"par", {Kw::Par}}, {"sect", {Kw::Sect}}, {"row", {Kw::Row}},
             {"nestrow", {Kw::Row}},
             {"line", {Kw::Line}}, {"tab", {Kw::Tab}}, {"page", {Kw::Page}},
@@ -73,9 +83,9 @@ const std::unordered_map<std::string_view, Keyword> &Table()
         // Destinations whose text is not part of the document.
         for (const char *w : {"info", "header", "headerl", "headerr",
                               "headerf", "footer", "footerl", "footerr", "footerf",
-                              "footnote", "annotation", "listtable",
-                              "listoverridetable", "revtbl", "rsidtbl", "filetbl",
-                              "objdata", "objclass", "nonshppict", "pn", "xe", "tc",
+                              "footnote", "annotation", "levelnumbers",
+                              "listname", "pntxta", "pntxtb", "listpicture", "revtbl", "rsidtbl", "filetbl",
+                              "objdata", "objclass", "nonshppict", "xe", "tc",
                               "txe", "themedata", "colorschememapping", "latentstyles",
                               "datastore", "xmlnstbl", "pgdsctbl", "template", "ud",
                               "generator", "userprops", "docvar", "bkmkstart", "bkmkend",
@@ -106,6 +116,9 @@ bool ReadableStarred(Kw kind)
     case Kw::FieldInstruction:
     case Kw::FieldResult:
     case Kw::CharStyle: // a character style of the style sheet
+    case Kw::ListTable:
+    case Kw::ListOverrideTable:
+    case Kw::Pn:
         return true;
     default:
         return false;

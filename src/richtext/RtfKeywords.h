@@ -28,6 +28,11 @@ enum class Kw {
     TabRight, TabCenter, TabDecimal, TabStop, TabBar, RtlPar, LtrPar,
     // document format
     DefTab,
+    // lists: the list table and its overrides, a paragraph's list and
+    // level, the fallback text of its number, and the older \pn numbering
+    ListTable, ListOverrideTable, List, ListLevel, ListId, LevelNfc, LevelStartAt, LevelText,
+    ListOverride, Ls, Ilvl, ListText, Pn, PnBullet, PnBody, PnLevel, PnDecimal, PnLowerLetter,
+    PnUpperLetter, PnLowerRoman, PnUpperRoman, PnStart,
     // pictures
     PngBlip, JpegBlip, EmfBlip, WMetafile, DiBitmap, WBitmap, PicW, PicH, PicWGoal, PicHGoal,
     PicScaleX, PicScaleY, WbmBitsPixel, WbmWidthBytes,

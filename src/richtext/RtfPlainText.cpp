@@ -24,6 +24,7 @@ struct State
     bool fontTable = false;
     int font = -1;
     int uc = 1;
+    bool listItem = false; // the paragraph is an item of a list (\ls, \pn)
 };
 
 class PlainText
@@ -38,9 +39,21 @@ private:
     void Text(QByteArrayView text);
     void Bytes(QByteArrayView bytes);
     void Flush();
+    // The fallback text of a list item's number goes once it is known that
+    // the paragraph is a list item, as the document shows the number itself.
+    void SettleListText()
+    {
+        if (!listTextDone_)
+            return;
+        listTextDone_ = false;
+        if (stack_.back().listItem)
+            out_.truncate(listTextStart_);
+    }
     void Append(QChar c)
     {
         Flush();
+        if (listTextDepth_ == 0)
+            SettleListText();
         OpenCell();
         out_.append(c);
     }
@@ -60,6 +73,9 @@ private:
     QString out_;
     int ucSkip_ = 0;
     bool cellPending_ = false; // a cell ended; more text of the row needs a tab first
+    size_t listTextDepth_ = 0; // the depth of the \listtext group being read
+    qsizetype listTextStart_ = 0;
+    bool listTextDone_ = false;
     // The picture being passed over: the editor shows one of a known kind
     // with data as one object character, and so does the text here, so
     // that a match never spans a picture that the editor's find cannot.
@@ -94,6 +110,10 @@ void PlainText::Flush()
 
 void PlainText::Bytes(QByteArrayView bytes)
 {
+    if (listTextDone_ && listTextDepth_ == 0) {
+        Flush();
+        SettleListText();
+    }
     if (cellPending_) {
         Flush();
         OpenCell();
@@ -197,7 +217,28 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::Stylesheet:
     case Kw::SkipDestination:
     case Kw::FieldInstruction:
+    case Kw::ListTable:
+    case Kw::ListOverrideTable:
         state.skip = true;
+        break;
+    case Kw::Pn:
+        if (stack_.size() > 1)
+            stack_[stack_.size() - 2].listItem = true;
+        stack_.back().skip = true;
+        break;
+    case Kw::Ls:
+        state.listItem = value > 0;
+        break;
+    case Kw::Pard:
+        state.listItem = false;
+        break;
+    case Kw::ListText:
+        if (listTextDepth_ == 0) {
+            Flush();
+            SettleListText();
+            listTextStart_ = out_.size();
+            listTextDepth_ = stack_.size();
+        }
         break;
     case Kw::Pict:
         state.picture = true;
@@ -206,6 +247,8 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::Par:
     case Kw::Row:
         cellPending_ = false;
+        Flush();
+        SettleListText();
         Append(QLatin1Char('\n'));
         break;
     case Kw::Line:
@@ -281,6 +324,11 @@ QString PlainText::Run()
         }
         if (token.type == RtfToken::GroupClose) {
             ucSkip_ = 0;
+            if (listTextDepth_ > 0 && stack_.size() == listTextDepth_) {
+                Flush();
+                listTextDepth_ = 0;
+                listTextDone_ = true;
+            }
             if (stack_.back().fontTable && fontNumber_ >= 0 && stack_.size() > 1
                 && !stack_[stack_.size() - 2].fontTable) {
                 fontCodePages_.insert(fontNumber_, fontCodePage_);
@@ -319,9 +367,11 @@ QString PlainText::Run()
             case '-': Append(QChar(0x00AD)); break;
             case '_': Append(QChar(0x2011)); break;
             case '\n':
-            cellPending_ = false;
-            Append(QLatin1Char('\n'));
-            break;
+                cellPending_ = false;
+                Flush();
+                SettleListText();
+                Append(QLatin1Char('\n'));
+                break;
             default: break;
             }
             break;

@@ -11,8 +11,10 @@
 #include <QHash>
 #include <QList>
 #include <QTextBlock>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextOption>
 
 #include <vector>
@@ -29,6 +31,11 @@ enum class Destination {
     Stylesheet,       // style definitions
     FieldInstruction, // the instruction of a field (HYPERLINK "...")
     Picture,          // hex digits of a picture
+    ListTable,        // the lists' definitions
+    ListLevel,        // one level of a list definition
+    LevelText,        // the text of a level's number
+    ListOverrides,    // the list override table: \ls numbers of lists
+    Numbering,        // \pn: a paragraph's number of the older kind
     Skip,             // ignored, with everything nested in it
 };
 
@@ -80,6 +87,35 @@ struct ParaProps
     bool keep = false;
     std::vector<TabStop> tabs;
     QTextOption::TabType nextTab = QTextOption::LeftTab; // set by \tqr etc. before \tx
+    int list = 0;  // \lsN: the list override the paragraph is an item of; 0: none
+    int level = 0; // \ilvlN
+    // \pn: the paragraph's own number; ListStyleUndefined when none
+    QTextListFormat::Style numbering = QTextListFormat::ListStyleUndefined;
+    int numberingLevel = 0;
+    int numberingStart = 1;
+};
+
+bool IsListItem(const ParaProps &para)
+{
+    return para.list > 0 || para.numbering != QTextListFormat::ListStyleUndefined;
+}
+
+// One level of a list of the list table.
+struct ListLevelDef
+{
+    int nfc = 0; // \levelnfc: 0 decimal, 1-4 roman and letters, 23 bullet
+    int start = 1;
+    int leftIndent = 0;
+    int firstIndent = 0;
+    bool indentSet = false;
+    QString text; // \leveltext: its length, then text with level placeholders
+};
+
+struct ListDef
+{
+    int id = 0;
+    int levels = 0;
+    ListLevelDef level[9];
 };
 
 struct GroupState
@@ -105,6 +141,53 @@ struct Style
     ParaProps para;
     bool character = false;
 };
+
+// The list format of a level of the list table.
+QTextListFormat ListFormatOf(const ListLevelDef &def)
+{
+    QTextListFormat format;
+    QTextListFormat::Style style = QTextListFormat::ListDecimal;
+    switch (def.nfc) {
+    case 1: style = QTextListFormat::ListUpperRoman; break;
+    case 2: style = QTextListFormat::ListLowerRoman; break;
+    case 3: style = QTextListFormat::ListUpperAlpha; break;
+    case 4: style = QTextListFormat::ListLowerAlpha; break;
+    case 23:
+    case 255: {
+        // A bullet: which one, by its character (or its symbol font's).
+        style = QTextListFormat::ListDisc;
+        const QString text = def.text.mid(1);
+        const QChar c = text.isEmpty() ? QChar() : text.at(0);
+        const char16_t u = c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF ? c.unicode() - 0xF000
+                                                                          : c.unicode();
+        if (u == 'o' || u == 0x25E6 || u == 0x25CB)
+            style = QTextListFormat::ListCircle;
+        else if (u == 0xA7 || u == 0x25AA || u == 0x25A0 || u == 0x6E || u == 0xA8)
+            style = QTextListFormat::ListSquare;
+        break;
+    }
+    default: break;
+    }
+    format.setStyle(style);
+    if (style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle
+        && style != QTextListFormat::ListSquare) {
+        // The text before the first number and after the last: "(" and ")".
+        const QString text = def.text.mid(1, def.text.isEmpty() ? 0 : def.text.at(0).unicode());
+        qsizetype first = -1, last = -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).unicode() < 9) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        }
+        format.setNumberPrefix(first < 0 ? QString() : text.left(first));
+        format.setNumberSuffix(first < 0 ? QStringLiteral(".") : text.mid(last + 1));
+        if (def.start != 1)
+            format.setProperty(RtfFormat::ListStart, def.start); // bullets count nothing
+    }
+    return format;
+}
 
 struct Field
 {
@@ -231,6 +314,11 @@ private:
     void CommitFont();
     void CommitStyle();
     void ApplyStyle(int number, bool character);
+    void ListWord(Kw kind, bool has, int value);
+    // The list a list item belongs to, or null when it starts a new one of
+    // the format given back.
+    QTextList *ListOf(const ParaProps &para, QTextListFormat *format);
+    void SettleListText();
     void StartPicture();
     void PictureWord(Kw kind, bool has, int value);
     void PictureText(QByteArrayView text);
@@ -271,6 +359,21 @@ private:
     int styleNumber_ = 0;
     bool styleCharacter_ = false;
     bool styleActive_ = false;
+
+    // lists: their definitions, \ls numbers to definitions, and the list
+    // objects of the document by list and level
+    std::vector<ListDef> listDefs_;
+    QHash<int, int> listOverrides_;
+    int overrideListId_ = 0;
+    QHash<int, QPointer<QTextList>> documentLists_;
+    ParaProps numbering_; // what the \pn group being read says
+    size_t numberingDepth_ = 0;
+    // The fallback text of a number (\listtext, \pntext): where it starts
+    // in the document and the depth of its group while it is read; once
+    // read, it goes unless the paragraph turns out to be no list item.
+    size_t listTextDepth_ = 0;
+    int listTextStart_ = 0;
+    bool listTextDone_ = false;
 
     // the picture being read, and the group depth at which it started
     PictureState picture_;
@@ -380,7 +483,20 @@ void Parser::OnGroupClose()
         CommitFont();
     if (destination == Destination::Picture && stack_.size() == pictureDepth_)
         FinishPicture();
+    if (listTextDepth_ > 0 && stack_.size() == listTextDepth_) {
+        FlushRun();
+        listTextDepth_ = 0;
+        listTextDone_ = true;
+    }
+    const bool numberingEnds = destination == Destination::Numbering
+        && stack_.size() == numberingDepth_;
     stack_.pop_back();
+    if (numberingEnds) {
+        ParaProps &para = State().para;
+        para.numbering = numbering_.numbering;
+        para.numberingLevel = numbering_.numberingLevel;
+        para.numberingStart = numbering_.numberingStart;
+    }
 }
 
 void Parser::OnWord(const RtfToken &token)
@@ -396,6 +512,13 @@ void Parser::OnWord(const RtfToken &token)
 
     if (destination == Destination::Picture) {
         PictureWord(keyword.kind, has, value);
+        return;
+    }
+    if (destination == Destination::ListTable || destination == Destination::ListLevel
+        || destination == Destination::ListOverrides || destination == Destination::Numbering
+        || (destination == Destination::LevelText && keyword.kind != Kw::U
+            && keyword.kind != Kw::Uc)) {
+        ListWord(keyword.kind, has, value);
         return;
     }
 
@@ -470,6 +593,54 @@ void Parser::OnWord(const RtfToken &token)
             }
         }
         break;
+    case Kw::ListTable:
+        state.destination = Destination::ListTable;
+        break;
+    case Kw::ListOverrideTable:
+        state.destination = Destination::ListOverrides;
+        break;
+    case Kw::Pn:
+        if (destination == Destination::Body) {
+            state.destination = Destination::Numbering;
+            numbering_ = ParaProps();
+            numbering_.numbering = QTextListFormat::ListDecimal;
+            numberingDepth_ = stack_.size();
+        } else {
+            state.destination = Destination::Skip;
+        }
+        break;
+    case Kw::ListText:
+        if (destination == Destination::Body && listTextDepth_ == 0) {
+            SettleListText();
+            EnsureBlock();
+            FlushRun();
+            listTextStart_ = cursor_.position();
+            listTextDepth_ = stack_.size();
+        }
+        break;
+    case Kw::Ls:
+        state.para.list = qBound(0, value, 0xFFFF);
+        break;
+    case Kw::Ilvl:
+        state.para.level = qBound(0, value, 8);
+        break;
+    case Kw::List:
+    case Kw::ListLevel:
+    case Kw::ListId:
+    case Kw::LevelNfc:
+    case Kw::LevelStartAt:
+    case Kw::LevelText:
+    case Kw::ListOverride:
+    case Kw::PnBullet:
+    case Kw::PnBody:
+    case Kw::PnLevel:
+    case Kw::PnDecimal:
+    case Kw::PnLowerLetter:
+    case Kw::PnUpperLetter:
+    case Kw::PnLowerRoman:
+    case Kw::PnUpperRoman:
+    case Kw::PnStart:
+        break; // only in the list tables and \pn
     case Kw::Pict:
         if (destination == Destination::Body) {
             state.destination = Destination::Picture;
@@ -817,6 +988,13 @@ void Parser::OnText(QByteArrayView text)
     case Destination::Picture:
         PictureText(text);
         break;
+    case Destination::LevelText:
+        AppendText(QString::fromLatin1(text));
+        break;
+    case Destination::ListTable:
+    case Destination::ListLevel:
+    case Destination::ListOverrides:
+    case Destination::Numbering:
     case Destination::Skip:
         break;
     }
@@ -834,6 +1012,11 @@ void Parser::OnByte(unsigned char byte)
     if (destination == Destination::FontTable && c == ';') {
         // an escaped ';' is part of the name, not its end
         AppendBytes(QByteArrayView(&c, 1), RtfCodePage::Ansi);
+        return;
+    }
+    if (destination == Destination::LevelText) {
+        // the length and the level placeholders are bytes below 0x20
+        AppendText(QString(QChar(byte)));
         return;
     }
     if (destination == Destination::Picture || destination == Destination::Stylesheet)
@@ -894,9 +1077,20 @@ void Parser::AppendText(const QString &text)
         if (state.field >= 0 && fields_[state.field].instruction.size() < 4096)
             fields_[state.field].instruction += text;
         break;
+    case Destination::LevelText:
+        if (!listDefs_.empty()) {
+            ListDef &list = listDefs_.back();
+            if (list.levels > 0 && list.level[list.levels - 1].text.size() < 64)
+                list.level[list.levels - 1].text += text;
+        }
+        break;
     case Destination::ColorTable:
     case Destination::Stylesheet:
     case Destination::Picture:
+    case Destination::ListTable:
+    case Destination::ListLevel:
+    case Destination::ListOverrides:
+    case Destination::Numbering:
     case Destination::Skip:
         break;
     }
@@ -904,6 +1098,8 @@ void Parser::AppendText(const QString &text)
 
 void Parser::AppendBodyText(const QString &text)
 {
+    if (listTextDepth_ == 0)
+        SettleListText();
     EnsureBlock();
     if (cellPending_) {
         cellPending_ = false;
@@ -1013,6 +1209,7 @@ void Parser::FlushRun()
 
 void Parser::EndParagraph()
 {
+    SettleListText();
     EnsureBlock();
     FlushRun();
     ApplyBlockFormat();
@@ -1037,10 +1234,24 @@ void Parser::ApplyBlockFormat()
         format.setAlignment(para.alignment);
     if (para.direction != Qt::LayoutDirectionAuto)
         format.setLayoutDirection(para.direction);
+    // A list item's indents count from those of its list's level.
+    QTextListFormat listFormat;
+    QTextList *list = nullptr;
+    int leftIndent = para.leftIndent;
+    int firstIndent = para.firstIndent;
+    if (IsListItem(para)) {
+        list = ListOf(para, &listFormat);
+        leftIndent -= listFormat.intProperty(RtfFormat::ListLeftTwips);
+        firstIndent -= listFormat.intProperty(RtfFormat::ListFirstTwips);
+    } else {
+        // The older numbering continues only from paragraph to paragraph.
+        for (int level = 0; level < 9; ++level)
+            documentLists_.remove(-1 - level);
+    }
     using RtfFormat::Measure;
     const std::pair<Measure, int> measures[] = {
-        {Measure::LeftIndent, para.leftIndent},   {Measure::RightIndent, para.rightIndent},
-        {Measure::FirstIndent, para.firstIndent}, {Measure::SpaceBefore, para.spaceBefore},
+        {Measure::LeftIndent, leftIndent},   {Measure::RightIndent, para.rightIndent},
+        {Measure::FirstIndent, firstIndent}, {Measure::SpaceBefore, para.spaceBefore},
         {Measure::SpaceAfter, para.spaceAfter},
     };
     for (const auto &[measure, twips] : measures) {
@@ -1063,6 +1274,12 @@ void Parser::ApplyBlockFormat()
     if (para.pageBreakBefore || blockPageBreak_)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor_.setBlockFormat(format);
+    if (list) {
+        list->add(cursor_.block());
+    } else if (IsListItem(para)) {
+        const int key = para.list > 0 ? para.list * 16 + para.level : -1 - para.numberingLevel;
+        documentLists_.insert(key, cursor_.createList(listFormat));
+    }
     CharProps mark = State().chr;
     mark.link = -1; // a paragraph mark is never part of a link
     mark.rightToLeft = false;
@@ -1164,6 +1381,158 @@ void Parser::ApplyStyle(int number, bool character)
         para.tabs = styled.tabs;
 }
 
+void Parser::ListWord(Kw kind, bool has, int value)
+{
+    GroupState &state = State();
+    const Destination destination = state.destination;
+    if (destination == Destination::Numbering) {
+        switch (kind) {
+        case Kw::PnBullet:
+            numbering_.numbering = QTextListFormat::ListDisc;
+            break;
+        case Kw::PnBody:
+            numbering_.numberingLevel = 0;
+            break;
+        case Kw::PnLevel:
+            numbering_.numberingLevel = qBound(0, value - 1, 8);
+            break;
+        case Kw::PnDecimal: numbering_.numbering = QTextListFormat::ListDecimal; break;
+        case Kw::PnLowerLetter: numbering_.numbering = QTextListFormat::ListLowerAlpha; break;
+        case Kw::PnUpperLetter: numbering_.numbering = QTextListFormat::ListUpperAlpha; break;
+        case Kw::PnLowerRoman: numbering_.numbering = QTextListFormat::ListLowerRoman; break;
+        case Kw::PnUpperRoman: numbering_.numbering = QTextListFormat::ListUpperRoman; break;
+        case Kw::PnStart: numbering_.numberingStart = qBound(0, value, 32767); break;
+        case Kw::SkipDestination: state.destination = Destination::Skip; break;
+        default: break;
+        }
+        return;
+    }
+    if (destination == Destination::ListOverrides) {
+        switch (kind) {
+        case Kw::ListOverride: overrideListId_ = 0; break;
+        case Kw::ListId: overrideListId_ = value; break;
+        case Kw::Ls:
+            if (listOverrides_.size() < 4096) {
+                for (size_t i = 0; i < listDefs_.size(); ++i) {
+                    if (listDefs_[i].id == overrideListId_)
+                        listOverrides_.insert(value, int(i));
+                }
+            }
+            break;
+        case Kw::SkipDestination: state.destination = Destination::Skip; break;
+        default: break;
+        }
+        return;
+    }
+    if (kind == Kw::SkipDestination) {
+        state.destination = Destination::Skip;
+        return;
+    }
+    if (kind == Kw::List && destination == Destination::ListTable) {
+        if (listDefs_.size() < 4096)
+            listDefs_.emplace_back();
+        else
+            state.destination = Destination::Skip;
+        return;
+    }
+    if (listDefs_.empty())
+        return;
+    ListDef &list = listDefs_.back();
+    if (destination == Destination::ListTable) {
+        if (kind == Kw::ListId)
+            list.id = value;
+        else if (kind == Kw::ListLevel) {
+            if (list.levels < 9) {
+                ++list.levels;
+                state.destination = Destination::ListLevel;
+            } else {
+                state.destination = Destination::Skip;
+            }
+        }
+        return;
+    }
+    if (destination != Destination::ListLevel || list.levels == 0)
+        return;
+    ListLevelDef &level = list.level[list.levels - 1];
+    switch (kind) {
+    case Kw::LevelNfc: level.nfc = value; break;
+    case Kw::LevelStartAt: level.start = qBound(0, value, 32767); break;
+    case Kw::LevelText: state.destination = Destination::LevelText; break;
+    case Kw::Li:
+        level.leftIndent = qBound(-RtfFormat::MaxTwips, value, RtfFormat::MaxTwips);
+        level.indentSet = true;
+        break;
+    case Kw::Fi:
+        level.firstIndent = qBound(-RtfFormat::MaxTwips, value, RtfFormat::MaxTwips);
+        level.indentSet = true;
+        break;
+    default: break;
+    }
+    (void)has;
+}
+
+QTextList *Parser::ListOf(const ParaProps &para, QTextListFormat *format)
+{
+    int key = 0;
+    int level = 0;
+    if (para.list > 0) {
+        level = para.level;
+        key = para.list * 16 + level;
+        const auto it = listOverrides_.constFind(para.list);
+        const ListDef *def = it == listOverrides_.constEnd() ? nullptr : &listDefs_[it.value()];
+        ListLevelDef levelDef;
+        if (def && level < def->levels)
+            levelDef = def->level[level];
+        else
+            levelDef.nfc = 23; // a list the file does not define: bullets
+        *format = ListFormatOf(levelDef);
+        if (levelDef.indentSet) {
+            format->setProperty(RtfFormat::ListLeftTwips, levelDef.leftIndent);
+            format->setProperty(RtfFormat::ListFirstTwips, levelDef.firstIndent);
+        }
+        // A deeper level starts counting again after each item above it.
+        for (int deeper = level + 1; deeper < 9; ++deeper)
+            documentLists_.remove(para.list * 16 + deeper);
+    } else {
+        level = para.numberingLevel;
+        key = -1 - level;
+        format->setStyle(para.numbering);
+        if (para.numbering != QTextListFormat::ListDisc)
+            format->setNumberSuffix(QStringLiteral("."));
+        if (para.numberingStart != 1 && para.numbering != QTextListFormat::ListDisc)
+            format->setProperty(RtfFormat::ListStart, para.numberingStart);
+        for (int deeper = level + 1; deeper < 9; ++deeper)
+            documentLists_.remove(-1 - deeper);
+    }
+    if (!format->hasProperty(RtfFormat::ListLeftTwips)) {
+        // The level's indents are those of its first item.
+        format->setProperty(RtfFormat::ListLeftTwips, para.leftIndent);
+        format->setProperty(RtfFormat::ListFirstTwips, para.firstIndent);
+    }
+    format->setIndent(level + 1);
+    QTextList *list = documentLists_.value(key);
+    if (list && list->format().style() == format->style()) {
+        *format = list->format();
+        return list;
+    }
+    return nullptr;
+}
+
+void Parser::SettleListText()
+{
+    if (!listTextDone_)
+        return;
+    listTextDone_ = false;
+    if (!IsListItem(State().para))
+        return; // the paragraph is no list item: its number stays as text
+    FlushRun();
+    QTextCursor text(document_);
+    text.setPosition(listTextStart_);
+    text.setPosition(cursor_.position(), QTextCursor::KeepAnchor);
+    text.removeSelectedText();
+    blockHasContent_ = cursor_.position() > cursor_.block().position();
+}
+
 void Parser::StartPicture()
 {
     picture_ = PictureState();
@@ -1261,6 +1630,8 @@ void Parser::FinishPicture()
         return;
     // The picture is a character of the paragraph: it goes in with the
     // run before it.
+    if (listTextDepth_ == 0)
+        SettleListText();
     EnsureBlock();
     if (cellPending_) {
         cellPending_ = false;

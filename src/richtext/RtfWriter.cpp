@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
@@ -145,6 +146,96 @@ Qt::LayoutDirection DirectionOf(const QTextBlock &block)
     return Qt::LayoutDirectionAuto;
 }
 
+bool IsBullet(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+        || style == QTextListFormat::ListSquare;
+}
+
+// \levelnfc of a list style.
+int NumberFormatOf(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    case QTextListFormat::ListDecimal: return 0;
+    default: return 23;
+    }
+}
+
+QChar BulletOf(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListCircle ? QChar(0x25E6)
+        : style == QTextListFormat::ListSquare  ? QChar(0x25AA)
+                                                : QChar(0x2022);
+}
+
+QString Roman(int n)
+{
+    static const std::pair<int, const char *> digits[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"},
+        {50, "l"},   {40, "xl"},  {10, "x"},  {9, "ix"},   {5, "v"},   {4, "iv"}, {1, "i"}};
+    QString out;
+    for (const auto &[value, text] : digits) {
+        while (n >= value && out.size() < 40) {
+            out += QLatin1String(text);
+            n -= value;
+        }
+    }
+    return out;
+}
+
+QString Letters(int n)
+{
+    QString out;
+    while (n > 0) {
+        --n;
+        out.prepend(QChar('a' + n % 26));
+        n /= 26;
+    }
+    return out;
+}
+
+// The number of an item as other programs show it: the list text that
+// readers without lists show instead.
+QString ItemNumber(const QTextListFormat &format, int number)
+{
+    const QTextListFormat::Style style = format.style();
+    if (IsBullet(style))
+        return QString(BulletOf(style));
+    QString text;
+    switch (style) {
+    case QTextListFormat::ListUpperRoman: text = Roman(number).toUpper(); break;
+    case QTextListFormat::ListLowerRoman: text = Roman(number); break;
+    case QTextListFormat::ListUpperAlpha: text = Letters(number).toUpper(); break;
+    case QTextListFormat::ListLowerAlpha: text = Letters(number); break;
+    default: text = QString::number(number); break;
+    }
+    return format.numberPrefix() + text + format.numberSuffix();
+}
+
+// The indents of a list's level in twips: as read, or those the editor
+// gives a new list (half an inch a level, the number in the first 0.25 in).
+int ListLeftTwips(const QTextListFormat &format)
+{
+    if (format.hasProperty(RtfFormat::ListLeftTwips))
+        return format.intProperty(RtfFormat::ListLeftTwips);
+    return 720 * qBound(1, format.indent(), 9);
+}
+int ListFirstTwips(const QTextListFormat &format)
+{
+    if (format.hasProperty(RtfFormat::ListFirstTwips))
+        return format.intProperty(RtfFormat::ListFirstTwips);
+    return -360;
+}
+
+int ListLevel(const QTextListFormat &format)
+{
+    return qBound(0, format.indent() - 1, 8);
+}
+
 class Writer
 {
 public:
@@ -165,9 +256,19 @@ private:
     RunProps PropsOf(const QTextCharFormat &format);
     QList<Run> RunsOf(const QTextBlock &block);
 
+    // One list of the list table: the editor's lists of its levels.
+    struct ListOut
+    {
+        QTextListFormat level[9];
+        bool used[9] = {};
+    };
+    int ListIndex(QTextList *list);
+    void AppendListTables(QByteArray &out) const;
+
     void AppendHeader(QByteArray &out) const;
     static void AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
-                                Qt::LayoutDirection direction);
+                                Qt::LayoutDirection direction, int listNumber,
+                                const QTextListFormat &list);
     static void AppendProps(QByteArray &out, const RunProps &props);
 
     const QTextDocument *document_;
@@ -175,7 +276,100 @@ private:
     QHash<QString, int> fontIndex_;
     QList<QRgb> colors_;
     QHash<QRgb, int> colorIndex_;
+    QList<ListOut> lists_;
+    QHash<const QTextList *, int> listIndex_;
+    int currentList_ = -1; // the list the last list item belonged to
 };
+
+// The editor keeps each level of a list as a list of its own; the file
+// has lists of nine levels.  A deeper list belongs to the list of the
+// items before it, a list of the first level starts one of its own.
+int Writer::ListIndex(QTextList *list)
+{
+    const auto it = listIndex_.constFind(list);
+    if (it != listIndex_.constEnd()) {
+        currentList_ = it.value();
+        return it.value();
+    }
+    const int level = ListLevel(list->format());
+    if (level == 0 || currentList_ < 0) {
+        lists_.append(ListOut());
+        currentList_ = int(lists_.size() - 1);
+    }
+    ListOut &out = lists_[currentList_];
+    if (!out.used[level]) {
+        out.level[level] = list->format();
+        out.used[level] = true;
+    }
+    listIndex_.insert(list, currentList_);
+    return currentList_;
+}
+
+void Writer::AppendListTables(QByteArray &out) const
+{
+    if (lists_.isEmpty())
+        return;
+    out += "{\\*\\listtable";
+    for (int i = 0; i < lists_.size(); ++i) {
+        const ListOut &list = lists_[i];
+        out += "\r\n{\\list";
+        AppendWord(out, "listtemplateid", i + 1);
+        // Levels that hold no items take the look of the nearest level above.
+        QTextListFormat format = list.level[0];
+        for (int level = 0; level < 9; ++level) {
+            if (list.used[level])
+                format = list.level[level];
+            else if (!format.hasProperty(QTextFormat::ListStyle))
+                format.setStyle(QTextListFormat::ListDisc);
+            const QTextListFormat::Style style = format.style();
+            const int nfc = NumberFormatOf(style);
+            out += "\r\n{\\listlevel";
+            AppendWord(out, "levelnfc", nfc);
+            AppendWord(out, "levelnfcn", nfc);
+            out += "\\leveljc0\\leveljcn0\\levelfollow0";
+            AppendWord(out, "levelstartat",
+                       list.used[level] && format.hasProperty(RtfFormat::ListStart)
+                           ? format.intProperty(RtfFormat::ListStart) : 1);
+            if (nfc == 23) {
+                out += "{\\leveltext";
+                AppendHex(out, 1);
+                AppendUnicode(out, BulletOf(style).unicode());
+                out += ";}{\\levelnumbers;}";
+            } else {
+                const QString prefix = list.used[level] ? format.numberPrefix() : QString();
+                const QString suffix = list.used[level] ? format.numberSuffix()
+                                                        : QStringLiteral(".");
+                out += "{\\leveltext";
+                AppendHex(out, int(prefix.size() + 1 + suffix.size()) & 0xFF);
+                AppendText(out, prefix);
+                AppendHex(out, level);
+                AppendText(out, suffix);
+                out += ";}{\\levelnumbers";
+                AppendHex(out, int(prefix.size() + 1) & 0xFF);
+                out += ";}";
+            }
+            QTextListFormat indents = format;
+            if (!list.used[level]) {
+                indents = QTextListFormat();
+                indents.setIndent(level + 1);
+            }
+            AppendWord(out, "fi", ListFirstTwips(indents));
+            AppendWord(out, "li", ListLeftTwips(indents));
+            out += '}';
+        }
+        AppendWord(out, "listid", i + 1);
+        out += '}';
+    }
+    out += "}\r\n{\\*\\listoverridetable";
+    for (int i = 0; i < lists_.size(); ++i) {
+        out += "{\\listoverride";
+        AppendWord(out, "listid", i + 1);
+        out += "\\listoverridecount0";
+        AppendWord(out, "ls", i + 1);
+        out += '}';
+    }
+    out += "}\r\n";
+}
 
 int Writer::FontIndex(const QTextCharFormat &format)
 {
@@ -376,9 +570,14 @@ void Writer::AppendHeader(QByteArray &out) const
 }
 
 void Writer::AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
-                             Qt::LayoutDirection direction)
+                             Qt::LayoutDirection direction, int listNumber,
+                             const QTextListFormat &list)
 {
     out += "\\pard";
+    if (listNumber > 0) {
+        AppendWord(out, "ls", listNumber);
+        AppendWord(out, "ilvl", ListLevel(list));
+    }
     if (direction == Qt::RightToLeft)
         out += "\\rtlpar";
     else if (direction == Qt::LeftToRight)
@@ -396,7 +595,13 @@ void Writer::AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
         {Measure::SpaceBefore, "sb"}, {Measure::SpaceAfter, "sa"},
     };
     for (const auto &[measure, word] : measures) {
-        if (const int twips = RtfFormat::Twips(format, measure))
+        int twips = RtfFormat::Twips(format, measure);
+        // A list item's indents count from its list's.
+        if (listNumber > 0 && measure == Measure::LeftIndent)
+            twips += ListLeftTwips(list);
+        else if (listNumber > 0 && measure == Measure::FirstIndent)
+            twips += ListFirstTwips(list);
+        if (twips)
             AppendWord(out, word, twips);
     }
     bool multiple = false;
@@ -479,7 +684,10 @@ QByteArray Writer::Write()
         const QTextBlockFormat format = block.blockFormat();
         if (count > 0)
             body += "\\par\r\n";
-        AppendParagraph(body, format, DirectionOf(block));
+        QTextList *list = block.textList();
+        const int listNumber = list ? ListIndex(list) + 1 : 0;
+        AppendParagraph(body, format, DirectionOf(block), listNumber,
+                        list ? list->format() : QTextListFormat());
         // The break goes inside the new paragraph, after its \pard: placed
         // before the \pard, other word processors carry the previous
         // paragraph's properties over to this one.
@@ -494,6 +702,17 @@ QByteArray Writer::Write()
         RunProps mark = lastEmpty ? PropsOf(block.charFormat()) : runs.last().props;
         mark.rightToLeft = false;
         AppendProps(body, mark);
+        if (list) {
+            // The number as text, for readers that do not know lists.
+            const QTextListFormat listFormat = list->format();
+            const int start = listFormat.hasProperty(RtfFormat::ListStart)
+                ? listFormat.intProperty(RtfFormat::ListStart) : 1;
+            body += "{\\listtext";
+            AppendProps(body, mark);
+            body += ' ';
+            AppendText(body, ItemNumber(listFormat, start + list->itemNumber(block)));
+            body += "\\tab}";
+        }
         if (lastEmpty)
             continue;
         // Each run in a group of its own: some readers (AbiWord) do not
@@ -526,6 +745,7 @@ QByteArray Writer::Write()
 
     QByteArray out;
     AppendHeader(out);
+    AppendListTables(out);
     out += body;
     out += '}';
     return out;

@@ -10,7 +10,9 @@
 #include "OtherWordProcessors.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -79,6 +81,50 @@ QStringList Paragraphs(const QTextDocument &document)
     return out;
 }
 
+QByteArray Fixture(const QString &name)
+{
+    QFile file(QStringLiteral(QUILLARY_TEST_DATA "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The structure of a page as LibreOffice writes it in HTML: lists with
+// their kind and nesting, items, tables, rows, the text of each cell, the
+// text of footnotes and the number of pictures.
+QStringList Structure(const QByteArray &html)
+{
+    static const QRegularExpression tags(
+        QStringLiteral("<(/?(?:ul|ol|table|tr))\\b([^>]*)>|<(li|img)\\b|<t[dh]\\b[^>]*>(.*?)</t[dh]>"
+                       "|<div id=\"sdfootnote\\d+\">(.*?)</div>"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression listKind(QStringLiteral("(type|start)=\"[^\"]*\""));
+    auto text = [](QString inner) {
+        inner.remove(markup);
+        inner.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        return inner.simplified();
+    };
+    QStringList out;
+    const QString page = QString::fromUtf8(html);
+    for (auto it = tags.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(1)) {
+            QString tag = m.captured(1).toLower();
+            if (tag == QLatin1String("ol") || tag == QLatin1String("ul")) {
+                for (auto kind = listKind.globalMatch(m.captured(2)); kind.hasNext();)
+                    tag += QLatin1Char(' ') + kind.next().captured(0);
+            }
+            out << tag;
+        } else if (m.capturedLength(3)) {
+            out << m.captured(3).toLower();
+        } else if (m.capturedStart(5) >= 0) {
+            out << QStringLiteral("footnote: ") + text(m.captured(5));
+        } else {
+            out << QStringLiteral("cell: ") + text(m.captured(4));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_Interop : public QObject
@@ -87,6 +133,8 @@ class tst_Interop : public QObject
 private slots:
     void otherProgramsReadWhatWeWrite_data();
     void otherProgramsReadWhatWeWrite();
+    void structureSurvivesOurWriter_data();
+    void structureSurvivesOurWriter();
 };
 
 void tst_Interop::otherProgramsReadWhatWeWrite_data()
@@ -167,6 +215,48 @@ void tst_Interop::otherProgramsReadWhatWeWrite()
     const QImage image = RtfPicture::Image(picture);
     QCOMPARE(image.size(), QSize(32, 16));
     QCOMPARE(image.pixel(5, 5), qRgb(200, 30, 30));
+}
+
+void tst_Interop::structureSurvivesOurWriter_data()
+{
+    QTest::addColumn<QString>("file");
+    // What the structure is compared with: LibreOffice's reading of the
+    // fixture, or for AbiWord's fixtures of the page AbiWord converted.
+    // LibreOffice reads AbiWord's nested lists as lists of their own
+    // without a parent item, and AbiWord drops the kinds of numbers, so
+    // there the nesting of the source page counts, without the kinds.
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("LibreOffice lists") << "libreoffice-lists.rtf" << "libreoffice-lists.rtf";
+    QTest::newRow("AbiWord lists") << "abiword-lists.rtf" << "sources/lists.html";
+}
+
+// LibreOffice shows the file we write of a fixture as it shows the fixture.
+void tst_Interop::structureSurvivesOurWriter()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reference);
+    if (!WordProcessorInstalled("soffice"))
+        QSKIP("LibreOffice is not installed");
+    const QByteArray original = Fixture(file);
+    QVERIFY(!original.isEmpty());
+    QTextDocument ours;
+    QVERIFY(RtfReader().Read(original, &ours));
+    QByteArray before, after;
+    QString error;
+    QVERIFY2(ConvertWith("soffice", Fixture(reference), "html", &before, &error),
+             qPrintable(error));
+    QVERIFY2(ConvertWith("soffice", RtfWriter().Write(&ours), "html", &after, &error),
+             qPrintable(error));
+    QStringList expected = Structure(before);
+    QStringList actual = Structure(after);
+    if (reference != file) {
+        for (QStringList *list : {&expected, &actual})
+            for (QString &item : *list)
+                if (item.startsWith("ol") || item.startsWith("ul"))
+                    item = item.left(2);
+    }
+    QVERIFY(expected.size() > 4);
+    QCOMPARE(actual, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_Interop)

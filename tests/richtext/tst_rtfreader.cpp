@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 namespace {
 
@@ -46,6 +47,34 @@ QTextBlock Block(const QTextDocument &document, int index)
     return document.findBlockByNumber(index);
 }
 
+// The paragraphs with what makes them list items: "Pears [disc 0 2]" is the
+// second item of a list of bullets on the first level.
+QStringList ListItems(const QTextDocument &document)
+{
+    QStringList out;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        QString item = b.text().trimmed(); // converters keep the blanks of HTML
+        if (const QTextList *list = b.textList()) {
+            const QTextListFormat f = list->format();
+            static const QHash<int, QString> styles = {
+                {QTextListFormat::ListDisc, "disc"},           {QTextListFormat::ListCircle, "circle"},
+                {QTextListFormat::ListSquare, "square"},       {QTextListFormat::ListDecimal, "1"},
+                {QTextListFormat::ListLowerAlpha, "a"},        {QTextListFormat::ListUpperAlpha, "A"},
+                {QTextListFormat::ListLowerRoman, "i"},        {QTextListFormat::ListUpperRoman, "I"}};
+            const int start = f.hasProperty(RtfFormat::ListStart)
+                ? f.intProperty(RtfFormat::ListStart) : 1;
+            item += QStringLiteral(" [%1 %2 %3]")
+                        .arg(styles.value(f.style(), "?"))
+                        .arg(f.indent() - 1)
+                        .arg(start + list->itemNumber(b));
+        }
+        out << item;
+    }
+    while (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
 } // namespace
 
 class tst_RtfReader : public QObject
@@ -71,6 +100,8 @@ private slots:
     void directions();
     void defaultTab_data();
     void defaultTab();
+    void lists_data();
+    void lists();
 };
 
 void tst_RtfReader::fixtureSample_data()
@@ -645,6 +676,74 @@ void tst_RtfReader::defaultTab()
     QVERIFY(RtfReader().Read("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + header + " a\\tab b}", &document));
     QCOMPARE(RtfFormat::DefaultTab(&document), twips);
     QCOMPARE(document.defaultTextOption().tabStopDistance(), RtfFormat::LayoutOfTwips(twips));
+}
+
+void tst_RtfReader::lists_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("items");
+    const QStringList written = {"Before the lists.", "Apples [disc 0 1]", "Pears [disc 0 2]",
+                                 "Green pears [disc 1 1]", "Brown pears [disc 1 2]",
+                                 "Plums [disc 0 3]", "Between.", "Third step [1 0 3]",
+                                 "Fourth step [1 0 4]", "first part [a 1 1]",
+                                 "second part [a 1 2]", "Roman one [I 0 1]", "Roman two [I 0 2]",
+                                 "After the lists."};
+    QTest::newRow("LibreOffice") << Fixture("libreoffice-lists.rtf") << written;
+    // AbiWord takes neither the start number nor the kinds of numbers
+    // from the page it converts.
+    QStringList abiword = written;
+    for (auto [index, item] : {std::pair{7, "Third step [1 0 1]"}, {8, "Fourth step [1 0 2]"},
+                               {9, "first part [1 1 1]"},      {10, "second part [1 1 2]"},
+                               {11, "Roman one [1 0 1]"},      {12, "Roman two [1 0 2]"}})
+        abiword[index] = item;
+    QTest::newRow("AbiWord") << Fixture("abiword-lists.rtf") << abiword;
+    // Word: bullets of a symbol font, a nested level of letters, the
+    // number's fallback text before the paragraph's properties.
+    QTest::newRow("Word")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}"
+                      "{\\f3\\fbidi \\froman\\fcharset2\\fprq2 Symbol;}}"
+                      "{\\*\\listtable{\\list\\listtemplateid-1\\listhybrid"
+                      "{\\listlevel\\levelnfc23\\levelnfcn23\\leveljc0\\levelstartat1"
+                      "{\\leveltext\\leveltemplateid67698689\\'01\\u-3913 ?;}{\\levelnumbers;}"
+                      "\\f3\\fi-360\\li720\\jclisttab\\tx720 }"
+                      "{\\listlevel\\levelnfc4\\levelnfcn4\\levelstartat2"
+                      "{\\leveltext\\'03(\\'01);}{\\levelnumbers\\'02;}\\fi-360\\li1440 }"
+                      "{\\listname ;}\\listid1093235870}}"
+                      "{\\*\\listoverridetable{\\listoverride\\listid1093235870"
+                      "\\listoverridecount0\\ls1}}"
+                      "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\fi-360\\li720\\ls1 one\\par "
+                      "{\\listtext\\pard\\plain (b)\\tab}\\pard\\fi-360\\li1440\\ilvl1\\ls1 sub\\par "
+                      "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\fi-360\\li720\\ls1 two\\par "
+                      "\\pard plain\\par}")
+        << QStringList{"one [disc 0 1]", "sub [a 1 2]", "two [disc 0 2]", "plain"};
+    // WordPad: the older paragraph numbering.
+    QTest::newRow("WordPad")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}"
+                      "{\\f1\\fnil\\fcharset2 Symbol;}}"
+                      "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0"
+                      "{\\pntxtb\\'B7}}\\fi-360\\li720 dot one\\par"
+                      "{\\pntext\\f1\\'B7\\tab}dot two\\par"
+                      "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0"
+                      "\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 first\\par"
+                      "{\\pntext\\f0 2.\\tab}second\\par"
+                      "\\pard{\\pntext\\f0 5)\\tab}unknown numbering\\par}")
+        << QStringList{"dot one [disc 0 1]", "dot two [disc 0 2]", "first [1 0 1]",
+                       "second [1 0 2]", "5)\tunknown numbering"};
+}
+
+void tst_RtfReader::lists()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, items);
+    QTextDocument document;
+    RtfReader reader;
+    QVERIFY2(reader.Read(rtf, &document), qPrintable(reader.ErrorString()));
+    QCOMPARE(ListItems(document), items);
+    // The items' indents are their list's: the paragraphs add nothing.
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b.textList())
+            QCOMPARE(RtfFormat::Twips(b.blockFormat(), RtfFormat::Measure::LeftIndent), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RtfReader)
