@@ -46,6 +46,14 @@ enum Property {
     ListStart,
     ListLeftTwips,
     ListFirstTwips,
+    // QTextTableFormat: the columns' widths in twips (a list of ints).
+    TableColumnTwips,
+    // QTextTableCellFormat: the widths of the cell's borders in twips as
+    // read (top, left, bottom, right), beside the widths Qt draws.
+    CellBorderTwipsTop,
+    CellBorderTwipsLeft,
+    CellBorderTwipsBottom,
+    CellBorderTwipsRight,
 };
 
 // What the bytes of a picture are.  Bitmaps of other kinds are kept as PNG.

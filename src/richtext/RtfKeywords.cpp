@@ -59,9 +59,17 @@ const std::unordered_map<std::string_view, Keyword> &Table()
             {"pnucltr", {Kw::PnUpperLetter}}, {"pnlcrm", {Kw::PnLowerRoman}},
             {"pnucrm", {Kw::PnUpperRoman}}, {"pnstart", {Kw::PnStart}},
             {"par", {Kw::Par}}, {"sect", {Kw::Sect}}, {"row", {Kw::Row}},
-            {"nestrow", {Kw::Row}},
+            {"nestrow", {Kw::NestRow}},
+            {"trowd", {Kw::RowDefaults}}, {"cellx", {Kw::CellX}}, {"intbl", {Kw::InTable}},
+            {"clbrdrt", {Kw::CellBorderTop}}, {"clbrdrl", {Kw::CellBorderLeft}},
+            {"clbrdrb", {Kw::CellBorderBottom}}, {"clbrdrr", {Kw::CellBorderRight}},
+            {"brdrw", {Kw::BorderWidth}}, {"brdrcf", {Kw::BorderColor}},
+            {"brdrnone", {Kw::BorderNone}}, {"brdrnil", {Kw::BorderNone}},
+            {"clcbpat", {Kw::CellShading}}, {"clmgf", {Kw::CellMergeFirst}},
+            {"clmrg", {Kw::CellMerged}}, {"clvmgf", {Kw::CellVMergeFirst}},
+            {"clvmrg", {Kw::CellVMerged}}, {"trleft", {Kw::RowLeft}},
             {"line", {Kw::Line}}, {"tab", {Kw::Tab}}, {"page", {Kw::Page}},
-            {"cell", {Kw::Cell}}, {"nestcell", {Kw::Cell}},
+            {"cell", {Kw::Cell}}, {"nestcell", {Kw::NestCell}},
             {"emdash", {Kw::Char, 0x2014}}, {"endash", {Kw::Char, 0x2013}},
             {"bullet", {Kw::Char, 0x2022}}, {"lquote", {Kw::Char, 0x2018}},
             {"rquote", {Kw::Char, 0x2019}}, {"ldblquote", {Kw::Char, 0x201C}},
@@ -75,6 +83,12 @@ const std::unordered_map<std::string_view, Keyword> &Table()
             {"result", {Kw::Transparent}}, {"upr", {Kw::Transparent}},
             {"shp", {Kw::Transparent}}, {"shprslt", {Kw::Transparent}},
         };
+        // Kinds of border lines, all shown as one line.
+        for (const char *w : {"brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash",
+                              "brdrhair", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrtriple",
+                              "brdrinset", "brdroutset", "brdrframe", "brdrwavy", "brdremboss",
+                              "brdrengrave", "brdrdashdotstr", "brdrtnthsg", "brdrthtnsg"})
+            t.emplace(w, Keyword{Kw::BorderKind});
         // Underline kinds the editor shows as a plain underline.
         for (const char *w : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
                               "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
@@ -90,7 +104,7 @@ const std::unordered_map<std::string_view, Keyword> &Table()
                               "datastore", "xmlnstbl", "pgdsctbl", "template", "ud",
                               "generator", "userprops", "docvar", "bkmkstart", "bkmkend",
                               "shpinst", "shptxt", "falt", "panose", "fontemb", "fontfile",
-                              "atnid", "atnauthor"})
+                              "atnid", "atnauthor", "nonesttables"})
             t.emplace(w, Keyword{Kw::SkipDestination});
         return t;
     }();

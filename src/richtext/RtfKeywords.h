@@ -37,7 +37,12 @@ enum class Kw {
     PngBlip, JpegBlip, EmfBlip, WMetafile, DiBitmap, WBitmap, PicW, PicH, PicWGoal, PicHGoal,
     PicScaleX, PicScaleY, WbmBitsPixel, WbmWidthBytes,
     // breaks
-    Par, Sect, Line, Tab, Page, Cell, Row,
+    Par, Sect, Line, Tab, Page, Cell, Row, NestCell, NestRow,
+    // tables: a row's definition, its cells' borders, shading and merging,
+    // and paragraphs in tables
+    RowDefaults, CellX, InTable, CellBorderTop, CellBorderLeft, CellBorderBottom, CellBorderRight,
+    BorderWidth, BorderColor, BorderNone, BorderKind, CellShading, CellMergeFirst, CellMerged,
+    CellVMergeFirst, CellVMerged, RowLeft,
     // characters
     Char,
 };

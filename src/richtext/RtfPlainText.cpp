@@ -25,6 +25,7 @@ struct State
     int font = -1;
     int uc = 1;
     bool listItem = false; // the paragraph is an item of a list (\ls, \pn)
+    bool inTable = false;  // the paragraph is in a table (\intbl)
 };
 
 class PlainText
@@ -49,13 +50,44 @@ private:
         if (stack_.back().listItem)
             out_.truncate(listTextStart_);
     }
+    // A table is one character where it starts and one after each cell,
+    // as the document has them: the start of the table and of each cell,
+    // and the end of the table.  Cells merged into the one before or above
+    // have none.
+    void TableCheck()
+    {
+        const bool inTable = stack_.back().inTable;
+        if (inTable && !tableOpen_) {
+            Flush();
+            tableOpen_ = true;
+            cellIndex_ = 0;
+            // Right after a paragraph the table takes its place.
+            if (!paragraphEnded_ || out_.isEmpty())
+                out_.append(QLatin1Char('\n'));
+            paragraphEnded_ = false;
+        } else if (!inTable && tableOpen_) {
+            CloseTable();
+        }
+        if (tableOpen_)
+            cellOpen_ = true;
+    }
+    // A cell that no \cell ended still ends where the table does.
+    void CloseTable()
+    {
+        tableOpen_ = false;
+        if (cellOpen_)
+            out_.append(QLatin1Char('\n'));
+        cellOpen_ = false;
+    }
     void Append(QChar c)
     {
         Flush();
+        TableCheck();
         if (listTextDepth_ == 0)
             SettleListText();
         OpenCell();
         out_.append(c);
+        paragraphEnded_ = false;
     }
     void OpenCell()
     {
@@ -73,6 +105,12 @@ private:
     QString out_;
     int ucSkip_ = 0;
     bool cellPending_ = false; // a cell ended; more text of the row needs a tab first
+    bool paragraphEnded_ = false; // the last character ended a paragraph
+    bool tableOpen_ = false;
+    bool cellOpen_ = false;       // text of a cell that no \cell has ended yet
+    int cellIndex_ = 0;           // the cell of the row being read
+    std::vector<bool> mergedAway_; // by cell of the row's definition
+    bool cellMerged_ = false;     // the cell being defined is merged away
     size_t listTextDepth_ = 0; // the depth of the \listtext group being read
     qsizetype listTextStart_ = 0;
     bool listTextDone_ = false;
@@ -110,6 +148,11 @@ void PlainText::Flush()
 
 void PlainText::Bytes(QByteArrayView bytes)
 {
+    if (stack_.back().inTable != tableOpen_) {
+        Flush();
+        TableCheck();
+    }
+    paragraphEnded_ = false;
     if (listTextDone_ && listTextDepth_ == 0) {
         Flush();
         SettleListText();
@@ -181,6 +224,8 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::Uc: state.uc = qBound(0, value, 255); break;
     case Kw::U: {
         ucSkip_ = state.uc;
+        if (state.fontTable)
+            break; // part of a font's name, not of the text
         const int code = value < 0 ? value + 0x10000 : value;
         if (code >= 0x20 && code <= 0x10FFFF && code != 0x2029 && code != 0xFEFF
             && code != 0xFFFC) {
@@ -231,10 +276,12 @@ void PlainText::Word(const RtfToken &token, bool star)
         break;
     case Kw::Pard:
         state.listItem = false;
+        state.inTable = false;
         break;
     case Kw::ListText:
         if (listTextDepth_ == 0) {
             Flush();
+            TableCheck();
             SettleListText();
             listTextStart_ = out_.size();
             listTextDepth_ = stack_.size();
@@ -245,11 +292,45 @@ void PlainText::Word(const RtfToken &token, bool star)
         pictureKind_ = pictureData_ = false;
         break;
     case Kw::Par:
-    case Kw::Row:
+    case Kw::NestRow:
         cellPending_ = false;
         Flush();
         SettleListText();
         Append(QLatin1Char('\n'));
+        paragraphEnded_ = true;
+        break;
+    case Kw::Row:
+        cellPending_ = false;
+        cellIndex_ = 0;
+        break;
+    case Kw::InTable:
+        state.inTable = true;
+        break;
+    case Kw::RowDefaults:
+        mergedAway_.clear();
+        cellMerged_ = false;
+        break;
+    case Kw::CellMerged:
+    case Kw::CellVMerged:
+        cellMerged_ = true;
+        break;
+    case Kw::CellX:
+        if (mergedAway_.size() < 4096)
+            mergedAway_.push_back(cellMerged_);
+        cellMerged_ = false;
+        break;
+    case Kw::Cell:
+        if (!state.inTable && !tableOpen_)
+            break; // a cell outside any table
+        Flush();
+        if (!tableOpen_)
+            TableCheck();
+        SettleListText();
+        if (!(size_t(cellIndex_) < mergedAway_.size() && mergedAway_[cellIndex_]))
+            out_.append(QLatin1Char('\n'));
+        ++cellIndex_;
+        cellOpen_ = false;
+        paragraphEnded_ = false;
         break;
     case Kw::Line:
         Append(QLatin1Char('\n'));
@@ -258,14 +339,16 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::Page:
         // a break of its own only where no paragraph has just ended
         Flush();
-        if (!out_.isEmpty() && !out_.endsWith(QLatin1Char('\n')))
+        if (!out_.isEmpty() && !out_.endsWith(QLatin1Char('\n'))) {
             Append(QLatin1Char('\n'));
+            paragraphEnded_ = true;
+        }
         break;
     case Kw::Tab:
         Append(QLatin1Char('\t'));
         break;
-    case Kw::Cell:
-        // tabs between the cells of a row, not after the last
+    case Kw::NestCell:
+        // tabs between the cells of a row of a table in a cell, not after the last
         if (cellPending_)
             Append(QLatin1Char('\t'));
         cellPending_ = true;
@@ -371,6 +454,7 @@ QString PlainText::Run()
                 Flush();
                 SettleListText();
                 Append(QLatin1Char('\n'));
+                paragraphEnded_ = true;
                 break;
             default: break;
             }
@@ -391,7 +475,11 @@ QString PlainText::Run()
         }
     }
     Flush();
-    if (out_.endsWith(QLatin1Char('\n')))
+    if (tableOpen_ && cellOpen_) {
+        CloseTable();
+        paragraphEnded_ = false;
+    }
+    if (paragraphEnded_ && out_.endsWith(QLatin1Char('\n')))
         out_.chop(1); // the \par that ends the last paragraph
     return out_;
 }

@@ -13,6 +13,7 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -265,6 +266,8 @@ private:
     int ListIndex(QTextList *list);
     void AppendListTables(QByteArray &out) const;
 
+    bool AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable);
+    void AppendTable(QByteArray &body, const QTextTable *table);
     void AppendHeader(QByteArray &out) const;
     static void AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
                                 Qt::LayoutDirection direction, int listNumber,
@@ -673,6 +676,180 @@ QByteArray FieldTarget(const QString &href)
     return out;
 }
 
+// One paragraph: its properties, the number of a list item as text, and
+// its runs.  True when it holds no character.
+bool Writer::AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    QTextList *list = block.textList();
+    const int listNumber = list ? ListIndex(list) + 1 : 0;
+    AppendParagraph(body, format, DirectionOf(block), listNumber,
+                    list ? list->format() : QTextListFormat());
+    if (inTable)
+        body += "\\intbl";
+    // The break goes inside the new paragraph, after its \pard: placed
+    // before the \pard, other word processors carry the previous
+    // paragraph's properties over to this one.
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        body += "\\page";
+    const QList<Run> runs = RunsOf(block);
+    const bool empty = runs.isEmpty();
+    // The paragraph mark's properties: what typing at its end would
+    // use, which is the last run's look when there is one.
+    // It is never marked right to left: that would carry over, for
+    // some readers, into the runs that follow.
+    RunProps mark = empty ? PropsOf(block.charFormat()) : runs.last().props;
+    mark.rightToLeft = false;
+    AppendProps(body, mark);
+    if (list) {
+        // The number as text, for readers that do not know lists.
+        const QTextListFormat listFormat = list->format();
+        const int start = listFormat.hasProperty(RtfFormat::ListStart)
+            ? listFormat.intProperty(RtfFormat::ListStart) : 1;
+        body += "{\\listtext";
+        AppendProps(body, mark);
+        body += ' ';
+        AppendText(body, ItemNumber(listFormat, start + list->itemNumber(block)));
+        body += "\\tab}";
+    }
+    if (empty)
+        return true;
+    // Each run in a group of its own: some readers (AbiWord) do not
+    // take a \plain in the middle of a paragraph.
+    QString link;
+    for (const Run &run : runs) {
+        if (run.href != link) {
+            if (!link.isEmpty())
+                body += "}}}";
+            link = run.href;
+            if (!link.isEmpty()) {
+                body += "{\\field{\\*\\fldinst HYPERLINK \"";
+                body += FieldTarget(link);
+                body += "\"}{\\fldrslt{";
+            }
+        }
+        body += '{';
+        AppendProps(body, run.props);
+        body += ' ';
+        body += run.text;
+        body += '}';
+    }
+    if (!link.isEmpty())
+        body += "}}}";
+    return false;
+}
+
+// The widths of a table's columns in twips: as read, or as laid out.
+QList<int> ColumnTwips(const QTextTable *table)
+{
+    const QTextTableFormat format = table->format();
+    const QVariantList stored = format.property(RtfFormat::TableColumnTwips).toList();
+    const QList<QTextLength> constraints = format.columnWidthConstraints();
+    const int columns = table->columns();
+    QList<int> widths;
+    for (int c = 0; c < columns; ++c) {
+        int twips = 0;
+        if (stored.size() == columns) {
+            twips = stored[c].toInt();
+        } else if (c < constraints.size()) {
+            const QTextLength length = constraints[c];
+            if (length.type() == QTextLength::FixedLength)
+                twips = qRound(RtfFormat::TwipsOfLayout(length.rawValue()));
+            else if (length.type() == QTextLength::PercentageLength)
+                twips = qRound(9360 * length.rawValue() / 100); // of 6.5 inches of text
+        }
+        if (twips <= 0)
+            twips = 9360 / qMax(1, columns);
+        widths << qBound(1, twips, RtfFormat::MaxTwips);
+    }
+    return widths;
+}
+
+// A table as rows that other word processors read as one: each row's
+// definition (cell sides, borders, shading, cells merged down), then its
+// cells' paragraphs.  A cell across columns is one wider cell.
+void Writer::AppendTable(QByteArray &body, const QTextTable *table)
+{
+    const QTextTableFormat format = table->format();
+    const QList<int> widths = ColumnTwips(table);
+    const int left = qRound(RtfFormat::TwipsOfLayout(qMax<qreal>(0, format.leftMargin())));
+    const qreal tableBorder = format.border();
+    static const char *const sides[4] = {"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr"};
+    const QTextFormat::Property widthOf[4] = {
+        QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+        QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+    const QTextFormat::Property brushOf[4] = {
+        QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
+        QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush};
+    for (int r = 0; r < table->rows(); ++r) {
+        body += "\\trowd\\trgaph60";
+        AppendWord(body, "trleft", left);
+        int right = left;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c)
+                continue; // inside a cell across columns
+            for (int i = 0; i < cell.columnSpan() && c + i < widths.size(); ++i)
+                right += widths[c + i];
+            if (cell.row() != r)
+                body += "\\clvmrg";
+            else if (cell.rowSpan() > 1)
+                body += "\\clvmgf";
+            const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            for (int side = 0; side < 4; ++side) {
+                int twips = 0;
+                QColor color(Qt::black);
+                if (cellFormat.hasProperty(RtfFormat::CellBorderTwipsTop + side)) {
+                    twips = cellFormat.intProperty(RtfFormat::CellBorderTwipsTop + side);
+                } else if (cellFormat.doubleProperty(widthOf[side]) > 0) {
+                    twips = qRound(RtfFormat::TwipsOfLayout(cellFormat.doubleProperty(widthOf[side])));
+                } else if (tableBorder > 0) {
+                    twips = qRound(RtfFormat::TwipsOfLayout(tableBorder));
+                    color = format.borderBrush().style() == Qt::NoBrush
+                        ? QColor(Qt::black) : format.borderBrush().color();
+                }
+                if (twips <= 0)
+                    continue;
+                if (cellFormat.hasProperty(brushOf[side]))
+                    color = cellFormat.brushProperty(brushOf[side]).color();
+                body += '\\';
+                body += sides[side];
+                body += "\\brdrs";
+                AppendWord(body, "brdrw", qBound(1, twips, 255));
+                if (color != QColor(Qt::black))
+                    AppendWord(body, "brdrcf", ColorIndex(QBrush(color)));
+            }
+            if (cellFormat.background().style() != Qt::NoBrush)
+                AppendWord(body, "clcbpat", ColorIndex(cellFormat.background()));
+            AppendWord(body, "cellx", right);
+        }
+        body += "\r\n";
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c)
+                continue;
+            if (cell.row() != r) {
+                body += "\\pard\\intbl\\cell\r\n"; // merged into the cell above
+                continue;
+            }
+            bool first = true;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock block = it.currentBlock();
+                if (!block.isValid())
+                    continue; // a table inside the cell: not kept
+                if (!first)
+                    body += "\\par\r\n";
+                first = false;
+                AppendBlock(body, block, true);
+            }
+            if (first)
+                body += "\\pard\\intbl";
+            body += "\\cell\r\n";
+        }
+        body += "\\row\r\n";
+    }
+}
+
 QByteArray Writer::Write()
 {
     // The tables come first in the file but are filled while the body is
@@ -680,66 +857,32 @@ QByteArray Writer::Write()
     QByteArray body;
     int count = 0;
     bool lastEmpty = false;
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next(), ++count) {
-        const QTextBlockFormat format = block.blockFormat();
-        if (count > 0)
-            body += "\\par\r\n";
-        QTextList *list = block.textList();
-        const int listNumber = list ? ListIndex(list) + 1 : 0;
-        AppendParagraph(body, format, DirectionOf(block), listNumber,
-                        list ? list->format() : QTextListFormat());
-        // The break goes inside the new paragraph, after its \pard: placed
-        // before the \pard, other word processors carry the previous
-        // paragraph's properties over to this one.
-        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            body += "\\page";
-        const QList<Run> runs = RunsOf(block);
-        lastEmpty = runs.isEmpty();
-        // The paragraph mark's properties: what typing at its end would
-        // use, which is the last run's look when there is one.
-        // It is never marked right to left: that would carry over, for
-        // some readers, into the runs that follow.
-        RunProps mark = lastEmpty ? PropsOf(block.charFormat()) : runs.last().props;
-        mark.rightToLeft = false;
-        AppendProps(body, mark);
-        if (list) {
-            // The number as text, for readers that do not know lists.
-            const QTextListFormat listFormat = list->format();
-            const int start = listFormat.hasProperty(RtfFormat::ListStart)
-                ? listFormat.intProperty(RtfFormat::ListStart) : 1;
-            body += "{\\listtext";
-            AppendProps(body, mark);
-            body += ' ';
-            AppendText(body, ItemNumber(listFormat, start + list->itemNumber(block)));
-            body += "\\tab}";
-        }
-        if (lastEmpty)
+    bool afterTable = false; // a table's \row has just ended the paragraph before
+    const QTextFrame *root = document_->rootFrame();
+    for (QTextBlock block = document_->begin(); block.isValid();) {
+        if (const QTextFrame *frame = document_->frameAt(block.position()); frame != root) {
+            while (frame && frame->parentFrame() != root)
+                frame = frame->parentFrame();
+            if (!afterTable && count > 0)
+                body += "\\par\r\n";
+            if (const auto *table = qobject_cast<const QTextTable *>(frame))
+                AppendTable(body, table);
+            afterTable = true;
+            block = document_->findBlock(frame ? frame->lastPosition() + 1 : block.position() + block.length());
+            if (block.isValid() && block.position() <= (frame ? frame->lastPosition() : 0))
+                block = block.next();
             continue;
-        // Each run in a group of its own: some readers (AbiWord) do not
-        // take a \plain in the middle of a paragraph.
-        QString link;
-        for (const Run &run : runs) {
-            if (run.href != link) {
-                if (!link.isEmpty())
-                    body += "}}}";
-                link = run.href;
-                if (!link.isEmpty()) {
-                    body += "{\\field{\\*\\fldinst HYPERLINK \"";
-                    body += FieldTarget(link);
-                    body += "\"}{\\fldrslt{";
-                }
-            }
-            body += '{';
-            AppendProps(body, run.props);
-            body += ' ';
-            body += run.text;
-            body += '}';
         }
-        if (!link.isEmpty())
-            body += "}}}";
+        if (count > 0 && !afterTable)
+            body += "\\par\r\n";
+        lastEmpty = AppendBlock(body, block, false) && !afterTable;
+        afterTable = false;
+        ++count;
+        block = block.next();
     }
     // A last paragraph that is empty needs its own \par, since one that
-    // only ends the text opens no paragraph when read.
+    // only ends the text opens no paragraph when read; after a table the
+    // paragraph that follows it is always there.
     if (count > 1 && lastEmpty)
         body += "\\par";
 

@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 
 namespace {
 
@@ -135,6 +136,8 @@ private slots:
     void otherProgramsReadWhatWeWrite();
     void structureSurvivesOurWriter_data();
     void structureSurvivesOurWriter();
+    void tablesKeepWidthsAndBorders_data();
+    void tablesKeepWidthsAndBorders();
 };
 
 void tst_Interop::otherProgramsReadWhatWeWrite_data()
@@ -228,6 +231,8 @@ void tst_Interop::structureSurvivesOurWriter_data()
     QTest::addColumn<QString>("reference");
     QTest::newRow("LibreOffice lists") << "libreoffice-lists.rtf" << "libreoffice-lists.rtf";
     QTest::newRow("AbiWord lists") << "abiword-lists.rtf" << "sources/lists.html";
+    QTest::newRow("LibreOffice tables") << "libreoffice-tables.rtf" << "libreoffice-tables.rtf";
+    QTest::newRow("AbiWord tables") << "abiword-tables.rtf" << "abiword-tables.rtf";
 }
 
 // LibreOffice shows the file we write of a fixture as it shows the fixture.
@@ -257,6 +262,73 @@ void tst_Interop::structureSurvivesOurWriter()
     }
     QVERIFY(expected.size() > 4);
     QCOMPARE(actual, expected);
+}
+
+namespace {
+
+const QTextTable *FirstTable(const QTextDocument &document)
+{
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (const auto *table = qobject_cast<const QTextTable *>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void tst_Interop::tablesKeepWidthsAndBorders_data()
+{
+    QTest::addColumn<QString>("program");
+    // AbiWord writes the first cell of the table without borders of its
+    // own (the table's are there), and narrows columns by up to 0.02 in.
+    QTest::addColumn<bool>("everyCell");
+    QTest::newRow("LibreOffice") << "soffice" << true;
+    QTest::newRow("AbiWord") << "abiword" << false;
+}
+
+// The other program's RTF of our table has its columns and borders.
+void tst_Interop::tablesKeepWidthsAndBorders()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, everyCell);
+    if (!WordProcessorInstalled(program))
+        QSKIP("the program is not installed");
+    QTextDocument ours;
+    QVERIFY(RtfReader().Read(Fixture("libreoffice-tables.rtf"), &ours));
+    QByteArray converted;
+    QString error;
+    QVERIFY2(ConvertRtfWith(program, RtfWriter().Write(&ours), &converted, &error),
+             qPrintable(error));
+    QTextDocument theirs;
+    QVERIFY(RtfReader().Read(converted, &theirs));
+    const QTextTable *a = FirstTable(ours);
+    const QTextTable *b = FirstTable(theirs);
+    QVERIFY(a && b);
+    QCOMPARE(b->rows(), a->rows());
+    QCOMPARE(b->columns(), a->columns());
+    const QVariantList widthsA = a->format().property(RtfFormat::TableColumnTwips).toList();
+    const QVariantList widthsB = b->format().property(RtfFormat::TableColumnTwips).toList();
+    QCOMPARE(widthsB.size(), widthsA.size());
+    for (int c = 0; c < widthsA.size(); ++c)
+        QVERIFY2(qAbs(widthsB[c].toInt() - widthsA[c].toInt()) <= 40, // AbiWord rounds
+                 qPrintable(QString("%1 %2").arg(widthsA[c].toInt()).arg(widthsB[c].toInt())));
+    int bordered = 0;
+    for (int r = 0; r < a->rows(); ++r) {
+        for (int c = 0; c < a->columns(); ++c) {
+            const QTextTableCellFormat fa = a->cellAt(r, c).format().toTableCellFormat();
+            const QTextTableCellFormat fb = b->cellAt(r, c).format().toTableCellFormat();
+            QVERIFY(fa.rightBorder() > 0);
+            if (fb.rightBorder() > 0)
+                ++bordered;
+            if (everyCell) {
+                QCOMPARE(fb.leftBorder() > 0, fa.leftBorder() > 0);
+                QCOMPARE(fb.topBorder() > 0, fa.topBorder() > 0);
+            }
+            QCOMPARE(b->cellAt(r, c).columnSpan(), a->cellAt(r, c).columnSpan());
+        }
+    }
+    QVERIFY(bordered >= a->rows() * a->columns() - 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Interop)

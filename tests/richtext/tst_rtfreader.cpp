@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 namespace {
 
@@ -102,6 +103,8 @@ private slots:
     void defaultTab();
     void lists_data();
     void lists();
+    void tables_data();
+    void tables();
 };
 
 void tst_RtfReader::fixtureSample_data()
@@ -586,7 +589,7 @@ void tst_RtfReader::wordConstructs()
     QVERIFY(reader.Read(rtf, &document));
     QCOMPARE(Paragraphs(document),
              QStringList({"Title", "Right title", "a\tbstyledlitshadedupdownsupsub", "at least",
-                          "one\ttwo", "after"}));
+                          "one", "two", "after"}));
 
     const QTextCharFormat title = FormatOf(document, "Title");
     QCOMPARE(Family(title), "Times New Roman"); // the alternative name is not part of it
@@ -744,6 +747,78 @@ void tst_RtfReader::lists()
         if (b.textList())
             QCOMPARE(RtfFormat::Twips(b.blockFormat(), RtfFormat::Measure::LeftIndent), 0);
     }
+}
+
+// A table as rows of cells: "text" or "text (rows x columns)" for a cell
+// that spans more, "*" after a shaded cell, "|" after one with borders.
+QStringList TableShape(const QTextTable *table)
+{
+    QStringList out;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue; // covered by a merged cell
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            QString item = text.selectedText().trimmed();
+            if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                item += QStringLiteral(" (%1x%2)").arg(cell.rowSpan()).arg(cell.columnSpan());
+            const QTextTableCellFormat f = cell.format().toTableCellFormat();
+            if (f.background().style() != Qt::NoBrush)
+                item += QLatin1Char('*');
+            if (f.leftBorder() > 0 || f.topBorder() > 0)
+                item += QLatin1Char('|');
+            cells << item;
+        }
+        out << cells.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+void tst_RtfReader::tables_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("shape");
+    QTest::addColumn<QList<int>>("columnTwips");
+    QTest::newRow("LibreOffice")
+        << Fixture("libreoffice-tables.rtf")
+        << QStringList{"Name|, Place|, Note|", "Anna|, Harbour*|, Rain|", "Merged across (1x2)|, Sun|"}
+        << QList<int>{1586, 2999, 4415};
+    // AbiWord keeps neither the widths nor the shading of the page.
+    QTest::newRow("AbiWord")
+        << Fixture("abiword-tables.rtf")
+        << QStringList{"Name|, Place|, Note|", "Anna|, Harbour|, Rain|", "Merged across (1x2)|, Sun|"}
+        << QList<int>{3032, 2997, 2996};
+    QTest::newRow("Word: merged across and down, shading, no borders")
+        << QByteArray("{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;}"
+                      "\\trowd\\trleft-108\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\clcbpat1\\cellx3000"
+                      "\\pard\\intbl wide\\cell\\cell tall\\cell\\row"
+                      "\\trowd\\trleft-108\\cellx1000\\cellx2000\\clvmrg\\clcbpat1\\cellx3000"
+                      "\\pard\\intbl a\\cell b\\par b2\\cell\\cell\\row\\pard after\\par}")
+        << QStringList{"wide (1x2), tall (2x1)*", "a, b\u2029b2"} << QList<int>{1108, 1000, 1000};
+}
+
+void tst_RtfReader::tables()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, shape);
+    QFETCH(QList<int>, columnTwips);
+    QTextDocument document;
+    RtfReader reader;
+    QVERIFY2(reader.Read(rtf, &document), qPrintable(reader.ErrorString()));
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : document.rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable *>(frame);
+    QVERIFY(table);
+    QCOMPARE(TableShape(table), shape);
+    QList<int> twips;
+    for (const QVariant &width : table->format().property(RtfFormat::TableColumnTwips).toList())
+        twips << width.toInt();
+    QCOMPARE(twips, columnTwips);
+    // the text before and after the table stays outside it
+    QVERIFY(!QTextCursor(document.find("after")).currentTable());
 }
 
 QTEST_GUILESS_MAIN(tst_RtfReader)

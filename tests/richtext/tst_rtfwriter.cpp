@@ -223,7 +223,8 @@ void tst_RtfWriter::roundTrip_data()
     QTest::newRow("features") << Features();
     for (const char *file : {"libreoffice-sample.rtf", "libreoffice-breaks.rtf", "abiword-sample.rtf",
                              "libreoffice-features.rtf", "abiword-features.rtf",
-                             "libreoffice-lists.rtf", "abiword-lists.rtf"})
+                             "libreoffice-lists.rtf", "abiword-lists.rtf",
+                             "libreoffice-tables.rtf", "abiword-tables.rtf"})
         QTest::newRow(file) << Fixture(file);
     QTest::newRow("code pages and symbols")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times;}{\\f1\\fcharset204 Cyr;}"
@@ -233,6 +234,12 @@ void tst_RtfWriter::roundTrip_data()
     // A symbol font without a name: its glyph must not turn into a letter.
     QTest::newRow("nameless symbol font")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 \\'01;}}\\f1 b}");
+    QTest::newRow("tables merged across and down, a table at the end")
+        << QByteArray("{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;}"
+                      "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\clcbpat1\\cellx3000"
+                      "\\pard\\intbl wide\\cell\\cell tall\\cell\\row"
+                      "\\trowd\\clbrdrb\\brdrs\\brdrw30\\cellx1000\\cellx2000\\clvmrg\\cellx3000"
+                      "\\pard\\intbl a\\cell b\\par b2\\cell\\cell\\row}");
     QTest::newRow("directions and a default tab")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\deftab567"
                       "\\pard\\rtlpar\\ql{\\rtlch\\af0\\ab 7}{\\ltrch x}\\par"
