@@ -54,6 +54,8 @@ enum Property {
     CellBorderTwipsLeft,
     CellBorderTwipsBottom,
     CellBorderTwipsRight,
+    // QTextCharFormat: the text of the footnote whose mark the run is.
+    FootnoteText,
 };
 
 // What the bytes of a picture are.  Bitmaps of other kinds are kept as PNG.

@@ -54,6 +54,10 @@ RtfToken RtfLexer::Next()
             const char t = input_[pos_];
             if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
                 break;
+            // The second byte of a character of two bytes is never syntax.
+            if (doubleByte_ && IsLead(static_cast<unsigned char>(t)) && pos_ + 1 < input_.size()
+                && input_[pos_ + 1] != '\r' && input_[pos_ + 1] != '\n')
+                ++pos_;
             ++pos_;
         }
         token.type = RtfToken::Text;
@@ -123,6 +127,23 @@ RtfToken RtfLexer::ReadControl()
     if (pos_ < input_.size() && input_[pos_] == ' ')
         ++pos_; // the delimiter belongs to the control word
     return token;
+}
+
+bool RtfLexer::IsDoubleByte(int codePage)
+{
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+void RtfLexer::SetDoubleByteCodePage(int codePage)
+{
+    doubleByte_ = IsDoubleByte(codePage) ? codePage : 0;
+}
+
+bool RtfLexer::IsLead(unsigned char byte) const
+{
+    if (doubleByte_ == 932) // Shift-JIS
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return byte >= 0x81 && byte <= 0xFE; // GBK, Korean, Big5
 }
 
 QByteArrayView RtfLexer::ReadBinary(qint64 count)

@@ -26,6 +26,16 @@ struct State
     int uc = 1;
     bool listItem = false; // the paragraph is an item of a list (\ls, \pn)
     bool inTable = false;  // the paragraph is in a table (\intbl)
+    bool shapeValue = false; // a shape property's value: only a picture counts
+    bool shapeName = false;  // a shape property's name
+    int field = -1;          // the field the group belongs to
+    bool instruction = false; // a field's instruction
+};
+
+struct Field
+{
+    QByteArray instruction;
+    bool result = false; // its result has text
 };
 
 class PlainText
@@ -83,6 +93,8 @@ private:
     {
         Flush();
         TableCheck();
+        if (stack_.back().field >= 0)
+            fields_[stack_.back().field].result = true;
         if (listTextDepth_ == 0)
             SettleListText();
         OpenCell();
@@ -120,6 +132,11 @@ private:
     bool pictureKind_ = false;
     bool pictureData_ = false;
     int ansi_ = RtfCodePage::Ansi;
+    bool doubleByte_ = false; // the document has a code page of two-byte characters
+    QByteArray shapeName_;    // the name of the shape property being read
+    std::vector<Field> fields_;
+    int footnotes_ = 0;       // footnotes read
+    bool footnoteMark_ = false; // a footnote's number came since the last footnote
     int deff_ = 0;
     QHash<int, int> fontCodePages_;
     int fontNumber_ = -1;
@@ -153,6 +170,8 @@ void PlainText::Bytes(QByteArrayView bytes)
         TableCheck();
     }
     paragraphEnded_ = false;
+    if (stack_.back().field >= 0)
+        fields_[stack_.back().field].result = true;
     if (listTextDone_ && listTextDepth_ == 0) {
         Flush();
         SettleListText();
@@ -219,6 +238,7 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::AnsiCpg:
         if (token.hasParameter && value > 0)
             ansi_ = value;
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(value);
         break;
     case Kw::Deff: deff_ = value; break;
     case Kw::Uc: state.uc = qBound(0, value, 255); break;
@@ -252,16 +272,21 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::FCharset:
         if (state.fontTable && fontCodePage_ == 0)
             fontCodePage_ = RtfCodePage::OfCharset(value);
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(fontCodePage_);
         break;
     case Kw::Cpg:
         if (state.fontTable && value > 0)
             fontCodePage_ = value;
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(fontCodePage_);
         break;
     case Kw::Plain: state.font = -1; break;
     case Kw::ColorTable:
     case Kw::Stylesheet:
-    case Kw::SkipDestination:
     case Kw::FieldInstruction:
+        state.instruction = state.field >= 0;
+        state.skip = state.field < 0;
+        break;
+    case Kw::SkipDestination:
     case Kw::ListTable:
     case Kw::ListOverrideTable:
         state.skip = true;
@@ -286,6 +311,38 @@ void PlainText::Word(const RtfToken &token, bool star)
             listTextStart_ = out_.size();
             listTextDepth_ = stack_.size();
         }
+        break;
+    case Kw::ShapeValue:
+        state.shapeValue = true;
+        break;
+    case Kw::Field:
+        if (fields_.size() < 100000) {
+            fields_.emplace_back();
+            state.field = int(fields_.size() - 1);
+        }
+        break;
+    case Kw::FootnoteMark:
+        // the number of the footnote that follows
+        Flush();
+        for (const QChar c : QString::number(footnotes_ + 1))
+            Append(c);
+        footnoteMark_ = true;
+        break;
+    case Kw::Footnote:
+        // Its text is not on the page; a footnote without a mark gets its
+        // number, as the document shows it.
+        Flush();
+        if (!footnoteMark_) {
+            for (const QChar c : QString::number(footnotes_ + 1))
+                Append(c);
+        }
+        ++footnotes_;
+        footnoteMark_ = false;
+        state.skip = true;
+        break;
+    case Kw::ShapeName:
+        state.shapeName = true;
+        shapeName_.clear();
         break;
     case Kw::Pict:
         state.picture = true;
@@ -382,6 +439,8 @@ QString PlainText::Run()
     bool started = false;
     bool star = false;
     for (;;) {
+        if (doubleByte_ && started) // keep two-byte characters whole, as the document reader does
+            lexer_.SetDoubleByteCodePage(stack_.back().fontTable ? fontCodePage_ : CodePage());
         const RtfToken token = lexer_.Next();
         if (token.type == RtfToken::End)
             break;
@@ -420,7 +479,16 @@ QString PlainText::Run()
             if (stack_.size() == 1)
                 break;
             const bool pictureEnds = stack_.back().picture && !stack_[stack_.size() - 2].picture;
+            const int field = stack_.back().field;
+            const bool fieldEnds = field >= 0 && stack_[stack_.size() - 2].field != field;
             stack_.pop_back();
+            if (fieldEnds && !fields_[field].result && !stack_.back().skip) {
+                QString family;
+                const QChar symbol = RtfKeywords::SymbolFieldChar(
+                    QString::fromLatin1(fields_[field].instruction), &family);
+                if (!symbol.isNull())
+                    Append(symbol);
+            }
             if (pictureEnds && pictureKind_ && pictureData_)
                 Append(QChar(QChar::ObjectReplacementCharacter));
             continue;
@@ -431,6 +499,31 @@ QString PlainText::Run()
         }
         if (stack_.back().skip) {
             lexer_.Skip(token);
+            continue;
+        }
+        if (stack_.back().instruction) {
+            Field &field = fields_[stack_.back().field];
+            if (token.type == RtfToken::Text && field.instruction.size() < 4096)
+                field.instruction.append(token.text.data(), token.text.size());
+            else if (token.type == RtfToken::ControlSymbol && field.instruction.size() < 4096)
+                field.instruction.append(token.symbol);
+            continue;
+        }
+        if (stack_.back().shapeName) {
+            if (token.type == RtfToken::Text && shapeName_.size() < 64)
+                shapeName_.append(token.text.data(), token.text.size());
+            continue;
+        }
+        if (stack_.back().shapeValue) {
+            if (token.type == RtfToken::ControlWord) {
+                const Kw kind = RtfKeywords::Find(token.word).kind;
+                if (kind == Kw::Pict && shapeName_ == "pib") {
+                    stack_.back().picture = true;
+                    pictureKind_ = pictureData_ = false;
+                } else {
+                    lexer_.Skip(token);
+                }
+            }
             continue;
         }
         if (ucSkip_ > 0) {

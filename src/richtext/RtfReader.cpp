@@ -40,6 +40,9 @@ enum class Destination {
     LevelText,        // the text of a level's number
     ListOverrides,    // the list override table: \ls numbers of lists
     Numbering,        // \pn: a paragraph's number of the older kind
+    Footnote,         // the text of a footnote
+    ShapeName,        // a shape property's name
+    ShapeValue,       // a shape property's value: only a picture in it counts
     Skip,             // ignored, with everything nested in it
 };
 
@@ -98,6 +101,7 @@ struct ParaProps
     int numberingLevel = 0;
     int numberingStart = 1;
     bool inTable = false; // \intbl
+    int outlineLevel = -1; // \outlinelevelN: a heading's level (0 the first)
 };
 
 // A cell of a table row's definition.
@@ -231,6 +235,7 @@ QTextListFormat ListFormatOf(const ListLevelDef &def)
 struct Field
 {
     QString instruction;
+    bool result = false; // its result has text
 };
 
 // The picture being read.
@@ -365,7 +370,10 @@ private:
     // The list a list item belongs to, or null when it starts a new one of
     // the format given back.
     QTextList *ListOf(const ParaProps &para, QTextListFormat *format);
+    // False for a list level without numbers (outline levels of headings).
+    bool ShowsNumber(const ParaProps &para) const;
     void SettleListText();
+    void FinishFootnote();
     void StartPicture();
     void PictureWord(Kw kind, bool has, int value);
     void PictureText(QByteArrayView text);
@@ -382,6 +390,17 @@ private:
     int ucSkip_ = 0;
 
     int ansiCodePage_ = RtfCodePage::Ansi;
+    bool doubleByte_ = false; // the document has a code page of two-byte characters
+    QString shapeName_;       // the name of the shape property being read
+    int shapeBox_[4] = {};    // the shape's sides in twips: left, top, right, bottom
+    bool pictureInShape_ = false; // the picture being read is a shape's
+    // footnotes: how many were read, the text of the one being read and
+    // the depth of its group, and where the mark before it stands
+    int footnotes_ = 0;
+    QString footnoteText_;
+    size_t footnoteDepth_ = 0;
+    const QTextDocument *markDocument_ = nullptr;
+    int markStart_ = 0, markEnd_ = 0;
     int defaultFont_ = 0;
     QHash<int, FontEntry> fonts_;
     QList<QColor> colors_;
@@ -458,6 +477,14 @@ bool Parser::Run(QString *error)
     bool ok = true;
     bool started = false;
     for (;;) {
+        if (doubleByte_ && started) {
+            // Raw text of a code page of two-byte characters: the lexer
+            // must keep each character whole.
+            const int codePage = State().destination == Destination::FontTable
+                ? (font_.codePage ? font_.codePage : RtfCodePage::OfCharset(font_.charset))
+                : CodePageOf(State().chr);
+            lexer_.SetDoubleByteCodePage(codePage);
+        }
         const RtfToken token = lexer_.Next();
         if (token.type == RtfToken::End)
             break; // truncated: keep what was read
@@ -551,9 +578,34 @@ void Parser::OnGroupClose()
         listTextDepth_ = 0;
         listTextDone_ = true;
     }
+    if (footnoteDepth_ > 0 && stack_.size() == footnoteDepth_) {
+        FlushBytes();
+        footnoteDepth_ = 0;
+        FinishFootnote();
+    }
     const bool numberingEnds = destination == Destination::Numbering
         && stack_.size() == numberingDepth_;
+    // A field's own group: a SYMBOL field without a result shows its
+    // character.
+    const int field = State().field;
+    const bool fieldEnds = field >= 0 && stack_.size() > 1 && stack_[stack_.size() - 2].field != field;
     stack_.pop_back();
+    if (fieldEnds && !fields_[field].result) {
+        QString family;
+        const QChar symbol = RtfKeywords::SymbolFieldChar(fields_[field].instruction, &family);
+        if (!symbol.isNull() && State().destination == Destination::Body) {
+            BeforeContent();
+            EnsureBlock();
+            FlushRun();
+            QTextCharFormat format = CharFormatOf(State().chr);
+            if (!family.isEmpty())
+                format.setFontFamilies(QStringList{family});
+            if (symbol.unicode() >= 0xF020 && symbol.unicode() <= 0xF0FF)
+                format.setProperty(RtfFormat::SymbolCharset, true);
+            cursor_.insertText(QString(symbol), format);
+            blockHasContent_ = true;
+        }
+    }
     if (numberingEnds) {
         ParaProps &para = State().para;
         para.numbering = numbering_.numbering;
@@ -575,6 +627,17 @@ void Parser::OnWord(const RtfToken &token)
 
     if (destination == Destination::Picture) {
         PictureWord(keyword.kind, has, value);
+        return;
+    }
+    if (destination == Destination::ShapeValue) {
+        // The shape's picture is its "pib"; others (a fill) are not shown.
+        if (keyword.kind == Kw::Pict && shapeName_ == QLatin1String("pib")) {
+            state.destination = Destination::Picture;
+            StartPicture();
+            pictureInShape_ = true;
+        } else if (keyword.kind == Kw::Bin && value > 0) {
+            lexer_.ReadBinary(value);
+        }
         return;
     }
     if (destination == Destination::ListTable || destination == Destination::ListLevel
@@ -604,6 +667,7 @@ void Parser::OnWord(const RtfToken &token)
     case Kw::AnsiCpg:
         if (has && value > 0)
             ansiCodePage_ = value;
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(value);
         break;
     case Kw::Deff:
         defaultFont_ = value;
@@ -713,6 +777,43 @@ void Parser::OnWord(const RtfToken &token)
             state.destination = Destination::Skip;
         }
         break;
+    case Kw::ShapeValue:
+        state.destination = destination == Destination::Body ? Destination::ShapeValue
+                                                             : Destination::Skip;
+        break;
+    case Kw::FootnoteMark:
+        if (destination == Destination::Body) {
+            // The number of the footnote that follows, as a run of its own.
+            FlushRun();
+            AppendBodyText(QString::number(footnotes_ + 1));
+            FlushRun();
+            markDocument_ = cursor_.document();
+            markEnd_ = cursor_.position();
+            markStart_ = markEnd_ - int(QString::number(footnotes_ + 1).size());
+        }
+        break;
+    case Kw::Footnote:
+        if (destination == Destination::Body && footnoteDepth_ == 0) {
+            FlushRun();
+            state.destination = Destination::Footnote;
+            footnoteDepth_ = stack_.size();
+            footnoteText_.clear();
+        } else {
+            state.destination = Destination::Skip;
+        }
+        break;
+    case Kw::ShapeLeft: shapeBox_[0] = value; break;
+    case Kw::ShapeTop: shapeBox_[1] = value; break;
+    case Kw::ShapeRight: shapeBox_[2] = value; break;
+    case Kw::ShapeBottom: shapeBox_[3] = value; break;
+    case Kw::OutlineLevel:
+        state.para.outlineLevel = has && value >= 0 && value < 9 ? value : -1;
+        break;
+    case Kw::ShapeName:
+        shapeName_.clear();
+        state.destination = destination == Destination::Body ? Destination::ShapeName
+                                                             : Destination::Skip;
+        break;
 
     case Kw::FCharset:
     case Kw::Cpg:
@@ -726,6 +827,10 @@ void Parser::OnWord(const RtfToken &token)
     case Kw::FBidi:
         if (destination != Destination::FontTable)
             break;
+        doubleByte_ = doubleByte_
+            || RtfLexer::IsDoubleByte(keyword.kind == Kw::Cpg ? value : 0)
+            || (keyword.kind == Kw::FCharset
+                && RtfLexer::IsDoubleByte(RtfCodePage::OfCharset(value)));
         if (keyword.kind == Kw::FCharset)
             font_.charset = value;
         else if (keyword.kind == Kw::Cpg)
@@ -929,6 +1034,8 @@ void Parser::OnWord(const RtfToken &token)
         if (destination == Destination::Body) {
             cellPending_ = false;
             EndParagraph();
+        } else if (destination == Destination::Footnote) {
+            footnoteText_ += QLatin1Char('\n');
         }
         break;
     case Kw::NestRow:
@@ -1089,12 +1196,25 @@ void Parser::OnText(QByteArrayView text)
         PictureText(text);
         break;
     case Destination::LevelText:
+    case Destination::ShapeName:
         AppendText(QString::fromLatin1(text));
         break;
+    case Destination::Footnote: {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (static_cast<unsigned char>(text[i]) >= 0x20)
+                continue;
+            AppendBytes(text.sliced(start, i - start), CodePageOf(State().chr));
+            start = i + 1;
+        }
+        AppendBytes(text.sliced(start), CodePageOf(State().chr));
+        break;
+    }
     case Destination::ListTable:
     case Destination::ListLevel:
     case Destination::ListOverrides:
     case Destination::Numbering:
+    case Destination::ShapeValue:
     case Destination::Skip:
         break;
     }
@@ -1177,6 +1297,14 @@ void Parser::AppendText(const QString &text)
         if (state.field >= 0 && fields_[state.field].instruction.size() < 4096)
             fields_[state.field].instruction += text;
         break;
+    case Destination::ShapeName:
+        if (shapeName_.size() < 64)
+            shapeName_ += text;
+        break;
+    case Destination::Footnote:
+        if (footnoteText_.size() < 65536)
+            footnoteText_ += text;
+        break;
     case Destination::LevelText:
         if (!listDefs_.empty()) {
             ListDef &list = listDefs_.back();
@@ -1191,6 +1319,7 @@ void Parser::AppendText(const QString &text)
     case Destination::ListLevel:
     case Destination::ListOverrides:
     case Destination::Numbering:
+    case Destination::ShapeValue:
     case Destination::Skip:
         break;
     }
@@ -1211,6 +1340,8 @@ void Parser::AppendBodyText(const QString &text)
     runProps_ = State().chr;
     runText_ += text;
     blockHasContent_ = true;
+    if (State().field >= 0)
+        fields_[State().field].result = true;
 }
 
 int Parser::CodePageOf(const CharProps &chr) const
@@ -1341,7 +1472,8 @@ void Parser::ApplyBlockFormat()
     QTextList *list = nullptr;
     int leftIndent = para.leftIndent;
     int firstIndent = para.firstIndent;
-    if (IsListItem(para)) {
+    const bool listed = IsListItem(para) && ShowsNumber(para);
+    if (listed) {
         list = ListOf(para, &listFormat);
         leftIndent -= listFormat.intProperty(RtfFormat::ListLeftTwips);
         firstIndent -= listFormat.intProperty(RtfFormat::ListFirstTwips);
@@ -1373,12 +1505,14 @@ void Parser::ApplyBlockFormat()
     }
     if (para.keep)
         format.setNonBreakableLines(true);
+    if (para.outlineLevel >= 0)
+        format.setHeadingLevel(para.outlineLevel + 1);
     if (para.pageBreakBefore || blockPageBreak_)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor_.setBlockFormat(format);
     if (list) {
         list->add(cursor_.block());
-    } else if (IsListItem(para)) {
+    } else if (listed) {
         const int key = para.list > 0 ? para.list * 16 + para.level : -1 - para.numberingLevel;
         documentLists_.insert(key, cursor_.createList(listFormat));
     }
@@ -1484,6 +1618,7 @@ void Parser::ApplyStyle(int number, bool character)
     }
     take(para.pageBreakBefore, styled.pageBreakBefore, none.pageBreakBefore);
     take(para.keep, styled.keep, none.keep);
+    take(para.outlineLevel, styled.outlineLevel, none.outlineLevel);
     if (para.tabs.empty())
         para.tabs = styled.tabs;
 }
@@ -1576,6 +1711,17 @@ void Parser::ListWord(Kw kind, bool has, int value)
     default: break;
     }
     (void)has;
+}
+
+bool Parser::ShowsNumber(const ParaProps &para) const
+{
+    if (para.list <= 0)
+        return true;
+    const auto it = listOverrides_.constFind(para.list);
+    if (it == listOverrides_.constEnd())
+        return true;
+    const ListDef &def = listDefs_[it.value()];
+    return para.level >= def.levels || def.level[para.level].nfc != 255;
 }
 
 QTextList *Parser::ListOf(const ParaProps &para, QTextListFormat *format)
@@ -1945,8 +2091,38 @@ void Parser::EndTable()
     nextPageBreak_ = false;
 }
 
+// The note's text goes with its mark: the number before it, or one made
+// when the file gave none.
+void Parser::FinishFootnote()
+{
+    const QString note = footnoteText_.trimmed();
+    footnoteText_.clear();
+    ++footnotes_;
+    QTextCharFormat noteFormat;
+    noteFormat.setToolTip(note);
+    noteFormat.setProperty(RtfFormat::FootnoteText, note);
+    if (markDocument_ == cursor_.document() && markEnd_ > markStart_) {
+        QTextCursor mark(cursor_.document());
+        mark.setPosition(markStart_);
+        mark.setPosition(markEnd_, QTextCursor::KeepAnchor);
+        mark.mergeCharFormat(noteFormat);
+    } else {
+        BeforeContent();
+        EnsureBlock();
+        FlushRun();
+        CharProps props = State().chr;
+        props.position = VerticalPosition::Super;
+        QTextCharFormat format = CharFormatOf(props);
+        format.merge(noteFormat);
+        cursor_.insertText(QString::number(footnotes_), format);
+        blockHasContent_ = true;
+    }
+    markDocument_ = nullptr;
+}
+
 void Parser::StartPicture()
 {
+    pictureInShape_ = false;
     picture_ = PictureState();
     pictureDepth_ = stack_.size();
 }
@@ -2007,6 +2183,14 @@ void Parser::FinishPicture()
     using Source = PictureState::Source;
     using RtfFormat::Picture;
     RtfPicture::Data data = picture_.data;
+    // A shape's picture is shown at the shape's size.
+    const int shapeWidth = shapeBox_[2] - shapeBox_[0], shapeHeight = shapeBox_[3] - shapeBox_[1];
+    if (pictureInShape_ && data.goalWidth <= 0 && data.goalHeight <= 0 && shapeWidth > 0
+        && shapeHeight > 0 && shapeWidth <= RtfFormat::MaxTwips * 4
+        && shapeHeight <= RtfFormat::MaxTwips * 4) {
+        data.goalWidth = shapeWidth;
+        data.goalHeight = shapeHeight;
+    }
     switch (picture_.source) {
     case Source::Png:
     case Source::Jpeg:

@@ -249,6 +249,7 @@ private:
         RunProps props;
         QByteArray text;
         QString href; // the link the run belongs to, if any
+        QString note; // the footnote the run is the mark of, if any
     };
 
     int FontIndex(const QTextCharFormat &format);
@@ -282,6 +283,7 @@ private:
     QList<ListOut> lists_;
     QHash<const QTextList *, int> listIndex_;
     int currentList_ = -1; // the list the last list item belonged to
+    int headingLevels_ = 0; // bit n: a heading of level n was written
 };
 
 // The editor keeps each level of a list as a list of its own; the file
@@ -515,6 +517,7 @@ QList<Writer::Run> Writer::RunsOf(const QTextBlock &block)
         run.props = PropsOf(format);
         if (format.isAnchor())
             run.href = format.anchorHref();
+        run.note = format.stringProperty(RtfFormat::FootnoteText);
         if (!run.props.rightToLeft) {
             const QString text = fragment.text();
             run.props.rightToLeft = std::any_of(text.cbegin(), text.cend(), IsRightToLeft);
@@ -530,7 +533,8 @@ QList<Writer::Run> Writer::RunsOf(const QTextBlock &block)
         }
         if (run.text.isEmpty())
             continue;
-        if (!runs.isEmpty() && runs.last().props == run.props && runs.last().href == run.href)
+        if (!runs.isEmpty() && runs.last().props == run.props && runs.last().href == run.href
+            && runs.last().note == run.note)
             runs.last().text += run.text;
         else
             runs.append(run);
@@ -569,6 +573,20 @@ void Writer::AppendHeader(QByteArray &out) const
         out += ';';
     }
     out += "}\r\n";
+    if (headingLevels_) {
+        out += "{\\stylesheet{\\s0 Normal;}";
+        for (int level = 1; level <= 9; ++level) {
+            if (!(headingLevels_ & (1 << level)))
+                continue;
+            out += '{';
+            AppendWord(out, "s", level);
+            AppendWord(out, "outlinelevel", level - 1);
+            out += "\\sbasedon0\\snext0 heading ";
+            out += QByteArray::number(level);
+            out += ";}";
+        }
+        out += "}\r\n";
+    }
     AppendWord(out, "deftab", RtfFormat::DefaultTab(document_));
 }
 
@@ -685,6 +703,12 @@ bool Writer::AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable
     const int listNumber = list ? ListIndex(list) + 1 : 0;
     AppendParagraph(body, format, DirectionOf(block), listNumber,
                     list ? list->format() : QTextListFormat());
+    // A heading keeps its level through a heading style of that level.
+    if (const int heading = qBound(0, format.headingLevel(), 9)) {
+        headingLevels_ |= 1 << heading;
+        AppendWord(body, "s", heading);
+        AppendWord(body, "outlinelevel", heading - 1);
+    }
     if (inTable)
         body += "\\intbl";
     // The break goes inside the new paragraph, after its \pard: placed
@@ -731,7 +755,25 @@ bool Writer::AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable
         body += '{';
         AppendProps(body, run.props);
         body += ' ';
-        body += run.text;
+        if (run.note.isEmpty()) {
+            body += run.text;
+        } else {
+            // The mark is the footnote's number, which readers count
+            // themselves; other text in the run stays as text.
+            if (!std::all_of(run.text.cbegin(), run.text.cend(),
+                             [](char c) { return c >= '0' && c <= '9'; }))
+                body += run.text;
+            else
+                body += "\\chftn";
+            body += "{\\*\\footnote\\pard\\plain{\\super\\chftn}";
+            QStringList paragraphs = run.note.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+                if (i > 0)
+                    body += "\\par ";
+                AppendText(body, paragraphs[i]);
+            }
+            body += '}';
+        }
         body += '}';
     }
     if (!link.isEmpty())

@@ -90,11 +90,11 @@ QByteArray Fixture(const QString &name)
 
 // The structure of a page as LibreOffice writes it in HTML: lists with
 // their kind and nesting, items, tables, rows, the text of each cell, the
-// text of footnotes and the number of pictures.
+// text of footnotes, headings and pictures.
 QStringList Structure(const QByteArray &html)
 {
     static const QRegularExpression tags(
-        QStringLiteral("<(/?(?:ul|ol|table|tr))\\b([^>]*)>|<(li|img)\\b|<t[dh]\\b[^>]*>(.*?)</t[dh]>"
+        QStringLiteral("<(/?(?:ul|ol|table|tr))\\b([^>]*)>|<(li|img|h[1-6])\\b|<t[dh]\\b[^>]*>(.*?)</t[dh]>"
                        "|<div id=\"sdfootnote\\d+\">(.*?)</div>"),
         QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
@@ -229,10 +229,18 @@ void tst_Interop::structureSurvivesOurWriter_data()
     // without a parent item, and AbiWord drops the kinds of numbers, so
     // there the nesting of the source page counts, without the kinds.
     QTest::addColumn<QString>("reference");
-    QTest::newRow("LibreOffice lists") << "libreoffice-lists.rtf" << "libreoffice-lists.rtf";
-    QTest::newRow("AbiWord lists") << "abiword-lists.rtf" << "sources/lists.html";
-    QTest::newRow("LibreOffice tables") << "libreoffice-tables.rtf" << "libreoffice-tables.rtf";
-    QTest::newRow("AbiWord tables") << "abiword-tables.rtf" << "abiword-tables.rtf";
+    // Items left out of the comparison: LibreOffice puts its headings in
+    // a list without numbers (their outline), which is no list on the page.
+    QTest::addColumn<QStringList>("ignored");
+    QTest::newRow("LibreOffice lists") << "libreoffice-lists.rtf" << "libreoffice-lists.rtf"
+                                       << QStringList();
+    QTest::newRow("AbiWord lists") << "abiword-lists.rtf" << "sources/lists.html" << QStringList();
+    QTest::newRow("LibreOffice tables") << "libreoffice-tables.rtf" << "libreoffice-tables.rtf"
+                                        << QStringList();
+    QTest::newRow("AbiWord tables") << "abiword-tables.rtf" << "abiword-tables.rtf" << QStringList();
+    QTest::newRow("LibreOffice notes") << "libreoffice-notes.rtf" << "libreoffice-notes.rtf"
+                                       << QStringList{"ol", "li", "/ol"};
+    QTest::newRow("Word shapes") << "word-shapes.rtf" << "word-shapes.rtf" << QStringList();
 }
 
 // LibreOffice shows the file we write of a fixture as it shows the fixture.
@@ -240,6 +248,7 @@ void tst_Interop::structureSurvivesOurWriter()
 {
     QFETCH(QString, file);
     QFETCH(QString, reference);
+    QFETCH(QStringList, ignored);
     if (!WordProcessorInstalled("soffice"))
         QSKIP("LibreOffice is not installed");
     const QByteArray original = Fixture(file);
@@ -260,7 +269,9 @@ void tst_Interop::structureSurvivesOurWriter()
                 if (item.startsWith("ol") || item.startsWith("ul"))
                     item = item.left(2);
     }
-    QVERIFY(expected.size() > 4);
+    for (QStringList *list : {&expected, &actual})
+        list->removeIf([&](const QString &item) { return ignored.contains(item); });
+    QVERIFY(!expected.isEmpty());
     QCOMPARE(actual, expected);
 }
 

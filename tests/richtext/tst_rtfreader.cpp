@@ -105,6 +105,8 @@ private slots:
     void lists();
     void tables_data();
     void tables();
+    void shapesNotesAndSymbols();
+    void doubleByteText();
 };
 
 void tst_RtfReader::fixtureSample_data()
@@ -819,6 +821,56 @@ void tst_RtfReader::tables()
     QCOMPARE(twips, columnTwips);
     // the text before and after the table stays outside it
     QVERIFY(!QTextCursor(document.find("after")).currentTable());
+}
+
+void tst_RtfReader::shapesNotesAndSymbols()
+{
+    // Word: a floating picture, a text box, a shape without \\*\\shpinst,
+    // an old drawing object's text box, a SYMBOL field without a result.
+    QTextDocument word;
+    QVERIFY(RtfReader().Read(Fixture("word-shapes.rtf"), &word));
+    QCOMPARE(Paragraphs(word),
+             QStringList({"Floating \uFFFC picture", "Box boxed words", "", "Plain shape text",
+                          "Old drawn box", "", "Symbol \uF0B7 bullet"}));
+    const Found pictures = Pictures(word);
+    QCOMPARE(pictures.count, 1); // the shape's picture, not its result's
+    QCOMPARE(RtfPicture::Image(pictures.data).size(), QSize(8, 4));
+    const QTextCharFormat symbol = FormatOf(word, QString(QChar(0xF0B7)));
+    QCOMPARE(Family(symbol), "Symbol");
+    QVERIFY(symbol.boolProperty(RtfFormat::SymbolCharset));
+
+    // LibreOffice: a heading style's font, a footnote, a picture anchored
+    // as a shape (with the same picture as its fill, which is not shown)
+    QTextDocument office;
+    QVERIFY(RtfReader().Read(Fixture("libreoffice-notes.rtf"), &office));
+    QCOMPARE(Paragraphs(office), QStringList({"Heading of the day", "A sentence with a note1 in it.",
+                                              "\uFFFCAnchored picture: after it."}));
+    QVERIFY(!office.firstBlock().textList()); // an outline level shows no number
+    QCOMPARE(Family(FormatOf(office, "Heading")), "Liberation Sans");
+    QCOMPARE(Pictures(office).count, 1);
+    QTextCursor mark(&office);
+    mark.setPosition(office.find("note1").selectionEnd());
+    const QTextCharFormat note = mark.charFormat();
+    QCOMPARE(note.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(note.toolTip(), "The note's own text.");
+    QCOMPARE(note.stringProperty(RtfFormat::FootnoteText), "The note's own text.");
+
+    // A footnote without a mark of its own gets its number.
+    QTextDocument plain;
+    QVERIFY(RtfReader().Read("{\\rtf1 one{\\*\\footnote first}, two{\\*\\footnote\\pard a\\par b}.}",
+                             &plain));
+    QCOMPARE(plain.toPlainText(), "one1, two2.");
+    QCOMPARE(FormatOf(plain, "2").toolTip(), "a\nb");
+}
+
+void tst_RtfReader::doubleByteText()
+{
+    // Shift-JIS whose second bytes are '{' and '\\', raw and as \\'hh.
+    QTextDocument document;
+    QVERIFY(RtfReader().Read(Fixture("word-shift-jis.rtf"), &document));
+    QCOMPARE(Paragraphs(document),
+             QStringList({QString::fromUtf8("Маркеры списка 表示 表示ソ能"),
+                          QString::fromUtf8("Latin 能")}));
 }
 
 QTEST_GUILESS_MAIN(tst_RtfReader)

@@ -224,7 +224,8 @@ void tst_RtfWriter::roundTrip_data()
     for (const char *file : {"libreoffice-sample.rtf", "libreoffice-breaks.rtf", "abiword-sample.rtf",
                              "libreoffice-features.rtf", "abiword-features.rtf",
                              "libreoffice-lists.rtf", "abiword-lists.rtf",
-                             "libreoffice-tables.rtf", "abiword-tables.rtf"})
+                             "libreoffice-tables.rtf", "abiword-tables.rtf",
+                             "libreoffice-notes.rtf", "word-shapes.rtf", "word-shift-jis.rtf"})
         QTest::newRow(file) << Fixture(file);
     QTest::newRow("code pages and symbols")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times;}{\\f1\\fcharset204 Cyr;}"

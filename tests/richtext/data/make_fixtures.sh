@@ -28,3 +28,4 @@ libreoffice lists.html libreoffice-lists.rtf
 abiword_rtf lists.html abiword-lists.rtf
 libreoffice tables.html libreoffice-tables.rtf
 abiword_rtf tables.html abiword-tables.rtf
+libreoffice notes.fodt libreoffice-notes.rtf
