@@ -50,16 +50,29 @@ RtfToken RtfLexer::Next()
             return ReadControl();
 
         const qsizetype start = pos_;
-        while (pos_ < input_.size()) {
-            const char t = input_[pos_];
-            if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
-                break;
-            // The second byte of a character of two bytes is never syntax.
-            if (doubleByte_ && IsLead(static_cast<unsigned char>(t)) && pos_ + 1 < input_.size()
-                && input_[pos_ + 1] != '\r' && input_[pos_ + 1] != '\n')
-                ++pos_;
-            ++pos_;
+        const char *const data = input_.data();
+        const qsizetype size = input_.size();
+        qsizetype end = pos_;
+        if (!doubleByte_) {
+            while (end < size) {
+                const char t = data[end];
+                if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
+                    break;
+                ++end;
+            }
+        } else {
+            while (end < size) {
+                const char t = data[end];
+                if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
+                    break;
+                // The second byte of a character of two bytes is never syntax.
+                if (IsLead(static_cast<unsigned char>(t)) && end + 1 < size
+                    && data[end + 1] != '\r' && data[end + 1] != '\n')
+                    ++end;
+                ++end;
+            }
         }
+        pos_ = end;
         token.type = RtfToken::Text;
         token.text = input_.sliced(start, pos_ - start);
         return token;
