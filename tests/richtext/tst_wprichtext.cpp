@@ -4,6 +4,7 @@
 
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/WPPrintLayout.h"
 #include "richtext/WPToolBar.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ private slots:
     void ctrlClickOpensLinks();
     void listsFromTheToolBar();
     void listLevelsByTab();
+    void tablesPrintRowByRow();
 };
 
 void tst_WPRichText::isEmpty_data()
@@ -684,6 +686,24 @@ void tst_WPRichText::listLevelsByTab()
     QTest::keyClick(&editor, Qt::Key_Return);
     QCOMPARE(Items(editor), QStringList({"n1 one", "n1 two", "- ", "n1 three"}));
     QCOMPARE(changed.count(), 1);
+}
+
+void tst_WPRichText::tablesPrintRowByRow()
+{
+    // Two rows of three cells between two paragraphs: each row is one line
+    // of the printed page, and the lines go down the page.
+    TWPRichText editor;
+    QVERIFY(editor.LoadFromBytes("{\\rtf1 before\\par\\trowd\\cellx1000\\cellx2000\\cellx3000"
+                                 "\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                                 "\\trowd\\cellx1000\\cellx2000\\cellx3000"
+                                 "\\pard\\intbl d\\cell e\\cell f\\cell\\row\\pard after\\par}"));
+    QImage page(800, 1000, QImage::Format_RGB32);
+    TWPPrintLayout layout(editor, &page);
+    QCOMPARE(layout.LineCount(), 4); // before, two rows, after
+    // each line on its own: the first line measured alone is one line
+    for (int line = 0; line + 1 < layout.LineCount(); ++line)
+        QCOMPARE(layout.PaintLines(nullptr, line, QRect(0, 0, 800, 1), TWPPrintLayout::MeasureOnly),
+                 line + 1);
 }
 
 QTEST_MAIN(tst_WPRichText)
