@@ -15,6 +15,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,15 @@ double MBps(qint64 bytes, qint64 nanoseconds)
     return nanoseconds > 0 ? (double(bytes) / (1024.0 * 1024.0)) / (nanoseconds / 1e9) : 0;
 }
 
+// The processor time this program has used, in nanoseconds: beside the
+// time on the clock, which other programs on a busy machine stretch.
+qint64 CpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,16 +111,19 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
+    qint64 cpu = CpuNanoseconds();
     qint64 characters = 0;
     for (const QByteArray &entry : entries)
         characters += RtfPlainText(entry).size();
     const qint64 plainNs = timer.nsecsElapsed();
+    const qint64 plainCpu = CpuNanoseconds() - cpu;
 
     // Loading and saving build documents: a slice of the mix is enough.
     const size_t sample = qMin<size_t>(entries.size(), 1500);
     qint64 sampleBytes = 0;
     std::vector<std::unique_ptr<QTextDocument>> documents;
     timer.restart();
+    cpu = CpuNanoseconds();
     for (size_t i = 0; i < sample; ++i) {
         auto document = std::make_unique<QTextDocument>();
         RtfReader().Read(entries[i], document.get());
@@ -118,20 +131,24 @@ int main(int argc, char **argv)
         documents.push_back(std::move(document));
     }
     const qint64 readNs = timer.nsecsElapsed();
+    const qint64 readCpu = CpuNanoseconds() - cpu;
 
     qint64 written = 0;
     timer.restart();
+    cpu = CpuNanoseconds();
     for (const auto &document : documents)
         written += RtfWriter().Write(document.get()).size();
     const qint64 writeNs = timer.nsecsElapsed();
+    const qint64 writeCpu = CpuNanoseconds() - cpu;
 
-    std::printf("%-28s %10s %12s %10s\n", "RTF engine", "entries", "MB", "MB/s");
-    std::printf("%-28s %10zu %12.1f %10.1f\n", "plain text (search)", entries.size(),
-                total / 1048576.0, MBps(total, plainNs));
-    std::printf("%-28s %10zu %12.1f %10.1f\n", "read into a document", sample,
-                sampleBytes / 1048576.0, MBps(sampleBytes, readNs));
-    std::printf("%-28s %10zu %12.1f %10.1f\n", "write a document", sample, written / 1048576.0,
-                MBps(written, writeNs));
+    std::printf("%-28s %10s %12s %10s %12s\n", "RTF engine", "entries", "MB", "MB/s",
+                "MB/s of CPU");
+    std::printf("%-28s %10zu %12.1f %10.1f %12.1f\n", "plain text (search)", entries.size(),
+                total / 1048576.0, MBps(total, plainNs), MBps(total, plainCpu));
+    std::printf("%-28s %10zu %12.1f %10.1f %12.1f\n", "read into a document", sample,
+                sampleBytes / 1048576.0, MBps(sampleBytes, readNs), MBps(sampleBytes, readCpu));
+    std::printf("%-28s %10zu %12.1f %10.1f %12.1f\n", "write a document", sample,
+                written / 1048576.0, MBps(written, writeNs), MBps(written, writeCpu));
     std::printf("(%lld characters of text)\n", static_cast<long long>(characters));
     return 0;
 }

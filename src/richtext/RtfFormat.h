@@ -40,6 +40,22 @@ enum Property {
     PictureMapMode,
     // QTextCharFormat: the run was marked right to left (\rtlch).
     RightToLeftRun,
+    // QTextListFormat: the number of the first item (\levelstartat), and
+    // the indents of the list's level in twips (\li and \fi of the level),
+    // which the items' own paragraph measures are counted from.
+    ListStart,
+    ListLeftTwips,
+    ListFirstTwips,
+    // QTextTableFormat: the columns' widths in twips (a list of ints).
+    TableColumnTwips,
+    // QTextTableCellFormat: the widths of the cell's borders in twips as
+    // read (top, left, bottom, right), beside the widths Qt draws.
+    CellBorderTwipsTop,
+    CellBorderTwipsLeft,
+    CellBorderTwipsBottom,
+    CellBorderTwipsRight,
+    // QTextCharFormat: the text of the footnote whose mark the run is.
+    FootnoteText,
 };
 
 // What the bytes of a picture are.  Bitmaps of other kinds are kept as PNG.

@@ -1,5 +1,9 @@
 #include "richtext/RtfKeywords.h"
 
+#include "richtext/RtfCodePage.h"
+
+#include <QStringList>
+
 #include <string_view>
 #include <unordered_map>
 
@@ -48,10 +52,28 @@ const std::unordered_map<std::string_view, Keyword> &Table()
             {"picwgoal", {Kw::PicWGoal}}, {"pichgoal", {Kw::PicHGoal}},
             {"picscalex", {Kw::PicScaleX}}, {"picscaley", {Kw::PicScaleY}},
             {"wbmbitspixel", {Kw::WbmBitsPixel}}, {"wbmwidthbytes", {Kw::WbmWidthBytes}},
+            {"listtable", {Kw::ListTable}}, {"listoverridetable", {Kw::ListOverrideTable}},
+            {"list", {Kw::List}}, {"listlevel", {Kw::ListLevel}}, {"listid", {Kw::ListId}},
+            {"levelnfc", {Kw::LevelNfc}}, {"levelnfcn", {Kw::LevelNfc}},
+            {"levelstartat", {Kw::LevelStartAt}}, {"leveltext", {Kw::LevelText}},
+            {"listoverride", {Kw::ListOverride}}, {"ls", {Kw::Ls}}, {"ilvl", {Kw::Ilvl}},
+            {"listtext", {Kw::ListText}}, {"pntext", {Kw::ListText}}, {"pn", {Kw::Pn}},
+            {"pnlvlblt", {Kw::PnBullet}}, {"pnlvlbody", {Kw::PnBody}}, {"pnlvl", {Kw::PnLevel}},
+            {"pndec", {Kw::PnDecimal}}, {"pnlcltr", {Kw::PnLowerLetter}},
+            {"pnucltr", {Kw::PnUpperLetter}}, {"pnlcrm", {Kw::PnLowerRoman}},
+            {"pnucrm", {Kw::PnUpperRoman}}, {"pnstart", {Kw::PnStart}},
             {"par", {Kw::Par}}, {"sect", {Kw::Sect}}, {"row", {Kw::Row}},
-            {"nestrow", {Kw::Row}},
+            {"nestrow", {Kw::NestRow}},
+            {"trowd", {Kw::RowDefaults}}, {"cellx", {Kw::CellX}}, {"intbl", {Kw::InTable}},
+            {"clbrdrt", {Kw::CellBorderTop}}, {"clbrdrl", {Kw::CellBorderLeft}},
+            {"clbrdrb", {Kw::CellBorderBottom}}, {"clbrdrr", {Kw::CellBorderRight}},
+            {"brdrw", {Kw::BorderWidth}}, {"brdrcf", {Kw::BorderColor}},
+            {"brdrnone", {Kw::BorderNone}}, {"brdrnil", {Kw::BorderNone}},
+            {"clcbpat", {Kw::CellShading}}, {"clmgf", {Kw::CellMergeFirst}},
+            {"clmrg", {Kw::CellMerged}}, {"clvmgf", {Kw::CellVMergeFirst}},
+            {"clvmrg", {Kw::CellVMerged}}, {"trleft", {Kw::RowLeft}},
             {"line", {Kw::Line}}, {"tab", {Kw::Tab}}, {"page", {Kw::Page}},
-            {"cell", {Kw::Cell}}, {"nestcell", {Kw::Cell}},
+            {"cell", {Kw::Cell}}, {"nestcell", {Kw::NestCell}},
             {"emdash", {Kw::Char, 0x2014}}, {"endash", {Kw::Char, 0x2013}},
             {"bullet", {Kw::Char, 0x2022}}, {"lquote", {Kw::Char, 0x2018}},
             {"rquote", {Kw::Char, 0x2019}}, {"ldblquote", {Kw::Char, 0x201C}},
@@ -63,8 +85,24 @@ const std::unordered_map<std::string_view, Keyword> &Table()
             // the picture of a shape, an object's result, a shape's result
             {"shppict", {Kw::Transparent}}, {"object", {Kw::Transparent}},
             {"result", {Kw::Transparent}}, {"upr", {Kw::Transparent}},
-            {"shp", {Kw::Transparent}}, {"shprslt", {Kw::Transparent}},
+            // A shape's properties, its picture (\sn pib) and its text;
+            // its result is what readers without shapes show instead.
+            {"shp", {Kw::Transparent}}, {"shpinst", {Kw::Transparent}},
+            {"shptxt", {Kw::Transparent}}, {"sp", {Kw::Transparent}},
+            {"footnote", {Kw::Footnote}}, {"chftn", {Kw::FootnoteMark}},
+            {"sn", {Kw::ShapeName}}, {"shpleft", {Kw::ShapeLeft}}, {"shptop", {Kw::ShapeTop}},
+            {"shpright", {Kw::ShapeRight}}, {"shpbottom", {Kw::ShapeBottom}},
+            {"outlinelevel", {Kw::OutlineLevel}}, {"sv", {Kw::ShapeValue}},
+            // the text boxes of drawing objects of older writers
+            {"do", {Kw::Transparent}}, {"dptxbx", {Kw::Transparent}},
+            {"dptxbxtext", {Kw::Transparent}},
         };
+        // Kinds of border lines, all shown as one line.
+        for (const char *w : {"brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash",
+                              "brdrhair", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrtriple",
+                              "brdrinset", "brdroutset", "brdrframe", "brdrwavy", "brdremboss",
+                              "brdrengrave", "brdrdashdotstr", "brdrtnthsg", "brdrthtnsg"})
+            t.emplace(w, Keyword{Kw::BorderKind});
         // Underline kinds the editor shows as a plain underline.
         for (const char *w : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
                               "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
@@ -73,14 +111,14 @@ const std::unordered_map<std::string_view, Keyword> &Table()
         // Destinations whose text is not part of the document.
         for (const char *w : {"info", "header", "headerl", "headerr",
                               "headerf", "footer", "footerl", "footerr", "footerf",
-                              "footnote", "annotation", "listtable",
-                              "listoverridetable", "revtbl", "rsidtbl", "filetbl",
-                              "objdata", "objclass", "nonshppict", "pn", "xe", "tc",
+                              "annotation", "levelnumbers",
+                              "listname", "pntxta", "pntxtb", "listpicture", "revtbl", "rsidtbl", "filetbl",
+                              "objdata", "objclass", "nonshppict", "xe", "tc",
                               "txe", "themedata", "colorschememapping", "latentstyles",
                               "datastore", "xmlnstbl", "pgdsctbl", "template", "ud",
                               "generator", "userprops", "docvar", "bkmkstart", "bkmkend",
-                              "shpinst", "shptxt", "falt", "panose", "fontemb", "fontfile",
-                              "atnid", "atnauthor"})
+                              "shprslt", "falt", "panose", "fontemb", "fontfile",
+                              "atnid", "atnauthor", "nonesttables"})
             t.emplace(w, Keyword{Kw::SkipDestination});
         return t;
     }();
@@ -96,6 +134,44 @@ Keyword Find(QByteArrayView word)
     return it == table.end() ? Keyword{} : it->second;
 }
 
+QChar SymbolFieldChar(const QString &instruction, QString *family)
+{
+    const QString text = instruction.trimmed();
+    if (!text.startsWith(QLatin1String("SYMBOL"), Qt::CaseInsensitive))
+        return QChar();
+    const QStringList words = text.mid(6).simplified().split(QLatin1Char(' '));
+    bool ok = false;
+    const QString number = words.value(0);
+    const int code = number.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+        ? number.mid(2).toInt(&ok, 16) : number.toInt(&ok);
+    if (!ok || code < 0x20 || code > 0xFFFF)
+        return QChar();
+    family->clear();
+    bool unicode = false;
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        if (words[i] == QLatin1String("\\u"))
+            unicode = true;
+        if (words[i] == QLatin1String("\\f") && i + 1 < words.size()) {
+            // the name, in quotes when it has blanks
+            QString name = words[++i];
+            if (name.startsWith(QLatin1Char('"'))) {
+                while (!name.endsWith(QLatin1Char('"')) && i + 1 < words.size())
+                    name += QLatin1Char(' ') + words[++i];
+                name = name.mid(1, name.size() - 2);
+            }
+            *family = name;
+        }
+    }
+    static const QStringList symbolFonts = {
+        QStringLiteral("Symbol"), QStringLiteral("Wingdings"), QStringLiteral("Wingdings 2"),
+        QStringLiteral("Wingdings 3"), QStringLiteral("Webdings"), QStringLiteral("MT Extra")};
+    if (!unicode && code < 0x100 && symbolFonts.contains(*family, Qt::CaseInsensitive))
+        return QChar(0xF000 + code);
+    if (!unicode && code < 0x100)
+        return RtfCodePage::Char1252(static_cast<unsigned char>(code));
+    return QChar(code);
+}
+
 bool ReadableStarred(Kw kind)
 {
     switch (kind) {
@@ -106,6 +182,10 @@ bool ReadableStarred(Kw kind)
     case Kw::FieldInstruction:
     case Kw::FieldResult:
     case Kw::CharStyle: // a character style of the style sheet
+    case Kw::ListTable:
+    case Kw::ListOverrideTable:
+    case Kw::Pn:
+    case Kw::Footnote:
         return true;
     default:
         return false;

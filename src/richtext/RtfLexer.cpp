@@ -50,12 +50,29 @@ RtfToken RtfLexer::Next()
             return ReadControl();
 
         const qsizetype start = pos_;
-        while (pos_ < input_.size()) {
-            const char t = input_[pos_];
-            if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
-                break;
-            ++pos_;
+        const char *const data = input_.data();
+        const qsizetype size = input_.size();
+        qsizetype end = pos_;
+        if (!doubleByte_) {
+            while (end < size) {
+                const char t = data[end];
+                if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
+                    break;
+                ++end;
+            }
+        } else {
+            while (end < size) {
+                const char t = data[end];
+                if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
+                    break;
+                // The second byte of a character of two bytes is never syntax.
+                if (IsLead(static_cast<unsigned char>(t)) && end + 1 < size
+                    && data[end + 1] != '\r' && data[end + 1] != '\n')
+                    ++end;
+                ++end;
+            }
         }
+        pos_ = end;
         token.type = RtfToken::Text;
         token.text = input_.sliced(start, pos_ - start);
         return token;
@@ -123,6 +140,23 @@ RtfToken RtfLexer::ReadControl()
     if (pos_ < input_.size() && input_[pos_] == ' ')
         ++pos_; // the delimiter belongs to the control word
     return token;
+}
+
+bool RtfLexer::IsDoubleByte(int codePage)
+{
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+void RtfLexer::SetDoubleByteCodePage(int codePage)
+{
+    doubleByte_ = IsDoubleByte(codePage) ? codePage : 0;
+}
+
+bool RtfLexer::IsLead(unsigned char byte) const
+{
+    if (doubleByte_ == 932) // Shift-JIS
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return byte >= 0x81 && byte <= 0xFE; // GBK, Korean, Big5
 }
 
 QByteArrayView RtfLexer::ReadBinary(qint64 count)

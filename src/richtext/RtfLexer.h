@@ -52,12 +52,22 @@ public:
     // a text token that lies beyond the fallback (empty when none).
     QByteArrayView SkipFallback(const RtfToken &token, int &ucSkip);
 
+    // The code page of the text that follows, when it is one of two-byte
+    // characters (932, 936, 949, 950; 0 for any other): a lead byte then
+    // takes the next byte with it, even a '\\', '{' or '}'.
+    void SetDoubleByteCodePage(int codePage);
+    // Whether the code page has characters of two bytes.
+    static bool IsDoubleByte(int codePage);
+
     qsizetype Position() const { return pos_; }
     bool AtEnd() const { return pos_ >= input_.size(); }
 
 private:
     RtfToken ReadControl();
 
+    bool IsLead(unsigned char byte) const;
+
     QByteArrayView input_;
     qsizetype pos_ = 0;
+    int doubleByte_ = 0;
 };

@@ -24,6 +24,18 @@ struct State
     bool fontTable = false;
     int font = -1;
     int uc = 1;
+    bool listItem = false; // the paragraph is an item of a list (\ls, \pn)
+    bool inTable = false;  // the paragraph is in a table (\intbl)
+    bool shapeValue = false; // a shape property's value: only a picture counts
+    bool shapeName = false;  // a shape property's name
+    int field = -1;          // the field the group belongs to
+    bool instruction = false; // a field's instruction
+};
+
+struct Field
+{
+    QByteArray instruction;
+    bool result = false; // its result has text
 };
 
 class PlainText
@@ -38,11 +50,56 @@ private:
     void Text(QByteArrayView text);
     void Bytes(QByteArrayView bytes);
     void Flush();
+    // The fallback text of a list item's number goes once it is known that
+    // the paragraph is a list item, as the document shows the number itself.
+    void SettleListText()
+    {
+        if (!listTextDone_)
+            return;
+        listTextDone_ = false;
+        if (stack_.back().listItem)
+            out_.truncate(listTextStart_);
+    }
+    // A table is one character where it starts and one after each cell,
+    // as the document has them: the start of the table and of each cell,
+    // and the end of the table.  Cells merged into the one before or above
+    // have none.
+    void TableCheck()
+    {
+        const bool inTable = stack_.back().inTable;
+        if (inTable && !tableOpen_) {
+            Flush();
+            tableOpen_ = true;
+            cellIndex_ = 0;
+            // Right after a paragraph the table takes its place.
+            if (!paragraphEnded_ || out_.isEmpty())
+                out_.append(QLatin1Char('\n'));
+            paragraphEnded_ = false;
+        } else if (!inTable && tableOpen_) {
+            CloseTable();
+        }
+        if (tableOpen_)
+            cellOpen_ = true;
+    }
+    // A cell that no \cell ended still ends where the table does.
+    void CloseTable()
+    {
+        tableOpen_ = false;
+        if (cellOpen_)
+            out_.append(QLatin1Char('\n'));
+        cellOpen_ = false;
+    }
     void Append(QChar c)
     {
         Flush();
+        TableCheck();
+        if (stack_.back().field >= 0)
+            fields_[stack_.back().field].result = true;
+        if (listTextDepth_ == 0)
+            SettleListText();
         OpenCell();
         out_.append(c);
+        paragraphEnded_ = false;
     }
     void OpenCell()
     {
@@ -60,12 +117,26 @@ private:
     QString out_;
     int ucSkip_ = 0;
     bool cellPending_ = false; // a cell ended; more text of the row needs a tab first
+    bool paragraphEnded_ = false; // the last character ended a paragraph
+    bool tableOpen_ = false;
+    bool cellOpen_ = false;       // text of a cell that no \cell has ended yet
+    int cellIndex_ = 0;           // the cell of the row being read
+    std::vector<bool> mergedAway_; // by cell of the row's definition
+    bool cellMerged_ = false;     // the cell being defined is merged away
+    size_t listTextDepth_ = 0; // the depth of the \listtext group being read
+    qsizetype listTextStart_ = 0;
+    bool listTextDone_ = false;
     // The picture being passed over: the editor shows one of a known kind
     // with data as one object character, and so does the text here, so
     // that a match never spans a picture that the editor's find cannot.
     bool pictureKind_ = false;
     bool pictureData_ = false;
     int ansi_ = RtfCodePage::Ansi;
+    bool doubleByte_ = false; // the document has a code page of two-byte characters
+    QByteArray shapeName_;    // the name of the shape property being read
+    std::vector<Field> fields_;
+    int footnotes_ = 0;       // footnotes read
+    bool footnoteMark_ = false; // a footnote's number came since the last footnote
     int deff_ = 0;
     QHash<int, int> fontCodePages_;
     int fontNumber_ = -1;
@@ -94,6 +165,17 @@ void PlainText::Flush()
 
 void PlainText::Bytes(QByteArrayView bytes)
 {
+    if (stack_.back().inTable != tableOpen_) {
+        Flush();
+        TableCheck();
+    }
+    paragraphEnded_ = false;
+    if (stack_.back().field >= 0)
+        fields_[stack_.back().field].result = true;
+    if (listTextDone_ && listTextDepth_ == 0) {
+        Flush();
+        SettleListText();
+    }
     if (cellPending_) {
         Flush();
         OpenCell();
@@ -156,11 +238,14 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::AnsiCpg:
         if (token.hasParameter && value > 0)
             ansi_ = value;
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(value);
         break;
     case Kw::Deff: deff_ = value; break;
     case Kw::Uc: state.uc = qBound(0, value, 255); break;
     case Kw::U: {
         ucSkip_ = state.uc;
+        if (state.fontTable)
+            break; // part of a font's name, not of the text
         const int code = value < 0 ? value + 0x10000 : value;
         if (code >= 0x20 && code <= 0x10FFFF && code != 0x2029 && code != 0xFEFF
             && code != 0xFFFC) {
@@ -187,26 +272,122 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::FCharset:
         if (state.fontTable && fontCodePage_ == 0)
             fontCodePage_ = RtfCodePage::OfCharset(value);
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(fontCodePage_);
         break;
     case Kw::Cpg:
         if (state.fontTable && value > 0)
             fontCodePage_ = value;
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(fontCodePage_);
         break;
     case Kw::Plain: state.font = -1; break;
     case Kw::ColorTable:
     case Kw::Stylesheet:
-    case Kw::SkipDestination:
     case Kw::FieldInstruction:
+        state.instruction = state.field >= 0;
+        state.skip = state.field < 0;
+        break;
+    case Kw::SkipDestination:
+    case Kw::ListTable:
+    case Kw::ListOverrideTable:
         state.skip = true;
+        break;
+    case Kw::Pn:
+        if (stack_.size() > 1)
+            stack_[stack_.size() - 2].listItem = true;
+        stack_.back().skip = true;
+        break;
+    case Kw::Ls:
+        state.listItem = value > 0;
+        break;
+    case Kw::Pard:
+        state.listItem = false;
+        state.inTable = false;
+        break;
+    case Kw::ListText:
+        if (listTextDepth_ == 0) {
+            Flush();
+            TableCheck();
+            SettleListText();
+            listTextStart_ = out_.size();
+            listTextDepth_ = stack_.size();
+        }
+        break;
+    case Kw::ShapeValue:
+        state.shapeValue = true;
+        break;
+    case Kw::Field:
+        if (fields_.size() < 100000) {
+            fields_.emplace_back();
+            state.field = int(fields_.size() - 1);
+        }
+        break;
+    case Kw::FootnoteMark:
+        // the number of the footnote that follows
+        Flush();
+        for (const QChar c : QString::number(footnotes_ + 1))
+            Append(c);
+        footnoteMark_ = true;
+        break;
+    case Kw::Footnote:
+        // Its text is not on the page; a footnote without a mark gets its
+        // number, as the document shows it.
+        Flush();
+        if (!footnoteMark_) {
+            for (const QChar c : QString::number(footnotes_ + 1))
+                Append(c);
+        }
+        ++footnotes_;
+        footnoteMark_ = false;
+        state.skip = true;
+        break;
+    case Kw::ShapeName:
+        state.shapeName = true;
+        shapeName_.clear();
         break;
     case Kw::Pict:
         state.picture = true;
         pictureKind_ = pictureData_ = false;
         break;
     case Kw::Par:
+    case Kw::NestRow:
+        cellPending_ = false;
+        Flush();
+        SettleListText();
+        Append(QLatin1Char('\n'));
+        paragraphEnded_ = true;
+        break;
     case Kw::Row:
         cellPending_ = false;
-        Append(QLatin1Char('\n'));
+        cellIndex_ = 0;
+        break;
+    case Kw::InTable:
+        state.inTable = true;
+        break;
+    case Kw::RowDefaults:
+        mergedAway_.clear();
+        cellMerged_ = false;
+        break;
+    case Kw::CellMerged:
+    case Kw::CellVMerged:
+        cellMerged_ = true;
+        break;
+    case Kw::CellX:
+        if (mergedAway_.size() < 4096)
+            mergedAway_.push_back(cellMerged_);
+        cellMerged_ = false;
+        break;
+    case Kw::Cell:
+        if (!state.inTable && !tableOpen_)
+            break; // a cell outside any table
+        Flush();
+        if (!tableOpen_)
+            TableCheck();
+        SettleListText();
+        if (!(size_t(cellIndex_) < mergedAway_.size() && mergedAway_[cellIndex_]))
+            out_.append(QLatin1Char('\n'));
+        ++cellIndex_;
+        cellOpen_ = false;
+        paragraphEnded_ = false;
         break;
     case Kw::Line:
         Append(QLatin1Char('\n'));
@@ -215,14 +396,16 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::Page:
         // a break of its own only where no paragraph has just ended
         Flush();
-        if (!out_.isEmpty() && !out_.endsWith(QLatin1Char('\n')))
+        if (!out_.isEmpty() && !out_.endsWith(QLatin1Char('\n'))) {
             Append(QLatin1Char('\n'));
+            paragraphEnded_ = true;
+        }
         break;
     case Kw::Tab:
         Append(QLatin1Char('\t'));
         break;
-    case Kw::Cell:
-        // tabs between the cells of a row, not after the last
+    case Kw::NestCell:
+        // tabs between the cells of a row of a table in a cell, not after the last
         if (cellPending_)
             Append(QLatin1Char('\t'));
         cellPending_ = true;
@@ -256,6 +439,8 @@ QString PlainText::Run()
     bool started = false;
     bool star = false;
     for (;;) {
+        if (doubleByte_ && started) // keep two-byte characters whole, as the document reader does
+            lexer_.SetDoubleByteCodePage(stack_.back().fontTable ? fontCodePage_ : CodePage());
         const RtfToken token = lexer_.Next();
         if (token.type == RtfToken::End)
             break;
@@ -281,6 +466,11 @@ QString PlainText::Run()
         }
         if (token.type == RtfToken::GroupClose) {
             ucSkip_ = 0;
+            if (listTextDepth_ > 0 && stack_.size() == listTextDepth_) {
+                Flush();
+                listTextDepth_ = 0;
+                listTextDone_ = true;
+            }
             if (stack_.back().fontTable && fontNumber_ >= 0 && stack_.size() > 1
                 && !stack_[stack_.size() - 2].fontTable) {
                 fontCodePages_.insert(fontNumber_, fontCodePage_);
@@ -289,7 +479,16 @@ QString PlainText::Run()
             if (stack_.size() == 1)
                 break;
             const bool pictureEnds = stack_.back().picture && !stack_[stack_.size() - 2].picture;
+            const int field = stack_.back().field;
+            const bool fieldEnds = field >= 0 && stack_[stack_.size() - 2].field != field;
             stack_.pop_back();
+            if (fieldEnds && !fields_[field].result && !stack_.back().skip) {
+                QString family;
+                const QChar symbol = RtfKeywords::SymbolFieldChar(
+                    QString::fromLatin1(fields_[field].instruction), &family);
+                if (!symbol.isNull())
+                    Append(symbol);
+            }
             if (pictureEnds && pictureKind_ && pictureData_)
                 Append(QChar(QChar::ObjectReplacementCharacter));
             continue;
@@ -300,6 +499,31 @@ QString PlainText::Run()
         }
         if (stack_.back().skip) {
             lexer_.Skip(token);
+            continue;
+        }
+        if (stack_.back().instruction) {
+            Field &field = fields_[stack_.back().field];
+            if (token.type == RtfToken::Text && field.instruction.size() < 4096)
+                field.instruction.append(token.text.data(), token.text.size());
+            else if (token.type == RtfToken::ControlSymbol && field.instruction.size() < 4096)
+                field.instruction.append(token.symbol);
+            continue;
+        }
+        if (stack_.back().shapeName) {
+            if (token.type == RtfToken::Text && shapeName_.size() < 64)
+                shapeName_.append(token.text.data(), token.text.size());
+            continue;
+        }
+        if (stack_.back().shapeValue) {
+            if (token.type == RtfToken::ControlWord) {
+                const Kw kind = RtfKeywords::Find(token.word).kind;
+                if (kind == Kw::Pict && shapeName_ == "pib") {
+                    stack_.back().picture = true;
+                    pictureKind_ = pictureData_ = false;
+                } else {
+                    lexer_.Skip(token);
+                }
+            }
             continue;
         }
         if (ucSkip_ > 0) {
@@ -319,9 +543,12 @@ QString PlainText::Run()
             case '-': Append(QChar(0x00AD)); break;
             case '_': Append(QChar(0x2011)); break;
             case '\n':
-            cellPending_ = false;
-            Append(QLatin1Char('\n'));
-            break;
+                cellPending_ = false;
+                Flush();
+                SettleListText();
+                Append(QLatin1Char('\n'));
+                paragraphEnded_ = true;
+                break;
             default: break;
             }
             break;
@@ -341,7 +568,11 @@ QString PlainText::Run()
         }
     }
     Flush();
-    if (out_.endsWith(QLatin1Char('\n')))
+    if (tableOpen_ && cellOpen_) {
+        CloseTable();
+        paragraphEnded_ = false;
+    }
+    if (paragraphEnded_ && out_.endsWith(QLatin1Char('\n')))
         out_.chop(1); // the \par that ends the last paragraph
     return out_;
 }

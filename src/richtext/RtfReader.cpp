@@ -11,10 +11,16 @@
 #include <QHash>
 #include <QList>
 #include <QTextBlock>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+#include <QTextTable>
 #include <QTextOption>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -29,6 +35,14 @@ enum class Destination {
     Stylesheet,       // style definitions
     FieldInstruction, // the instruction of a field (HYPERLINK "...")
     Picture,          // hex digits of a picture
+    ListTable,        // the lists' definitions
+    ListLevel,        // one level of a list definition
+    LevelText,        // the text of a level's number
+    ListOverrides,    // the list override table: \ls numbers of lists
+    Numbering,        // \pn: a paragraph's number of the older kind
+    Footnote,         // the text of a footnote
+    ShapeName,        // a shape property's name
+    ShapeValue,       // a shape property's value: only a picture in it counts
     Skip,             // ignored, with everything nested in it
 };
 
@@ -80,6 +94,71 @@ struct ParaProps
     bool keep = false;
     std::vector<TabStop> tabs;
     QTextOption::TabType nextTab = QTextOption::LeftTab; // set by \tqr etc. before \tx
+    int list = 0;  // \lsN: the list override the paragraph is an item of; 0: none
+    int level = 0; // \ilvlN
+    // \pn: the paragraph's own number; ListStyleUndefined when none
+    QTextListFormat::Style numbering = QTextListFormat::ListStyleUndefined;
+    int numberingLevel = 0;
+    int numberingStart = 1;
+    bool inTable = false; // \intbl
+    int outlineLevel = -1; // \outlinelevelN: a heading's level (0 the first)
+};
+
+// A cell of a table row's definition.
+struct CellDef
+{
+    int right = 0;                      // \cellx: its right side in twips
+    int border[4] = {-1, -1, -1, -1};   // top, left, bottom, right: width in twips; -1 none
+    int borderColor[4] = {0, 0, 0, 0};  // colour table indices
+    int shading = 0;                    // \clcbpat
+    bool merged = false;                // \clmrg: part of the cell before
+    bool mergeFirst = false;            // \clmgf
+    bool vMerged = false;               // \clvmrg: part of the cell above
+    bool vMergeFirst = false;           // \clvmgf
+};
+
+struct RowDef
+{
+    int left = 0; // \trleft
+    std::vector<CellDef> cells;
+};
+
+// A cell's content, read into a document of its own until the table is
+// complete and its shape known.
+struct CellContent
+{
+    QTextDocumentFragment fragment;
+    QTextBlockFormat firstBlock;
+    bool empty = true;
+};
+
+struct RowContent
+{
+    RowDef def;
+    std::vector<CellContent> cells;
+};
+
+bool IsListItem(const ParaProps &para)
+{
+    return para.list > 0 || para.numbering != QTextListFormat::ListStyleUndefined;
+}
+
+// One level of a list of the list table.
+struct ListLevelDef
+{
+    int nfc = 0; // \levelnfc: 0 decimal, 1-4 roman and letters, 23 bullet
+    int start = 1;
+    int leftIndent = 0;
+    int firstIndent = 0;
+    bool indentSet = false;
+    QString text; // \leveltext: its length, then text with level placeholders
+};
+
+struct ListDef
+{
+    int id = 0;
+    int levels = 0;
+    ListLevelDef level[9];
 };
 
 struct GroupState
@@ -106,9 +185,57 @@ struct Style
     bool character = false;
 };
 
+// The list format of a level of the list table.
+QTextListFormat ListFormatOf(const ListLevelDef &def)
+{
+    QTextListFormat format;
+    QTextListFormat::Style style = QTextListFormat::ListDecimal;
+    switch (def.nfc) {
+    case 1: style = QTextListFormat::ListUpperRoman; break;
+    case 2: style = QTextListFormat::ListLowerRoman; break;
+    case 3: style = QTextListFormat::ListUpperAlpha; break;
+    case 4: style = QTextListFormat::ListLowerAlpha; break;
+    case 23:
+    case 255: {
+        // A bullet: which one, by its character (or its symbol font's).
+        style = QTextListFormat::ListDisc;
+        const QString text = def.text.mid(1);
+        const QChar c = text.isEmpty() ? QChar() : text.at(0);
+        const char16_t u = c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF ? c.unicode() - 0xF000
+                                                                          : c.unicode();
+        if (u == 'o' || u == 0x25E6 || u == 0x25CB)
+            style = QTextListFormat::ListCircle;
+        else if (u == 0xA7 || u == 0x25AA || u == 0x25A0 || u == 0x6E || u == 0xA8)
+            style = QTextListFormat::ListSquare;
+        break;
+    }
+    default: break;
+    }
+    format.setStyle(style);
+    if (style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle
+        && style != QTextListFormat::ListSquare) {
+        // The text before the first number and after the last: "(" and ")".
+        const QString text = def.text.mid(1, def.text.isEmpty() ? 0 : def.text.at(0).unicode());
+        qsizetype first = -1, last = -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i).unicode() < 9) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        }
+        format.setNumberPrefix(first < 0 ? QString() : text.left(first));
+        format.setNumberSuffix(first < 0 ? QStringLiteral(".") : text.mid(last + 1));
+        if (def.start != 1)
+            format.setProperty(RtfFormat::ListStart, def.start); // bullets count nothing
+    }
+    return format;
+}
+
 struct Field
 {
     QString instruction;
+    bool result = false; // its result has text
 };
 
 // The picture being read.
@@ -231,6 +358,22 @@ private:
     void CommitFont();
     void CommitStyle();
     void ApplyStyle(int number, bool character);
+    void ListWord(Kw kind, bool has, int value);
+    void TableWord(Kw kind, bool has, int value);
+    // Body content is about to come: it opens a cell when the paragraph is
+    // in a table, or ends the table being read when it is not.
+    void BeforeContent();
+    void StartCell();
+    void EndCell();
+    void EndRow();
+    void EndTable();
+    // The list a list item belongs to, or null when it starts a new one of
+    // the format given back.
+    QTextList *ListOf(const ParaProps &para, QTextListFormat *format);
+    // False for a list level without numbers (outline levels of headings).
+    bool ShowsNumber(const ParaProps &para) const;
+    void SettleListText();
+    void FinishFootnote();
     void StartPicture();
     void PictureWord(Kw kind, bool has, int value);
     void PictureText(QByteArrayView text);
@@ -247,6 +390,17 @@ private:
     int ucSkip_ = 0;
 
     int ansiCodePage_ = RtfCodePage::Ansi;
+    bool doubleByte_ = false; // the document has a code page of two-byte characters
+    QString shapeName_;       // the name of the shape property being read
+    int shapeBox_[4] = {};    // the shape's sides in twips: left, top, right, bottom
+    bool pictureInShape_ = false; // the picture being read is a shape's
+    // footnotes: how many were read, the text of the one being read and
+    // the depth of its group, and where the mark before it stands
+    int footnotes_ = 0;
+    QString footnoteText_;
+    size_t footnoteDepth_ = 0;
+    const QTextDocument *markDocument_ = nullptr;
+    int markStart_ = 0, markEnd_ = 0;
     int defaultFont_ = 0;
     QHash<int, FontEntry> fonts_;
     QList<QColor> colors_;
@@ -272,6 +426,37 @@ private:
     bool styleCharacter_ = false;
     bool styleActive_ = false;
 
+    // lists: their definitions, \ls numbers to definitions, and the list
+    // objects of the document by list and level
+    std::vector<ListDef> listDefs_;
+    QHash<int, int> listOverrides_;
+    int overrideListId_ = 0;
+    QHash<int, QPointer<QTextList>> documentLists_;
+    ParaProps numbering_; // what the \pn group being read says
+    size_t numberingDepth_ = 0;
+    // The fallback text of a number (\listtext, \pntext): where it starts
+    // in the document and the depth of its group while it is read; once
+    // read, it goes unless the paragraph turns out to be no list item.
+    size_t listTextDepth_ = 0;
+    int listTextStart_ = 0;
+    bool listTextDone_ = false;
+
+    // tables: the row definition being read, the rows read, and the
+    // document outside the table while a cell is read
+    RowDef rowDef_;
+    CellDef cellDef_;
+    int borderSide_ = -1; // the cell side \brdr words describe
+    std::vector<RowContent> tableRows_;
+    std::vector<CellContent> rowCells_;
+    bool inTable_ = false;
+    bool inCell_ = false;
+    std::unique_ptr<QTextDocument> cellDocument_;
+    QTextCursor outerCursor_;
+    bool outerPendingBlock_ = false;
+    bool outerBlockHasContent_ = false;
+    bool outerBlockPageBreak_ = false;
+    bool outerNextPageBreak_ = false;
+
     // the picture being read, and the group depth at which it started
     PictureState picture_;
     size_t pictureDepth_ = 0;
@@ -292,6 +477,14 @@ bool Parser::Run(QString *error)
     bool ok = true;
     bool started = false;
     for (;;) {
+        if (doubleByte_ && started) {
+            // Raw text of a code page of two-byte characters: the lexer
+            // must keep each character whole.
+            const int codePage = State().destination == Destination::FontTable
+                ? (font_.codePage ? font_.codePage : RtfCodePage::OfCharset(font_.charset))
+                : CodePageOf(State().chr);
+            lexer_.SetDoubleByteCodePage(codePage);
+        }
         const RtfToken token = lexer_.Next();
         if (token.type == RtfToken::End)
             break; // truncated: keep what was read
@@ -380,7 +573,45 @@ void Parser::OnGroupClose()
         CommitFont();
     if (destination == Destination::Picture && stack_.size() == pictureDepth_)
         FinishPicture();
+    if (listTextDepth_ > 0 && stack_.size() == listTextDepth_) {
+        FlushRun();
+        listTextDepth_ = 0;
+        listTextDone_ = true;
+    }
+    if (footnoteDepth_ > 0 && stack_.size() == footnoteDepth_) {
+        FlushBytes();
+        footnoteDepth_ = 0;
+        FinishFootnote();
+    }
+    const bool numberingEnds = destination == Destination::Numbering
+        && stack_.size() == numberingDepth_;
+    // A field's own group: a SYMBOL field without a result shows its
+    // character.
+    const int field = State().field;
+    const bool fieldEnds = field >= 0 && stack_.size() > 1 && stack_[stack_.size() - 2].field != field;
     stack_.pop_back();
+    if (fieldEnds && !fields_[field].result) {
+        QString family;
+        const QChar symbol = RtfKeywords::SymbolFieldChar(fields_[field].instruction, &family);
+        if (!symbol.isNull() && State().destination == Destination::Body) {
+            BeforeContent();
+            EnsureBlock();
+            FlushRun();
+            QTextCharFormat format = CharFormatOf(State().chr);
+            if (!family.isEmpty())
+                format.setFontFamilies(QStringList{family});
+            if (symbol.unicode() >= 0xF020 && symbol.unicode() <= 0xF0FF)
+                format.setProperty(RtfFormat::SymbolCharset, true);
+            cursor_.insertText(QString(symbol), format);
+            blockHasContent_ = true;
+        }
+    }
+    if (numberingEnds) {
+        ParaProps &para = State().para;
+        para.numbering = numbering_.numbering;
+        para.numberingLevel = numbering_.numberingLevel;
+        para.numberingStart = numbering_.numberingStart;
+    }
 }
 
 void Parser::OnWord(const RtfToken &token)
@@ -396,6 +627,24 @@ void Parser::OnWord(const RtfToken &token)
 
     if (destination == Destination::Picture) {
         PictureWord(keyword.kind, has, value);
+        return;
+    }
+    if (destination == Destination::ShapeValue) {
+        // The shape's picture is its "pib"; others (a fill) are not shown.
+        if (keyword.kind == Kw::Pict && shapeName_ == QLatin1String("pib")) {
+            state.destination = Destination::Picture;
+            StartPicture();
+            pictureInShape_ = true;
+        } else if (keyword.kind == Kw::Bin && value > 0) {
+            lexer_.ReadBinary(value);
+        }
+        return;
+    }
+    if (destination == Destination::ListTable || destination == Destination::ListLevel
+        || destination == Destination::ListOverrides || destination == Destination::Numbering
+        || (destination == Destination::LevelText && keyword.kind != Kw::U
+            && keyword.kind != Kw::Uc)) {
+        ListWord(keyword.kind, has, value);
         return;
     }
 
@@ -418,6 +667,7 @@ void Parser::OnWord(const RtfToken &token)
     case Kw::AnsiCpg:
         if (has && value > 0)
             ansiCodePage_ = value;
+        doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(value);
         break;
     case Kw::Deff:
         defaultFont_ = value;
@@ -470,6 +720,55 @@ void Parser::OnWord(const RtfToken &token)
             }
         }
         break;
+    case Kw::ListTable:
+        state.destination = Destination::ListTable;
+        break;
+    case Kw::ListOverrideTable:
+        state.destination = Destination::ListOverrides;
+        break;
+    case Kw::Pn:
+        if (destination == Destination::Body) {
+            state.destination = Destination::Numbering;
+            numbering_ = ParaProps();
+            numbering_.numbering = QTextListFormat::ListDecimal;
+            numberingDepth_ = stack_.size();
+        } else {
+            state.destination = Destination::Skip;
+        }
+        break;
+    case Kw::ListText:
+        if (destination == Destination::Body && listTextDepth_ == 0) {
+            BeforeContent();
+            SettleListText();
+            EnsureBlock();
+            FlushRun();
+            listTextStart_ = cursor_.position();
+            listTextDepth_ = stack_.size();
+        }
+        break;
+    case Kw::Ls:
+        state.para.list = qBound(0, value, 0xFFFF);
+        break;
+    case Kw::Ilvl:
+        state.para.level = qBound(0, value, 8);
+        break;
+    case Kw::List:
+    case Kw::ListLevel:
+    case Kw::ListId:
+    case Kw::LevelNfc:
+    case Kw::LevelStartAt:
+    case Kw::LevelText:
+    case Kw::ListOverride:
+    case Kw::PnBullet:
+    case Kw::PnBody:
+    case Kw::PnLevel:
+    case Kw::PnDecimal:
+    case Kw::PnLowerLetter:
+    case Kw::PnUpperLetter:
+    case Kw::PnLowerRoman:
+    case Kw::PnUpperRoman:
+    case Kw::PnStart:
+        break; // only in the list tables and \pn
     case Kw::Pict:
         if (destination == Destination::Body) {
             state.destination = Destination::Picture;
@@ -477,6 +776,43 @@ void Parser::OnWord(const RtfToken &token)
         } else {
             state.destination = Destination::Skip;
         }
+        break;
+    case Kw::ShapeValue:
+        state.destination = destination == Destination::Body ? Destination::ShapeValue
+                                                             : Destination::Skip;
+        break;
+    case Kw::FootnoteMark:
+        if (destination == Destination::Body) {
+            // The number of the footnote that follows, as a run of its own.
+            FlushRun();
+            AppendBodyText(QString::number(footnotes_ + 1));
+            FlushRun();
+            markDocument_ = cursor_.document();
+            markEnd_ = cursor_.position();
+            markStart_ = markEnd_ - int(QString::number(footnotes_ + 1).size());
+        }
+        break;
+    case Kw::Footnote:
+        if (destination == Destination::Body && footnoteDepth_ == 0) {
+            FlushRun();
+            state.destination = Destination::Footnote;
+            footnoteDepth_ = stack_.size();
+            footnoteText_.clear();
+        } else {
+            state.destination = Destination::Skip;
+        }
+        break;
+    case Kw::ShapeLeft: shapeBox_[0] = value; break;
+    case Kw::ShapeTop: shapeBox_[1] = value; break;
+    case Kw::ShapeRight: shapeBox_[2] = value; break;
+    case Kw::ShapeBottom: shapeBox_[3] = value; break;
+    case Kw::OutlineLevel:
+        state.para.outlineLevel = has && value >= 0 && value < 9 ? value : -1;
+        break;
+    case Kw::ShapeName:
+        shapeName_.clear();
+        state.destination = destination == Destination::Body ? Destination::ShapeName
+                                                             : Destination::Skip;
         break;
 
     case Kw::FCharset:
@@ -491,6 +827,10 @@ void Parser::OnWord(const RtfToken &token)
     case Kw::FBidi:
         if (destination != Destination::FontTable)
             break;
+        doubleByte_ = doubleByte_
+            || RtfLexer::IsDoubleByte(keyword.kind == Kw::Cpg ? value : 0)
+            || (keyword.kind == Kw::FCharset
+                && RtfLexer::IsDoubleByte(RtfCodePage::OfCharset(value)));
         if (keyword.kind == Kw::FCharset)
             font_.charset = value;
         else if (keyword.kind == Kw::Cpg)
@@ -613,6 +953,7 @@ void Parser::OnWord(const RtfToken &token)
 
     case Kw::Pard:
         state.para = ParaProps();
+        borderSide_ = -1;
         break;
     case Kw::Ql:
         state.para.alignment = Qt::AlignLeft;
@@ -693,18 +1034,27 @@ void Parser::OnWord(const RtfToken &token)
         if (destination == Destination::Body) {
             cellPending_ = false;
             EndParagraph();
+        } else if (destination == Destination::Footnote) {
+            footnoteText_ += QLatin1Char('\n');
         }
         break;
-    case Kw::Row:
+    case Kw::NestRow:
+        // A table inside a cell stays as its text: a row is a paragraph.
         if (destination == Destination::Body) {
             cellPending_ = false;
             EndParagraph();
         }
         break;
+    case Kw::Row:
+        if (destination == Destination::Body) {
+            cellPending_ = false;
+            EndRow();
+        }
+        break;
     case Kw::Sect:
-        // A section break ends the open paragraph; right after a \par it
-        // adds none of its own.
-        if (destination == Destination::Body && !pendingBlock_)
+        // A section break ends the open paragraph; right after a \par, or
+        // before any text, it adds none of its own.
+        if (destination == Destination::Body && !pendingBlock_ && blockHasContent_)
             EndParagraph();
         break;
     case Kw::Page:
@@ -717,13 +1067,41 @@ void Parser::OnWord(const RtfToken &token)
     case Kw::Tab:
         AppendText(QStringLiteral("\t"));
         break;
-    case Kw::Cell:
-        // The cells of a row become one paragraph with tabs between them.
+    case Kw::NestCell:
+        // The cells of a row of a table inside a cell: tabs between them.
         if (destination == Destination::Body) {
             if (cellPending_)
                 AppendText(QStringLiteral("\t"));
             cellPending_ = true;
         }
+        break;
+    case Kw::Cell:
+        if (destination == Destination::Body) {
+            cellPending_ = false;
+            EndCell();
+        }
+        break;
+    case Kw::InTable:
+        state.para.inTable = true;
+        break;
+    case Kw::RowDefaults:
+    case Kw::CellX:
+    case Kw::CellBorderTop:
+    case Kw::CellBorderLeft:
+    case Kw::CellBorderBottom:
+    case Kw::CellBorderRight:
+    case Kw::BorderWidth:
+    case Kw::BorderColor:
+    case Kw::BorderNone:
+    case Kw::BorderKind:
+    case Kw::CellShading:
+    case Kw::CellMergeFirst:
+    case Kw::CellMerged:
+    case Kw::CellVMergeFirst:
+    case Kw::CellVMerged:
+    case Kw::RowLeft:
+        if (destination == Destination::Body)
+            TableWord(keyword.kind, has, value);
         break;
     case Kw::Char:
         AppendText(QString(QChar(keyword.ch)));
@@ -817,6 +1195,26 @@ void Parser::OnText(QByteArrayView text)
     case Destination::Picture:
         PictureText(text);
         break;
+    case Destination::LevelText:
+    case Destination::ShapeName:
+        AppendText(QString::fromLatin1(text));
+        break;
+    case Destination::Footnote: {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (static_cast<unsigned char>(text[i]) >= 0x20)
+                continue;
+            AppendBytes(text.sliced(start, i - start), CodePageOf(State().chr));
+            start = i + 1;
+        }
+        AppendBytes(text.sliced(start), CodePageOf(State().chr));
+        break;
+    }
+    case Destination::ListTable:
+    case Destination::ListLevel:
+    case Destination::ListOverrides:
+    case Destination::Numbering:
+    case Destination::ShapeValue:
     case Destination::Skip:
         break;
     }
@@ -834,6 +1232,11 @@ void Parser::OnByte(unsigned char byte)
     if (destination == Destination::FontTable && c == ';') {
         // an escaped ';' is part of the name, not its end
         AppendBytes(QByteArrayView(&c, 1), RtfCodePage::Ansi);
+        return;
+    }
+    if (destination == Destination::LevelText) {
+        // the length and the level placeholders are bytes below 0x20
+        AppendText(QString(QChar(byte)));
         return;
     }
     if (destination == Destination::Picture || destination == Destination::Stylesheet)
@@ -894,9 +1297,29 @@ void Parser::AppendText(const QString &text)
         if (state.field >= 0 && fields_[state.field].instruction.size() < 4096)
             fields_[state.field].instruction += text;
         break;
+    case Destination::ShapeName:
+        if (shapeName_.size() < 64)
+            shapeName_ += text;
+        break;
+    case Destination::Footnote:
+        if (footnoteText_.size() < 65536)
+            footnoteText_ += text;
+        break;
+    case Destination::LevelText:
+        if (!listDefs_.empty()) {
+            ListDef &list = listDefs_.back();
+            if (list.levels > 0 && list.level[list.levels - 1].text.size() < 64)
+                list.level[list.levels - 1].text += text;
+        }
+        break;
     case Destination::ColorTable:
     case Destination::Stylesheet:
     case Destination::Picture:
+    case Destination::ListTable:
+    case Destination::ListLevel:
+    case Destination::ListOverrides:
+    case Destination::Numbering:
+    case Destination::ShapeValue:
     case Destination::Skip:
         break;
     }
@@ -904,6 +1327,9 @@ void Parser::AppendText(const QString &text)
 
 void Parser::AppendBodyText(const QString &text)
 {
+    BeforeContent();
+    if (listTextDepth_ == 0)
+        SettleListText();
     EnsureBlock();
     if (cellPending_) {
         cellPending_ = false;
@@ -914,6 +1340,8 @@ void Parser::AppendBodyText(const QString &text)
     runProps_ = State().chr;
     runText_ += text;
     blockHasContent_ = true;
+    if (State().field >= 0)
+        fields_[State().field].result = true;
 }
 
 int Parser::CodePageOf(const CharProps &chr) const
@@ -1013,6 +1441,8 @@ void Parser::FlushRun()
 
 void Parser::EndParagraph()
 {
+    BeforeContent();
+    SettleListText();
     EnsureBlock();
     FlushRun();
     ApplyBlockFormat();
@@ -1037,10 +1467,25 @@ void Parser::ApplyBlockFormat()
         format.setAlignment(para.alignment);
     if (para.direction != Qt::LayoutDirectionAuto)
         format.setLayoutDirection(para.direction);
+    // A list item's indents count from those of its list's level.
+    QTextListFormat listFormat;
+    QTextList *list = nullptr;
+    int leftIndent = para.leftIndent;
+    int firstIndent = para.firstIndent;
+    const bool listed = IsListItem(para) && ShowsNumber(para);
+    if (listed) {
+        list = ListOf(para, &listFormat);
+        leftIndent -= listFormat.intProperty(RtfFormat::ListLeftTwips);
+        firstIndent -= listFormat.intProperty(RtfFormat::ListFirstTwips);
+    } else {
+        // The older numbering continues only from paragraph to paragraph.
+        for (int level = 0; level < 9; ++level)
+            documentLists_.remove(-1 - level);
+    }
     using RtfFormat::Measure;
     const std::pair<Measure, int> measures[] = {
-        {Measure::LeftIndent, para.leftIndent},   {Measure::RightIndent, para.rightIndent},
-        {Measure::FirstIndent, para.firstIndent}, {Measure::SpaceBefore, para.spaceBefore},
+        {Measure::LeftIndent, leftIndent},   {Measure::RightIndent, para.rightIndent},
+        {Measure::FirstIndent, firstIndent}, {Measure::SpaceBefore, para.spaceBefore},
         {Measure::SpaceAfter, para.spaceAfter},
     };
     for (const auto &[measure, twips] : measures) {
@@ -1060,9 +1505,17 @@ void Parser::ApplyBlockFormat()
     }
     if (para.keep)
         format.setNonBreakableLines(true);
+    if (para.outlineLevel >= 0)
+        format.setHeadingLevel(para.outlineLevel + 1);
     if (para.pageBreakBefore || blockPageBreak_)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     cursor_.setBlockFormat(format);
+    if (list) {
+        list->add(cursor_.block());
+    } else if (listed) {
+        const int key = para.list > 0 ? para.list * 16 + para.level : -1 - para.numberingLevel;
+        documentLists_.insert(key, cursor_.createList(listFormat));
+    }
     CharProps mark = State().chr;
     mark.link = -1; // a paragraph mark is never part of a link
     mark.rightToLeft = false;
@@ -1074,6 +1527,11 @@ void Parser::Finish()
     FlushBytes();
     if (State().destination == Destination::FontTable)
         CommitFont();
+    if (inTable_) {
+        FlushRun();
+        EndTable();
+        pendingBlock_ = false;
+    }
     // A \par that ends the last paragraph does not open another one.
     if (pendingBlock_)
         return;
@@ -1160,12 +1618,511 @@ void Parser::ApplyStyle(int number, bool character)
     }
     take(para.pageBreakBefore, styled.pageBreakBefore, none.pageBreakBefore);
     take(para.keep, styled.keep, none.keep);
+    take(para.outlineLevel, styled.outlineLevel, none.outlineLevel);
     if (para.tabs.empty())
         para.tabs = styled.tabs;
 }
 
+void Parser::ListWord(Kw kind, bool has, int value)
+{
+    GroupState &state = State();
+    const Destination destination = state.destination;
+    if (destination == Destination::Numbering) {
+        switch (kind) {
+        case Kw::PnBullet:
+            numbering_.numbering = QTextListFormat::ListDisc;
+            break;
+        case Kw::PnBody:
+            numbering_.numberingLevel = 0;
+            break;
+        case Kw::PnLevel:
+            numbering_.numberingLevel = qBound(0, value - 1, 8);
+            break;
+        case Kw::PnDecimal: numbering_.numbering = QTextListFormat::ListDecimal; break;
+        case Kw::PnLowerLetter: numbering_.numbering = QTextListFormat::ListLowerAlpha; break;
+        case Kw::PnUpperLetter: numbering_.numbering = QTextListFormat::ListUpperAlpha; break;
+        case Kw::PnLowerRoman: numbering_.numbering = QTextListFormat::ListLowerRoman; break;
+        case Kw::PnUpperRoman: numbering_.numbering = QTextListFormat::ListUpperRoman; break;
+        case Kw::PnStart: numbering_.numberingStart = qBound(0, value, 32767); break;
+        case Kw::SkipDestination: state.destination = Destination::Skip; break;
+        default: break;
+        }
+        return;
+    }
+    if (destination == Destination::ListOverrides) {
+        switch (kind) {
+        case Kw::ListOverride: overrideListId_ = 0; break;
+        case Kw::ListId: overrideListId_ = value; break;
+        case Kw::Ls:
+            if (listOverrides_.size() < 4096) {
+                for (size_t i = 0; i < listDefs_.size(); ++i) {
+                    if (listDefs_[i].id == overrideListId_)
+                        listOverrides_.insert(value, int(i));
+                }
+            }
+            break;
+        case Kw::SkipDestination: state.destination = Destination::Skip; break;
+        default: break;
+        }
+        return;
+    }
+    if (kind == Kw::SkipDestination) {
+        state.destination = Destination::Skip;
+        return;
+    }
+    if (kind == Kw::List && destination == Destination::ListTable) {
+        if (listDefs_.size() < 4096)
+            listDefs_.emplace_back();
+        else
+            state.destination = Destination::Skip;
+        return;
+    }
+    if (listDefs_.empty())
+        return;
+    ListDef &list = listDefs_.back();
+    if (destination == Destination::ListTable) {
+        if (kind == Kw::ListId)
+            list.id = value;
+        else if (kind == Kw::ListLevel) {
+            if (list.levels < 9) {
+                ++list.levels;
+                state.destination = Destination::ListLevel;
+            } else {
+                state.destination = Destination::Skip;
+            }
+        }
+        return;
+    }
+    if (destination != Destination::ListLevel || list.levels == 0)
+        return;
+    ListLevelDef &level = list.level[list.levels - 1];
+    switch (kind) {
+    case Kw::LevelNfc: level.nfc = value; break;
+    case Kw::LevelStartAt: level.start = qBound(0, value, 32767); break;
+    case Kw::LevelText: state.destination = Destination::LevelText; break;
+    case Kw::Li:
+        level.leftIndent = qBound(-RtfFormat::MaxTwips, value, RtfFormat::MaxTwips);
+        level.indentSet = true;
+        break;
+    case Kw::Fi:
+        level.firstIndent = qBound(-RtfFormat::MaxTwips, value, RtfFormat::MaxTwips);
+        level.indentSet = true;
+        break;
+    default: break;
+    }
+    (void)has;
+}
+
+bool Parser::ShowsNumber(const ParaProps &para) const
+{
+    if (para.list <= 0)
+        return true;
+    const auto it = listOverrides_.constFind(para.list);
+    if (it == listOverrides_.constEnd())
+        return true;
+    const ListDef &def = listDefs_[it.value()];
+    return para.level >= def.levels || def.level[para.level].nfc != 255;
+}
+
+QTextList *Parser::ListOf(const ParaProps &para, QTextListFormat *format)
+{
+    int key = 0;
+    int level = 0;
+    if (para.list > 0) {
+        level = para.level;
+        key = para.list * 16 + level;
+        const auto it = listOverrides_.constFind(para.list);
+        const ListDef *def = it == listOverrides_.constEnd() ? nullptr : &listDefs_[it.value()];
+        ListLevelDef levelDef;
+        if (def && level < def->levels)
+            levelDef = def->level[level];
+        else
+            levelDef.nfc = 23; // a list the file does not define: bullets
+        *format = ListFormatOf(levelDef);
+        if (levelDef.indentSet) {
+            format->setProperty(RtfFormat::ListLeftTwips, levelDef.leftIndent);
+            format->setProperty(RtfFormat::ListFirstTwips, levelDef.firstIndent);
+        }
+        // A deeper level starts counting again after each item above it.
+        for (int deeper = level + 1; deeper < 9; ++deeper)
+            documentLists_.remove(para.list * 16 + deeper);
+    } else {
+        level = para.numberingLevel;
+        key = -1 - level;
+        format->setStyle(para.numbering);
+        if (para.numbering != QTextListFormat::ListDisc)
+            format->setNumberSuffix(QStringLiteral("."));
+        if (para.numberingStart != 1 && para.numbering != QTextListFormat::ListDisc)
+            format->setProperty(RtfFormat::ListStart, para.numberingStart);
+        for (int deeper = level + 1; deeper < 9; ++deeper)
+            documentLists_.remove(-1 - deeper);
+    }
+    if (!format->hasProperty(RtfFormat::ListLeftTwips)) {
+        // The level's indents are those of its first item.
+        format->setProperty(RtfFormat::ListLeftTwips, para.leftIndent);
+        format->setProperty(RtfFormat::ListFirstTwips, para.firstIndent);
+    }
+    format->setIndent(level + 1);
+    QTextList *list = documentLists_.value(key);
+    if (list && list->format().style() == format->style()) {
+        *format = list->format();
+        return list;
+    }
+    return nullptr;
+}
+
+void Parser::SettleListText()
+{
+    if (!listTextDone_)
+        return;
+    listTextDone_ = false;
+    if (!IsListItem(State().para))
+        return; // the paragraph is no list item: its number stays as text
+    FlushRun();
+    QTextCursor text(cursor_.document());
+    text.setPosition(listTextStart_);
+    text.setPosition(cursor_.position(), QTextCursor::KeepAnchor);
+    text.removeSelectedText();
+    blockHasContent_ = cursor_.position() > cursor_.block().position();
+}
+
+void Parser::TableWord(Kw kind, bool has, int value)
+{
+    const int twips = qBound(-RtfFormat::MaxTwips * 2, value, RtfFormat::MaxTwips * 2);
+    switch (kind) {
+    case Kw::RowDefaults:
+        rowDef_ = RowDef();
+        cellDef_ = CellDef();
+        borderSide_ = -1;
+        break;
+    case Kw::RowLeft:
+        rowDef_.left = twips;
+        break;
+    case Kw::CellX:
+        if (rowDef_.cells.size() < 4096) {
+            cellDef_.right = twips;
+            rowDef_.cells.push_back(cellDef_);
+        }
+        cellDef_ = CellDef();
+        borderSide_ = -1;
+        break;
+    case Kw::CellBorderTop: borderSide_ = 0; cellDef_.border[0] = 0; break;
+    case Kw::CellBorderLeft: borderSide_ = 1; cellDef_.border[1] = 0; break;
+    case Kw::CellBorderBottom: borderSide_ = 2; cellDef_.border[2] = 0; break;
+    case Kw::CellBorderRight: borderSide_ = 3; cellDef_.border[3] = 0; break;
+    case Kw::BorderWidth:
+        if (borderSide_ >= 0)
+            cellDef_.border[borderSide_] = qBound(0, value, 255);
+        break;
+    case Kw::BorderColor:
+        if (borderSide_ >= 0)
+            cellDef_.borderColor[borderSide_] = qMax(0, value);
+        break;
+    case Kw::BorderNone:
+        if (borderSide_ >= 0)
+            cellDef_.border[borderSide_] = -1;
+        break;
+    case Kw::BorderKind:
+        // A line of a kind: at least a hair's width until \brdrw says more.
+        if (borderSide_ >= 0 && cellDef_.border[borderSide_] <= 0)
+            cellDef_.border[borderSide_] = 1;
+        break;
+    case Kw::CellShading: cellDef_.shading = qMax(0, value); break;
+    case Kw::CellMergeFirst: cellDef_.mergeFirst = true; break;
+    case Kw::CellMerged: cellDef_.merged = true; break;
+    case Kw::CellVMergeFirst: cellDef_.vMergeFirst = true; break;
+    case Kw::CellVMerged: cellDef_.vMerged = true; break;
+    default: break;
+    }
+    (void)has;
+}
+
+void Parser::BeforeContent()
+{
+    if (State().para.inTable) {
+        if (!inCell_)
+            StartCell();
+    } else if (inTable_) {
+        EndTable();
+    }
+}
+
+void Parser::StartCell()
+{
+    if (!inTable_) {
+        // The text before the table stays where it is; the table goes in
+        // after it once complete.
+        FlushRun();
+        inTable_ = true;
+        outerCursor_ = cursor_;
+        outerPendingBlock_ = pendingBlock_;
+        outerBlockHasContent_ = blockHasContent_;
+        outerBlockPageBreak_ = blockPageBreak_;
+        outerNextPageBreak_ = nextPageBreak_;
+        tableRows_.clear();
+        rowCells_.clear();
+        if (!cellDocument_)
+            cellDocument_ = std::make_unique<QTextDocument>();
+    }
+    cellDocument_->clear();
+    cursor_ = QTextCursor(cellDocument_.get());
+    pendingBlock_ = false;
+    blockHasContent_ = false;
+    blockPageBreak_ = false;
+    nextPageBreak_ = false;
+    inCell_ = true;
+}
+
+void Parser::EndCell()
+{
+    if (!State().para.inTable && !inTable_)
+        return; // a \cell outside any table
+    if (!inCell_)
+        StartCell();
+    SettleListText();
+    EnsureBlock();
+    FlushRun();
+    ApplyBlockFormat();
+    CellContent cell;
+    const QTextBlock first = cellDocument_->firstBlock();
+    cell.firstBlock = first.blockFormat();
+    cell.firstBlock.clearProperty(QTextFormat::ObjectIndex); // a list of the cell's own document
+    cell.empty = cellDocument_->characterCount() <= 1;
+    if (!cell.empty)
+        cell.fragment = QTextDocumentFragment(cellDocument_.get());
+    if (rowCells_.size() < 4096)
+        rowCells_.push_back(cell);
+    inCell_ = false;
+}
+
+void Parser::EndRow()
+{
+    if (inCell_)
+        EndCell();
+    if (!inTable_ || rowCells_.empty())
+        return;
+    if (tableRows_.size() < 100000)
+        tableRows_.push_back({rowDef_, std::move(rowCells_)});
+    rowCells_.clear();
+}
+
+void Parser::EndTable()
+{
+    if (inCell_)
+        EndCell();
+    if (!rowCells_.empty())
+        EndRow();
+    inTable_ = false;
+    cursor_ = outerCursor_;
+    outerCursor_ = QTextCursor();
+    pendingBlock_ = outerPendingBlock_;
+    blockHasContent_ = outerBlockHasContent_;
+    blockPageBreak_ = outerBlockPageBreak_;
+    nextPageBreak_ = outerNextPageBreak_;
+    std::vector<RowContent> rows = std::move(tableRows_);
+    tableRows_.clear();
+    if (rows.empty())
+        return;
+
+    // The columns: every cell side of every row.  A row without cell
+    // definitions for all its cells gets them an inch wide.
+    int left = RtfFormat::MaxTwips * 2;
+    std::vector<int> sides;
+    for (RowContent &row : rows) {
+        std::vector<CellDef> &defs = row.def.cells;
+        int last = defs.empty() ? row.def.left : defs.back().right;
+        while (defs.size() < row.cells.size()) {
+            CellDef extra;
+            extra.right = last += 1440;
+            defs.push_back(extra);
+        }
+        left = qMin(left, row.def.left);
+        int previous = row.def.left;
+        for (size_t i = 0; i < row.cells.size(); ++i) {
+            // Sides must grow from left to right.
+            defs[i].right = qMax(defs[i].right, previous + 1);
+            previous = defs[i].right;
+            sides.push_back(defs[i].right);
+        }
+    }
+    std::sort(sides.begin(), sides.end());
+    sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+    if (sides.size() > 256)
+        sides.resize(256);
+    const int columns = int(sides.size());
+
+    // Where each cell goes: row, first column, columns and rows it spans.
+    struct Placed
+    {
+        int row = 0, column = 0, columns = 1, rows = 1;
+        const CellContent *content = nullptr;
+        CellDef def;
+        std::vector<const CellContent *> joined; // cells merged into it
+    };
+    std::vector<Placed> placed;
+    std::vector<std::vector<int>> origin(rows.size(), std::vector<int>(columns, -1));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const RowContent &row = rows[r];
+        int leftSide = row.def.left;
+        int column = 0;
+        for (size_t i = 0; i < row.cells.size(); ++i) {
+            if (column >= columns) {
+                // More cells than the table has room for: their text goes
+                // into the row's last cell.
+                if (!row.cells[i].empty && origin[r][columns - 1] >= 0)
+                    placed[origin[r][columns - 1]].joined.push_back(&row.cells[i]);
+                continue;
+            }
+            const CellDef &def = row.def.cells[i];
+            int end = int(std::lower_bound(sides.begin(), sides.end(), def.right) - sides.begin());
+            end = qBound(column, end, columns - 1);
+            if (i + 1 == row.cells.size())
+                end = columns - 1; // the last cell fills the row
+            const int span = end - column + 1;
+            Placed *into = nullptr;
+            if (def.merged && column > 0 && origin[r][column - 1] >= 0)
+                into = &placed[origin[r][column - 1]];
+            else if (def.vMerged && r > 0 && origin[r - 1][column] >= 0
+                     && placed[origin[r - 1][column]].column == column)
+                into = &placed[origin[r - 1][column]];
+            if (into) {
+                if (into->row == int(r))
+                    into->columns += span;
+                else if (into->row + into->rows == int(r))
+                    into->rows += 1;
+                if (!row.cells[i].empty)
+                    into->joined.push_back(&row.cells[i]);
+                for (int c = column; c <= end; ++c)
+                    origin[r][c] = int(into - placed.data());
+            } else {
+                Placed cell;
+                cell.row = int(r);
+                cell.column = column;
+                cell.columns = span;
+                cell.content = &row.cells[i];
+                cell.def = def;
+                placed.push_back(cell);
+                for (int c = column; c <= end; ++c)
+                    origin[r][c] = int(placed.size() - 1);
+            }
+            column = end + 1;
+            leftSide = def.right;
+        }
+        (void)leftSide;
+    }
+
+    QTextTableFormat format;
+    QList<QTextLength> widths;
+    QList<QVariant> twips;
+    int previous = left;
+    for (const int side : sides) {
+        widths.append(QTextLength(QTextLength::FixedLength,
+                                  RtfFormat::LayoutOfTwips(qMax(0, side - previous))));
+        twips.append(qMax(0, side - previous));
+        previous = side;
+    }
+    format.setColumnWidthConstraints(widths);
+    format.setProperty(RtfFormat::TableColumnTwips, twips);
+    format.setCellSpacing(0);
+    format.setCellPadding(RtfFormat::LayoutOfTwips(60));
+    format.setBorder(0);
+    format.setBorderCollapse(true);
+    format.setAlignment(Qt::AlignLeft);
+    if (left > 0)
+        format.setLeftMargin(RtfFormat::LayoutOfTwips(left));
+
+    FlushRun();
+    QTextTable *table = cursor_.insertTable(int(rows.size()), columns, format);
+    // Merged cells before their text, so that no text moves.
+    for (const Placed &cell : placed) {
+        if (cell.rows > 1 || cell.columns > 1)
+            table->mergeCells(cell.row, cell.column, cell.rows, cell.columns);
+    }
+    for (const Placed &cell : placed) {
+        QTextTableCell target = table->cellAt(cell.row, cell.column);
+        QTextTableCellFormat cellFormat = target.format().toTableCellFormat();
+        const CellDef &def = cell.def;
+        using Side = QTextFormat::Property;
+        const Side widthOf[4] = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+                                 QTextFormat::TableCellBottomBorder,
+                                 QTextFormat::TableCellRightBorder};
+        const Side styleOf[4] = {QTextFormat::TableCellTopBorderStyle,
+                                 QTextFormat::TableCellLeftBorderStyle,
+                                 QTextFormat::TableCellBottomBorderStyle,
+                                 QTextFormat::TableCellRightBorderStyle};
+        const Side brushOf[4] = {QTextFormat::TableCellTopBorderBrush,
+                                 QTextFormat::TableCellLeftBorderBrush,
+                                 QTextFormat::TableCellBottomBorderBrush,
+                                 QTextFormat::TableCellRightBorderBrush};
+        for (int side = 0; side < 4; ++side) {
+            if (def.border[side] < 0)
+                continue;
+            // At least a pixel: a hairline is a line too.
+            cellFormat.setProperty(widthOf[side], qMax<qreal>(1, RtfFormat::LayoutOfTwips(def.border[side])));
+            cellFormat.setProperty(styleOf[side], int(QTextFrameFormat::BorderStyle_Solid));
+            const QColor color = ColorOf(def.borderColor[side]);
+            cellFormat.setProperty(brushOf[side], QBrush(color.isValid() ? color : QColor(Qt::black)));
+            cellFormat.setProperty(RtfFormat::CellBorderTwipsTop + side, def.border[side]);
+        }
+        if (const QColor shading = ColorOf(def.shading); shading.isValid())
+            cellFormat.setBackground(shading);
+        target.setFormat(cellFormat);
+
+        QTextCursor into = target.firstCursorPosition();
+        const int start = into.position();
+        if (cell.content && !cell.content->empty)
+            into.insertFragment(cell.content->fragment);
+        for (const CellContent *joined : cell.joined) {
+            into = target.lastCursorPosition();
+            into.insertFragment(joined->fragment);
+        }
+        QTextCursor first(document_);
+        first.setPosition(start);
+        // The cell's first paragraph takes the format it was read with;
+        // its mark's character format is the cell's own and stays.
+        if (cell.content)
+            first.setBlockFormat(cell.content->firstBlock);
+    }
+    cursor_.setPosition(table->lastPosition() + 1);
+    // What follows the table goes into the paragraph after it.
+    pendingBlock_ = false;
+    blockHasContent_ = false;
+    blockPageBreak_ = nextPageBreak_;
+    nextPageBreak_ = false;
+}
+
+// The note's text goes with its mark: the number before it, or one made
+// when the file gave none.
+void Parser::FinishFootnote()
+{
+    const QString note = footnoteText_.trimmed();
+    footnoteText_.clear();
+    ++footnotes_;
+    QTextCharFormat noteFormat;
+    noteFormat.setToolTip(note);
+    noteFormat.setProperty(RtfFormat::FootnoteText, note);
+    if (markDocument_ == cursor_.document() && markEnd_ > markStart_) {
+        QTextCursor mark(cursor_.document());
+        mark.setPosition(markStart_);
+        mark.setPosition(markEnd_, QTextCursor::KeepAnchor);
+        mark.mergeCharFormat(noteFormat);
+    } else {
+        BeforeContent();
+        EnsureBlock();
+        FlushRun();
+        CharProps props = State().chr;
+        props.position = VerticalPosition::Super;
+        QTextCharFormat format = CharFormatOf(props);
+        format.merge(noteFormat);
+        cursor_.insertText(QString::number(footnotes_), format);
+        blockHasContent_ = true;
+    }
+    markDocument_ = nullptr;
+}
+
 void Parser::StartPicture()
 {
+    pictureInShape_ = false;
     picture_ = PictureState();
     pictureDepth_ = stack_.size();
 }
@@ -1226,6 +2183,14 @@ void Parser::FinishPicture()
     using Source = PictureState::Source;
     using RtfFormat::Picture;
     RtfPicture::Data data = picture_.data;
+    // A shape's picture is shown at the shape's size.
+    const int shapeWidth = shapeBox_[2] - shapeBox_[0], shapeHeight = shapeBox_[3] - shapeBox_[1];
+    if (pictureInShape_ && data.goalWidth <= 0 && data.goalHeight <= 0 && shapeWidth > 0
+        && shapeHeight > 0 && shapeWidth <= RtfFormat::MaxTwips * 4
+        && shapeHeight <= RtfFormat::MaxTwips * 4) {
+        data.goalWidth = shapeWidth;
+        data.goalHeight = shapeHeight;
+    }
     switch (picture_.source) {
     case Source::Png:
     case Source::Jpeg:
@@ -1261,6 +2226,9 @@ void Parser::FinishPicture()
         return;
     // The picture is a character of the paragraph: it goes in with the
     // run before it.
+    BeforeContent();
+    if (listTextDepth_ == 0)
+        SettleListText();
     EnsureBlock();
     if (cellPending_) {
         cellPending_ = false;

@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
@@ -145,6 +147,96 @@ Qt::LayoutDirection DirectionOf(const QTextBlock &block)
     return Qt::LayoutDirectionAuto;
 }
 
+bool IsBullet(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+        || style == QTextListFormat::ListSquare;
+}
+
+// \levelnfc of a list style.
+int NumberFormatOf(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    case QTextListFormat::ListDecimal: return 0;
+    default: return 23;
+    }
+}
+
+QChar BulletOf(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListCircle ? QChar(0x25E6)
+        : style == QTextListFormat::ListSquare  ? QChar(0x25AA)
+                                                : QChar(0x2022);
+}
+
+QString Roman(int n)
+{
+    static const std::pair<int, const char *> digits[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"},
+        {50, "l"},   {40, "xl"},  {10, "x"},  {9, "ix"},   {5, "v"},   {4, "iv"}, {1, "i"}};
+    QString out;
+    for (const auto &[value, text] : digits) {
+        while (n >= value && out.size() < 40) {
+            out += QLatin1String(text);
+            n -= value;
+        }
+    }
+    return out;
+}
+
+QString Letters(int n)
+{
+    QString out;
+    while (n > 0) {
+        --n;
+        out.prepend(QChar('a' + n % 26));
+        n /= 26;
+    }
+    return out;
+}
+
+// The number of an item as other programs show it: the list text that
+// readers without lists show instead.
+QString ItemNumber(const QTextListFormat &format, int number)
+{
+    const QTextListFormat::Style style = format.style();
+    if (IsBullet(style))
+        return QString(BulletOf(style));
+    QString text;
+    switch (style) {
+    case QTextListFormat::ListUpperRoman: text = Roman(number).toUpper(); break;
+    case QTextListFormat::ListLowerRoman: text = Roman(number); break;
+    case QTextListFormat::ListUpperAlpha: text = Letters(number).toUpper(); break;
+    case QTextListFormat::ListLowerAlpha: text = Letters(number); break;
+    default: text = QString::number(number); break;
+    }
+    return format.numberPrefix() + text + format.numberSuffix();
+}
+
+// The indents of a list's level in twips: as read, or those the editor
+// gives a new list (half an inch a level, the number in the first 0.25 in).
+int ListLeftTwips(const QTextListFormat &format)
+{
+    if (format.hasProperty(RtfFormat::ListLeftTwips))
+        return format.intProperty(RtfFormat::ListLeftTwips);
+    return 720 * qBound(1, format.indent(), 9);
+}
+int ListFirstTwips(const QTextListFormat &format)
+{
+    if (format.hasProperty(RtfFormat::ListFirstTwips))
+        return format.intProperty(RtfFormat::ListFirstTwips);
+    return -360;
+}
+
+int ListLevel(const QTextListFormat &format)
+{
+    return qBound(0, format.indent() - 1, 8);
+}
+
 class Writer
 {
 public:
@@ -157,6 +249,7 @@ private:
         RunProps props;
         QByteArray text;
         QString href; // the link the run belongs to, if any
+        QString note; // the footnote the run is the mark of, if any
     };
 
     int FontIndex(const QTextCharFormat &format);
@@ -165,9 +258,21 @@ private:
     RunProps PropsOf(const QTextCharFormat &format);
     QList<Run> RunsOf(const QTextBlock &block);
 
+    // One list of the list table: the editor's lists of its levels.
+    struct ListOut
+    {
+        QTextListFormat level[9];
+        bool used[9] = {};
+    };
+    int ListIndex(QTextList *list);
+    void AppendListTables(QByteArray &out) const;
+
+    bool AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable);
+    void AppendTable(QByteArray &body, const QTextTable *table);
     void AppendHeader(QByteArray &out) const;
     static void AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
-                                Qt::LayoutDirection direction);
+                                Qt::LayoutDirection direction, int listNumber,
+                                const QTextListFormat &list);
     static void AppendProps(QByteArray &out, const RunProps &props);
 
     const QTextDocument *document_;
@@ -175,7 +280,101 @@ private:
     QHash<QString, int> fontIndex_;
     QList<QRgb> colors_;
     QHash<QRgb, int> colorIndex_;
+    QList<ListOut> lists_;
+    QHash<const QTextList *, int> listIndex_;
+    int currentList_ = -1; // the list the last list item belonged to
+    int headingLevels_ = 0; // bit n: a heading of level n was written
 };
+
+// The editor keeps each level of a list as a list of its own; the file
+// has lists of nine levels.  A deeper list belongs to the list of the
+// items before it, a list of the first level starts one of its own.
+int Writer::ListIndex(QTextList *list)
+{
+    const auto it = listIndex_.constFind(list);
+    if (it != listIndex_.constEnd()) {
+        currentList_ = it.value();
+        return it.value();
+    }
+    const int level = ListLevel(list->format());
+    if (level == 0 || currentList_ < 0) {
+        lists_.append(ListOut());
+        currentList_ = int(lists_.size() - 1);
+    }
+    ListOut &out = lists_[currentList_];
+    if (!out.used[level]) {
+        out.level[level] = list->format();
+        out.used[level] = true;
+    }
+    listIndex_.insert(list, currentList_);
+    return currentList_;
+}
+
+void Writer::AppendListTables(QByteArray &out) const
+{
+    if (lists_.isEmpty())
+        return;
+    out += "{\\*\\listtable";
+    for (int i = 0; i < lists_.size(); ++i) {
+        const ListOut &list = lists_[i];
+        out += "\r\n{\\list";
+        AppendWord(out, "listtemplateid", i + 1);
+        // Levels that hold no items take the look of the nearest level above.
+        QTextListFormat format = list.level[0];
+        for (int level = 0; level < 9; ++level) {
+            if (list.used[level])
+                format = list.level[level];
+            else if (!format.hasProperty(QTextFormat::ListStyle))
+                format.setStyle(QTextListFormat::ListDisc);
+            const QTextListFormat::Style style = format.style();
+            const int nfc = NumberFormatOf(style);
+            out += "\r\n{\\listlevel";
+            AppendWord(out, "levelnfc", nfc);
+            AppendWord(out, "levelnfcn", nfc);
+            out += "\\leveljc0\\leveljcn0\\levelfollow0";
+            AppendWord(out, "levelstartat",
+                       list.used[level] && format.hasProperty(RtfFormat::ListStart)
+                           ? format.intProperty(RtfFormat::ListStart) : 1);
+            if (nfc == 23) {
+                out += "{\\leveltext";
+                AppendHex(out, 1);
+                AppendUnicode(out, BulletOf(style).unicode());
+                out += ";}{\\levelnumbers;}";
+            } else {
+                const QString prefix = list.used[level] ? format.numberPrefix() : QString();
+                const QString suffix = list.used[level] ? format.numberSuffix()
+                                                        : QStringLiteral(".");
+                out += "{\\leveltext";
+                AppendHex(out, int(prefix.size() + 1 + suffix.size()) & 0xFF);
+                AppendText(out, prefix);
+                AppendHex(out, level);
+                AppendText(out, suffix);
+                out += ";}{\\levelnumbers";
+                AppendHex(out, int(prefix.size() + 1) & 0xFF);
+                out += ";}";
+            }
+            QTextListFormat indents = format;
+            if (!list.used[level]) {
+                indents = QTextListFormat();
+                indents.setIndent(level + 1);
+            }
+            AppendWord(out, "fi", ListFirstTwips(indents));
+            AppendWord(out, "li", ListLeftTwips(indents));
+            out += '}';
+        }
+        AppendWord(out, "listid", i + 1);
+        out += '}';
+    }
+    out += "}\r\n{\\*\\listoverridetable";
+    for (int i = 0; i < lists_.size(); ++i) {
+        out += "{\\listoverride";
+        AppendWord(out, "listid", i + 1);
+        out += "\\listoverridecount0";
+        AppendWord(out, "ls", i + 1);
+        out += '}';
+    }
+    out += "}\r\n";
+}
 
 int Writer::FontIndex(const QTextCharFormat &format)
 {
@@ -318,6 +517,7 @@ QList<Writer::Run> Writer::RunsOf(const QTextBlock &block)
         run.props = PropsOf(format);
         if (format.isAnchor())
             run.href = format.anchorHref();
+        run.note = format.stringProperty(RtfFormat::FootnoteText);
         if (!run.props.rightToLeft) {
             const QString text = fragment.text();
             run.props.rightToLeft = std::any_of(text.cbegin(), text.cend(), IsRightToLeft);
@@ -333,7 +533,8 @@ QList<Writer::Run> Writer::RunsOf(const QTextBlock &block)
         }
         if (run.text.isEmpty())
             continue;
-        if (!runs.isEmpty() && runs.last().props == run.props && runs.last().href == run.href)
+        if (!runs.isEmpty() && runs.last().props == run.props && runs.last().href == run.href
+            && runs.last().note == run.note)
             runs.last().text += run.text;
         else
             runs.append(run);
@@ -372,13 +573,32 @@ void Writer::AppendHeader(QByteArray &out) const
         out += ';';
     }
     out += "}\r\n";
+    if (headingLevels_) {
+        out += "{\\stylesheet{\\s0 Normal;}";
+        for (int level = 1; level <= 9; ++level) {
+            if (!(headingLevels_ & (1 << level)))
+                continue;
+            out += '{';
+            AppendWord(out, "s", level);
+            AppendWord(out, "outlinelevel", level - 1);
+            out += "\\sbasedon0\\snext0 heading ";
+            out += QByteArray::number(level);
+            out += ";}";
+        }
+        out += "}\r\n";
+    }
     AppendWord(out, "deftab", RtfFormat::DefaultTab(document_));
 }
 
 void Writer::AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
-                             Qt::LayoutDirection direction)
+                             Qt::LayoutDirection direction, int listNumber,
+                             const QTextListFormat &list)
 {
     out += "\\pard";
+    if (listNumber > 0) {
+        AppendWord(out, "ls", listNumber);
+        AppendWord(out, "ilvl", ListLevel(list));
+    }
     if (direction == Qt::RightToLeft)
         out += "\\rtlpar";
     else if (direction == Qt::LeftToRight)
@@ -396,7 +616,13 @@ void Writer::AppendParagraph(QByteArray &out, const QTextBlockFormat &format,
         {Measure::SpaceBefore, "sb"}, {Measure::SpaceAfter, "sa"},
     };
     for (const auto &[measure, word] : measures) {
-        if (const int twips = RtfFormat::Twips(format, measure))
+        int twips = RtfFormat::Twips(format, measure);
+        // A list item's indents count from its list's.
+        if (listNumber > 0 && measure == Measure::LeftIndent)
+            twips += ListLeftTwips(list);
+        else if (listNumber > 0 && measure == Measure::FirstIndent)
+            twips += ListFirstTwips(list);
+        if (twips)
             AppendWord(out, word, twips);
     }
     bool multiple = false;
@@ -468,6 +694,204 @@ QByteArray FieldTarget(const QString &href)
     return out;
 }
 
+// One paragraph: its properties, the number of a list item as text, and
+// its runs.  True when it holds no character.
+bool Writer::AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    QTextList *list = block.textList();
+    const int listNumber = list ? ListIndex(list) + 1 : 0;
+    AppendParagraph(body, format, DirectionOf(block), listNumber,
+                    list ? list->format() : QTextListFormat());
+    // A heading keeps its level through a heading style of that level.
+    if (const int heading = qBound(0, format.headingLevel(), 9)) {
+        headingLevels_ |= 1 << heading;
+        AppendWord(body, "s", heading);
+        AppendWord(body, "outlinelevel", heading - 1);
+    }
+    if (inTable)
+        body += "\\intbl";
+    // The break goes inside the new paragraph, after its \pard: placed
+    // before the \pard, other word processors carry the previous
+    // paragraph's properties over to this one.
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        body += "\\page";
+    const QList<Run> runs = RunsOf(block);
+    const bool empty = runs.isEmpty();
+    // The paragraph mark's properties: what typing at its end would
+    // use, which is the last run's look when there is one.
+    // It is never marked right to left: that would carry over, for
+    // some readers, into the runs that follow.
+    RunProps mark = empty ? PropsOf(block.charFormat()) : runs.last().props;
+    mark.rightToLeft = false;
+    AppendProps(body, mark);
+    if (list) {
+        // The number as text, for readers that do not know lists.
+        const QTextListFormat listFormat = list->format();
+        const int start = listFormat.hasProperty(RtfFormat::ListStart)
+            ? listFormat.intProperty(RtfFormat::ListStart) : 1;
+        body += "{\\listtext";
+        AppendProps(body, mark);
+        body += ' ';
+        AppendText(body, ItemNumber(listFormat, start + list->itemNumber(block)));
+        body += "\\tab}";
+    }
+    if (empty)
+        return true;
+    // Each run in a group of its own: some readers (AbiWord) do not
+    // take a \plain in the middle of a paragraph.
+    QString link;
+    for (const Run &run : runs) {
+        if (run.href != link) {
+            if (!link.isEmpty())
+                body += "}}}";
+            link = run.href;
+            if (!link.isEmpty()) {
+                body += "{\\field{\\*\\fldinst HYPERLINK \"";
+                body += FieldTarget(link);
+                body += "\"}{\\fldrslt{";
+            }
+        }
+        body += '{';
+        AppendProps(body, run.props);
+        body += ' ';
+        if (run.note.isEmpty()) {
+            body += run.text;
+        } else {
+            // The mark is the footnote's number, which readers count
+            // themselves; other text in the run stays as text.
+            if (!std::all_of(run.text.cbegin(), run.text.cend(),
+                             [](char c) { return c >= '0' && c <= '9'; }))
+                body += run.text;
+            else
+                body += "\\chftn";
+            body += "{\\*\\footnote\\pard\\plain{\\super\\chftn}";
+            QStringList paragraphs = run.note.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+                if (i > 0)
+                    body += "\\par ";
+                AppendText(body, paragraphs[i]);
+            }
+            body += '}';
+        }
+        body += '}';
+    }
+    if (!link.isEmpty())
+        body += "}}}";
+    return false;
+}
+
+// The widths of a table's columns in twips: as read, or as laid out.
+QList<int> ColumnTwips(const QTextTable *table)
+{
+    const QTextTableFormat format = table->format();
+    const QVariantList stored = format.property(RtfFormat::TableColumnTwips).toList();
+    const QList<QTextLength> constraints = format.columnWidthConstraints();
+    const int columns = table->columns();
+    QList<int> widths;
+    for (int c = 0; c < columns; ++c) {
+        int twips = 0;
+        if (stored.size() == columns) {
+            twips = stored[c].toInt();
+        } else if (c < constraints.size()) {
+            const QTextLength length = constraints[c];
+            if (length.type() == QTextLength::FixedLength)
+                twips = qRound(RtfFormat::TwipsOfLayout(length.rawValue()));
+            else if (length.type() == QTextLength::PercentageLength)
+                twips = qRound(9360 * length.rawValue() / 100); // of 6.5 inches of text
+        }
+        if (twips <= 0)
+            twips = 9360 / qMax(1, columns);
+        widths << qBound(1, twips, RtfFormat::MaxTwips);
+    }
+    return widths;
+}
+
+// A table as rows that other word processors read as one: each row's
+// definition (cell sides, borders, shading, cells merged down), then its
+// cells' paragraphs.  A cell across columns is one wider cell.
+void Writer::AppendTable(QByteArray &body, const QTextTable *table)
+{
+    const QTextTableFormat format = table->format();
+    const QList<int> widths = ColumnTwips(table);
+    const int left = qRound(RtfFormat::TwipsOfLayout(qMax<qreal>(0, format.leftMargin())));
+    const qreal tableBorder = format.border();
+    static const char *const sides[4] = {"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr"};
+    const QTextFormat::Property widthOf[4] = {
+        QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+        QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder};
+    const QTextFormat::Property brushOf[4] = {
+        QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
+        QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush};
+    for (int r = 0; r < table->rows(); ++r) {
+        body += "\\trowd\\trgaph60";
+        AppendWord(body, "trleft", left);
+        int right = left;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c)
+                continue; // inside a cell across columns
+            for (int i = 0; i < cell.columnSpan() && c + i < widths.size(); ++i)
+                right += widths[c + i];
+            if (cell.row() != r)
+                body += "\\clvmrg";
+            else if (cell.rowSpan() > 1)
+                body += "\\clvmgf";
+            const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            for (int side = 0; side < 4; ++side) {
+                int twips = 0;
+                QColor color(Qt::black);
+                if (cellFormat.hasProperty(RtfFormat::CellBorderTwipsTop + side)) {
+                    twips = cellFormat.intProperty(RtfFormat::CellBorderTwipsTop + side);
+                } else if (cellFormat.doubleProperty(widthOf[side]) > 0) {
+                    twips = qRound(RtfFormat::TwipsOfLayout(cellFormat.doubleProperty(widthOf[side])));
+                } else if (tableBorder > 0) {
+                    twips = qRound(RtfFormat::TwipsOfLayout(tableBorder));
+                    color = format.borderBrush().style() == Qt::NoBrush
+                        ? QColor(Qt::black) : format.borderBrush().color();
+                }
+                if (twips <= 0)
+                    continue;
+                if (cellFormat.hasProperty(brushOf[side]))
+                    color = cellFormat.brushProperty(brushOf[side]).color();
+                body += '\\';
+                body += sides[side];
+                body += "\\brdrs";
+                AppendWord(body, "brdrw", qBound(1, twips, 255));
+                if (color != QColor(Qt::black))
+                    AppendWord(body, "brdrcf", ColorIndex(QBrush(color)));
+            }
+            if (cellFormat.background().style() != Qt::NoBrush)
+                AppendWord(body, "clcbpat", ColorIndex(cellFormat.background()));
+            AppendWord(body, "cellx", right);
+        }
+        body += "\r\n";
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c)
+                continue;
+            if (cell.row() != r) {
+                body += "\\pard\\intbl\\cell\r\n"; // merged into the cell above
+                continue;
+            }
+            bool first = true;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock block = it.currentBlock();
+                if (!block.isValid())
+                    continue; // a table inside the cell: not kept
+                if (!first)
+                    body += "\\par\r\n";
+                first = false;
+                AppendBlock(body, block, true);
+            }
+            if (first)
+                body += "\\pard\\intbl";
+            body += "\\cell\r\n";
+        }
+        body += "\\row\r\n";
+    }
+}
+
 QByteArray Writer::Write()
 {
     // The tables come first in the file but are filled while the body is
@@ -475,57 +899,38 @@ QByteArray Writer::Write()
     QByteArray body;
     int count = 0;
     bool lastEmpty = false;
-    for (QTextBlock block = document_->begin(); block.isValid(); block = block.next(), ++count) {
-        const QTextBlockFormat format = block.blockFormat();
-        if (count > 0)
-            body += "\\par\r\n";
-        AppendParagraph(body, format, DirectionOf(block));
-        // The break goes inside the new paragraph, after its \pard: placed
-        // before the \pard, other word processors carry the previous
-        // paragraph's properties over to this one.
-        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            body += "\\page";
-        const QList<Run> runs = RunsOf(block);
-        lastEmpty = runs.isEmpty();
-        // The paragraph mark's properties: what typing at its end would
-        // use, which is the last run's look when there is one.
-        // It is never marked right to left: that would carry over, for
-        // some readers, into the runs that follow.
-        RunProps mark = lastEmpty ? PropsOf(block.charFormat()) : runs.last().props;
-        mark.rightToLeft = false;
-        AppendProps(body, mark);
-        if (lastEmpty)
+    bool afterTable = false; // a table's \row has just ended the paragraph before
+    const QTextFrame *root = document_->rootFrame();
+    for (QTextBlock block = document_->begin(); block.isValid();) {
+        if (const QTextFrame *frame = document_->frameAt(block.position()); frame != root) {
+            while (frame && frame->parentFrame() != root)
+                frame = frame->parentFrame();
+            if (!afterTable && count > 0)
+                body += "\\par\r\n";
+            if (const auto *table = qobject_cast<const QTextTable *>(frame))
+                AppendTable(body, table);
+            afterTable = true;
+            block = document_->findBlock(frame ? frame->lastPosition() + 1 : block.position() + block.length());
+            if (block.isValid() && block.position() <= (frame ? frame->lastPosition() : 0))
+                block = block.next();
             continue;
-        // Each run in a group of its own: some readers (AbiWord) do not
-        // take a \plain in the middle of a paragraph.
-        QString link;
-        for (const Run &run : runs) {
-            if (run.href != link) {
-                if (!link.isEmpty())
-                    body += "}}}";
-                link = run.href;
-                if (!link.isEmpty()) {
-                    body += "{\\field{\\*\\fldinst HYPERLINK \"";
-                    body += FieldTarget(link);
-                    body += "\"}{\\fldrslt{";
-                }
-            }
-            body += '{';
-            AppendProps(body, run.props);
-            body += ' ';
-            body += run.text;
-            body += '}';
         }
-        if (!link.isEmpty())
-            body += "}}}";
+        if (count > 0 && !afterTable)
+            body += "\\par\r\n";
+        lastEmpty = AppendBlock(body, block, false) && !afterTable;
+        afterTable = false;
+        ++count;
+        block = block.next();
     }
     // A last paragraph that is empty needs its own \par, since one that
-    // only ends the text opens no paragraph when read.
+    // only ends the text opens no paragraph when read; after a table the
+    // paragraph that follows it is always there.
     if (count > 1 && lastEmpty)
         body += "\\par";
 
     QByteArray out;
     AppendHeader(out);
+    AppendListTables(out);
     out += body;
     out += '}';
     return out;

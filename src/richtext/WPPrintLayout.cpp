@@ -109,14 +109,20 @@ TWPPrintLayout::TWPPrintLayout(const TWPRichText &editor, QPaintDevice *device)
 
     qreal previousBottom = 0;
     bool breakAfter = false;
+    QAbstractTextDocumentLayout *documentLayout = document_->documentLayout();
     for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
-        const qreal y = layout->position().y();
+        // On the page: a table cell's paragraphs lie where its table does.
+        const qreal y = documentLayout->blockBoundingRect(block).top() - layout->boundingRect().top();
         const auto policy = block.blockFormat().pageBreakPolicy();
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
+            // The cells of a table's row stand side by side: a line that
+            // ends above the lines counted so far is painted with them.
+            if (!tops_.isEmpty() && y + line.y() + line.height() <= previousBottom)
+                continue;
             // The space above a paragraph belongs to its first line.
-            tops_.append(i == 0 ? previousBottom : y + line.y());
+            tops_.append(i == 0 || y + line.y() < previousBottom ? previousBottom : y + line.y());
             pageBreaks_.append(i == 0 && (breakAfter || (policy & QTextFormat::PageBreak_AlwaysBefore)));
             previousBottom = y + line.y() + line.height();
         }

@@ -30,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 namespace {
 
@@ -489,6 +490,157 @@ void TWPRichText::ForSelectedBlocks(const std::function<void(QTextBlockFormat &)
     emit Changed();
 }
 
+namespace {
+
+bool IsBulletStyle(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+        || style == QTextListFormat::ListSquare;
+}
+
+// The look of a new list at a level (0 the first): bullets and numbers
+// change their kind from level to level, as word processors do.
+QTextListFormat NewListFormat(bool numbered, int level)
+{
+    static const QTextListFormat::Style bullets[] = {
+        QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
+    static const QTextListFormat::Style numbers[] = {
+        QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
+        QTextListFormat::ListLowerRoman};
+    QTextListFormat format;
+    format.setStyle(numbered ? numbers[level % 3] : bullets[level % 3]);
+    if (numbered)
+        format.setNumberSuffix(QStringLiteral("."));
+    format.setIndent(level + 1);
+    return format;
+}
+
+QList<QTextBlock> SelectedBlocks(const QTextCursor &cursor)
+{
+    QList<QTextBlock> blocks;
+    QTextBlock block = cursor.document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = cursor.document()->findBlock(cursor.selectionEnd());
+    for (; block.isValid(); block = block.next()) {
+        blocks.append(block);
+        if (block == last)
+            break;
+    }
+    return blocks;
+}
+
+// Takes a block out of its list; it keeps its own paragraph measures.
+void RemoveFromList(QTextBlock block)
+{
+    if (QTextList *list = block.textList())
+        list->remove(block);
+    QTextCursor cursor(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setIndent(0);
+    cursor.setBlockFormat(format);
+}
+
+} // namespace
+
+bool TWPRichText::InBulletList() const
+{
+    const QTextList *list = textCursor().currentList();
+    return list && IsBulletStyle(list->format().style());
+}
+
+bool TWPRichText::InNumberedList() const
+{
+    const QTextList *list = textCursor().currentList();
+    return list && !IsBulletStyle(list->format().style());
+}
+
+void TWPRichText::ToggleBullets()
+{
+    ToggleList(false);
+}
+
+void TWPRichText::ToggleNumbering()
+{
+    ToggleList(true);
+}
+
+void TWPRichText::ToggleList(bool numbered)
+{
+    if (isReadOnly())
+        return;
+    QTextCursor cursor = textCursor();
+    const bool off = numbered ? InNumberedList() : InBulletList();
+    cursor.beginEditBlock();
+    if (off) {
+        for (const QTextBlock &block : SelectedBlocks(cursor))
+            RemoveFromList(block);
+    } else if (QTextList *list = cursor.currentList()) {
+        // A list of the other kind changes its kind, on its level.
+        const int level = qMax(0, list->format().indent() - 1);
+        QTextListFormat format = list->format();
+        format.setStyle(NewListFormat(numbered, level).style());
+        format.setNumberSuffix(numbered ? QStringLiteral(".") : QString());
+        list->setFormat(format);
+    } else {
+        QTextList *made = nullptr;
+        for (const QTextBlock &block : SelectedBlocks(cursor)) {
+            if (!made) {
+                QTextCursor first(block);
+                made = first.createList(NewListFormat(numbered, 0));
+            } else {
+                made->add(block);
+            }
+        }
+    }
+    cursor.endEditBlock();
+}
+
+bool TWPRichText::ChangeListLevel(int step)
+{
+    const QTextCursor cursor = textCursor();
+    if (isReadOnly() || !cursor.currentList())
+        return false;
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    for (const QTextBlock &block : SelectedBlocks(cursor)) {
+        QTextList *list = block.textList();
+        if (!list)
+            continue;
+        const int level = qMax(0, list->format().indent() - 1);
+        const int newLevel = level + step;
+        if (newLevel < 0) {
+            RemoveFromList(block);
+            continue;
+        }
+        if (newLevel > 8)
+            continue;
+        // The list of that level that the items before it belong to, as
+        // long as no item of a higher level or no paragraph outside lists
+        // stands between.
+        QTextList *target = nullptr;
+        for (QTextBlock before = block.previous(); before.isValid(); before = before.previous()) {
+            QTextList *other = before.textList();
+            if (!other)
+                break;
+            const int otherLevel = other->format().indent() - 1;
+            if (otherLevel == newLevel) {
+                target = other;
+                break;
+            }
+            if (otherLevel < newLevel)
+                break;
+        }
+        if (target) {
+            target->add(block);
+        } else {
+            const bool numbered = !IsBulletStyle(list->format().style());
+            QTextCursor item(block);
+            item.createList(NewListFormat(numbered, newLevel));
+        }
+    }
+    edit.endEditBlock();
+    return true;
+}
+
 void TWPRichText::SetParagraphSpacing(int spaceBefore, int spaceAfter, int lineHeight)
 {
     ForSelectedBlocks([&](QTextBlockFormat &format) {
@@ -747,6 +899,27 @@ void TWPRichText::keyPressEvent(QKeyEvent *event)
     }
     const bool newParagraph = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !isReadOnly();
+    // In a list: Tab and Shift+Tab at the start of an item change its
+    // level; Enter on an empty item ends the list there.
+    if (!isReadOnly() && textCursor().currentList()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const QTextCursor cursor = textCursor();
+        const bool atItemStart = cursor.hasSelection() || cursor.atBlockStart();
+        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && atItemStart) {
+            const bool up = event->key() == Qt::Key_Backtab
+                || (event->modifiers() & Qt::ShiftModifier);
+            ChangeListLevel(up ? -1 : 1);
+            return;
+        }
+        if (newParagraph && !(event->modifiers() & Qt::ShiftModifier) && !cursor.hasSelection()
+            && cursor.block().length() <= 1) {
+            QTextCursor edit(cursor);
+            edit.beginEditBlock();
+            RemoveFromList(cursor.block());
+            edit.endEditBlock();
+            return;
+        }
+    }
     const QTextCharFormat typing = currentCharFormat();
     QTextEdit::keyPressEvent(event);
     // A new paragraph goes on in the attributes that were being typed,

@@ -143,6 +143,20 @@ public:
     QList<QTextOption::Tab> TabStops() const;
     void SetTabStops(const QList<QTextOption::Tab> &tabs);
 
+    // --- lists
+    // Whether the paragraph at the caret is an item of a list of bullets,
+    // or of numbers (or letters).
+    bool InBulletList() const;
+    bool InNumberedList() const;
+    // "Bullets" and "Numbering": the selected paragraphs become items of a
+    // list of that kind, or stop being items when they are already.
+    void ToggleBullets();
+    void ToggleNumbering();
+    // Moves the list items of the selection a level deeper (1) or up (-1);
+    // up from the first level they are no list items any more.  False when
+    // the caret is in no list item.
+    bool ChangeListLevel(int step);
+
     // --- the word scan of the spell checker
     void StartWordScan();
     // The next word after the scan position (or after the caret once a word
@@ -211,6 +225,7 @@ protected:
 private:
     void RebuildFontTable();
     void ForSelectedBlocks(const std::function<void(QTextBlockFormat &)> &change);
+    void ToggleList(bool numbered);
 
     void OnContentsChange(int position, int charsRemoved, int charsAdded);
     void ApplyCharFormatToEmptyPage(const QTextCharFormat &format);

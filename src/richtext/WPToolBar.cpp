@@ -52,6 +52,26 @@ QIcon Lines(Qt::Alignment alignment)
     });
 }
 
+// Three items of a list: dots or numbers before lines.
+QIcon ListItems(bool numbered)
+{
+    return InkGlyph([numbered](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const QColor ink = painter.pen().color();
+        QFont font = painter.font();
+        font.setPixelSize(5);
+        painter.setFont(font);
+        for (int i = 0; i < 3; ++i) {
+            const int y = 3 + i * 5;
+            if (numbered)
+                painter.drawText(QRect(0, y - 3, 5, 6), Qt::AlignCenter, QString::number(i + 1));
+            else
+                painter.fillRect(QRect(1, y - 1, 3, 3), ink);
+            painter.drawLine(QPointF(6, y + 0.5), QPointF(15, y + 0.5));
+        }
+    });
+}
+
 QIcon Drawn(const QString &name)
 {
     return InkGlyph([name](QPainter &painter) {
@@ -169,6 +189,8 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     AddIcon(top, QStringLiteral("Right Justified"), Lines(Qt::AlignRight), true);
     AddIcon(top, QStringLiteral("Justified"), Lines(Qt::AlignJustify), true);
     AddIcon(top, QStringLiteral("Centered"), Lines(Qt::AlignHCenter), true);
+    AddIcon(top, QStringLiteral("Bullets"), ListItems(false), true);
+    AddIcon(top, QStringLiteral("Numbering"), ListItems(true), true);
     // The edit icons open the second row, before the program's own
     // controls, so the whole tool bar fits the page's designed width.
     AddIcon(extraRow_, QStringLiteral("Copy"), Drawn(QStringLiteral("copy")), false);
@@ -243,6 +265,12 @@ QToolButton *TWPToolBar::AddIcon(QHBoxLayout *row, const QString &hint, const QI
                          : hint == QLatin1String("Right Justified") ? Qt::AlignRight
                          : hint == QLatin1String("Justified")       ? Qt::AlignJustify
                                                                     : Qt::AlignHCenter);
+        } else if (hint == QLatin1String("Bullets")) {
+            e->ToggleBullets();
+            e->setFocus();
+        } else if (hint == QLatin1String("Numbering")) {
+            e->ToggleNumbering();
+            e->setFocus();
         } else if (hint == QLatin1String("Copy")) {
             e->copy();
         } else if (hint == QLatin1String("Cut")) {
@@ -393,6 +421,8 @@ void TWPToolBar::UpdateFromEditor()
     Icon(QStringLiteral("Right Justified"))->setChecked(alignment == Qt::AlignRight);
     Icon(QStringLiteral("Justified"))->setChecked(alignment == Qt::AlignJustify);
     Icon(QStringLiteral("Centered"))->setChecked(alignment == Qt::AlignHCenter);
+    Icon(QStringLiteral("Bullets"))->setChecked(editor_->InBulletList());
+    Icon(QStringLiteral("Numbering"))->setChecked(editor_->InNumberedList());
     updating_ = false;
 }
 

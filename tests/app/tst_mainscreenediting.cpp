@@ -300,8 +300,9 @@ private slots:
         QCOMPARE(bar->FontNameList->toolTip(), "Font");
         QCOMPARE(bar->FontSizeList->toolTip(), "Font Size");
         for (const char *hint : {"Normal", "Bold", "Italic", "Underline", "StrikeOut", "Left Justified",
-                                 "Right Justified", "Justified", "Centered", "Copy", "Cut", "Paste",
-                                 "Select All", "Find", "Find and Replace", "Spell Check"})
+                                 "Right Justified", "Justified", "Centered", "Bullets", "Numbering",
+                                 "Copy", "Cut", "Paste", "Select All", "Find", "Find and Replace",
+                                 "Spell Check"})
             QVERIFY2(bar->Icon(hint), hint);
         QVERIFY(bar->Icon("Spell Check")->isEnabled());
         QVERIFY(f->screen->MenuItem("SpellCheck1")->isEnabled());

@@ -18,10 +18,10 @@ inline bool WordProcessorInstalled(const QString &program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-// The word processor's RTF of the RTF given; false with *error when it did
-// not write one.
-inline bool ConvertRtfWith(const QString &program, const QByteArray &rtf, QByteArray *theirs,
-                           QString *error)
+// The word processor's file of the given kind ("rtf", "html") of the RTF
+// given; false with *error when it did not write one.
+inline bool ConvertWith(const QString &program, const QByteArray &rtf, const QString &kind,
+                        QByteArray *theirs, QString *error)
 {
     const QString executable = QStandardPaths::findExecutable(program);
     QTemporaryDir dir;
@@ -29,7 +29,10 @@ inline bool ConvertRtfWith(const QString &program, const QByteArray &rtf, QByteA
         *error = program + QStringLiteral(" cannot be run");
         return false;
     }
-    const QString input = dir.filePath(QStringLiteral("entry.rtf"));
+    // What is no RTF is a web page (a source of a fixture).
+    const QString input = dir.filePath(rtf.trimmed().startsWith("{\\rtf")
+                                           ? QStringLiteral("entry.rtf")
+                                           : QStringLiteral("entry.html"));
     {
         QFile file(input);
         if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
@@ -39,15 +42,15 @@ inline bool ConvertRtfWith(const QString &program, const QByteArray &rtf, QByteA
     }
     const QString outDir = dir.filePath(QStringLiteral("out"));
     QDir().mkpath(outDir);
-    const QString output = outDir + QStringLiteral("/entry.rtf");
+    const QString output = outDir + QStringLiteral("/entry.") + kind;
     QStringList arguments;
     if (program == QLatin1String("soffice")) {
         // A profile of its own, so a running office does not take the job.
         arguments << QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile"))
-                  << QStringLiteral("--headless") << QStringLiteral("--convert-to") << QStringLiteral("rtf")
+                  << QStringLiteral("--headless") << QStringLiteral("--convert-to") << kind
                   << QStringLiteral("--outdir") << outDir << input;
     } else {
-        arguments << QStringLiteral("--to=rtf") << QStringLiteral("-o") << output << input;
+        arguments << QStringLiteral("--to=") + kind << QStringLiteral("-o") << output << input;
     }
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -63,4 +66,11 @@ inline bool ConvertRtfWith(const QString &program, const QByteArray &rtf, QByteA
     }
     *theirs = file.readAll();
     return true;
+}
+
+// The word processor's RTF of the RTF given.
+inline bool ConvertRtfWith(const QString &program, const QByteArray &rtf, QByteArray *theirs,
+                           QString *error)
+{
+    return ConvertWith(program, rtf, QStringLiteral("rtf"), theirs, error);
 }

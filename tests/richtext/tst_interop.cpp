@@ -10,12 +10,15 @@
 #include "OtherWordProcessors.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 
 namespace {
 
@@ -79,6 +82,50 @@ QStringList Paragraphs(const QTextDocument &document)
     return out;
 }
 
+QByteArray Fixture(const QString &name)
+{
+    QFile file(QStringLiteral(QUILLARY_TEST_DATA "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The structure of a page as LibreOffice writes it in HTML: lists with
+// their kind and nesting, items, tables, rows, the text of each cell, the
+// text of footnotes, headings and pictures.
+QStringList Structure(const QByteArray &html)
+{
+    static const QRegularExpression tags(
+        QStringLiteral("<(/?(?:ul|ol|table|tr))\\b([^>]*)>|<(li|img|h[1-6])\\b|<t[dh]\\b[^>]*>(.*?)</t[dh]>"
+                       "|<div id=\"sdfootnote\\d+\">(.*?)</div>"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression listKind(QStringLiteral("(type|start)=\"[^\"]*\""));
+    auto text = [](QString inner) {
+        inner.remove(markup);
+        inner.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        return inner.simplified();
+    };
+    QStringList out;
+    const QString page = QString::fromUtf8(html);
+    for (auto it = tags.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength(1)) {
+            QString tag = m.captured(1).toLower();
+            if (tag == QLatin1String("ol") || tag == QLatin1String("ul")) {
+                for (auto kind = listKind.globalMatch(m.captured(2)); kind.hasNext();)
+                    tag += QLatin1Char(' ') + kind.next().captured(0);
+            }
+            out << tag;
+        } else if (m.capturedLength(3)) {
+            out << m.captured(3).toLower();
+        } else if (m.capturedStart(5) >= 0) {
+            out << QStringLiteral("footnote: ") + text(m.captured(5));
+        } else {
+            out << QStringLiteral("cell: ") + text(m.captured(4));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_Interop : public QObject
@@ -87,6 +134,10 @@ class tst_Interop : public QObject
 private slots:
     void otherProgramsReadWhatWeWrite_data();
     void otherProgramsReadWhatWeWrite();
+    void structureSurvivesOurWriter_data();
+    void structureSurvivesOurWriter();
+    void tablesKeepWidthsAndBorders_data();
+    void tablesKeepWidthsAndBorders();
 };
 
 void tst_Interop::otherProgramsReadWhatWeWrite_data()
@@ -167,6 +218,128 @@ void tst_Interop::otherProgramsReadWhatWeWrite()
     const QImage image = RtfPicture::Image(picture);
     QCOMPARE(image.size(), QSize(32, 16));
     QCOMPARE(image.pixel(5, 5), qRgb(200, 30, 30));
+}
+
+void tst_Interop::structureSurvivesOurWriter_data()
+{
+    QTest::addColumn<QString>("file");
+    // What the structure is compared with: LibreOffice's reading of the
+    // fixture, or for AbiWord's fixtures of the page AbiWord converted.
+    // LibreOffice reads AbiWord's nested lists as lists of their own
+    // without a parent item, and AbiWord drops the kinds of numbers, so
+    // there the nesting of the source page counts, without the kinds.
+    QTest::addColumn<QString>("reference");
+    // Items left out of the comparison: LibreOffice puts its headings in
+    // a list without numbers (their outline), which is no list on the page.
+    QTest::addColumn<QStringList>("ignored");
+    QTest::newRow("LibreOffice lists") << "libreoffice-lists.rtf" << "libreoffice-lists.rtf"
+                                       << QStringList();
+    QTest::newRow("AbiWord lists") << "abiword-lists.rtf" << "sources/lists.html" << QStringList();
+    QTest::newRow("LibreOffice tables") << "libreoffice-tables.rtf" << "libreoffice-tables.rtf"
+                                        << QStringList();
+    QTest::newRow("AbiWord tables") << "abiword-tables.rtf" << "abiword-tables.rtf" << QStringList();
+    QTest::newRow("LibreOffice notes") << "libreoffice-notes.rtf" << "libreoffice-notes.rtf"
+                                       << QStringList{"ol", "li", "/ol"};
+    QTest::newRow("Word shapes") << "word-shapes.rtf" << "word-shapes.rtf" << QStringList();
+}
+
+// LibreOffice shows the file we write of a fixture as it shows the fixture.
+void tst_Interop::structureSurvivesOurWriter()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reference);
+    QFETCH(QStringList, ignored);
+    if (!WordProcessorInstalled("soffice"))
+        QSKIP("LibreOffice is not installed");
+    const QByteArray original = Fixture(file);
+    QVERIFY(!original.isEmpty());
+    QTextDocument ours;
+    QVERIFY(RtfReader().Read(original, &ours));
+    QByteArray before, after;
+    QString error;
+    QVERIFY2(ConvertWith("soffice", Fixture(reference), "html", &before, &error),
+             qPrintable(error));
+    QVERIFY2(ConvertWith("soffice", RtfWriter().Write(&ours), "html", &after, &error),
+             qPrintable(error));
+    QStringList expected = Structure(before);
+    QStringList actual = Structure(after);
+    if (reference != file) {
+        for (QStringList *list : {&expected, &actual})
+            for (QString &item : *list)
+                if (item.startsWith("ol") || item.startsWith("ul"))
+                    item = item.left(2);
+    }
+    for (QStringList *list : {&expected, &actual})
+        list->removeIf([&](const QString &item) { return ignored.contains(item); });
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(actual, expected);
+}
+
+namespace {
+
+const QTextTable *FirstTable(const QTextDocument &document)
+{
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        if (const auto *table = qobject_cast<const QTextTable *>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void tst_Interop::tablesKeepWidthsAndBorders_data()
+{
+    QTest::addColumn<QString>("program");
+    // AbiWord writes the first cell of the table without borders of its
+    // own (the table's are there), and narrows columns by up to 0.02 in.
+    QTest::addColumn<bool>("everyCell");
+    QTest::newRow("LibreOffice") << "soffice" << true;
+    QTest::newRow("AbiWord") << "abiword" << false;
+}
+
+// The other program's RTF of our table has its columns and borders.
+void tst_Interop::tablesKeepWidthsAndBorders()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, everyCell);
+    if (!WordProcessorInstalled(program))
+        QSKIP("the program is not installed");
+    QTextDocument ours;
+    QVERIFY(RtfReader().Read(Fixture("libreoffice-tables.rtf"), &ours));
+    QByteArray converted;
+    QString error;
+    QVERIFY2(ConvertRtfWith(program, RtfWriter().Write(&ours), &converted, &error),
+             qPrintable(error));
+    QTextDocument theirs;
+    QVERIFY(RtfReader().Read(converted, &theirs));
+    const QTextTable *a = FirstTable(ours);
+    const QTextTable *b = FirstTable(theirs);
+    QVERIFY(a && b);
+    QCOMPARE(b->rows(), a->rows());
+    QCOMPARE(b->columns(), a->columns());
+    const QVariantList widthsA = a->format().property(RtfFormat::TableColumnTwips).toList();
+    const QVariantList widthsB = b->format().property(RtfFormat::TableColumnTwips).toList();
+    QCOMPARE(widthsB.size(), widthsA.size());
+    for (int c = 0; c < widthsA.size(); ++c)
+        QVERIFY2(qAbs(widthsB[c].toInt() - widthsA[c].toInt()) <= 40, // AbiWord rounds
+                 qPrintable(QString("%1 %2").arg(widthsA[c].toInt()).arg(widthsB[c].toInt())));
+    int bordered = 0;
+    for (int r = 0; r < a->rows(); ++r) {
+        for (int c = 0; c < a->columns(); ++c) {
+            const QTextTableCellFormat fa = a->cellAt(r, c).format().toTableCellFormat();
+            const QTextTableCellFormat fb = b->cellAt(r, c).format().toTableCellFormat();
+            QVERIFY(fa.rightBorder() > 0);
+            if (fb.rightBorder() > 0)
+                ++bordered;
+            if (everyCell) {
+                QCOMPARE(fb.leftBorder() > 0, fa.leftBorder() > 0);
+                QCOMPARE(fb.topBorder() > 0, fa.topBorder() > 0);
+            }
+            QCOMPARE(b->cellAt(r, c).columnSpan(), a->cellAt(r, c).columnSpan());
+        }
+    }
+    QVERIFY(bordered >= a->rows() * a->columns() - 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Interop)

@@ -18,6 +18,9 @@ QString ReaderText(const QByteArray &rtf)
     QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    // a table's start and its cells' starts, and its end
+    text.replace(QChar(0xFDD0), QLatin1Char('\n'));
+    text.replace(QChar(0xFDD1), QLatin1Char('\n'));
     return text;
 }
 
@@ -36,10 +39,16 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     const QDir data(QStringLiteral(QUILLARY_TEST_DATA));
-    for (const QString &name : data.entryList({"*.rtf"}, QDir::Files, QDir::Name)) {
-        QFile file(data.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QTest::newRow(qPrintable(name)) << file.readAll();
+    // every fixture of the project: the tests' and the fuzz target's seeds
+    const QDir seeds(QStringLiteral(QUILLARY_TEST_DATA "/../../../fuzz/corpus"));
+    for (const QDir &dir : {data, seeds}) {
+        const QStringList names = dir.entryList({"*.rtf"}, QDir::Files, QDir::Name);
+        QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
+        for (const QString &name : names) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(name)) << file.readAll();
+        }
     }
     QTest::newRow("code pages, unicode, symbols")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Cyr;}"
@@ -50,6 +59,20 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
                       "{\\pict\\pngblip 89504e47}{\\*\\unknown no}\\line a\\par b\\page c"
                       "\\par\\trowd\\cellx100\\cellx200\\intbl one\\cell two\\cell\\row end\\par\\par}");
     QTest::newRow("not rtf") << QByteArray("plain words");
+    // Text the page does not show: a font's name in \uN.
+    QTest::newRow("unicode in the font table")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil{\\uc1\\u23435 ?}\\u20307 ?;}}\\f0 text\\par}");
+    QTest::newRow("section break before any text")
+        << QByteArray("{\\rtf1\\ansi\\sectd\\sect\\pard first\\par\\sect second\\line}");
+    QTest::newRow("tables")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell\\cell\\row"
+                      "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\pard\\intbl merged\\cell\\cell\\row"
+                      "\\pard between\\line\\trowd\\clvmgf\\cellx1000\\cellx3000\\pard\\intbl x\\par y\\cell"
+                      " z\\nestcell w\\nestcell\\nestrow\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell q\\cell\\row}");
+    QTest::newRow("ragged rows and a stray cell")
+        << QByteArray("{\\rtf1\\ansi one\\cell\\par\\trowd\\cellx500\\cellx900\\cellx1200\\intbl a\\cell b\\cell c\\cell\\row"
+                      "\\trowd\\cellx900\\intbl d\\cell\\row\\pard\\par}");
     QTest::newRow("picture between letters")
         << QByteArray("{\\rtf1 ab{\\pict\\wmetafile8\\picw10\\pich10 0100}cd"
                       "{\\*\\shppict{\\pict{\\*\\blipuid 0011}\\pngblip 89504e47}}ef"

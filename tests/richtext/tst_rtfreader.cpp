@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 
 namespace {
 
@@ -46,6 +48,34 @@ QTextBlock Block(const QTextDocument &document, int index)
     return document.findBlockByNumber(index);
 }
 
+// The paragraphs with what makes them list items: "Pears [disc 0 2]" is the
+// second item of a list of bullets on the first level.
+QStringList ListItems(const QTextDocument &document)
+{
+    QStringList out;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        QString item = b.text().trimmed(); // converters keep the blanks of HTML
+        if (const QTextList *list = b.textList()) {
+            const QTextListFormat f = list->format();
+            static const QHash<int, QString> styles = {
+                {QTextListFormat::ListDisc, "disc"},           {QTextListFormat::ListCircle, "circle"},
+                {QTextListFormat::ListSquare, "square"},       {QTextListFormat::ListDecimal, "1"},
+                {QTextListFormat::ListLowerAlpha, "a"},        {QTextListFormat::ListUpperAlpha, "A"},
+                {QTextListFormat::ListLowerRoman, "i"},        {QTextListFormat::ListUpperRoman, "I"}};
+            const int start = f.hasProperty(RtfFormat::ListStart)
+                ? f.intProperty(RtfFormat::ListStart) : 1;
+            item += QStringLiteral(" [%1 %2 %3]")
+                        .arg(styles.value(f.style(), "?"))
+                        .arg(f.indent() - 1)
+                        .arg(start + list->itemNumber(b));
+        }
+        out << item;
+    }
+    while (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
 } // namespace
 
 class tst_RtfReader : public QObject
@@ -71,6 +101,12 @@ private slots:
     void directions();
     void defaultTab_data();
     void defaultTab();
+    void lists_data();
+    void lists();
+    void tables_data();
+    void tables();
+    void shapesNotesAndSymbols();
+    void doubleByteText();
 };
 
 void tst_RtfReader::fixtureSample_data()
@@ -555,7 +591,7 @@ void tst_RtfReader::wordConstructs()
     QVERIFY(reader.Read(rtf, &document));
     QCOMPARE(Paragraphs(document),
              QStringList({"Title", "Right title", "a\tbstyledlitshadedupdownsupsub", "at least",
-                          "one\ttwo", "after"}));
+                          "one", "two", "after"}));
 
     const QTextCharFormat title = FormatOf(document, "Title");
     QCOMPARE(Family(title), "Times New Roman"); // the alternative name is not part of it
@@ -645,6 +681,196 @@ void tst_RtfReader::defaultTab()
     QVERIFY(RtfReader().Read("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}" + header + " a\\tab b}", &document));
     QCOMPARE(RtfFormat::DefaultTab(&document), twips);
     QCOMPARE(document.defaultTextOption().tabStopDistance(), RtfFormat::LayoutOfTwips(twips));
+}
+
+void tst_RtfReader::lists_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("items");
+    const QStringList written = {"Before the lists.", "Apples [disc 0 1]", "Pears [disc 0 2]",
+                                 "Green pears [disc 1 1]", "Brown pears [disc 1 2]",
+                                 "Plums [disc 0 3]", "Between.", "Third step [1 0 3]",
+                                 "Fourth step [1 0 4]", "first part [a 1 1]",
+                                 "second part [a 1 2]", "Roman one [I 0 1]", "Roman two [I 0 2]",
+                                 "After the lists."};
+    QTest::newRow("LibreOffice") << Fixture("libreoffice-lists.rtf") << written;
+    // AbiWord takes neither the start number nor the kinds of numbers
+    // from the page it converts.
+    QStringList abiword = written;
+    for (auto [index, item] : {std::pair{7, "Third step [1 0 1]"}, {8, "Fourth step [1 0 2]"},
+                               {9, "first part [1 1 1]"},      {10, "second part [1 1 2]"},
+                               {11, "Roman one [1 0 1]"},      {12, "Roman two [1 0 2]"}})
+        abiword[index] = item;
+    QTest::newRow("AbiWord") << Fixture("abiword-lists.rtf") << abiword;
+    // Word: bullets of a symbol font, a nested level of letters, the
+    // number's fallback text before the paragraph's properties.
+    QTest::newRow("Word")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}"
+                      "{\\f3\\fbidi \\froman\\fcharset2\\fprq2 Symbol;}}"
+                      "{\\*\\listtable{\\list\\listtemplateid-1\\listhybrid"
+                      "{\\listlevel\\levelnfc23\\levelnfcn23\\leveljc0\\levelstartat1"
+                      "{\\leveltext\\leveltemplateid67698689\\'01\\u-3913 ?;}{\\levelnumbers;}"
+                      "\\f3\\fi-360\\li720\\jclisttab\\tx720 }"
+                      "{\\listlevel\\levelnfc4\\levelnfcn4\\levelstartat2"
+                      "{\\leveltext\\'03(\\'01);}{\\levelnumbers\\'02;}\\fi-360\\li1440 }"
+                      "{\\listname ;}\\listid1093235870}}"
+                      "{\\*\\listoverridetable{\\listoverride\\listid1093235870"
+                      "\\listoverridecount0\\ls1}}"
+                      "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\fi-360\\li720\\ls1 one\\par "
+                      "{\\listtext\\pard\\plain (b)\\tab}\\pard\\fi-360\\li1440\\ilvl1\\ls1 sub\\par "
+                      "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}\\pard\\fi-360\\li720\\ls1 two\\par "
+                      "\\pard plain\\par}")
+        << QStringList{"one [disc 0 1]", "sub [a 1 2]", "two [disc 0 2]", "plain"};
+    // WordPad: the older paragraph numbering.
+    QTest::newRow("WordPad")
+        << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Calibri;}"
+                      "{\\f1\\fnil\\fcharset2 Symbol;}}"
+                      "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0"
+                      "{\\pntxtb\\'B7}}\\fi-360\\li720 dot one\\par"
+                      "{\\pntext\\f1\\'B7\\tab}dot two\\par"
+                      "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0"
+                      "\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 first\\par"
+                      "{\\pntext\\f0 2.\\tab}second\\par"
+                      "\\pard{\\pntext\\f0 5)\\tab}unknown numbering\\par}")
+        << QStringList{"dot one [disc 0 1]", "dot two [disc 0 2]", "first [1 0 1]",
+                       "second [1 0 2]", "5)\tunknown numbering"};
+}
+
+void tst_RtfReader::lists()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, items);
+    QTextDocument document;
+    RtfReader reader;
+    QVERIFY2(reader.Read(rtf, &document), qPrintable(reader.ErrorString()));
+    QCOMPARE(ListItems(document), items);
+    // The items' indents are their list's: the paragraphs add nothing.
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (b.textList())
+            QCOMPARE(RtfFormat::Twips(b.blockFormat(), RtfFormat::Measure::LeftIndent), 0);
+    }
+}
+
+// A table as rows of cells: "text" or "text (rows x columns)" for a cell
+// that spans more, "*" after a shaded cell, "|" after one with borders.
+QStringList TableShape(const QTextTable *table)
+{
+    QStringList out;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue; // covered by a merged cell
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            QString item = text.selectedText().trimmed();
+            if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                item += QStringLiteral(" (%1x%2)").arg(cell.rowSpan()).arg(cell.columnSpan());
+            const QTextTableCellFormat f = cell.format().toTableCellFormat();
+            if (f.background().style() != Qt::NoBrush)
+                item += QLatin1Char('*');
+            if (f.leftBorder() > 0 || f.topBorder() > 0)
+                item += QLatin1Char('|');
+            cells << item;
+        }
+        out << cells.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+void tst_RtfReader::tables_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("shape");
+    QTest::addColumn<QList<int>>("columnTwips");
+    QTest::newRow("LibreOffice")
+        << Fixture("libreoffice-tables.rtf")
+        << QStringList{"Name|, Place|, Note|", "Anna|, Harbour*|, Rain|", "Merged across (1x2)|, Sun|"}
+        << QList<int>{1586, 2999, 4415};
+    // AbiWord keeps neither the widths nor the shading of the page.
+    QTest::newRow("AbiWord")
+        << Fixture("abiword-tables.rtf")
+        << QStringList{"Name|, Place|, Note|", "Anna|, Harbour|, Rain|", "Merged across (1x2)|, Sun|"}
+        << QList<int>{3032, 2997, 2996};
+    QTest::newRow("Word: merged across and down, shading, no borders")
+        << QByteArray("{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;}"
+                      "\\trowd\\trleft-108\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\clcbpat1\\cellx3000"
+                      "\\pard\\intbl wide\\cell\\cell tall\\cell\\row"
+                      "\\trowd\\trleft-108\\cellx1000\\cellx2000\\clvmrg\\clcbpat1\\cellx3000"
+                      "\\pard\\intbl a\\cell b\\par b2\\cell\\cell\\row\\pard after\\par}")
+        << QStringList{"wide (1x2), tall (2x1)*", "a, b\u2029b2"} << QList<int>{1108, 1000, 1000};
+}
+
+void tst_RtfReader::tables()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, shape);
+    QFETCH(QList<int>, columnTwips);
+    QTextDocument document;
+    RtfReader reader;
+    QVERIFY2(reader.Read(rtf, &document), qPrintable(reader.ErrorString()));
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : document.rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable *>(frame);
+    QVERIFY(table);
+    QCOMPARE(TableShape(table), shape);
+    QList<int> twips;
+    for (const QVariant &width : table->format().property(RtfFormat::TableColumnTwips).toList())
+        twips << width.toInt();
+    QCOMPARE(twips, columnTwips);
+    // the text before and after the table stays outside it
+    QVERIFY(!QTextCursor(document.find("after")).currentTable());
+}
+
+void tst_RtfReader::shapesNotesAndSymbols()
+{
+    // Word: a floating picture, a text box, a shape without \\*\\shpinst,
+    // an old drawing object's text box, a SYMBOL field without a result.
+    QTextDocument word;
+    QVERIFY(RtfReader().Read(Fixture("word-shapes.rtf"), &word));
+    QCOMPARE(Paragraphs(word),
+             QStringList({"Floating \uFFFC picture", "Box boxed words", "", "Plain shape text",
+                          "Old drawn box", "", "Symbol \uF0B7 bullet"}));
+    const Found pictures = Pictures(word);
+    QCOMPARE(pictures.count, 1); // the shape's picture, not its result's
+    QCOMPARE(RtfPicture::Image(pictures.data).size(), QSize(8, 4));
+    const QTextCharFormat symbol = FormatOf(word, QString(QChar(0xF0B7)));
+    QCOMPARE(Family(symbol), "Symbol");
+    QVERIFY(symbol.boolProperty(RtfFormat::SymbolCharset));
+
+    // LibreOffice: a heading style's font, a footnote, a picture anchored
+    // as a shape (with the same picture as its fill, which is not shown)
+    QTextDocument office;
+    QVERIFY(RtfReader().Read(Fixture("libreoffice-notes.rtf"), &office));
+    QCOMPARE(Paragraphs(office), QStringList({"Heading of the day", "A sentence with a note1 in it.",
+                                              "\uFFFCAnchored picture: after it."}));
+    QVERIFY(!office.firstBlock().textList()); // an outline level shows no number
+    QCOMPARE(Family(FormatOf(office, "Heading")), "Liberation Sans");
+    QCOMPARE(Pictures(office).count, 1);
+    QTextCursor mark(&office);
+    mark.setPosition(office.find("note1").selectionEnd());
+    const QTextCharFormat note = mark.charFormat();
+    QCOMPARE(note.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(note.toolTip(), "The note's own text.");
+    QCOMPARE(note.stringProperty(RtfFormat::FootnoteText), "The note's own text.");
+
+    // A footnote without a mark of its own gets its number.
+    QTextDocument plain;
+    QVERIFY(RtfReader().Read("{\\rtf1 one{\\*\\footnote first}, two{\\*\\footnote\\pard a\\par b}.}",
+                             &plain));
+    QCOMPARE(plain.toPlainText(), "one1, two2.");
+    QCOMPARE(FormatOf(plain, "2").toolTip(), "a\nb");
+}
+
+void tst_RtfReader::doubleByteText()
+{
+    // Shift-JIS whose second bytes are '{' and '\\', raw and as \\'hh.
+    QTextDocument document;
+    QVERIFY(RtfReader().Read(Fixture("word-shift-jis.rtf"), &document));
+    QCOMPARE(Paragraphs(document),
+             QStringList({QString::fromUtf8("Маркеры списка 表示 表示ソ能"),
+                          QString::fromUtf8("Latin 能")}));
 }
 
 QTEST_GUILESS_MAIN(tst_RtfReader)

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 namespace {
 
@@ -20,11 +21,24 @@ QByteArray Fixture(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The text of the paragraphs, with what makes an item of a list: the
+// list's kind, level, start and the item's number.
 QString Text(const QTextDocument &document)
 {
     QStringList out;
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
-        out << b.text();
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        QString line = b.text();
+        if (const QTextList *list = b.textList()) {
+            const QTextListFormat f = list->format();
+            line += QStringLiteral(" [%1 %2 %3 %4 %5%6]")
+                        .arg(f.style())
+                        .arg(f.indent())
+                        .arg(f.intProperty(RtfFormat::ListStart))
+                        .arg(list->itemNumber(b))
+                        .arg(f.numberPrefix(), f.numberSuffix());
+        }
+        out << line;
+    }
     return out.join('\n');
 }
 
@@ -208,7 +222,10 @@ void tst_RtfWriter::roundTrip_data()
         QTest::newRow(name) << QByteArray(name);
     QTest::newRow("features") << Features();
     for (const char *file : {"libreoffice-sample.rtf", "libreoffice-breaks.rtf", "abiword-sample.rtf",
-                             "libreoffice-features.rtf", "abiword-features.rtf"})
+                             "libreoffice-features.rtf", "abiword-features.rtf",
+                             "libreoffice-lists.rtf", "abiword-lists.rtf",
+                             "libreoffice-tables.rtf", "abiword-tables.rtf",
+                             "libreoffice-notes.rtf", "word-shapes.rtf", "word-shift-jis.rtf"})
         QTest::newRow(file) << Fixture(file);
     QTest::newRow("code pages and symbols")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times;}{\\f1\\fcharset204 Cyr;}"
@@ -218,6 +235,12 @@ void tst_RtfWriter::roundTrip_data()
     // A symbol font without a name: its glyph must not turn into a letter.
     QTest::newRow("nameless symbol font")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 \\'01;}}\\f1 b}");
+    QTest::newRow("tables merged across and down, a table at the end")
+        << QByteArray("{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;}"
+                      "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\clcbpat1\\cellx3000"
+                      "\\pard\\intbl wide\\cell\\cell tall\\cell\\row"
+                      "\\trowd\\clbrdrb\\brdrs\\brdrw30\\cellx1000\\cellx2000\\clvmrg\\cellx3000"
+                      "\\pard\\intbl a\\cell b\\par b2\\cell\\cell\\row}");
     QTest::newRow("directions and a default tab")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\deftab567"
                       "\\pard\\rtlpar\\ql{\\rtlch\\af0\\ab 7}{\\ltrch x}\\par"

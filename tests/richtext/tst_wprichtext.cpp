@@ -4,6 +4,7 @@
 
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/WPPrintLayout.h"
 #include "richtext/WPToolBar.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 class tst_WPRichText : public QObject
 {
@@ -57,6 +59,9 @@ private slots:
     void typedHebrewIsWrittenRightToLeft();
     void defaultTabIsHalfAnInch();
     void ctrlClickOpensLinks();
+    void listsFromTheToolBar();
+    void listLevelsByTab();
+    void tablesPrintRowByRow();
 };
 
 void tst_WPRichText::isEmpty_data()
@@ -580,6 +585,125 @@ void tst_WPRichText::ctrlClickOpensLinks()
     QTest::mouseClick(page, Qt::LeftButton, Qt::ControlModifier, offLink);
     QCOMPARE(opened.size(), 1);
     SetWebAddressOpener(previous);
+}
+
+namespace {
+
+// Each paragraph with its list's kind and level: "b2 x" is an item "x" of a
+// list of bullets on the second level, "n1 x" of numbers on the first.
+QStringList Items(const TWPRichText &editor)
+{
+    QStringList out;
+    for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next()) {
+        QString kind = QStringLiteral("-");
+        if (const QTextList *list = b.textList()) {
+            const QTextListFormat::Style style = list->format().style();
+            const bool bullet = style == QTextListFormat::ListDisc
+                || style == QTextListFormat::ListCircle || style == QTextListFormat::ListSquare;
+            kind = (bullet ? QStringLiteral("b") : QStringLiteral("n"))
+                + QString::number(list->format().indent());
+        }
+        out << kind + QLatin1Char(' ') + b.text();
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_WPRichText::listsFromTheToolBar()
+{
+    TWPRichText editor;
+    TWPToolBar bar;
+    bar.SetEditor(&editor);
+    editor.LoadFromBytes("one\ntwo\nthree");
+    editor.selectAll();
+    QSignalSpy changed(&editor, &TWPRichText::Changed);
+    bar.Icon("Bullets")->click();
+    QCOMPARE(Items(editor), QStringList({"b1 one", "b1 two", "b1 three"}));
+    QVERIFY(changed.count() > 0);
+    QVERIFY(bar.Icon("Bullets")->isChecked());
+    QVERIFY(!bar.Icon("Numbering")->isChecked());
+
+    // numbering turns the list into one of numbers, and off again
+    changed.clear();
+    bar.Icon("Numbering")->click();
+    QCOMPARE(Items(editor), QStringList({"n1 one", "n1 two", "n1 three"}));
+    QVERIFY(changed.count() > 0);
+    QVERIFY(bar.Icon("Numbering")->isChecked());
+    const QByteArray rtf = editor.SaveToBytes();
+    QVERIFY2(rtf.contains("\\listtext") && rtf.contains("\\ls1\\ilvl0"), rtf.constData());
+
+    changed.clear();
+    bar.Icon("Numbering")->click();
+    QCOMPARE(Items(editor), QStringList({"- one", "- two", "- three"}));
+    QVERIFY(changed.count() > 0);
+    QVERIFY(!bar.Icon("Numbering")->isChecked());
+
+    // a saved list reads back as the same list
+    bar.Icon("Bullets")->click();
+    TWPRichText copy;
+    QVERIFY(copy.LoadFromBytes(editor.SaveToBytes()));
+    QCOMPARE(Items(copy), Items(editor));
+}
+
+void tst_WPRichText::listLevelsByTab()
+{
+    TWPRichText editor;
+    editor.LoadFromBytes("one\ntwo\nthree");
+    editor.selectAll();
+    editor.ToggleNumbering();
+    QSignalSpy changed(&editor, &TWPRichText::Changed);
+
+    // Tab at the start of an item: a level deeper, in a list of its own
+    QTextCursor cursor(editor.document()->findBlockByNumber(1));
+    editor.setTextCursor(cursor);
+    QTest::keyClick(&editor, Qt::Key_Tab);
+    QCOMPARE(Items(editor), QStringList({"n1 one", "n2 two", "n1 three"}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(editor.document()->findBlockByNumber(2).textList()->itemNumber(
+                 editor.document()->findBlockByNumber(2)), 1); // "three" is item 2
+    // Tab elsewhere in the text types a tab
+    QTest::keyClick(&editor, Qt::Key_End);
+    QTest::keyClick(&editor, Qt::Key_Tab);
+    QCOMPARE(editor.document()->findBlockByNumber(1).text(), "two\t");
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+
+    // Shift+Tab: back to the level above, and out of the list from the first
+    changed.clear();
+    QTest::keyClick(&editor, Qt::Key_Home);
+    QTest::keyClick(&editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Items(editor), QStringList({"n1 one", "n1 two", "n1 three"}));
+    QCOMPARE(editor.document()->findBlockByNumber(1).textList(),
+             editor.document()->findBlockByNumber(0).textList());
+    QCOMPARE(changed.count(), 1);
+
+    // Enter at the end of an item makes another; Enter on the empty one
+    // ends the list
+    QTest::keyClick(&editor, Qt::Key_End);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(Items(editor), QStringList({"n1 one", "n1 two", "n1 ", "n1 three"}));
+    changed.clear();
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(Items(editor), QStringList({"n1 one", "n1 two", "- ", "n1 three"}));
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_WPRichText::tablesPrintRowByRow()
+{
+    // Two rows of three cells between two paragraphs: each row is one line
+    // of the printed page, and the lines go down the page.
+    TWPRichText editor;
+    QVERIFY(editor.LoadFromBytes("{\\rtf1 before\\par\\trowd\\cellx1000\\cellx2000\\cellx3000"
+                                 "\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                                 "\\trowd\\cellx1000\\cellx2000\\cellx3000"
+                                 "\\pard\\intbl d\\cell e\\cell f\\cell\\row\\pard after\\par}"));
+    QImage page(800, 1000, QImage::Format_RGB32);
+    TWPPrintLayout layout(editor, &page);
+    QCOMPARE(layout.LineCount(), 4); // before, two rows, after
+    // each line on its own: the first line measured alone is one line
+    for (int line = 0; line + 1 < layout.LineCount(); ++line)
+        QCOMPARE(layout.PaintLines(nullptr, line, QRect(0, 0, 800, 1), TWPPrintLayout::MeasureOnly),
+                 line + 1);
 }
 
 QTEST_MAIN(tst_WPRichText)
