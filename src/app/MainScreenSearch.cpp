@@ -59,7 +59,7 @@ void TMainScreen::scanForSearchText(const QDate &first, const QDate &last)
     progress.show();
     // The scan walks the current date: nothing the user does may move it
     // meanwhile, so only painting gets through.
-    const SearchResult result = SearchEntries(first, last, SearchText, UserPassword,
+    const SearchResult result = SearchEntries(first, last, SearchText, EntryKey(),
                                               [&progress](const QDate &date) {
         progress.Status->setText(QStringLiteral("Processing entry for ")
                                  + FormatDate(QStringLiteral("ddddd"), date));

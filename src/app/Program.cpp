@@ -111,10 +111,13 @@ int RunProgram(int argc, char *argv[])
         return 0;
     }
 
-    if (!AskOpeningPassword())
+    DiaryKey key;
+    if (!AskOpeningPassword(&key))
         return 0;
 
     TMainScreen mainScreen;
+    if (key.IsStrong())
+        mainScreen.StrongKey = key;
     mainScreen.StartMinimized = minimized;
     if (!mainScreen.FormCreate())
         return 0;

@@ -39,16 +39,16 @@ struct Probe
     QString error;
 };
 
-void probe(Probe &p, const QStringMatcher &matcher, const QString &password)
+void probe(Probe &p, const QStringMatcher &matcher, const DiaryKey &key)
 {
     QByteArray plain;
-    p.readable = ReadEntryFile(p.fileName, password, &plain, &p.error);
+    p.readable = ReadEntryFile(p.fileName, key, &plain, &p.error);
     p.match = p.readable && contains(EntryPlainText(plain), matcher);
 }
 } // namespace
 
 SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
-                           const QString &password,
+                           const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress)
 {
     // The entries are read and searched a batch at a time on every core;
@@ -61,7 +61,7 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
     const QStringMatcher matcher(withBlanks(text), Qt::CaseInsensitive);
     QList<Probe> batch;
     auto runBatch = [&]() {
-        QtConcurrent::blockingMap(batch, [&](Probe &p) { probe(p, matcher, password); });
+        QtConcurrent::blockingMap(batch, [&](Probe &p) { probe(p, matcher, key); });
         for (const Probe &p : std::as_const(batch)) {
             if (!p.readable) {
                 result.unreadable << p.date;

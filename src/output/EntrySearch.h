@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "richtext/RtfPlainText.h" // EntryPlainText
+#include "store/DiaryKey.h"
 #include <functional>
 
 // Looking through the entries of a range of dates for a text, the way the
@@ -27,5 +28,5 @@ struct SearchResult
 // entries that exist, and stops at the first that holds the text.
 // progress runs for each entry before it is read.
 SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
-                           const QString &password,
+                           const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress = {});
