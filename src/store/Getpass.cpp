@@ -98,7 +98,7 @@ TGetPassword::TGetPassword(QWidget *parent)
                                 Panel1);
     CompatibleNote->setObjectName(QStringLiteral("CompatibleNote"));
     CompatibleNote->setWordWrap(true);
-    grid->addWidget(CompatibleNote, 6, 0, 1, 2);
+    grid->addWidget(CompatibleNote, 5, 0, 1, 2); // in the same place: one shows at a time
     StrongNote->setMinimumWidth(320);
     CompatibleNote->setMinimumWidth(320);
     // What one mode hides keeps its room, so the dialog keeps its size.

@@ -9,7 +9,7 @@ try:
 except ImportError:
     sys.exit(77)
 folder, passphrase, day = sys.argv[1:4]
-ini = configparser.ConfigParser(interpolation=None)
+ini = configparser.ConfigParser(strict=False, interpolation=None)
 ini.read(folder + "/QY.INI", encoding="latin-1")
 s = ini["Security"]
 assert s["Cipher"] == "2"
