@@ -150,7 +150,7 @@ DiaryKey::DiaryKey(const QString &password)
 {
 }
 
-DiaryKey::DiaryKey(const char *password) : DiaryKey(QString::fromLatin1(password)) {}
+DiaryKey::DiaryKey(const char *password) : DiaryKey(QString::fromUtf8(password)) {}
 
 DiaryKey DiaryKey::Locked()
 {
