@@ -1,6 +1,8 @@
 // Measures the diary on many years of entries: search, export, start-up,
 // the First/Last scan, merged printing of a year to PDF and RTF throughput, each beside a baseline measured in
-// the same run on the same files.
+// the same run on the same files; without a password, with the compatible
+// password and with strong encryption (there also the key derivation and the
+// change run from the compatible password to strong encryption).
 //
 //   diary_bench [years] [runs]      (default 20 years, 5 runs)
 
@@ -17,8 +19,9 @@
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/WPRichText.h"
-#include "store/Crypt.h"
+#include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
+#include "store/PasswordChange.h"
 #include "base/PasswordCodec.h"
 
 #include <QApplication>
@@ -104,7 +107,7 @@ struct Diary
     QDate first, last;
 };
 
-Diary makeDiary(int years, const QString &password)
+Diary makeDiary(int years, const DiaryKey &password)
 {
     Diary diary;
     QRandomGenerator rng(20261211);
@@ -151,18 +154,17 @@ void row(const char *what, double ms, const char *baselineWhat, double baseMs)
         std::printf("| %-46s | %9.1f | %-34s | %9s | %6s |\n", what, ms, baselineWhat, "", "");
 }
 
-// Read every entry file, decipher it, search its bytes: the floor for any
-// search over the files.
-bool rawScan(const Diary &diary, const QString &password, const QByteArray &needle)
+// Read every entry file, decipher (or decrypt) it, search its bytes: the
+// floor for any search over the files.
+bool rawScan(const Diary &diary, const DiaryKey &password, const QByteArray &needle)
 {
     bool any = false;
     for (QDate d = diary.first; d <= diary.last; d = d.addDays(1)) {
         QFile f(EntryFileName(d));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        QByteArray bytes = f.readAll();
-        if (!password.isEmpty())
-            bytes = DecipherBytes(bytes, password);
+        QByteArray bytes;
+        password.Open(f.readAll(), DateToDigits(d).toLatin1(), &bytes, nullptr);
         if (bytes.contains(needle))
             any = true;
     }
@@ -180,27 +182,48 @@ void copyAll(const QString &to)
     }
 }
 
-void benchDiary(int years, int runs, const QString &password)
+enum class Mode { None, Compatible, Strong };
+
+void benchDiary(int years, int runs, Mode mode)
 {
     QTemporaryDir home;
     SetProgramFolder(home.path());
     QElapsedTimer made;
     made.start();
+    // A strongly encrypted diary is made as a user makes one: a diary under
+    // the compatible password, then the change run.
+    const DiaryKey compatible(QStringLiteral("BENCH 42"));
+    DiaryKey password = mode == Mode::None ? DiaryKey() : compatible;
     const Diary diary = makeDiary(years, password);
     std::printf("\n%d years, %d entries, %.1f MB of RTF, %s (made in %.1f s)\n\n", years, diary.entries,
-                diary.bytes / 1e6, password.isEmpty() ? "no password" : "with a password",
+                diary.bytes / 1e6,
+                mode == Mode::None ? "no password" : mode == Mode::Compatible ? "with a password" : "strong encryption",
                 made.elapsed() / 1e3);
     std::printf("| %-46s | %9s | %-34s | %9s | %6s |\n", "measure", "ms", "baseline", "ms", "ratio");
     std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(11, '-').constData(),
                 QByteArray(36, '-').constData(), QByteArray(11, '-').constData(),
                 QByteArray(8, '-').constData());
 
+    if (mode == Mode::Strong) {
+        // The key as the program makes it, at its own limits ("moderate").
+        QString error;
+        const double create = timeRuns(1, [&] { password = DiaryKey::Create(QStringLiteral("bench passphrase"), &error); });
+        const DiaryKey::Parameters parameters = password.StrongParameters();
+        const double derive = timeRuns(std::min(runs, 3), [&] {
+            DiaryKey::Derive(QStringLiteral("bench passphrase"), parameters, nullptr);
+        });
+        row("Key derivation at start-up (Argon2id)", derive, "", 0);
+        row("Key derivation for a new passphrase", create, "", 0);
+        const double change = timeRuns(1, [&] { ChangeEntryPassword(compatible, password, nullptr, nullptr); });
+        row("Change run, compatible -> strong, all entries", change, "", 0);
+    }
+
     const QString absent = QStringLiteral("xylophonequartz");
     const double base = timeRuns(runs, [&] { rawScan(diary, password, absent.toLatin1()); });
     const double full = timeRuns(runs, [&] {
         SearchEntries(diary.first, diary.last, absent, password);
     });
-    row("Find Any, text in no entry (full scan)", full, "read, decipher, search bytes", base);
+    row("Find Any, text in no entry (full scan)", full, "read, decrypt, search bytes", base);
 
     // A text only the last entry holds.
     QByteArray lastRtf;
@@ -210,7 +233,7 @@ void benchDiary(int years, int runs, const QString &password)
     const double lastOnly = timeRuns(runs, [&] {
         SearchEntries(diary.first, diary.last, QStringLiteral("ZebraCrossing"), password);
     });
-    row("Find Any, text only in the last entry", lastOnly, "read, decipher, search bytes", base);
+    row("Find Any, text only in the last entry", lastOnly, "read, decrypt, search bytes", base);
 
     QTemporaryDir out, copy;
     const double copied = timeRuns(runs, [&] { copyAll(copy.path()); });
@@ -233,11 +256,13 @@ void benchDiary(int years, int runs, const QString &password)
     row("MarkEntryDays, one calendar month", month, "", 0);
 
     IniFile(IniFileName()).WriteBool(QStringLiteral("Opening Screen"), QStringLiteral("show"), false);
-    if (!password.isEmpty())
+    if (mode == Mode::Compatible)
         IniFile(IniFileName()).WriteString(QStringLiteral("Security"), QStringLiteral("Password"),
-                                           EncryptString(password));
+                                           EncryptString(password.Password()));
+    // (The strong diary's QY.INI was written by the change run.)
     const double startup = timeRuns(runs, [&] {
         TMainScreen screen;
+        screen.StrongKey = password;
         screen.FormCreate();
         screen.show();
         screen.FormActivate();
@@ -245,7 +270,8 @@ void benchDiary(int years, int runs, const QString &password)
         screen.LastButtonClick(); // the latest entry shown
         QCoreApplication::processEvents();
     });
-    row("Start-up to an entry shown (window created)", startup, "", 0);
+    row(mode == Mode::Strong ? "Start-up to an entry shown (key at hand)" : "Start-up to an entry shown (window created)",
+        startup, "", 0);
 
     // Merged printing of the latest year of entries to a PDF file.
     int printedPages = 0;
@@ -322,7 +348,8 @@ int main(int argc, char *argv[])
     const int years = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     std::printf("Quillary diary benchmark: median of %d runs in one process\n", runs);
-    benchDiary(years, runs, QString());
-    benchDiary(years, runs, QStringLiteral("BENCH 42"));
+    benchDiary(years, runs, Mode::None);
+    benchDiary(years, runs, Mode::Compatible);
+    benchDiary(years, runs, Mode::Strong);
     return 0;
 }
