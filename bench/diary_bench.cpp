@@ -1,6 +1,8 @@
 // Measures the diary on many years of entries: search, export, start-up,
 // the First/Last scan, merged printing of a year to PDF and RTF throughput, each beside a baseline measured in
-// the same run on the same files.
+// the same run on the same files; without a password, with the compatible
+// password and with strong encryption (there also the key derivation and the
+// change run from the compatible password to strong encryption).
 //
 //   diary_bench [years] [runs]      (default 20 years, 5 runs)
 
@@ -20,8 +22,9 @@
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/WPRichText.h"
-#include "store/Crypt.h"
+#include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
+#include "store/PasswordChange.h"
 #include "base/PasswordCodec.h"
 
 #include <QApplication>
@@ -111,7 +114,7 @@ struct Diary
     QDate first, last;
 };
 
-Diary makeDiary(int years, const QString &password)
+Diary makeDiary(int years, const DiaryKey &password)
 {
     Diary diary;
     QRandomGenerator rng(20261211);
@@ -158,18 +161,17 @@ void row(const char *what, double ms, const char *baselineWhat, double baseMs)
         std::printf("| %-46s | %9.1f | %-34s | %9s | %6s |\n", what, ms, baselineWhat, "", "");
 }
 
-// Read every entry file, decipher it, search its bytes: the floor for any
-// search over the files.
-bool rawScan(const Diary &diary, const QString &password, const QByteArray &needle)
+// Read every entry file, decipher (or decrypt) it, search its bytes: the
+// floor for any search over the files.
+bool rawScan(const Diary &diary, const DiaryKey &password, const QByteArray &needle)
 {
     bool any = false;
     for (QDate d = diary.first; d <= diary.last; d = d.addDays(1)) {
         QFile f(EntryFileName(d));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        QByteArray bytes = f.readAll();
-        if (!password.isEmpty())
-            bytes = DecipherBytes(bytes, password);
+        QByteArray bytes;
+        password.Open(f.readAll(), DateToDigits(d).toLatin1(), &bytes, nullptr);
         if (bytes.contains(needle))
             any = true;
     }
@@ -187,20 +189,41 @@ void copyAll(const QString &to)
     }
 }
 
-void benchDiary(int years, int runs, const QString &password)
+enum class Mode { None, Compatible, Strong };
+
+void benchDiary(int years, int runs, Mode mode)
 {
     QTemporaryDir home;
     SetProgramFolder(home.path());
     QElapsedTimer made;
     made.start();
+    // A strongly encrypted diary is made as a user makes one: a diary under
+    // the compatible password, then the change run.
+    const DiaryKey compatible(QStringLiteral("BENCH 42"));
+    DiaryKey password = mode == Mode::None ? DiaryKey() : compatible;
     const Diary diary = makeDiary(years, password);
     std::printf("\n%d years, %d entries, %.1f MB of RTF, %s (made in %.1f s)\n\n", years, diary.entries,
-                diary.bytes / 1e6, password.isEmpty() ? "no password" : "with a password",
+                diary.bytes / 1e6,
+                mode == Mode::None ? "no password" : mode == Mode::Compatible ? "with a password" : "strong encryption",
                 made.elapsed() / 1e3);
     std::printf("| %-46s | %9s | %-34s | %9s | %6s |\n", "measure", "ms", "baseline", "ms", "ratio");
     std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(11, '-').constData(),
                 QByteArray(36, '-').constData(), QByteArray(11, '-').constData(),
                 QByteArray(8, '-').constData());
+
+    if (mode == Mode::Strong) {
+        // The key as the program makes it, at its own limits ("moderate").
+        QString error;
+        const double create = timeRuns(1, [&] { password = DiaryKey::Create(QStringLiteral("bench passphrase"), &error); });
+        const DiaryKey::Parameters parameters = password.StrongParameters();
+        const double derive = timeRuns(std::min(runs, 3), [&] {
+            DiaryKey::Derive(QStringLiteral("bench passphrase"), parameters, nullptr);
+        });
+        row("Key derivation at start-up (Argon2id)", derive, "", 0);
+        row("Key derivation for a new passphrase", create, "", 0);
+        const double change = timeRuns(1, [&] { ChangeEntryPassword(compatible, password, nullptr, nullptr); });
+        row("Change run, compatible -> strong, all entries", change, "", 0);
+    }
 
     const QString absent = QStringLiteral("xylophonequartz");
     const double base = timeRuns(runs, [&] { rawScan(diary, password, absent.toLatin1()); });
@@ -211,9 +234,9 @@ void benchDiary(int years, int runs, const QString &password)
         ForgetEntryTexts();
         SearchEntries(diary.first, diary.last, absent, password);
     });
-    row("Find Any, text in no entry (full scan, cold)", full, "read, decipher, search bytes", base);
+    row("Find Any, text in no entry (full scan, cold)", full, "read, decrypt, search bytes", base);
     const double warm = timeRuns(runs, [&] { SearchEntries(diary.first, diary.last, absent, password); });
-    row("Find Any, text in no entry (full scan, warm)", warm, "read, decipher, search bytes", base);
+    row("Find Any, text in no entry (full scan, warm)", warm, "read, decrypt, search bytes", base);
     const EntryTextCacheSize kept = EntryTextCacheFill();
     qint64 utf8 = 0;
     {
@@ -231,7 +254,7 @@ void benchDiary(int years, int runs, const QString &password)
     const double lastOnly = timeRuns(runs, [&] {
         SearchEntries(diary.first, diary.last, QStringLiteral("ZebraCrossing"), password);
     });
-    row("Find Any, text only in the last entry (warm)", lastOnly, "read, decipher, search bytes", base);
+    row("Find Any, text only in the last entry (warm)", lastOnly, "read, decrypt, search bytes", base);
 
     QTemporaryDir out, copy;
     const double copied = timeRuns(runs, [&] { copyAll(copy.path()); });
@@ -254,11 +277,13 @@ void benchDiary(int years, int runs, const QString &password)
     row("MarkEntryDays, one calendar month", month, "", 0);
 
     IniFile(IniFileName()).WriteBool(QStringLiteral("Opening Screen"), QStringLiteral("show"), false);
-    if (!password.isEmpty())
+    if (mode == Mode::Compatible)
         IniFile(IniFileName()).WriteString(QStringLiteral("Security"), QStringLiteral("Password"),
-                                           EncryptString(password));
+                                           EncryptString(password.Password()));
+    // (The strong diary's QY.INI was written by the change run.)
     const double startup = timeRuns(runs, [&] {
         TMainScreen screen;
+        screen.StrongKey = password;
         screen.FormCreate();
         screen.show();
         screen.FormActivate();
@@ -266,7 +291,8 @@ void benchDiary(int years, int runs, const QString &password)
         screen.LastButtonClick(); // the latest entry shown
         QCoreApplication::processEvents();
     });
-    row("Start-up to an entry shown (window created)", startup, "", 0);
+    row(mode == Mode::Strong ? "Start-up to an entry shown (key at hand)" : "Start-up to an entry shown (window created)",
+        startup, "", 0);
 
     // Find Any as the user runs it: the window's command, its dialog
     // answered at once, the progress window, and "No matches" at the end.
@@ -289,12 +315,12 @@ void benchDiary(int years, int runs, const QString &password)
             screen.mnuFindentrycontainingClick();
             answer.stop();
         });
-        row("Find Any, the window's command (full scan)", command, "read, decipher, search bytes", base);
+        row("Find Any, the window's command (full scan)", command, "read, decrypt, search bytes", base);
 
         // The list of all entries holding a text, from the search to the
         // rows shown.
         TFindAllForm form(&screen);
-        form.Password = [&password] { return password; };
+        form.Key = [&password] { return password; };
         form.show();
         const double list = timeRuns(runs, [&] {
             QEventLoop wait;
@@ -304,7 +330,7 @@ void benchDiary(int years, int runs, const QString &password)
             wait.exec();
             form.SearchBox->clear();
         });
-        row("Find All, every entry with a common word", list, "read, decipher, search bytes", base);
+        row("Find All, every entry with a common word", list, "read, decrypt, search bytes", base);
     }
 
     // Merged printing of the latest year of entries to a PDF file.
@@ -385,7 +411,8 @@ int main(int argc, char *argv[])
     const int years = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     std::printf("Quillary diary benchmark: median of %d runs in one process\n", runs);
-    benchDiary(years, runs, QString());
-    benchDiary(years, runs, QStringLiteral("BENCH 42"));
+    benchDiary(years, runs, Mode::None);
+    benchDiary(years, runs, Mode::Compatible);
+    benchDiary(years, runs, Mode::Strong);
     return 0;
 }

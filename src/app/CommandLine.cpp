@@ -8,7 +8,8 @@
 #include "output/EntrySearch.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
-#include "store/Opasswrd.h"
+#include "base/IniFile.h"
+#include "store/DiaryKey.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,26 +95,37 @@ QString ReadPassword(FILE *err)
     return QString::fromStdString(line);
 }
 
-// The password of the entry files, asked for when the diary has one; false
-// when the one given is wrong.
-bool OpenDiary(FILE *err, QString *password)
+// The key of the entry files: the password (or the passphrase of a strongly
+// encrypted diary) asked for when the diary has one; false when the one
+// given is wrong or the diary's settings cannot be used.
+bool OpenDiary(FILE *err, DiaryKey *key)
 {
     if (QFileInfo::exists(EntriesFolder() + QStringLiteral("PASSWORD.JNL"))) {
         Print(err, QStringLiteral("quillary: a change of the diary's password is unfinished; start "
                                   "the window once to complete it\n"));
         return false;
     }
-    const QString stored = ReadStoredPassword();
-    if (stored.isEmpty()) {
-        password->clear();
-        return true;
-    }
-    if (ReadPassword(err) != stored) {
-        Print(err, QStringLiteral("quillary: wrong password\n"));
+    const DiarySecurity security = ReadDiarySecurity(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
+    if (!security.error.isEmpty()) {
+        Print(err, QStringLiteral("quillary: cannot open the diary: %1\n").arg(security.error));
         return false;
     }
-    *password = stored;
-    return true;
+    if (!security.strong && security.password.isEmpty()) {
+        *key = DiaryKey();
+        return true;
+    }
+    const QString typed = ReadPassword(err);
+    if (security.strong) {
+        QString error;
+        *key = DiaryKey::Derive(typed, security.parameters, &error);
+        if (key->IsStrong())
+            return true;
+    } else if (typed == security.password) {
+        *key = DiaryKey(security.password);
+        return true;
+    }
+    Print(err, QStringLiteral("quillary: wrong password\n"));
+    return false;
 }
 
 QDate FirstEntry()
@@ -134,7 +146,7 @@ int Search(QStringList args, FILE *out, FILE *err)
     }
     if (args.size() != 1 || args.first().isEmpty())
         return UsageFailure(err, QStringLiteral("search needs one TEXT"));
-    QString password;
+    DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
     int found = 0;
@@ -154,7 +166,7 @@ int Show(const QStringList &args, FILE *out, FILE *err)
     QDate date;
     if (args.size() != 1 || !ParseDate(args.first(), &date))
         return UsageFailure(err, QStringLiteral("show needs one DATE, as 2024-03-05"));
-    QString password;
+    DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
     if (!EntryFileExists(date)) {
@@ -220,7 +232,7 @@ int Export(QStringList args, FILE *out, FILE *err)
         Print(err, QStringLiteral("quillary: %1 is no folder\n").arg(folder));
         return NothingFound;
     }
-    QString password;
+    DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
     int written = 0;

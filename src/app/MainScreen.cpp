@@ -302,7 +302,7 @@ bool TMainScreen::FormCreate()
     if (!QFileInfo(folder + QStringLiteral("Entries")).isDir()
         && QFileInfo::exists(ResolveProgramPath(QStringLiteral("QUILLRY.DBF")))
         && QFileInfo::exists(ResolveProgramPath(QStringLiteral("QUILLRY.FPT")))) {
-        if (!PerformConversion(UserPassword)) {
+        if (!PerformConversion(EntryKey())) {
             ShowInformation(QStringLiteral("Terminating Quillary!"));
             return false;
         }

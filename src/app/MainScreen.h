@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Preferences.h"
+#include "store/DiaryKey.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -128,6 +129,13 @@ public:
     bool SavePreferences();
 
     // --- password (MainScreenPassword.cpp)
+    // The key of a strongly encrypted diary, made by the start-up prompt or
+    // the password dialog; none otherwise.
+    DiaryKey StrongKey;
+    // The key every entry is read and written with: the strong key, the
+    // password, or none.  A strongly encrypted diary without its key gives a
+    // locked key that reads and writes nothing.
+    DiaryKey EntryKey() const;
     // File menu "Select or Change Password": the warning, the Save command,
     // then the password dialog.
     void mnuSecurityClick();

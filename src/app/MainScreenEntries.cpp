@@ -56,7 +56,7 @@ void TMainScreen::LoadRichText()
     const QString fileName = GetCurrentDateFileName();
     QByteArray plain;
     QString error;
-    bool loaded = ReadEntryFile(fileName, UserPassword, &plain, &error);
+    bool loaded = ReadEntryFile(fileName, EntryKey(), &plain, &error);
     if (loaded && !WPRichText1->LoadFromBytes(plain)) {
         loaded = false;
         error = QStringLiteral("%1 cannot be read: %2").arg(fileName, WPRichText1->ErrorString());
@@ -84,7 +84,7 @@ bool TMainScreen::SaveRichText(QString *error)
             return false;
         EntryExists = false;
     } else if (EntryExists || !empty) {
-        if (!WriteEntryFile(fileName, WPRichText1->SaveToBytes(), UserPassword, error))
+        if (!WriteEntryFile(fileName, WPRichText1->SaveToBytes(), EntryKey(), error))
             return false;
         EntryExists = true;
     }

@@ -49,7 +49,7 @@ void TMainScreen::Export1Click()
         TConvertNotify progress;
         progress.WhatAmIdoing->setText(QStringLiteral("Exporting..."));
         progress.show();
-        result = ExportEntries(first, last, folder, UserPassword, [&progress](const QDate &date) {
+        result = ExportEntries(first, last, folder, EntryKey(), [&progress](const QDate &date) {
             progress.Status->setText(QStringLiteral("Processing entry for ")
                                      + FormatDate(QStringLiteral("ddddd"), date));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -6,6 +6,13 @@
 #include "store/Getpass.h"
 #include "store/Warn.h"
 
+DiaryKey TMainScreen::EntryKey() const
+{
+    if (Cipher == 1)
+        return DiaryKey(UserPassword);
+    return Cipher == 2 && StrongKey.IsStrong() ? StrongKey : DiaryKey::Locked();
+}
+
 void TMainScreen::mnuSecurityClick()
 {
     TWarningScreen warning(this);
@@ -20,6 +27,10 @@ void TMainScreen::mnuSecurityClick()
     TGetPassword dialog(this);
     dialog.UserPassword = UserPassword;
     PlaceDialog(&dialog);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
         UserPassword = dialog.UserPassword;
+        // The old strong key is wiped once nothing holds it.
+        StrongKey = dialog.Key.IsStrong() ? dialog.Key : DiaryKey();
+        Cipher = StrongKey.IsStrong() ? 2 : 1;
+    }
 }

@@ -86,7 +86,7 @@ bool TMainScreen::RunPrintStatus(QPrinter *printer, const QDate &first, const QD
     status.FromDate = first;
     status.ToDate = last;
     status.Merged = merged;
-    status.Password = UserPassword;
+    status.Password = EntryKey();
     status.Printer = printer;
     status.OneJob = oneJob;
     PlaceDialog(&status);

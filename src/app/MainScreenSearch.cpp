@@ -66,7 +66,7 @@ void TMainScreen::scanForSearchText(const QDate &first, const QDate &last)
     // most: setting its text and painting it for every one of thousands of
     // entries would take longer than reading them.
     QElapsedTimer shown;
-    const SearchResult result = SearchEntries(first, last, SearchText, UserPassword,
+    const SearchResult result = SearchEntries(first, last, SearchText, EntryKey(),
                                               [&progress, &shown](const QDate &date) {
         if (shown.isValid() && shown.elapsed() < 100)
             return;
@@ -109,7 +109,7 @@ void TMainScreen::mnuFindAllClick()
 {
     if (!FindAllForm) {
         FindAllForm = new TFindAllForm(this);
-        FindAllForm->Password = [this] { return UserPassword; };
+        FindAllForm->Key = [this] { return EntryKey(); };
         FindAllForm->BeforeSearch = [this] { SaveButtonClick(); };
         connect(FindAllForm, &TFindAllForm::OpenEntry, this, &TMainScreen::FindAllOpenEntry);
     }

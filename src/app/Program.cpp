@@ -125,10 +125,13 @@ int RunProgram(int argc, char *argv[])
         return 0;
     }
 
-    if (!AskOpeningPassword())
+    DiaryKey key;
+    if (!AskOpeningPassword(&key))
         return 0;
 
     TMainScreen mainScreen;
+    if (key.IsStrong())
+        mainScreen.StrongKey = key;
     mainScreen.StartMinimized = minimized;
     if (!mainScreen.FormCreate())
         return 0;
@@ -147,7 +150,7 @@ int RunProgram(int argc, char *argv[])
     QTimer::singleShot(1000, &mainScreen, [&filling, &mainScreen] {
         const QDate today = Today();
         filling = QtConcurrent::run(FillEntryTextCache, EarliestEntryDate(today), LatestEntryDate(today),
-                                    mainScreen.UserPassword);
+                                    mainScreen.EntryKey());
     });
     const int status = app.exec();
     StopFillingEntryTextCache();

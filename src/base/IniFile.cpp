@@ -293,7 +293,7 @@ bool IniFile::WriteString(const QString &section, const QString &key, const QStr
     return WriteValues({{section, key, value}});
 }
 
-bool IniFile::WriteValues(const QList<IniValue> &values)
+bool IniFile::WriteValues(const QList<IniValue> &values, const QList<IniKey> &removed)
 {
     error_.clear();
     Contents c = load(fileName_);
@@ -316,6 +316,10 @@ bool IniFile::WriteValues(const QList<IniValue> &values)
         if (place.section < 0)
             c.lines.insert(at++, {'[' + v.section.toLatin1() + ']', Crlf});
         c.lines.insert(at, {v.key.toLatin1() + '=' + bytes, Crlf});
+    }
+    for (const IniKey &k : removed) {
+        for (Place place = locate(c, k.section, k.key); place.key >= 0; place = locate(c, k.section, k.key))
+            c.lines.removeAt(place.key);
     }
     const QByteArray after = c.bytes();
     // Nothing changed: the file on disk is already right.

@@ -20,6 +20,13 @@ struct IniValue
     QString value;
 };
 
+// A key to remove, with its line.
+struct IniKey
+{
+    QString section;
+    QString key;
+};
+
 class IniFile
 {
 public:
@@ -42,9 +49,10 @@ public:
     // failure the file on disk is unchanged, the call returns false and
     // ErrorString() says "Unable to write to <file>: <the system's reason>".
     bool WriteString(const QString &section, const QString &key, const QString &value);
-    // Several keys in one replacement of the file: all of them or none.  A
-    // write that changes nothing leaves the file as it is.
-    bool WriteValues(const QList<IniValue> &values);
+    // Several keys in one replacement of the file: all of them or none, and
+    // the removed keys' lines go in the same replacement.  A write that
+    // changes nothing leaves the file as it is.
+    bool WriteValues(const QList<IniValue> &values, const QList<IniKey> &removed = {});
     bool WriteInteger(const QString &section, const QString &key, int value);
     bool WriteBool(const QString &section, const QString &key, bool value);
 

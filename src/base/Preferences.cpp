@@ -19,6 +19,7 @@ QString IniFileName()
 void Preferences::Load(const IniFile &ini, const QRect &mainWindow)
 {
     UserPassword = StoredPassword(ini);
+    Cipher = ini.ReadInteger(kSecurity, QStringLiteral("Cipher"), 1);
 
     DefaultFontName = ini.ReadString(kFont, QStringLiteral("Name"), QStringLiteral("Arial"));
     DefaultFontSize = ini.ReadInteger(kFont, QStringLiteral("Size"), 10);
@@ -41,8 +42,11 @@ bool Preferences::Save(IniFile &ini) const
 {
     const auto number = [](int value) { return QString::number(value); };
     const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-    return ini.WriteValues({
-        {kSecurity, QStringLiteral("Password"), UserPassword.isEmpty() ? QString() : EncryptString(UserPassword)},
+    QList<IniValue> values;
+    if (Cipher == 1 && ini.ReadInteger(kSecurity, QStringLiteral("Cipher"), 1) == 1)
+        values.append({kSecurity, QStringLiteral("Password"),
+                       UserPassword.isEmpty() ? QString() : EncryptString(UserPassword)});
+    values.append({
         {kFont, QStringLiteral("Name"), DefaultFontName},
         {kFont, QStringLiteral("Size"), number(DefaultFontSize)},
         {kFont, QStringLiteral("Bold"), flag(DefaultFontBold)},
@@ -55,4 +59,5 @@ bool Preferences::Save(IniFile &ini) const
         {kIcons, QStringLiteral("Top"), number(IconsTop)},
         {kIcons, QStringLiteral("Left"), number(IconsLeft)},
     });
+    return ini.WriteValues(values);
 }

@@ -11,6 +11,7 @@ class IniFile;
 struct Preferences
 {
     QString UserPassword;                 // plain text; empty when none is set
+    int Cipher = 1;                       // 1: the compatible cipher (or none), 2: strong encryption
     QString DefaultFontName = QStringLiteral("Arial");
     int DefaultFontSize = 10;             // points
     bool DefaultFontBold = false;
@@ -28,7 +29,9 @@ struct Preferences
     void Load(const IniFile &ini, const QRect &mainWindow);
 
     // Writes every key, in the order a new file receives them, in one
-    // replacement of the file: all or none.  False when QY.INI cannot be
+    // replacement of the file: all or none.  The password is left out while
+    // the diary is strongly encrypted (here or in the file): the password
+    // change owns that section then.  False when QY.INI cannot be
     // written (ini.ErrorString()).
     bool Save(IniFile &ini) const;
 };

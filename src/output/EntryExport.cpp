@@ -17,7 +17,7 @@ QString ExportFileName(const QString &folder, const QDate &date)
 }
 
 ExportResult ExportEntries(const QDate &first, const QDate &last, const QString &folder,
-                           const QString &password,
+                           const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress)
 {
     ExportResult result;
@@ -32,7 +32,7 @@ ExportResult ExportEntries(const QDate &first, const QDate &last, const QString 
         QString error;
         // The entry's RTF, deciphered in memory when a password is set;
         // without one, the bytes of the file unchanged.
-        if (ReadEntryFile(source, password, &plain, &error)
+        if (ReadEntryFile(source, key, &plain, &error)
             && WriteFileAtomically(target, plain, &error))
             ++result.written;
         else

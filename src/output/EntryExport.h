@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "store/DiaryKey.h"
+
 // Writing entries out as plain RTF files, yyyymmdd.RTF, into a folder: a
 // byte copy of the entry file, or the entry deciphered when a password is
 // set.  Existing files of the same name are replaced.
@@ -24,5 +26,5 @@ struct ExportResult
 // Exports every entry from first to last (both included).  Each file is
 // written whole or not at all.  progress runs for each entry.
 ExportResult ExportEntries(const QDate &first, const QDate &last, const QString &folder,
-                           const QString &password,
+                           const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "richtext/WPRichText.h"
+#include "store/DiaryKey.h"
 
 #include <QDate>
 #include <QString>
@@ -60,7 +61,7 @@ public:
     QDate FromDate;
     QDate ToDate;
     bool Merged = false;
-    QString Password;
+    DiaryKey Password;            // the entry files' key
     PrintMargins Margins;
     // Separate printing makes one print job per entry; into a file (PDF)
     // all entries go into the one file, each starting on a new page.

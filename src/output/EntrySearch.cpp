@@ -41,16 +41,16 @@ struct Probe
     QString error;
 };
 
-void probe(Probe &p, const QStringMatcher &matcher, const QString &password)
+void probe(Probe &p, const QStringMatcher &matcher, const DiaryKey &key)
 {
     QString text;
-    p.readable = CachedEntryText(p.date, password, &text, &p.error);
+    p.readable = CachedEntryText(p.date, key, &text, &p.error);
     p.match = p.readable && contains(text, matcher);
 }
 } // namespace
 
 SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
-                           const QString &password,
+                           const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress)
 {
     // The entries are read and searched a batch at a time on every core;
@@ -63,7 +63,7 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
     const QStringMatcher matcher(withBlanks(text), Qt::CaseInsensitive);
     QList<Probe> batch;
     auto runBatch = [&]() {
-        QtConcurrent::blockingMap(batch, [&](Probe &p) { probe(p, matcher, password); });
+        QtConcurrent::blockingMap(batch, [&](Probe &p) { probe(p, matcher, key); });
         for (const Probe &p : std::as_const(batch)) {
             if (!p.readable) {
                 result.unreadable << p.date;
@@ -153,7 +153,7 @@ void MakeSnippet(const QString &text, int at, int length, EntryMatches *m)
 } // namespace
 
 QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const QString &text,
-                                   const QString &password, bool wholeWords,
+                                   const DiaryKey &key, bool wholeWords,
                                    const std::atomic_bool *cancel)
 {
     QList<EntryMatches> found;
@@ -175,7 +175,7 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
         if (cancel && *cancel)
             return;
         QString plainText;
-        if (!CachedEntryText(m.date, password, &plainText, &m.error)) {
+        if (!CachedEntryText(m.date, key, &plainText, &m.error)) {
             if (m.error.isEmpty())
                 m.error = QStringLiteral("The entry could not be read");
             return;

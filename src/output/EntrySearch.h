@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "richtext/RtfPlainText.h" // EntryPlainText
+#include "store/DiaryKey.h"
 #include <atomic>
 #include <functional>
 
@@ -28,7 +29,7 @@ struct SearchResult
 // entries that exist, and stops at the first that holds the text.
 // progress runs for each entry before it is read.
 SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
-                           const QString &password,
+                           const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress = {});
 
 // Every entry of a range that holds a text: how often, and a line of text
@@ -53,5 +54,5 @@ QList<int> MatchPlaces(const QString &text, const QString &needle, bool wholeWor
 // order, those that hold the text and those that could not be read.
 // Stops early, with what it has, once *cancel turns true.
 QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const QString &text,
-                                   const QString &password, bool wholeWords,
+                                   const DiaryKey &key, bool wholeWords,
                                    const std::atomic_bool *cancel = nullptr);

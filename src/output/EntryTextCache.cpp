@@ -2,6 +2,7 @@
 
 #include "base/ProgramFolder.h"
 #include "richtext/RtfPlainText.h"
+#include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 
 #include <QFile>
@@ -39,7 +40,7 @@ struct Cache
 {
     QMutex mutex;
     QString folder;   // the diary the texts are of
-    QString password; // and the password they were deciphered with
+    DiaryKey key;     // and the key they were read with
     QHash<QDate, Kept> texts;
 };
 
@@ -63,20 +64,20 @@ bool StampOf(const QString &fileName, Stamp *stamp)
     return true;
 }
 
-// Under the lock: texts of another diary or password are no use.
-void KeepToDiary(Cache &cache, const QString &password)
+// Under the lock: texts of another diary or key are no use.
+void KeepToDiary(Cache &cache, const DiaryKey &key)
 {
     const QString folder = EntriesFolder();
-    if (cache.folder != folder || cache.password != password) {
+    if (cache.folder != folder || !(cache.key == key)) {
         cache.texts.clear();
         cache.folder = folder;
-        cache.password = password;
+        cache.key = key;
     }
 }
 
 } // namespace
 
-bool CachedEntryText(const QDate &date, const QString &password, QString *text, QString *error)
+bool CachedEntryText(const QDate &date, const DiaryKey &key, QString *text, QString *error)
 {
     Cache &cache = TheCache();
     const QString fileName = EntryFileName(date);
@@ -84,7 +85,7 @@ bool CachedEntryText(const QDate &date, const QString &password, QString *text, 
     const bool exists = StampOf(fileName, &before);
     {
         QMutexLocker lock(&cache.mutex);
-        KeepToDiary(cache, password);
+        KeepToDiary(cache, key);
         if (!exists) {
             cache.texts.remove(date);
         } else {
@@ -97,7 +98,7 @@ bool CachedEntryText(const QDate &date, const QString &password, QString *text, 
     }
     QByteArray plain;
     QString readError;
-    if (!ReadEntryFile(fileName, password, &plain, &readError)) {
+    if (!ReadEntryFile(fileName, key, &plain, &readError)) {
         if (error)
             *error = readError;
         return false;
@@ -107,7 +108,7 @@ bool CachedEntryText(const QDate &date, const QString &password, QString *text, 
     Stamp after;
     if (StampOf(fileName, &after) && after == before) {
         QMutexLocker lock(&cache.mutex);
-        KeepToDiary(cache, password);
+        KeepToDiary(cache, key);
         cache.texts.insert(date, Kept{before, *text});
     }
     return true;
@@ -117,18 +118,18 @@ namespace {
 std::atomic_bool stopFilling{false};
 } // namespace
 
-void FillEntryTextCache(const QDate &first, const QDate &last, const QString &password)
+void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &key)
 {
     stopFilling = false;
     QList<QDate> dates;
     for (QDate date = first; date.isValid() && date <= last && !stopFilling; date = date.addDays(1))
         if (EntryFileExists(date))
             dates.append(date);
-    QtConcurrent::blockingMap(dates, [&password](const QDate &date) {
+    QtConcurrent::blockingMap(dates, [&key](const QDate &date) {
         if (stopFilling)
             return;
         QString text;
-        CachedEntryText(date, password, &text, nullptr);
+        CachedEntryText(date, key, &text, nullptr);
     });
 }
 
@@ -150,7 +151,7 @@ void ForgetEntryTexts()
     QMutexLocker lock(&cache.mutex);
     cache.texts.clear();
     cache.folder.clear();
-    cache.password.clear();
+    cache.key = DiaryKey();
 }
 
 EntryTextCacheSize EntryTextCacheFill()

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+class DiaryKey;
+
 // The plain text of the entries, kept in memory so that searching the diary
 // again does not read and convert every file again.  Every look-up checks
 // the entry file's size and modification time first, so an entry changed,
@@ -13,11 +15,11 @@
 // The text of the entry of a date, from memory when its file has not changed
 // since it was read, else read now.  False with the reason when the entry
 // cannot be read (or has no file).  Safe to call from several threads.
-bool CachedEntryText(const QDate &date, const QString &password, QString *text, QString *error);
+bool CachedEntryText(const QDate &date, const DiaryKey &key, QString *text, QString *error);
 
 // Reads every entry from first to last into memory, on every core; meant to
 // run in the background after the window shows.
-void FillEntryTextCache(const QDate &first, const QDate &last, const QString &password);
+void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &key);
 
 // Makes a fill that is running end soon (the program is closing).
 void StopFillingEntryTextCache();
@@ -25,7 +27,7 @@ void StopFillingEntryTextCache();
 // Forgets the text of a date whose entry is gone.
 void ForgetEntryText(const QDate &date);
 
-// Forgets every text (a password change, a diary folder of its own for a test).
+// Forgets every text.
 void ForgetEntryTexts();
 
 // What the texts in memory take: entries and characters.

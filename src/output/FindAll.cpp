@@ -215,7 +215,7 @@ void TFindAllForm::Search()
     const bool whole = WholeWords->isChecked();
     if (BeforeSearch)
         BeforeSearch();
-    const QString password = Password ? Password() : QString();
+    const DiaryKey key = Key ? Key() : DiaryKey();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     running_ = cancel;
     CountLabel->setText(QStringLiteral("Searching..."));
@@ -228,7 +228,7 @@ void TFindAllForm::Search()
         Show(watcher->result(), text);
     });
     watcher->setFuture(QtConcurrent::run([=] {
-        return FindAllEntries(first, last, text, password, whole, cancel.get());
+        return FindAllEntries(first, last, text, key, whole, cancel.get());
     }));
 }
 

@@ -28,8 +28,8 @@ public:
     explicit TFindAllForm(QWidget *parent = nullptr);
     ~TFindAllForm() override;
 
-    // The password of the entry files as it is now.
-    std::function<QString()> Password;
+    // The key of the entry files as it is now.
+    std::function<DiaryKey()> Key;
     // Runs before each search (the main window saves the page, so that the
     // list and Find Any see the same text).
     std::function<void()> BeforeSearch;

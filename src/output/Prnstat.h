@@ -29,7 +29,7 @@ public:
     QDate FromDate;
     QDate ToDate;
     bool Merged = false;
-    QString Password;             // of the entry files
+    DiaryKey Password;            // of the entry files
     QPrinter *Printer = nullptr;
     bool OneJob = false;          // separate printing into one file
 

@@ -33,7 +33,7 @@ bool isDateDigits(const QByteArray &date)
     return true;
 }
 
-bool convertTable(const QString &password, TConvertNotify *notify, QString *error)
+bool convertTable(const DiaryKey &key, TConvertNotify *notify, QString *error)
 {
     XBaseTable table;
     if (!table.Open(ResolveProgramPath(QStringLiteral("QUILLRY.DBF")),
@@ -67,12 +67,12 @@ bool convertTable(const QString &password, TConvertNotify *notify, QString *erro
         const QString shown = FormatDate(QStringLiteral("ddddd"), STOD(digits));
         notify->Status->setText(QStringLiteral("Processing entry for ") + shown);
         QCoreApplication::processEvents();
-        if (!password.isEmpty()) {
+        if (key.kind() != DiaryKey::Kind::None) {
             notify->Status->setText(QStringLiteral("Encrypting entry for ") + shown);
             QCoreApplication::processEvents();
         }
         // A later record of the same date replaces the earlier one.
-        if (!WriteEntryFile(staging + digits + QStringLiteral(".QYE"), entry, password, error))
+        if (!WriteEntryFile(staging + digits + QStringLiteral(".QYE"), entry, key, error))
             return false;
         QCoreApplication::processEvents();
     }
@@ -86,7 +86,7 @@ bool convertTable(const QString &password, TConvertNotify *notify, QString *erro
 }
 } // namespace
 
-bool PerformConversion(const QString &password)
+bool PerformConversion(const DiaryKey &key)
 {
     if (!AskConfirmation(QStringLiteral("Old file format detected. Would you like to\r"
                                         "convert to the new file format now? (Press No\r"
@@ -103,7 +103,7 @@ bool PerformConversion(const QString &password)
         TConvertNotify notify;
         notify.show();
         QCoreApplication::processEvents();
-        converted = convertTable(password, &notify, &error);
+        converted = convertTable(key, &notify, &error);
     }
     if (!converted) {
         QDir(stagingFolder()).removeRecursively();

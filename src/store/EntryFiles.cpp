@@ -3,7 +3,6 @@
 #include "base/DateFormats.h"
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
-#include "store/Crypt.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -114,21 +113,34 @@ int RemoveLeftoverTemporaryFiles()
         + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")});
 }
 
-bool ReadEntryFile(const QString &fileName, const QString &password, QByteArray *plain,
-                   QString *error)
+QByteArray EntryLabel(const QString &fileName)
+{
+    return fileName.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toUtf8();
+}
+
+bool ReadEntryFile(const QString &fileName, const DiaryKey &key, QByteArray *plain, QString *error)
 {
     QByteArray bytes;
     if (!ReadRegularFile(fileName, &bytes, error))
         return false;
-    *plain = password.isEmpty() ? bytes : DecipherBytes(bytes, password);
-    return true;
+    QString reason;
+    if (key.Open(bytes, EntryLabel(fileName), plain, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1 cannot be opened: %2. Quillary! leaves the file as it is.").arg(fileName, reason);
+    return false;
 }
 
-bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const QString &password,
-                    QString *error)
+bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const DiaryKey &key, QString *error)
 {
-    return WriteFileAtomically(fileName, password.isEmpty() ? plain : EncipherBytes(plain, password),
-                               error);
+    QByteArray bytes;
+    QString reason;
+    if (!key.Seal(plain, EntryLabel(fileName), &bytes, &reason)) {
+        if (error)
+            *error = QStringLiteral("%1 was not written: %2.").arg(fileName, reason);
+        return false;
+    }
+    return WriteFileAtomically(fileName, bytes, error);
 }
 
 bool RemoveEntryFile(const QString &fileName, QString *error)

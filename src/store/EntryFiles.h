@@ -4,9 +4,11 @@
 #include <QDate>
 #include <QString>
 
+#include "store/DiaryKey.h"
+
 // Where entries live and how their bytes travel: one file per date,
 // Entries/yyyymmdd.QYE under the program folder, holding the entry's RTF,
-// enciphered under the password when one is set.
+// enciphered under the password or encrypted under the diary's strong key.
 
 QString EntriesFolder();                       // ProgramFolder() + "Entries/"
 QString EntryFileName(const QDate &date);      // the name an entry of that date has
@@ -22,16 +24,24 @@ bool EntryFileExists(const QDate &date);
 // link) has the entry's name: it is no entry, and is never opened or replaced.
 bool EntryNameTaken(const QDate &date);
 
-// Reads an entry file and gives its plain RTF: deciphered in memory when a
-// password is set.  False with an error text that names the file.
-bool ReadEntryFile(const QString &fileName, const QString &password, QByteArray *plain,
-                   QString *error);
+// Every entry is read and written through these two, under the diary's key
+// (a password converts to the compatible cipher's key).
+//
+// Reads an entry file and gives its plain RTF: deciphered in memory under
+// the key.  False with an error text that names the file; a strongly
+// encrypted entry that was damaged, altered or moved to another date is
+// refused, never given as garbage.
+bool ReadEntryFile(const QString &fileName, const DiaryKey &key, QByteArray *plain, QString *error);
 
-// Writes an entry's plain RTF to its file, enciphered in memory when a
-// password is set: a temporary file in the same folder replaces the old file
-// only once it is complete, so a failed write keeps the previous entry.
-bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const QString &password,
+// Writes an entry's plain RTF to its file, enciphered in memory under the
+// key: a temporary file in the same folder replaces the old file only once
+// it is complete, so a failed write keeps the previous entry.
+bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const DiaryKey &key,
                     QString *error);
+
+// What a strongly encrypted entry is bound to: its file name before the
+// first dot, the eight digits yyyymmdd for every entry.
+QByteArray EntryLabel(const QString &fileName);
 
 // Removes an entry file; a file that is not there is no error.
 bool RemoveEntryFile(const QString &fileName, QString *error);

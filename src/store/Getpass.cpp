@@ -7,6 +7,7 @@
 #include "store/PasswordChange.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kPassphraseBox = 2 * MaxPassphraseLength; // UTF-16 units: 1,024 characters fit
+
 const QString kValidCharacters =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ");
 
@@ -68,8 +71,43 @@ TGetPassword::TGetPassword(QWidget *parent)
     NewPassword->setMaxLength(8);
     NewPassword->installEventFilter(this);
     grid->addWidget(NewPassword, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"), Panel1), 2, 0,
-                    1, 2);
+    HintLabel = new QLabel(QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"), Panel1);
+    HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    grid->addWidget(HintLabel, 2, 0, 1, 2);
+    ConfirmLabel = new QLabel(QStringLiteral("Confirm"), Panel1);
+    ConfirmPassword = new QLineEdit(Panel1);
+    ConfirmPassword->setObjectName(QStringLiteral("ConfirmPassword"));
+    ConfirmPassword->setMaxLength(kPassphraseBox);
+    ConfirmPassword->setEchoMode(QLineEdit::Password);
+    ConfirmPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    grid->addWidget(ConfirmLabel, 3, 0);
+    grid->addWidget(ConfirmPassword, 3, 1);
+    StrongBox = new QCheckBox(QStringLiteral("Strong encryption"), Panel1);
+    StrongBox->setObjectName(QStringLiteral("StrongBox"));
+    grid->addWidget(StrongBox, 4, 0, 1, 2);
+    StrongNote = new QLabel(QStringLiteral("Older versions of Quillary cannot open a diary with strong "
+                                           "encryption."),
+                            Panel1);
+    StrongNote->setObjectName(QStringLiteral("StrongNote"));
+    StrongNote->setWordWrap(true);
+    grid->addWidget(StrongNote, 5, 0, 1, 2);
+    CompatibleNote = new QLabel(QStringLiteral("Without strong encryption the password only keeps casual "
+                                               "readers out and lets older versions of Quillary open the "
+                                               "diary; it does not stop anyone who tries to read it. For "
+                                               "privacy, choose strong encryption."),
+                                Panel1);
+    CompatibleNote->setObjectName(QStringLiteral("CompatibleNote"));
+    CompatibleNote->setWordWrap(true);
+    grid->addWidget(CompatibleNote, 5, 0, 1, 2); // in the same place: one shows at a time
+    StrongNote->setMinimumWidth(320);
+    CompatibleNote->setMinimumWidth(320);
+    // What one mode hides keeps its room, so the dialog keeps its size.
+    for (QWidget *widget : std::initializer_list<QWidget *>{StrongNote, CompatibleNote, ConfirmLabel, ConfirmPassword}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
+    connect(StrongBox, &QCheckBox::toggled, this, &TGetPassword::showMode);
 
     ProcessingLabel = new QLabel(QStringLiteral("Processing new password:"), this);
     ProcessingLabel->setObjectName(QStringLiteral("ProcessingLabel"));
@@ -121,14 +159,40 @@ void TGetPassword::showEvent(QShowEvent *event)
 
 void TGetPassword::FormCreate()
 {
-    if (UserPassword.isEmpty())
+    strongDiary_ = ReadDiarySecurity(IniFile(IniFileName())).strong;
+    if (UserPassword.isEmpty() && !strongDiary_)
         OldPassword->hide();
+    // A passphrase is as long as its owner likes.
+    OldPassword->setMaxLength(strongDiary_ ? kPassphraseBox : 8);
+    // A new diary starts strongly encrypted; a compatible one stays so
+    // unless the box is checked.
+    StrongBox->setChecked(strongDiary_ || UserPassword.isEmpty());
+    showMode();
     (OldPassword->isHidden() ? NewPassword : OldPassword)->setFocus();
+}
+
+void TGetPassword::showMode()
+{
+    const bool strong = StrongBox->isChecked();
+    NewPassword->setMaxLength(strong ? kPassphraseBox : 8);
+    NewPassword->setEchoMode(strong ? QLineEdit::Password : QLineEdit::Normal);
+    NewPassword->setStyleSheet(strong ? QStringLiteral("lineedit-password-character: 42;") : QString());
+    HintLabel->setText(strong ? QStringLiteral("(at least 8 characters of any kind)")
+                              : QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"));
+    ConfirmLabel->setVisible(strong);
+    ConfirmPassword->setVisible(strong);
+    StrongNote->setVisible(strong);
+    CompatibleNote->setVisible(!strong);
+}
+
+DiaryKey TGetPassword::currentKey() const
+{
+    return strongDiary_ ? oldKey_ : DiaryKey(UserPassword);
 }
 
 bool TGetPassword::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == NewPassword && event->type() == QEvent::FocusOut) {
+    if (watched == NewPassword && event->type() == QEvent::FocusOut && !StrongBox->isChecked()) {
         // Leaving the box for another control of this dialog, not the
         // dialog losing the focus to a message.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -158,7 +222,16 @@ void TGetPassword::NewPasswordExit()
 
 bool TGetPassword::checkoldpassword() const
 {
-    return OldPassword->isHidden() || OldPassword->text() == UserPassword;
+    if (OldPassword->isHidden())
+        return true;
+    if (!strongDiary_)
+        return OldPassword->text() == UserPassword;
+    if (OldPassword->text().isEmpty())
+        return false;
+    const QString passphrase = OldPassword->text();
+    const DiaryKey::Parameters parameters = ReadDiarySecurity(IniFile(IniFileName())).parameters;
+    oldKey_ = DeriveWhileWaiting([passphrase, parameters] { return DiaryKey::Derive(passphrase, parameters, nullptr); });
+    return oldKey_.IsStrong();
 }
 
 bool TGetPassword::reportOldPassword()
@@ -178,11 +251,48 @@ void TGetPassword::OkButtonClick()
         ClearButtonClick();
         return;
     }
-    const QString old = UserPassword;
+    if (StrongBox->isChecked()) {
+        if (acceptPassphrase(NewPassword->text()))
+            accept();
+        return;
+    }
     if (!reportOldPassword())
         return;
-    if (ProcessPassword(old, AsStored(NewPassword->text())))
+    if (ProcessPassword(currentKey(), AsStored(NewPassword->text())))
         accept();
+}
+
+bool TGetPassword::acceptPassphrase(const QString &passphrase)
+{
+    const int length = PassphraseLength(passphrase);
+    if (length < MinPassphraseLength || length > MaxPassphraseLength) {
+        ShowInformation(QStringLiteral("A passphrase for strong encryption has 8 to 1,024 characters."));
+        return false;
+    }
+    if (ConfirmPassword->text() != passphrase) {
+        ShowInformation(QStringLiteral("The passphrase and its confirmation differ."));
+        return false;
+    }
+    if (!reportOldPassword())
+        return false;
+    setBusy(true);
+    QString error;
+    DiaryKey newKey;
+    if (strongDiary_) {
+        // The same passphrase again opens the same key: nothing to rewrite.
+        const DiaryKey::Parameters same = oldKey_.StrongParameters();
+        newKey = DeriveWhileWaiting([passphrase, same] { return DiaryKey::Derive(passphrase, same, nullptr); });
+    }
+    if (!newKey.IsStrong())
+        newKey = DeriveWhileWaiting([passphrase, &error] { return DiaryKey::Create(passphrase, &error); });
+    if (!newKey.IsStrong()) {
+        setBusy(false);
+        ShowError(QStringLiteral("Strong encryption could not be set up, because %1. Nothing was changed.")
+                      .arg(error));
+        return false;
+    }
+    ConfirmPassword->clear();
+    return ProcessPassword(currentKey(), newKey);
 }
 
 void TGetPassword::ClearButtonClick()
@@ -191,7 +301,7 @@ void TGetPassword::ClearButtonClick()
         return;
     if (!reportOldPassword())
         return;
-    if (ProcessPassword(UserPassword, QString()))
+    if (ProcessPassword(currentKey(), DiaryKey()))
         accept();
 }
 
@@ -203,17 +313,18 @@ void TGetPassword::setBusy(bool busy)
     Panel1->setVisible(!busy);
 }
 
-bool TGetPassword::ProcessPassword(const QString &oldPassword, const QString &newPassword)
+bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKey)
 {
     setBusy(true);
     Gauge1->setRange(0, CountEntryFiles());
-    if (newPassword == oldPassword) {
-        // Only QY.INI is written again.
-        if (!StorePassword(newPassword)) {
+    if (newKey == oldKey) {
+        // Only QY.INI is written again (a strong key's section is as it was).
+        if (!newKey.IsStrong() && !StorePassword(newKey.Password())) {
             setBusy(false);
             return false;
         }
-        UserPassword = newPassword;
+        UserPassword = newKey.Password();
+        Key = newKey;
         return true;
     }
 
@@ -221,7 +332,7 @@ bool TGetPassword::ProcessPassword(const QString &oldPassword, const QString &ne
     Gauge1->show();
     QString error;
     const PasswordChangeResult result = ChangeEntryPassword(
-        oldPassword, newPassword,
+        oldKey, newKey,
         [this](int done, int) {
             Gauge1->setValue(done);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -231,9 +342,13 @@ bool TGetPassword::ProcessPassword(const QString &oldPassword, const QString &ne
 
     switch (result) {
     case PasswordChangeResult::Changed:
-        // The change run has stored the new password in QY.INI.
-        UserPassword = newPassword;
-        if (UserPassword.isEmpty())
+        // The change run has stored the new key in QY.INI.
+        UserPassword = newKey.Password();
+        Key = newKey;
+        if (newKey.IsStrong())
+            ShowInformation(QStringLiteral("Strong encryption is on. Be sure to remember your passphrase: "
+                                           "without it no one can open the diary, Quillary! included."));
+        else if (UserPassword.isEmpty())
             ShowInformation(QStringLiteral("Password cleared. No password now required."));
         else
             ShowInformation(QStringLiteral("Be sure to write down your new password: ") + UserPassword);

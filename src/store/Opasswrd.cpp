@@ -19,14 +19,24 @@ QString ReadStoredPassword()
     return StoredPassword(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
 }
 
-bool AskOpeningPassword()
+bool AskOpeningPassword(DiaryKey *key)
 {
-    const QString password = ReadStoredPassword();
-    if (password.isEmpty())
+    const DiarySecurity security = ReadDiarySecurity(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
+    if (!security.error.isEmpty()) {
+        ShowError(QStringLiteral("Quillary! cannot open the diary: %1.").arg(security.error));
+        return false;
+    }
+    if (!security.strong && security.password.isEmpty())
         return true;
     TGetOpeningPassword dialog;
-    dialog.ExpectedPassword = password;
-    return dialog.exec() == QDialog::Accepted;
+    dialog.ExpectedPassword = security.password;
+    dialog.Strong = security.strong;
+    dialog.StrongParameters = security.parameters;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (key)
+        *key = dialog.Strong ? dialog.Key : DiaryKey(security.password);
+    return true;
 }
 
 TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
@@ -47,6 +57,13 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     // Typing replaces the text the box starts with.
     Pass->selectAll();
 
+    OpeningLabel = new QLabel(QStringLiteral("Opening the diary..."), this);
+    OpeningLabel->setObjectName(QStringLiteral("OpeningLabel"));
+    OpeningLabel->hide();
+    QSizePolicy keep = OpeningLabel->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    OpeningLabel->setSizePolicy(keep);
+
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setDefault(true);
     CloseButton = new QPushButton(QStringLiteral("Close"), this);
@@ -62,6 +79,7 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(Pass);
+    layout->addWidget(OpeningLabel);
     layout->addLayout(buttons);
     Pass->setFocus();
     FitDialog(this);
@@ -72,6 +90,31 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
 
 void TGetOpeningPassword::OKButtonClick()
 {
+    if (Strong) {
+        // The key is derived once, here, before any entry is read.
+        OpeningLabel->show();
+        OKButton->setEnabled(false);
+        CloseButton->setEnabled(false);
+        const QString passphrase = Pass->text();
+        const DiaryKey::Parameters parameters = StrongParameters;
+        QString error;
+        Key = DeriveWhileWaiting([passphrase, parameters, &error] {
+            return DiaryKey::Derive(passphrase, parameters, &error);
+        });
+        OpeningLabel->hide();
+        OKButton->setEnabled(true);
+        CloseButton->setEnabled(true);
+        if (Key.IsStrong()) {
+            Pass->clear();
+            accept();
+            return;
+        }
+        if (error == QStringLiteral("the passphrase is wrong"))
+            ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
+        else
+            ShowError(QStringLiteral("Quillary! cannot open the diary: %1.").arg(error));
+        return;
+    }
     if (Pass->text() == ExpectedPassword)
         accept();
     else

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+#include "store/DiaryKey.h"
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -10,8 +13,11 @@ class QPushButton;
 QString ReadStoredPassword();
 
 // The opening-password check of start-up: true when no password is stored or
-// the user typed it; false when the user gave up with Close.
-bool AskOpeningPassword();
+// the user typed it; false when the user gave up with Close, or when QY.INI
+// names a key this program cannot make (the reason is shown).  For a strongly
+// encrypted diary the passphrase is checked against QY.INI's key check before
+// any entry is read, and key receives the diary's key.
+bool AskOpeningPassword(DiaryKey *key = nullptr);
 
 // "Quillary! - Password Required"
 class TGetOpeningPassword : public QDialog
@@ -21,10 +27,16 @@ public:
     explicit TGetOpeningPassword(QWidget *parent = nullptr);
 
     QString ExpectedPassword;
+    // A strongly encrypted diary: the passphrase must open the key check of
+    // these parameters; Key holds the diary's key after OK.
+    bool Strong = false;
+    DiaryKey::Parameters StrongParameters;
+    DiaryKey Key;
 
     QLineEdit *Pass = nullptr;
     QPushButton *OKButton = nullptr;
     QPushButton *CloseButton = nullptr;
+    QLabel *OpeningLabel = nullptr; // "Opening the diary..." while the key is derived
 
     // Esc does nothing: only Close ends the prompt, and with it the program.
     void reject() override;

@@ -4,7 +4,6 @@
 #include "base/PasswordCodec.h"
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
-#include "store/Crypt.h"
 #include "store/EntryFiles.h"
 
 #include <QDir>
@@ -18,7 +17,53 @@ namespace {
 const QString kJournal = QStringLiteral("PASSWORD.JNL");
 const QString kNew = QStringLiteral(".newpw");
 const QString kOld = QStringLiteral(".oldpw");
-const QByteArray kJournalTitle = "Quillary password change 1";
+// Version 1 kept the two stored passwords; version 2 the two [Security]
+// sections.  Both are read.
+const QByteArray kJournalTitle1 = "Quillary password change 1";
+const QByteArray kJournalTitle = "Quillary password change 2";
+const QString kSecurity = QStringLiteral("Security");
+
+// A [Security] section as the change writes it: keys to set and to remove.
+struct Security
+{
+    QList<IniValue> values;
+    QStringList removals;
+
+    static Security of(const DiaryKey &key) { return {key.SecurityValues(), key.SecurityRemovals()}; }
+
+    // Version 1: only the stored password.
+    static Security ofStoredPassword(const QString &stored)
+    {
+        return {{{kSecurity, QStringLiteral("Password"), stored}}, DiaryKey().SecurityRemovals()};
+    }
+
+    // One line a key: "Key=value" to set, "-Key" to remove.
+    QByteArray serialized() const
+    {
+        QString text;
+        for (const IniValue &v : values)
+            text += v.key + QLatin1Char('=') + v.value + QLatin1Char('\n');
+        for (const QString &key : removals)
+            text += QLatin1Char('-') + key + QLatin1Char('\n');
+        return text.toUtf8();
+    }
+    static bool parse(const QByteArray &bytes, Security *out)
+    {
+        const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList known = SecurityKeyNames();
+        for (const QString &line : lines) {
+            const bool remove = line.startsWith(QLatin1Char('-'));
+            const QString key = remove ? line.mid(1) : line.section(QLatin1Char('='), 0, 0);
+            if (!known.contains(key))
+                return false;
+            if (remove)
+                out->removals << key;
+            else
+                out->values.append({kSecurity, key, line.section(QLatin1Char('='), 1)});
+        }
+        return true;
+    }
+};
 
 std::function<ChangeStep(int)> &stepHook()
 {
@@ -43,8 +88,8 @@ class Change
 public:
     QString folder = EntriesFolder();
     QStringList files;
-    QString oldStored; // the two passwords as QY.INI stores them
-    QString newStored;
+    Security oldSecurity; // the two [Security] sections
+    Security newSecurity;
     QString error;
     bool crashed = false;
 
@@ -110,12 +155,15 @@ public:
         return true;
     }
 
-    bool writeIni(const QString &stored)
+    bool writeIni(const Security &security)
     {
         IniFile ini(IniFileName());
         if (!before(QStringLiteral("QY.INI could not be written")))
             return false;
-        if (!ini.WriteString(QStringLiteral("Security"), QStringLiteral("Password"), stored)) {
+        QList<IniKey> removed;
+        for (const QString &key : security.removals)
+            removed.append({kSecurity, key});
+        if (!ini.WriteValues(security.values, removed)) {
             error = ini.ErrorString();
             return false;
         }
@@ -129,8 +177,8 @@ public:
             return false;
         QByteArray text = kJournalTitle + '\n';
         text += QByteArray("direction=") + (forward ? "forward" : "back") + '\n';
-        text += "old=" + oldStored.toLatin1().toHex() + '\n';
-        text += "new=" + newStored.toLatin1().toHex() + '\n';
+        text += "old=" + oldSecurity.serialized().toHex() + '\n';
+        text += "new=" + newSecurity.serialized().toHex() + '\n';
         for (const QString &name : files)
             text += "file=" + name.toUtf8() + '\n';
         text += "end\n";
@@ -152,7 +200,8 @@ public:
             return false;
         }
         const QList<QByteArray> lines = file.readAll().split('\n');
-        if (lines.size() < 5 || lines.first() != kJournalTitle || !lines.contains("end")) {
+        const bool version1 = !lines.isEmpty() && lines.first() == kJournalTitle1;
+        if (lines.size() < 5 || (lines.first() != kJournalTitle && !version1) || !lines.contains("end")) {
             error = damaged;
             return false;
         }
@@ -164,10 +213,15 @@ public:
             const QByteArray value = line.mid(eq + 1);
             if (key == "direction") {
                 *forward = value == "forward";
-            } else if (key == "old") {
-                oldStored = QString::fromLatin1(QByteArray::fromHex(value));
-            } else if (key == "new") {
-                newStored = QString::fromLatin1(QByteArray::fromHex(value));
+            } else if (key == "old" || key == "new") {
+                Security &security = key == "old" ? oldSecurity : newSecurity;
+                const QByteArray bytes = QByteArray::fromHex(value);
+                if (version1) {
+                    security = Security::ofStoredPassword(QString::fromLatin1(bytes));
+                } else if (!Security::parse(bytes, &security)) {
+                    error = damaged;
+                    return false;
+                }
             } else if (key == "file") {
                 const QString name = QString::fromUtf8(value);
                 // Only plain entry names in this folder.
@@ -218,7 +272,7 @@ public:
             if (!backwardFile(name))
                 return false;
         }
-        if (!writeIni(oldStored))
+        if (!writeIni(oldSecurity))
             return false;
         syncFolder();
         return true;
@@ -230,7 +284,7 @@ public:
             if (!forwardFile(name))
                 return false;
         }
-        if (!writeIni(newStored))
+        if (!writeIni(newSecurity))
             return false;
         syncFolder();
         return true;
@@ -265,10 +319,6 @@ private:
     int step_ = 0;
 };
 
-QString storedForm(const QString &password)
-{
-    return password.isEmpty() ? QString() : EncryptString(password);
-}
 } // namespace
 
 int CountEntryFiles()
@@ -281,14 +331,19 @@ void SetPasswordChangeHook(std::function<ChangeStep(int step)> hook)
     stepHook() = std::move(hook);
 }
 
-PasswordChangeResult ChangeEntryPassword(const QString &oldPassword, const QString &newPassword,
+PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
                                          const std::function<void(int, int)> &progress,
                                          QString *error)
 {
     CreateFolderPath(EntriesFolder());
     Change change;
-    change.oldStored = storedForm(oldPassword);
-    change.newStored = storedForm(newPassword);
+    change.oldSecurity = Security::of(oldKey);
+    change.newSecurity = Security::of(newKey);
+    if (oldKey.kind() == DiaryKey::Kind::Locked || newKey.kind() == DiaryKey::Kind::Locked) {
+        if (error)
+            *error = QStringLiteral("the diary's key is not at hand");
+        return PasswordChangeResult::NotChanged;
+    }
     const QStringList names = entryNames();
     auto result = [&](PasswordChangeResult r) {
         if (error)
@@ -316,8 +371,16 @@ PasswordChangeResult ChangeEntryPassword(const QString &oldPassword, const QStri
             change.error = QStringLiteral("%1 could not be read: %2").arg(name, file.errorString());
             return discard();
         }
-        const QByteArray plain = oldPassword.isEmpty() ? stored : DecipherBytes(stored, oldPassword);
-        const QByteArray bytes = newPassword.isEmpty() ? plain : EncipherBytes(plain, newPassword);
+        QByteArray plain;
+        QByteArray bytes;
+        QString reason;
+        if (!oldKey.Open(stored, EntryLabel(name), &plain, &reason)
+            || !newKey.Seal(plain, EntryLabel(name), &bytes, &reason)) {
+            change.error = QStringLiteral("%1 could not be read: %2. Move it out of the Entries folder "
+                                          "and try again")
+                               .arg(name, reason);
+            return discard();
+        }
         if (!change.writeNew(name, bytes))
             return change.crashed ? result(PasswordChangeResult::Interrupted) : discard();
         change.files << name;

@@ -3,15 +3,18 @@
 #include <QString>
 #include <functional>
 
-// Rewriting every entry file under a new password, so that a failure or a
-// crash at any point leaves a diary under one password:
+#include "store/DiaryKey.h"
+
+// Rewriting every entry file under a new key (a password, strong encryption
+// or none), so that a failure or a crash at any point leaves a diary under
+// one key:
 //
 //  1. every entry is deciphered and enciphered in memory and written beside
 //     its file as "<name>.newpw" (nothing else changes yet); a failure here
 //     removes those files and nothing has changed;
 //  2. the journal Entries/PASSWORD.JNL records the change (both stored
-//     passwords, every file) - from here on the change is completed;
-//  3. QY.INI gets the new password;
+//     [Security] sections, every file) - from here on the change is completed;
+//  3. QY.INI gets the new [Security] section;
 //  4. each entry is swapped: "<name>" becomes "<name>.oldpw", then
 //     "<name>.newpw" becomes "<name>";
 //  5. the ".oldpw" files and the journal are removed.
@@ -29,10 +32,11 @@ enum class PasswordChangeResult {
     Interrupted, // stopped by the test hook, as a crash would stop it
 };
 
-// Rewrites every entry file from oldPassword to newPassword and stores
-// newPassword in QY.INI.  progress(done, total) is called after each entry is
-// prepared.  On any result but Changed, error says which file failed and why.
-PasswordChangeResult ChangeEntryPassword(const QString &oldPassword, const QString &newPassword,
+// Rewrites every entry file from oldKey to newKey and stores newKey's
+// [Security] section in QY.INI.  progress(done, total) is called after each
+// entry is prepared.  On any result but Changed, error says which file failed
+// and why (an entry that the old key cannot open stops the change).
+PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
                                          const std::function<void(int, int)> &progress,
                                          QString *error);
 

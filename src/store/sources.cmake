@@ -1,6 +1,7 @@
 # Sources of src/store
 target_sources(quillary_core PRIVATE
   store/Crypt.cpp store/Crypt.h
+  store/DiaryKey.cpp store/DiaryKey.h
   store/EntryFiles.cpp store/EntryFiles.h
   store/PasswordChange.cpp store/PasswordChange.h
   store/XBaseTable.cpp store/XBaseTable.h
@@ -12,3 +13,8 @@ target_sources(quillary_gui PRIVATE
   store/Opasswrd.cpp store/Opasswrd.h
   store/Warn.cpp store/Warn.h
 )
+
+# libsodium: the strong encryption of entries (Argon2id, XChaCha20-Poly1305).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+target_link_libraries(quillary_core PUBLIC PkgConfig::SODIUM)

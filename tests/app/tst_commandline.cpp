@@ -8,6 +8,7 @@
 #include "base/IniFile.h"
 #include "base/PasswordCodec.h"
 #include "output/EntrySearch.h"
+#include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 
 #include <QCryptographicHash>
@@ -75,7 +76,7 @@ class TestCommandLine : public QObject
         return r;
     }
 
-    void entry(const QDate &date, const QByteArray &body, const QString &password = QString())
+    void entry(const QDate &date, const QByteArray &body, const DiaryKey &password = DiaryKey())
     {
         CreateFolderPath(EntriesFolder());
         QVERIFY(WriteEntryFile(EntryFileName(date), Rtf(body), password, nullptr));
@@ -192,6 +193,26 @@ private slots:
         QVERIFY(wrong.err.contains(QStringLiteral("wrong password")));
         QCOMPARE(run({QStringLiteral("search"), QStringLiteral("plans")}, "TULIP 7").out,
                  QStringLiteral("2024-03-05\tSecret plans.\n"));
+    }
+
+    void passphraseOfAStronglyEncryptedDiary()
+    {
+        diary.reset();
+        diary = std::make_unique<TempProgramFolder>();
+        SetStrongLimitsForTests(1, 8192); // the program reads whatever limits QY.INI names
+        QString error;
+        const DiaryKey key = DiaryKey::Create(QStringLiteral("Fünf ärzte im Tal"), &error);
+        QVERIFY2(key.IsStrong(), qPrintable(error));
+        entry(QDate(2024, 3, 5), "Strong secret.", key);
+        QVERIFY(IniFile(diary->file(QStringLiteral("QY.INI"))).WriteValues(key.SecurityValues()));
+        const Run right = run({QStringLiteral("search"), QStringLiteral("secret")},
+                              QStringLiteral("Fünf ärzte im Tal\n").toUtf8());
+        QCOMPARE(right.status, 0);
+        QCOMPARE(right.out, QStringLiteral("2024-03-05\tStrong secret.\n"));
+        const Run wrong = run({QStringLiteral("show"), QStringLiteral("2024-03-05")}, "fuenf\n");
+        QCOMPARE(wrong.status, 2);
+        QVERIFY(wrong.err.contains(QStringLiteral("wrong password")));
+        QCOMPARE(wrong.out, QString());
     }
 };
 

@@ -170,6 +170,19 @@ private slots:
         QCOMPARE(ini.ReadString(section, key, "default"), QString(value).replace('\r', ' ').replace('\n', ' '));
     }
 
+    // Removed keys go in the same replacement as the written ones; other
+    // lines, comments and sections stay.
+    void writeAndRemove()
+    {
+        TempProgramFolder folder;
+        QVERIFY(folder.write("QY.INI", Fixture));
+        IniFile ini(folder.file("QY.INI"));
+        QVERIFY(ini.WriteValues({{"Security", "Cipher", "2"}}, {{"security", "Password"}, {"Icons", "Missing"}}));
+        QCOMPARE(folder.read("QY.INI"),
+                 replaced(Fixture, "  PASSWORD = \xC2\xC9\xC4\x7C\xE6  \r\n", "Cipher=2\r\n"));
+        QVERIFY(ini.ReadBytes("Security", "Password").isNull());
+    }
+
     // Text the older program's code page holds keeps its bytes; text it
     // cannot hold is UTF-8 and comes back as it was written, never as "?".
     void textInAndOutOfTheCodePage_data()

@@ -9,6 +9,7 @@
 #include "richtext/WPRichText.h"
 #include "store/Convnot.h"
 #include "store/Crypt.h"
+#include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"
 
@@ -110,11 +111,19 @@ private slots:
         QTest::newRow("FoxPro, password") << "fox" << QStringLiteral("Open 12");
         QTest::newRow("Visual FoxPro, no password") << "vfp" << QString();
         QTest::newRow("Visual FoxPro, password") << "vfp" << QStringLiteral("abc");
+        QTest::newRow("FoxPro, strong encryption") << "fox" << QStringLiteral("strong:");
     }
     void convertsEveryLiveRecord()
     {
         QFETCH(QString, table);
         QFETCH(QString, password);
+        static const DiaryKey strong = [] {
+            SetStrongLimitsForTests(1, 8192);
+            const DiaryKey made = DiaryKey::Create(QStringLiteral("converted passphrase"), nullptr);
+            SetStrongLimitsForTests(0, 0);
+            return made;
+        }();
+        const DiaryKey key = password == "strong:" ? strong : DiaryKey(password);
         copyFixture(table);
         messages->answers << true;
 
@@ -135,7 +144,7 @@ private slots:
             }
         });
         watch.start(0);
-        QVERIFY(PerformConversion(password));
+        QVERIFY(PerformConversion(key));
         watch.stop();
 
         QCOMPARE(messages->texts(), QStringList{kQuestion});
@@ -162,7 +171,12 @@ private slots:
         QCOMPARE(files, wantedFiles);
         for (auto it = expected.begin(); it != expected.end(); ++it) {
             const QByteArray bytes = folder->read("Entries/" + it.key());
-            QCOMPARE(bytes, password.isEmpty() ? it.value() : EncipherBytes(it.value(), password));
+            QByteArray plain;
+            if (key.IsStrong())
+                QVERIFY(bytes.startsWith("QYX1") && ReadEntryFile(EntriesFolder() + it.key(), key, &plain, nullptr)
+                        && plain == it.value());
+            else
+                QCOMPARE(bytes, password.isEmpty() ? it.value() : EncipherBytes(it.value(), password));
         }
         verifyOldFilesUntouched(table);
         QVERIFY(QTest::qWaitFor([] {

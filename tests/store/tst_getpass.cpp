@@ -14,6 +14,7 @@
 #include "store/Warn.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemWatcher>
@@ -88,6 +89,7 @@ class TestGetPassword : public QObject
 private slots:
     void init()
     {
+        SetStrongLimitsForTests(1, 8192);
         folder = std::make_unique<TempProgramFolder>();
         messages = std::make_unique<MessageRecorder>();
         SetScreenFacts(QSize(1280, 1024), 96);
@@ -99,6 +101,7 @@ private slots:
         folder.reset();
         UnpinClock();
         SetScreenFacts(QSize(), 0);
+        SetStrongLimitsForTests(0, 0);
     }
 
     void dialogLayout_data()
@@ -123,8 +126,29 @@ private slots:
             QVERIFY(dialog.OldPassword->geometry().contains(dialog.NoneLabel->geometry().center()));
         QCOMPARE(dialog.OldPassword->echoMode(), QLineEdit::Password);
         QCOMPARE(dialog.OldPassword->maxLength(), 8);
-        QCOMPARE(dialog.NewPassword->echoMode(), QLineEdit::Normal);
-        QCOMPARE(dialog.NewPassword->maxLength(), 8);
+        // A new diary is offered strong encryption; a compatible one keeps
+        // its cipher unless the box is checked.
+        const bool strong = password.isEmpty();
+        QCOMPARE(dialog.StrongBox->text(), QStringLiteral("Strong encryption"));
+        QCOMPARE(dialog.StrongBox->isChecked(), strong);
+        QCOMPARE(dialog.NewPassword->echoMode(), strong ? QLineEdit::Password : QLineEdit::Normal);
+        QCOMPARE(dialog.NewPassword->maxLength(), strong ? 2048 : 8);
+        QCOMPARE(dialog.ConfirmPassword->isVisible(), strong);
+        QCOMPARE(dialog.ConfirmPassword->echoMode(), QLineEdit::Password);
+        QCOMPARE(dialog.StrongNote->isVisible(), strong);
+        QVERIFY(dialog.StrongNote->text().contains("Older versions of Quillary cannot open"));
+        QCOMPARE(dialog.CompatibleNote->isVisible(), !strong);
+        QVERIFY(dialog.CompatibleNote->text().contains("does not stop anyone who tries"));
+        // The compatible mode is one click away, and back.
+        const QSize size = dialog.size();
+        dialog.StrongBox->setChecked(!strong);
+        QCOMPARE(dialog.NewPassword->maxLength(), strong ? 8 : 2048);
+        QCOMPARE(dialog.ConfirmPassword->isVisible(), !strong);
+        QCOMPARE(dialog.HintLabel->text(), strong ? QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)")
+                                                  : QStringLiteral("(at least 8 characters of any kind)"));
+        dialog.StrongBox->setChecked(strong);
+        QCOMPARE(dialog.NewPassword->echoMode(), strong ? QLineEdit::Password : QLineEdit::Normal);
+        QCOMPARE(dialog.size(), size);
         QVERIFY(dialog.Panel1->isVisible());
         QVERIFY(!dialog.Gauge1->isVisible());
         QCOMPARE(dialog.ProcessingLabel->text(), QStringLiteral("Processing new password:"));
@@ -179,6 +203,7 @@ private slots:
         auto owned = dialogFor(current);
         TGetPassword &dialog = *owned;
         dialog.show();
+        dialog.StrongBox->setChecked(false); // the compatible cipher
         dialog.OldPassword->setText(typedOld);
         dialog.NewPassword->setText(typedNew);
         (clear ? dialog.ClearButton : dialog.OKButton)->click();
@@ -196,6 +221,108 @@ private slots:
         QVERIFY(!QFileInfo::exists(ErasemeFileName()));
     }
 
+    // Strong encryption: the passphrase's rules, the old password, then
+    // every entry and QY.INI under the new key.
+    void strongPassphrase_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("typedOld");
+        QTest::addColumn<QString>("typedNew");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("shown");
+        const QString on = "Strong encryption is on. Be sure to remember your passphrase: without it no one "
+                           "can open the diary, Quillary! included.";
+        QTest::newRow("new diary") << "" << "" << "eight ch" << "eight ch" << on;
+        QTest::newRow("any characters") << "" << "" << "Grö\u00DFe \U0001F40E!" << "Grö\u00DFe \U0001F40E!" << on;
+        QTest::newRow("too short") << "" << "" << "seven c" << "seven c"
+                                   << "A passphrase for strong encryption has 8 to 1,024 characters.";
+        QTest::newRow("too long") << "" << "" << QString(1025, 'x') << QString(1025, 'x')
+                                  << "A passphrase for strong encryption has 8 to 1,024 characters.";
+        QTest::newRow("confirmation differs") << "" << "" << "eight ch" << "eight cH"
+                                              << "The passphrase and its confirmation differ.";
+        QTest::newRow("from compatible") << "abc" << "abc" << QString(1024, 'y') << QString(1024, 'y') << on;
+        QTest::newRow("from compatible, wrong old") << "abc" << "abd" << "eight ch" << "eight ch"
+                                                    << "Previous password is incorrect";
+    }
+    void strongPassphrase()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, typedOld);
+        QFETCH(QString, typedNew);
+        QFETCH(QString, confirm);
+        QFETCH(QString, shown);
+        auto owned = dialogFor(current);
+        TGetPassword &dialog = *owned;
+        dialog.show();
+        const QByteArray ini = folder->read("QY.INI");
+        dialog.StrongBox->setChecked(true);
+        dialog.OldPassword->setText(typedOld);
+        dialog.NewPassword->setText(typedNew);
+        dialog.ConfirmPassword->setText(confirm);
+        dialog.OKButton->click();
+        QCOMPARE(messages->texts(), QStringList{shown});
+        const bool changed = dialog.result() == QDialog::Accepted;
+        QCOMPARE(changed, shown.startsWith("Strong encryption is on"));
+        if (!changed) {
+            QVERIFY(dialog.isVisible() && dialog.OKButton->isEnabled());
+            QCOMPARE(folder->read("QY.INI"), ini);
+            verifyEntries(current);
+            return;
+        }
+        QVERIFY(dialog.Key.IsStrong());
+        QCOMPARE(dialog.UserPassword, QString());
+        const DiarySecurity security = ReadDiarySecurity(IniFile(IniFileName()));
+        QVERIFY(security.strong);
+        QVERIFY(DiaryKey::Derive(typedNew, security.parameters, nullptr) == dialog.Key);
+        QVERIFY(!folder->read("QY.INI").contains("Password"));
+        QCOMPARE(IniFile(IniFileName()).ReadInteger("Default Font", "Size", 0), 14);
+        for (auto it = kEntries.begin(); it != kEntries.end(); ++it) {
+            QByteArray plain;
+            QVERIFY(folder->read("Entries/" + it.key()).startsWith("QYX1"));
+            QVERIFY(ReadEntryFile(EntriesFolder() + it.key(), dialog.Key, &plain, nullptr));
+            QCOMPARE(plain, it.value());
+        }
+    }
+
+    // Compatible -> strong -> none -> strong through the dialog: a strong
+    // diary asks for its passphrase (masked, any length) before it changes.
+    void strongDiaryChangesAndClears()
+    {
+        prepare("abc");
+        auto run = [&](const QString &current, bool strong, const QString &typedOld, const QString &typedNew,
+                       bool clear) {
+            TGetPassword dialog;
+            dialog.UserPassword = current;
+            dialog.show();
+            dialog.StrongBox->setChecked(strong);
+            dialog.OldPassword->setText(typedOld);
+            dialog.NewPassword->setText(typedNew);
+            dialog.ConfirmPassword->setText(typedNew);
+            (clear ? dialog.ClearButton : dialog.OKButton)->click();
+            return std::make_pair(dialog.result() == QDialog::Accepted, dialog.Key);
+        };
+        QVERIFY(run("abc", true, "abc", "first passphrase", false).first);
+        {
+            TGetPassword dialog;
+            dialog.show();
+            QVERIFY(dialog.OldPassword->isVisible());
+            QCOMPARE(dialog.OldPassword->maxLength(), 2048);
+            QVERIFY(dialog.StrongBox->isChecked());
+        }
+        messages->messages.clear();
+        QVERIFY(!run("", true, "first passphrasE", "", true).first);
+        QCOMPARE(messages->texts(), QStringList{"Previous password is incorrect"});
+        QVERIFY(run("", true, "first passphrase", "", true).first);
+        QCOMPARE(messages->last(), QStringLiteral("Password cleared. No password now required."));
+        verifyEntries(QString());
+        QVERIFY(!folder->read("QY.INI").contains("Cipher"));
+        const auto last = run("", true, "", "second passphrase", false);
+        QVERIFY(last.first && last.second.IsStrong());
+        QByteArray plain;
+        QVERIFY(ReadEntryFile(EntriesFolder() + "19990305.QYE", last.second, &plain, nullptr));
+        QCOMPARE(plain, kEntries.value("19990305.QYE"));
+    }
+
     // Leaving the new-password box checks its characters; Enter in the box
     // goes straight to OK.
     void characterCheck()
@@ -205,6 +332,7 @@ private slots:
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.StrongBox->setChecked(false);
         dialog.NewPassword->setFocus();
         QTest::keyClicks(dialog.NewPassword, "ab-c");
         QTest::keyClick(dialog.NewPassword, Qt::Key_Tab);
@@ -310,6 +438,7 @@ private slots:
                     QTimer::singleShot(0, answer);
             } else if (auto *dialog = qobject_cast<TGetPassword *>(modal)) {
                 seen << (screen->EntryChanged() ? "dialog, entry unsaved" : "dialog, entry saved");
+                dialog->StrongBox->setChecked(false);
                 dialog->NewPassword->setText("SECRET");
                 dialog->OKButton->click();
             } else if (modal) {

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "base/IniFile.h"
 #include "base/PasswordCodec.h"
+#include "store/DiaryKey.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,6 +125,69 @@ private slots:
         QCOMPARE(messages.texts(), QStringList(wrongTries.size(), "Sorry, that is the wrong password"));
         for (const auto &message : messages.messages)
             QCOMPARE(message.first, MessageKind::Information);
+    }
+
+    // A strongly encrypted diary: the passphrase (masked, any length) must
+    // open QY.INI's key check; a wrong one is refused as a wrong password is.
+    void strongPassphrase_data()
+    {
+        QTest::addColumn<QStringList>("wrongTries");
+        QTest::addColumn<bool>("giveUp");
+        QTest::newRow("right passphrase") << QStringList() << false;
+        QTest::newRow("wrong, then right") << QStringList{"open the diary", "x"} << false;
+        QTest::newRow("wrong, then Close") << QStringList{"Open Me"} << true;
+    }
+    void strongPassphrase()
+    {
+        QFETCH(QStringList, wrongTries);
+        QFETCH(bool, giveUp);
+        TempProgramFolder folder;
+        const QString passphrase = QStringLiteral("Open the diary, \U0001F511 a long passphrase of more than eight");
+        SetStrongLimitsForTests(1, 8192);
+        const DiaryKey key = DiaryKey::Create(passphrase, nullptr);
+        SetStrongLimitsForTests(0, 0);
+        QVERIFY(IniFile(folder.file("QY.INI")).WriteValues(key.SecurityValues()));
+        MessageRecorder messages;
+        bool masked = false;
+        QString noticeText;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<TGetOpeningPassword *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            masked = dialog->Pass->echoMode() == QLineEdit::Password && dialog->Pass->maxLength() >= 1024;
+            noticeText = dialog->OpeningLabel->text();
+            for (const QString &attempt : wrongTries) {
+                dialog->Pass->setText(attempt);
+                dialog->OKButton->click();
+            }
+            if (giveUp) {
+                dialog->CloseButton->click();
+            } else {
+                dialog->Pass->setText(passphrase);
+                dialog->OKButton->click();
+            }
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected); // never leave the test hanging
+        });
+        DiaryKey opened;
+        QCOMPARE(AskOpeningPassword(&opened), !giveUp);
+        QVERIFY(masked);
+        QCOMPARE(noticeText, QStringLiteral("Opening the diary..."));
+        QCOMPARE(messages.texts(), QStringList(wrongTries.size(), "Sorry, that is the wrong password"));
+        QCOMPARE(opened.IsStrong(), !giveUp);
+        if (!giveUp)
+            QVERIFY(opened == key);
+    }
+
+    void unusableSecuritySectionIsRefused()
+    {
+        TempProgramFolder folder;
+        QVERIFY(folder.write("QY.INI", "[Security]\r\nCipher=2\r\nSalt=00\r\n"));
+        MessageRecorder messages;
+        QVERIFY(!AskOpeningPassword());
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().first, MessageKind::Error);
+        QVERIFY2(messages.last().contains("[Security] section of QY.INI is damaged"), qPrintable(messages.last()));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "base/IniFile.h"
 #include "base/Preferences.h"
 #include "store/Crypt.h"
+#include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"
 
@@ -40,6 +41,38 @@ public:
     ~HookGuard() { SetPasswordChangeHook(nullptr); }
 };
 
+// The key a row names: empty for none, "pw:X" for the compatible password X,
+// "strong:X" for a strong key of the passphrase X (made once per test, with
+// small limits that only tests use).
+DiaryKey keyFor(const QString &spec)
+{
+    static QMap<QString, DiaryKey> strong;
+    if (spec.startsWith("pw:"))
+        return DiaryKey(spec.mid(3));
+    if (!spec.startsWith("strong:"))
+        return DiaryKey();
+    if (!strong.contains(spec)) {
+        SetStrongLimitsForTests(1, 8192);
+        strong.insert(spec, DiaryKey::Create(spec.mid(7), nullptr));
+        SetStrongLimitsForTests(0, 0);
+    }
+    return strong.value(spec);
+}
+
+// Whether QY.INI's [Security] section is the key's.
+bool iniHolds(const DiaryKey &key)
+{
+    const DiarySecurity security = ReadDiarySecurity(IniFile(IniFileName()));
+    if (!security.error.isEmpty() || security.strong != key.IsStrong())
+        return false;
+    if (!key.IsStrong())
+        return security.password == key.Password();
+    const IniFile ini(IniFileName());
+    return security.parameters.check == key.StrongParameters().check
+        && security.parameters.salt == key.StrongParameters().salt
+        && ini.ReadBytes("Security", "Password").isNull();
+}
+
 // Every file under the program folder with its bytes.
 QMap<QString, QByteArray> filesOnDisk()
 {
@@ -58,26 +91,28 @@ class TestPasswordChange : public QObject
 {
     Q_OBJECT
 
-    void setUpDiary(const QString &password)
+    void setUpDiary(const DiaryKey &key)
     {
         QVERIFY(QDir().mkpath(EntriesFolder()));
         const auto entries = plainEntries();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             QString error;
-            QVERIFY2(WriteEntryFile(EntriesFolder() + it.key(), it.value(), password, &error),
+            QVERIFY2(WriteEntryFile(EntriesFolder() + it.key(), it.value(), key, &error),
                      qPrintable(error));
         }
         IniFile ini(IniFileName());
         QVERIFY(ini.WriteString("Default Font", "Name", "Arial"));
-        QVERIFY(ini.WriteString("Security", "Password",
-                                password.isEmpty() ? QString() : EncryptString(password)));
+        QList<IniKey> removed;
+        for (const QString &name : key.SecurityRemovals())
+            removed.append({"Security", name});
+        QVERIFY(ini.WriteValues(key.SecurityValues(), removed));
     }
 
-    // The diary opens under the password QY.INI holds, every entry readable
-    // and nothing else left in Entries.
-    void verifyOnePassword(const QString &expected)
+    // The diary opens under the key QY.INI holds, every entry readable and
+    // nothing else left in Entries.
+    void verifyOnePassword(const DiaryKey &expected)
     {
-        QCOMPARE(storedPassword(), expected);
+        QVERIFY(iniHolds(expected));
         const auto entries = plainEntries();
         QStringList names = QDir(EntriesFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QStringList wanted = entries.keys();
@@ -93,10 +128,10 @@ class TestPasswordChange : public QObject
         QCOMPARE(IniFile(IniFileName()).ReadString("Default Font", "Name", QString()), QStringLiteral("Arial"));
     }
 
-    // When both passwords are set, no plain entry is ever on disk.
-    void verifyNoPlainText(const QString &oldPassword, const QString &newPassword)
+    // When both keys are set, no plain entry is ever on disk.
+    void verifyNoPlainText(const DiaryKey &oldKey, const DiaryKey &newKey)
     {
-        if (oldPassword.isEmpty() || newPassword.isEmpty())
+        if (oldKey.kind() == DiaryKey::Kind::None || newKey.kind() == DiaryKey::Kind::None)
             return;
         const auto onDisk = filesOnDisk();
         for (const QByteArray &plain : plainEntries()) {
@@ -107,19 +142,28 @@ class TestPasswordChange : public QObject
 
     void addRows()
     {
-        QTest::addColumn<QString>("oldPassword");
-        QTest::addColumn<QString>("newPassword");
-        QTest::newRow("set") << QString() << QStringLiteral("SECRET");
-        QTest::newRow("change") << QStringLiteral("abc") << QStringLiteral("New 12");
-        QTest::newRow("clear") << QStringLiteral("Old Pw") << QString();
+        QTest::addColumn<QString>("oldSpec");
+        QTest::addColumn<QString>("newSpec");
+        QTest::newRow("set") << QString() << QStringLiteral("pw:SECRET");
+        QTest::newRow("change") << QStringLiteral("pw:abc") << QStringLiteral("pw:New 12");
+        QTest::newRow("clear") << QStringLiteral("pw:Old Pw") << QString();
+        // Compatible -> strong -> none -> strong, and the other moves.
+        QTest::newRow("compatible to strong") << QStringLiteral("pw:abc") << QStringLiteral("strong:first passphrase");
+        QTest::newRow("strong to none") << QStringLiteral("strong:first passphrase") << QString();
+        QTest::newRow("none to strong") << QString() << QStringLiteral("strong:second passphrase");
+        QTest::newRow("strong to strong") << QStringLiteral("strong:first passphrase")
+                                          << QStringLiteral("strong:second passphrase");
+        QTest::newRow("strong to compatible") << QStringLiteral("strong:second passphrase") << QStringLiteral("pw:XYZ");
     }
 
 private slots:
     void changeRewritesEveryEntry_data() { addRows(); }
     void changeRewritesEveryEntry()
     {
-        QFETCH(QString, oldPassword);
-        QFETCH(QString, newPassword);
+        QFETCH(QString, oldSpec);
+        QFETCH(QString, newSpec);
+        const DiaryKey oldPassword = keyFor(oldSpec);
+        const DiaryKey newPassword = keyFor(newSpec);
         TempProgramFolder folder;
         setUpDiary(oldPassword);
         QCOMPARE(CountEntryFiles(), 4);
@@ -138,7 +182,11 @@ private slots:
         const auto entries = plainEntries();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             const QByteArray bytes = folder.read("Entries/" + it.key());
-            QCOMPARE(bytes, newPassword.isEmpty() ? it.value() : EncipherBytes(it.value(), newPassword));
+            if (newPassword.IsStrong())
+                QVERIFY(bytes.startsWith("QYX1"));
+            else
+                QCOMPARE(bytes, newPassword.Password().isEmpty() ? it.value()
+                                                                  : EncipherBytes(it.value(), newPassword.Password()));
         }
         QVERIFY(!QFileInfo::exists(ErasemeFileName()));
     }
@@ -148,8 +196,10 @@ private slots:
     void interruptedAtEveryStep_data() { addRows(); }
     void interruptedAtEveryStep()
     {
-        QFETCH(QString, oldPassword);
-        QFETCH(QString, newPassword);
+        QFETCH(QString, oldSpec);
+        QFETCH(QString, newSpec);
+        const DiaryKey oldPassword = keyFor(oldSpec);
+        const DiaryKey newPassword = keyFor(newSpec);
         bool completed = false;
         for (int crashAt = 0; !completed; ++crashAt) {
             QVERIFY(crashAt < 100);
@@ -177,11 +227,11 @@ private slots:
                 }
                 QString error;
                 QVERIFY2(RecoverPasswordChange(&error), qPrintable(error));
-                const QString now = storedPassword();
-                QVERIFY(now == oldPassword || now == newPassword);
-                verifyOnePassword(now);
+                const bool isNew = iniHolds(newPassword);
+                QVERIFY(isNew || iniHolds(oldPassword));
+                verifyOnePassword(isNew ? newPassword : oldPassword);
                 if (completed)
-                    QCOMPARE(now, newPassword);
+                    QVERIFY(isNew);
                 if (!recoveryInterrupted || completed)
                     break;
             }
@@ -194,8 +244,10 @@ private slots:
     void failureAtEveryStepRollsBack_data() { addRows(); }
     void failureAtEveryStepRollsBack()
     {
-        QFETCH(QString, oldPassword);
-        QFETCH(QString, newPassword);
+        QFETCH(QString, oldSpec);
+        QFETCH(QString, newSpec);
+        const DiaryKey oldPassword = keyFor(oldSpec);
+        const DiaryKey newPassword = keyFor(newSpec);
         int steps = 0;
         {
             TempProgramFolder folder;
@@ -274,6 +326,41 @@ private slots:
         QVERIFY(!RecoverPasswordChange(&error));
         QVERIFY2(error.contains("PASSWORD.JNL"), qPrintable(error));
         QVERIFY(QFileInfo::exists(folder.file("Entries/PASSWORD.JNL")));
+    }
+
+    // An entry the strong key cannot open (damaged, altered or moved) stops
+    // the change before anything changes, and the error names it.
+    void damagedStrongEntryStopsTheChange()
+    {
+        TempProgramFolder folder;
+        const DiaryKey key = keyFor("strong:first passphrase");
+        setUpDiary(key);
+        QVERIFY(QFile::rename(folder.file("Entries/19990305.QYE"), folder.file("Entries/19990307.QYE")));
+        const auto before = filesOnDisk();
+        QString error;
+        QCOMPARE(ChangeEntryPassword(key, DiaryKey(), nullptr, &error), PasswordChangeResult::NotChanged);
+        QVERIFY2(error.startsWith("19990307.QYE could not be read: it was damaged or altered"), qPrintable(error));
+        QCOMPARE(filesOnDisk(), before);
+    }
+
+    // A journal of the earlier form, with the two stored passwords, is
+    // still completed.
+    void earlierJournalIsCompleted()
+    {
+        TempProgramFolder folder;
+        setUpDiary("abc");
+        const auto entries = plainEntries();
+        QByteArray journal = "Quillary password change 1\ndirection=forward\n";
+        journal += "old=" + EncryptString("abc").toLatin1().toHex() + "\n";
+        journal += "new=" + EncryptString("XYZ").toLatin1().toHex() + "\n";
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            QVERIFY(WriteEntryFile(EntriesFolder() + it.key() + ".newpw", it.value(), "XYZ", nullptr));
+            journal += "file=" + it.key().toUtf8() + "\n";
+        }
+        QVERIFY(folder.write("Entries/PASSWORD.JNL", journal + "end\n"));
+        QString error;
+        QVERIFY2(RecoverPasswordChange(&error), qPrintable(error));
+        verifyOnePassword("XYZ");
     }
 
     void nothingToRecoverChangesNothing()

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class IniFile;
+struct IniValue;
+
+// How the entries of a diary are kept on disk, and the key that opens them:
+//
+//  - None: each entry file holds its plain RTF;
+//  - Compatible: the older program's cipher under a short password (keeps
+//    casual readers out, lets older diaries open; it resists no one who
+//    tries);
+//  - Strong: XChaCha20-Poly1305 under a key derived from a passphrase with
+//    Argon2id, as docs/encryption.md describes;
+//  - Locked: the diary is strongly encrypted but its key is not at hand;
+//    nothing can be read or written with it.
+//
+// Every entry read or written goes through one of these (EntryFiles.h).
+// Copies share the key: a strong key lives in locked, guarded memory and is
+// wiped when the last copy goes.
+class DiaryKey
+{
+public:
+    enum class Kind { None, Compatible, Strong, Locked };
+
+    // Salt and Argon2id limits of a strong key, and its key check, as
+    // QY.INI's [Security] section keeps them.
+    struct Parameters
+    {
+        QByteArray salt;      // 16 bytes
+        quint64 opsLimit = 0;
+        quint64 memLimit = 0; // bytes
+        QByteArray check;     // nonce(24) || sealed "Quillary"
+    };
+
+    DiaryKey() = default; // None
+    // The compatible cipher under a password; None when it is empty.
+    DiaryKey(const QString &password); // NOLINT: a password is a key
+    DiaryKey(const char *password);    // NOLINT
+
+    // A strong key from a passphrase with stored parameters; Locked (error
+    // set) when it does not open their key check: the wrong passphrase.
+    static DiaryKey Derive(const QString &passphrase, const Parameters &parameters, QString *error);
+    // A new strong key: a fresh salt, the program's limits and a new check.
+    static DiaryKey Create(const QString &passphrase, QString *error);
+    static DiaryKey Locked();
+
+    Kind kind() const { return kind_; }
+    bool IsStrong() const { return kind_ == Kind::Strong; }
+    QString Password() const { return password_; } // Compatible only
+    const Parameters &StrongParameters() const { return parameters_; }
+
+    // The bytes of an entry file for plain RTF, and back.  label is what
+    // names the entry: its file name before the extension ("20240102").
+    // False with a reason (that does not name the file) on failure; a
+    // strong entry that was altered, cut short or renamed never opens.
+    bool Seal(const QByteArray &plain, const QByteArray &label, QByteArray *stored, QString *reason) const;
+    bool Open(const QByteArray &stored, const QByteArray &label, QByteArray *plain, QString *reason) const;
+
+    // Whether two keys give the same files: the same kind and password, or
+    // the same strong key.
+    bool operator==(const DiaryKey &other) const;
+
+    // QY.INI's [Security] keys for this key: the values to write and the
+    // keys to remove (Locked has none).
+    QList<IniValue> SecurityValues() const;
+    QStringList SecurityRemovals() const;
+
+private:
+    struct Memory;
+
+    Kind kind_ = Kind::None;
+    QString password_;
+    Parameters parameters_;
+    std::shared_ptr<const Memory> key_;
+};
+
+// The [Security] section of QY.INI: which cipher the diary is under.
+struct DiarySecurity
+{
+    bool strong = false;
+    QString password;              // the compatible password, decoded
+    DiaryKey::Parameters parameters; // strong only
+    QString error;                 // a section this program cannot use
+};
+DiarySecurity ReadDiarySecurity(const IniFile &ini);
+
+// The section's keys, in the order a new file gets them.
+QStringList SecurityKeyNames();
+
+// The limits a new strong key gets: at least libsodium's "moderate".
+quint64 StrongOpsLimit();
+quint64 StrongMemLimit();
+
+// Passphrases of strong keys: 8 to 1,024 characters of any kind.
+constexpr int MinPassphraseLength = 8;
+constexpr int MaxPassphraseLength = 1024;
+int PassphraseLength(const QString &passphrase); // in characters, not UTF-16 units
+
+// Runs a key derivation (about a second at the program's limits) on a worker
+// thread while the windows keep painting; user input waits.
+DiaryKey DeriveWhileWaiting(const std::function<DiaryKey()> &derive);
+
+// For tests only: smaller limits for new keys (0, 0 restores the program's),
+// and a source of the random bytes (salts and nonces) instead of libsodium's.
+void SetStrongLimitsForTests(quint64 opsLimit, quint64 memLimit);
+void SetRandomBytesForTests(std::function<QByteArray(int size)> source);
