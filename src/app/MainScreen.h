@@ -204,6 +204,13 @@ public:
     // measures itself.
     void ParagraphSetupButtonClick();
     void mnuDefaultFontClick();
+    // Edit menu: a table at the caret, and rows and columns of the table
+    // the caret is in (offered only there).
+    void InsertTable1Click();
+    void InsertRow1Click();
+    void DeleteRow1Click();
+    void InsertColumn1Click();
+    void DeleteColumn1Click();
     // True when the key was Delete or Tab, or the copy key with text
     // selected (the entry is then marked changed, as Copy does); the editor
     // handles the key afterwards all the same.  A paste marks the entry

@@ -3,12 +3,16 @@
 
 #include "app/MainScreen.h"
 
+#include <QSpinBox>
+
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "controls/Graphp.h"
 #include "richtext/InkGlyph.h"
 #include "richtext/WPFontDialog.h"
 #include "richtext/WPRichText.h"
+#include "richtext/WPTableDialog.h"
+#include "base/Placement.h"
 #include "richtext/WPRuler.h"
 #include "richtext/WPToolBar.h"
 #include "tools/ParagraphPropDlg.h"
@@ -227,6 +231,14 @@ void TMainScreen::buildToolBar(QWidget *parent)
                                                     : QStringLiteral("Toggle word wrap on"));
     WPRichText1->SetWordWrap(wrap->isChecked());
 
+    // The row and column commands are offered while the caret is in a table.
+    auto offerTableCommands = [this] {
+        const bool inTable = WPRichText1->InTable();
+        for (const char *name : {"InsertRow1", "DeleteRow1", "InsertColumn1", "DeleteColumn1"})
+            MenuItem(QString::fromLatin1(name))->setEnabled(inTable);
+    };
+    connect(WPRichText1, &QTextEdit::cursorPositionChanged, this, offerTableCommands);
+    offerTableCommands();
     connect(WPRichText1, &QTextEdit::undoAvailable, MenuItem(QStringLiteral("Undo1")),
             &QAction::setEnabled);
     connect(WPRichText1, &QTextEdit::redoAvailable, MenuItem(QStringLiteral("Redo1")),
@@ -405,4 +417,34 @@ void TMainScreen::WPToolBar2IconSelection(int kind, const QString &, int group, 
         && number == TWPToolBar::SpellCheckNumber) {
         SpellCheck1Click();
     }
+}
+
+void TMainScreen::InsertTable1Click()
+{
+    if (WPRichText1->isReadOnly())
+        return;
+    TWPTableDialog dialog(this);
+    PlaceDialog(&dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        WPRichText1->InsertTable(dialog.Rows->value(), dialog.Columns->value());
+}
+
+void TMainScreen::InsertRow1Click()
+{
+    WPRichText1->InsertTableRow();
+}
+
+void TMainScreen::DeleteRow1Click()
+{
+    WPRichText1->DeleteTableRow();
+}
+
+void TMainScreen::InsertColumn1Click()
+{
+    WPRichText1->InsertTableColumn();
+}
+
+void TMainScreen::DeleteColumn1Click()
+{
+    WPRichText1->DeleteTableColumn();
 }

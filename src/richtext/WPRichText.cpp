@@ -29,6 +29,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QTextDocument>
 #include <QTextList>
 
@@ -449,6 +450,126 @@ void TWPRichText::ShowReplaceDialog()
     replaceDialog_->show();
     replaceDialog_->raise();
     replaceDialog_->activateWindow();
+}
+
+// --- tables
+
+namespace {
+
+// The columns' widths kept in twips beside the layout's, after a column
+// came or went at index (a new one as wide as its neighbour).
+void SetColumnTwips(QTextTable *table, int index, bool inserted)
+{
+    QTextTableFormat format = table->format();
+    QVariantList twips = format.property(RtfFormat::TableColumnTwips).toList();
+    QList<QTextLength> widths = format.columnWidthConstraints();
+    const int before = table->columns() + (inserted ? -1 : 1);
+    if (twips.size() == before) {
+        if (inserted)
+            twips.insert(index, twips.value(qMax(0, index - 1), 9360 / qMax(1, before)));
+        else
+            twips.removeAt(index);
+        widths.clear();
+        for (const QVariant &w : std::as_const(twips))
+            widths << QTextLength(QTextLength::FixedLength, RtfFormat::LayoutOfTwips(w.toInt()));
+        format.setProperty(RtfFormat::TableColumnTwips, twips);
+    } else {
+        format.clearProperty(RtfFormat::TableColumnTwips);
+        widths = QList<QTextLength>(table->columns(),
+                                    QTextLength(QTextLength::PercentageLength, 100.0 / table->columns()));
+    }
+    format.setColumnWidthConstraints(widths);
+    table->setFormat(format);
+}
+
+void RemoveTable(QTextDocument *document, QTextTable *table)
+{
+    QTextCursor whole(document);
+    whole.setPosition(table->firstPosition() - 1);
+    whole.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+    whole.removeSelectedText();
+}
+
+} // namespace
+
+bool TWPRichText::InsertTable(int rows, int columns)
+{
+    if (isReadOnly() || rows < 1 || columns < 1 || rows > 500 || columns > 63)
+        return false;
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(QColor(Qt::black));
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(RtfFormat::LayoutOfTwips(60));
+    format.setAlignment(Qt::AlignLeft);
+    format.setColumnWidthConstraints(
+        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    QTextTable *table = cursor.insertTable(rows, columns, format);
+    cursor.endEditBlock();
+    setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    return true;
+}
+
+bool TWPRichText::InTable() const
+{
+    return textCursor().currentTable() != nullptr;
+}
+
+bool TWPRichText::InsertTableRow()
+{
+    QTextTable *table = textCursor().currentTable();
+    if (isReadOnly() || !table)
+        return false;
+    table->insertRows(table->cellAt(textCursor()).row() + 1, 1);
+    emit Changed();
+    return true;
+}
+
+bool TWPRichText::DeleteTableRow()
+{
+    QTextTable *table = textCursor().currentTable();
+    if (isReadOnly() || !table)
+        return false;
+    if (table->rows() == 1) {
+        RemoveTable(document(), table);
+    } else {
+        table->removeRows(table->cellAt(textCursor()).row(), 1);
+    }
+    emit Changed();
+    return true;
+}
+
+bool TWPRichText::InsertTableColumn()
+{
+    QTextTable *table = textCursor().currentTable();
+    if (isReadOnly() || !table || table->columns() >= 63)
+        return false;
+    const int column = table->cellAt(textCursor()).column() + 1;
+    table->insertColumns(column, 1);
+    SetColumnTwips(table, column, true);
+    emit Changed();
+    return true;
+}
+
+bool TWPRichText::DeleteTableColumn()
+{
+    QTextTable *table = textCursor().currentTable();
+    if (isReadOnly() || !table)
+        return false;
+    if (table->columns() == 1) {
+        RemoveTable(document(), table);
+        emit Changed();
+        return true;
+    }
+    const int column = table->cellAt(textCursor()).column();
+    table->removeColumns(column, 1);
+    SetColumnTwips(table, column, false);
+    emit Changed();
+    return true;
 }
 
 // --- paragraphs

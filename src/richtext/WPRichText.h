@@ -134,6 +134,21 @@ public:
     TWPFindDialog *FindDialog() const { return findDialog_; }
     TWPFindDialog *ReplaceDialog() const { return replaceDialog_; }
 
+    // --- tables
+    // A table of rows and columns of equal width across the page, with thin
+    // borders, at the caret; the caret goes into its first cell.  Nothing
+    // when read-only.
+    bool InsertTable(int rows, int columns);
+    // Whether the caret is in a table.
+    bool InTable() const;
+    // Below the caret's row / right of its column; the row or column of the
+    // caret.  Deleting a table's last row or column deletes the table.  Each
+    // raises the change event; nothing when read-only or outside a table.
+    bool InsertTableRow();
+    bool DeleteTableRow();
+    bool InsertTableColumn();
+    bool DeleteTableColumn();
+
     // --- paragraphs
     TWPParagraphValues ParagraphValues() const;
     // Each acts on the selected paragraphs, or the one at the caret; nothing

@@ -15,6 +15,7 @@ target_sources(quillary_gui PRIVATE
   richtext/WPRichTextPrint.cpp
   richtext/WPPrintLayout.cpp richtext/WPPrintLayout.h
   richtext/WPFindDialog.cpp richtext/WPFindDialog.h
+  richtext/WPTableDialog.cpp richtext/WPTableDialog.h
   richtext/WPFontDialog.cpp richtext/WPFontDialog.h
   richtext/WPToolBar.cpp richtext/WPToolBar.h
   richtext/WPRuler.cpp richtext/WPRuler.h

@@ -319,6 +319,12 @@ private slots:
                 {"EnterDate1", "Insert Today's &Date ", "Ctrl+D", true},
                 {"InsertTodaystime1", "Insert Current Time", "Ctrl+T", true},
                 {"N4", "-", "", true},
+                {"InsertTable1", "Insert Table...", "", true},
+                {"InsertRow1", "Insert Row", "", false}, // not in a table
+                {"DeleteRow1", "Delete Row", "", false},
+                {"InsertColumn1", "Insert Column", "", false},
+                {"DeleteColumn1", "Delete Column", "", false},
+                {"N12", "-", "", true},
                 {"mnuWrapTexttofitScreen", "&Wrap Text to fit Screen", "", true},
                 {"N7", "-", "", true},
                 {"mnuDefaultFont", "Change Default Font", "", true},

@@ -20,6 +20,8 @@
 #include <QTextImageFormat>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextTable>
+#include "OtherWordProcessors.h"
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +31,7 @@ class tst_WPRichText : public QObject
 {
     Q_OBJECT
 private slots:
+    void tableMadeInTheEditorReachesLibreOffice();
     void isEmpty_data();
     void isEmpty();
     void changedOnTyping();
@@ -708,3 +711,52 @@ void tst_WPRichText::tablesPrintRowByRow()
 
 QTEST_MAIN(tst_WPRichText)
 #include "tst_wprichtext.moc"
+
+// A table made and edited with the editor's commands is written as rows
+// that LibreOffice reads as the same table.
+void tst_WPRichText::tableMadeInTheEditorReachesLibreOffice()
+{
+    TWPRichText editor;
+    QSignalSpy changed(&editor, &TWPRichText::Changed);
+    QVERIFY(!editor.InTable());
+    QVERIFY(!editor.InsertTableRow());
+    QVERIFY(editor.InsertTable(2, 2));
+    QVERIFY(editor.InTable());
+    QTextTable *table = editor.textCursor().currentTable();
+    const QStringList texts = {"north", "south", "east", "west"};
+    for (int i = 0; i < 4; ++i)
+        table->cellAt(i / 2, i % 2).firstCursorPosition().insertText(texts[i]);
+    editor.setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    changed.clear();
+    QVERIFY(editor.InsertTableColumn()); // a column after the first
+    QVERIFY(editor.InsertTableRow());    // a row after the first
+    QVERIFY(!changed.isEmpty()); // the entry counts as changed
+    QCOMPARE(table->rows(), 3);
+    QCOMPARE(table->columns(), 3);
+    QVERIFY(editor.DeleteTableRow()); // the first row goes
+    QCOMPARE(table->rows(), 2);
+
+    const QByteArray rtf = editor.SaveToBytes();
+    QCOMPARE(rtf.count("\\trowd"), 2);
+    QCOMPARE(rtf.count("\\cellx"), 6);
+    QVERIFY2(rtf.contains("\\cellx3120") && rtf.contains("\\cellx9360"), rtf.constData());
+
+    if (!WordProcessorInstalled(QStringLiteral("soffice")))
+        QSKIP("LibreOffice is not installed");
+    QByteArray html;
+    QString error;
+    QVERIFY2(ConvertWith(QStringLiteral("soffice"), rtf, QStringLiteral("html"), &html, &error),
+             qPrintable(error));
+    const QString page = QString::fromUtf8(html);
+    QCOMPARE(page.count(QStringLiteral("<tr")), 2);
+    QCOMPARE(page.count(QStringLiteral("<td")), 6);
+    QVERIFY(page.indexOf(QStringLiteral("east")) < page.indexOf(QStringLiteral("west")));
+    QVERIFY(!page.contains(QStringLiteral("north")));
+
+    // Deleting the last column of a one-column table deletes the table.
+    TWPRichText single;
+    QVERIFY(single.InsertTable(1, 1));
+    QVERIFY(single.DeleteTableColumn());
+    QVERIFY(!single.InTable());
+    QVERIFY(!single.SaveToBytes().contains("\\trowd"));
+}
