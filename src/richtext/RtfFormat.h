@@ -97,6 +97,8 @@ int DefaultTab(const QTextDocument *document);
 void SetDefaultTab(QTextDocument *document, int twips);
 
 // Limit of paragraph measures: 22 inches either way, as word processors allow.
+// The width of a line of text on the page the diary prints on: 6.5 inches.
+constexpr int TableLineTwips = 9360;
 constexpr int MaxTwips = 31680;
 
 } // namespace RtfFormat

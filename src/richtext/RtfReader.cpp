@@ -1535,6 +1535,8 @@ void Parser::Finish()
     // A \par that ends the last paragraph does not open another one.
     if (pendingBlock_)
         return;
+    // The number of a last item that no \par ends is no text either.
+    SettleListText();
     FlushRun();
     ApplyBlockFormat();
 }
@@ -2016,11 +2018,16 @@ void Parser::EndTable()
     QList<QVariant> twips;
     int previous = left;
     for (const int side : sides) {
-        widths.append(QTextLength(QTextLength::FixedLength,
-                                  RtfFormat::LayoutOfTwips(qMax(0, side - previous))));
         twips.append(qMax(0, side - previous));
         previous = side;
     }
+    // On the page, the columns take their share of a line of 6.5 inches of
+    // text (the page the diary prints on), so that a table fits the window
+    // as the text does; the exact twips are kept beside them for writing.
+    const int total = qMax(1, previous - left);
+    const double scale = total > RtfFormat::TableLineTwips ? 100.0 / total : 100.0 / RtfFormat::TableLineTwips;
+    for (const QVariant &w : std::as_const(twips))
+        widths.append(QTextLength(QTextLength::PercentageLength, w.toInt() * scale));
     format.setColumnWidthConstraints(widths);
     format.setProperty(RtfFormat::TableColumnTwips, twips);
     format.setCellSpacing(0);

@@ -798,7 +798,7 @@ QList<int> ColumnTwips(const QTextTable *table)
             if (length.type() == QTextLength::FixedLength)
                 twips = qRound(RtfFormat::TwipsOfLayout(length.rawValue()));
             else if (length.type() == QTextLength::PercentageLength)
-                twips = qRound(9360 * length.rawValue() / 100); // of 6.5 inches of text
+                twips = qRound(RtfFormat::TableLineTwips * length.rawValue() / 100);
         }
         if (twips <= 0)
             twips = 9360 / qMax(1, columns);

@@ -469,9 +469,14 @@ void SetColumnTwips(QTextTable *table, int index, bool inserted)
             twips.insert(index, twips.value(qMax(0, index - 1), 9360 / qMax(1, before)));
         else
             twips.removeAt(index);
+        // Shares of a line of text, as the reader gives them.
+        int total = 0;
+        for (const QVariant &w : std::as_const(twips))
+            total += w.toInt();
+        const double scale = 100.0 / qMax(RtfFormat::TableLineTwips, total);
         widths.clear();
         for (const QVariant &w : std::as_const(twips))
-            widths << QTextLength(QTextLength::FixedLength, RtfFormat::LayoutOfTwips(w.toInt()));
+            widths << QTextLength(QTextLength::PercentageLength, w.toInt() * scale);
         format.setProperty(RtfFormat::TableColumnTwips, twips);
     } else {
         format.clearProperty(RtfFormat::TableColumnTwips);
@@ -480,6 +485,19 @@ void SetColumnTwips(QTextTable *table, int index, bool inserted)
     }
     format.setColumnWidthConstraints(widths);
     table->setFormat(format);
+}
+
+// New cells write in the attributes of the caret, not in the page's
+// plain default.
+void FormatEmptyCells(QTextTable *table, const QTextCharFormat &format)
+{
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.firstPosition() == cell.lastPosition())
+                cell.firstCursorPosition().setBlockCharFormat(format);
+        }
+    }
 }
 
 void RemoveTable(QTextDocument *document, QTextTable *table)
@@ -507,10 +525,20 @@ bool TWPRichText::InsertTable(int rows, int columns)
     format.setColumnWidthConstraints(
         QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
     QTextCursor cursor = textCursor();
+    // The cells write in the attributes typed at the caret.
+    const QTextCharFormat typing = currentCharFormat();
     cursor.beginEditBlock();
     QTextTable *table = cursor.insertTable(rows, columns, format);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            QTextCursor into = table->cellAt(r, c).firstCursorPosition();
+            into.setBlockCharFormat(typing);
+        }
+    }
     cursor.endEditBlock();
-    setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    QTextCursor first = table->cellAt(0, 0).firstCursorPosition();
+    setTextCursor(first);
+    setCurrentCharFormat(typing);
     return true;
 }
 
@@ -524,7 +552,9 @@ bool TWPRichText::InsertTableRow()
     QTextTable *table = textCursor().currentTable();
     if (isReadOnly() || !table)
         return false;
+    const QTextCharFormat here = textCursor().charFormat();
     table->insertRows(table->cellAt(textCursor()).row() + 1, 1);
+    FormatEmptyCells(table, here);
     emit Changed();
     return true;
 }
@@ -549,8 +579,10 @@ bool TWPRichText::InsertTableColumn()
     if (isReadOnly() || !table || table->columns() >= 63)
         return false;
     const int column = table->cellAt(textCursor()).column() + 1;
+    const QTextCharFormat here = textCursor().charFormat();
     table->insertColumns(column, 1);
     SetColumnTwips(table, column, true);
+    FormatEmptyCells(table, here);
     emit Changed();
     return true;
 }
@@ -1020,6 +1052,28 @@ void TWPRichText::keyPressEvent(QKeyEvent *event)
     }
     const bool newParagraph = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && !isReadOnly();
+    // In a table (outside a list): Tab goes to the next cell, and from the
+    // last cell makes a new row; Shift+Tab goes back a cell.
+    if (!textCursor().currentList() && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (QTextTable *table = textCursor().currentTable()) {
+            const QTextTableCell cell = table->cellAt(textCursor());
+            const int columns = table->columns();
+            int index = cell.row() * columns + cell.column()
+                + (event->key() == Qt::Key_Backtab ? -1 : cell.columnSpan());
+            if (index >= table->rows() * columns && !isReadOnly()) {
+                const QTextCharFormat here = textCursor().charFormat();
+                table->appendRows(1);
+                FormatEmptyCells(table, here);
+                emit Changed();
+            }
+            index = qBound(0, index, table->rows() * columns - 1);
+            QTextCursor to = table->cellAt(index / columns, index % columns).firstCursorPosition();
+            to.movePosition(QTextCursor::EndOfBlock);
+            setTextCursor(to);
+            return;
+        }
+    }
     // In a list: Tab and Shift+Tab at the start of an item change its
     // level; Enter on an empty item ends the list there.
     if (!isReadOnly() && textCursor().currentList()

@@ -82,6 +82,20 @@ class tst_RtfReader : public QObject
 {
     Q_OBJECT
 private slots:
+    // The number of a last list item that no \par ends is the item's
+    // number, not its text (our writer ends an entry so).
+    void lastListItemWithoutParagraphMark()
+    {
+        const QByteArray rtf =
+            "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23"
+            "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}}\\listid1}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+            "\\pard\\ls1\\ilvl0{\\listtext \\'95\\tab}}";
+        QTextDocument doc;
+        QVERIFY(RtfReader().Read(rtf, &doc));
+        QCOMPARE(doc.toPlainText(), QString());
+        QVERIFY(doc.begin().textList());
+    }
     void fixtureSample_data();
     void fixtureSample();
     void fixtureBreaks();

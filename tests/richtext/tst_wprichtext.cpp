@@ -753,6 +753,27 @@ void tst_WPRichText::tableMadeInTheEditorReachesLibreOffice()
     QVERIFY(page.indexOf(QStringLiteral("east")) < page.indexOf(QStringLiteral("west")));
     QVERIFY(!page.contains(QStringLiteral("north")));
 
+    // Tab goes from cell to cell and makes a row after the last; the cells
+    // write in the attributes of the caret.
+    TWPRichText typed;
+    typed.SetCurrentFont(QStringLiteral("Liberation Serif"), 14, false, false, false, Qt::black);
+    QVERIFY(typed.InsertTable(1, 2));
+    QTest::keyClicks(&typed, QStringLiteral("a"));
+    QTest::keyClick(&typed, Qt::Key_Tab);
+    QTest::keyClicks(&typed, QStringLiteral("b"));
+    QTest::keyClick(&typed, Qt::Key_Tab);
+    QTest::keyClicks(&typed, QStringLiteral("c"));
+    QTextTable *grown = typed.textCursor().currentTable();
+    QCOMPARE(grown->rows(), 2);
+    QCOMPARE(grown->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("b"));
+    QCOMPARE(grown->cellAt(1, 0).firstCursorPosition().block().text(), QStringLiteral("c"));
+    QTest::keyClick(&typed, Qt::Key_Backtab);
+    QCOMPARE(grown->cellAt(typed.textCursor()).column(), 1);
+    QTextCursor inCell = grown->cellAt(1, 0).firstCursorPosition();
+    inCell.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(inCell.charFormat().fontPointSize(), 14.0);
+    QVERIFY(!typed.toPlainText().contains(QLatin1Char('\t')));
+
     // Deleting the last column of a one-column table deletes the table.
     TWPRichText single;
     QVERIFY(single.InsertTable(1, 1));
