@@ -1766,7 +1766,9 @@ QTextList *Parser::ListOf(const ParaProps &para, QTextListFormat *format)
     }
     format->setIndent(level + 1);
     QTextList *list = documentLists_.value(key);
-    if (list && list->format().style() == format->style()) {
+    // A list goes on only in the document it was made in: a table's cells
+    // are gathered in a document of their own before they join the page.
+    if (list && list->document() == cursor_.document() && list->format().style() == format->style()) {
         *format = list->format();
         return list;
     }
