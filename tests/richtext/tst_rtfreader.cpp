@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -82,6 +83,20 @@ class tst_RtfReader : public QObject
 {
     Q_OBJECT
 private slots:
+    // Inputs that once crashed the reader (found by the fuzz run) are read.
+    void formerCrashes()
+    {
+        const QDir crashes(QStringLiteral(QUILLARY_TEST_DATA "/crashes"));
+        const QStringList names = crashes.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        for (const QString &name : names) {
+            QFile file(crashes.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTextDocument doc;
+            RtfReader().Read(file.readAll(), &doc);
+            QVERIFY2(doc.characterCount() >= 1, qPrintable(name));
+        }
+    }
     // The number of a last list item that no \par ends is the item's
     // number, not its text (our writer ends an entry so).
     void lastListItemWithoutParagraphMark()
