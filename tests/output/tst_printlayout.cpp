@@ -47,6 +47,27 @@ class TestPrintLayout : public QObject
         page.LeftMargin = page.RightMargin = page.TopMargin = page.BottomMargin = 0;
         return page;
     }
+    // The entry of a day printed, merged, to a 600-dpi PDF on letter paper
+    // without margins; the file's name, or empty when printing failed.
+    QString printDay(const QDate &date, const QString &name)
+    {
+        TWPRichText allPurpose, loader;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer.setOutputFileName(out.filePath(name));
+        TEntryPrinting printing;
+        printing.AllPurpose = &allPurpose;
+        printing.Loader = &loader;
+        printing.Printer = &printer;
+        printing.FromDate = printing.ToDate = date;
+        printing.Merged = true;
+        if (printing.PrintEntriesMerged() != TEntryPrinting::Result::Completed)
+            return QString();
+        return printer.outputFileName();
+    }
 
 private slots:
     void headingAndAppendedEntry()
@@ -132,23 +153,11 @@ private slots:
                                    "\\pard\\li1440\\fi-720 Hanging\\line Under\\par"
                                    "\\pard\\sl-1440 High\\line Higher\\par"),
                                QString(), nullptr));
-        TWPRichText allPurpose, loader;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(600);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        printer.setOutputFileName(out.filePath(QStringLiteral("measures.pdf")));
-        TEntryPrinting printing;
-        printing.AllPurpose = &allPurpose;
-        printing.Loader = &loader;
-        printing.Printer = &printer;
-        printing.FromDate = printing.ToDate = date;
-        printing.Merged = true;
-        QCOMPARE(printing.PrintEntriesMerged(), TEntryPrinting::Result::Completed);
+        const QString pdf = printDay(date, QStringLiteral("measures.pdf"));
+        QVERIFY(!pdf.isEmpty());
 
         QHash<QString, QRectF> box; // points from the paper's corner
-        for (const PdfWord &word : PdfWords(printer.outputFileName()))
+        for (const PdfWord &word : PdfWords(pdf))
             box.insert(word.text, word.box);
         for (const char *word : {"Plain", "Second", "Spaced", "Tabbed", "Hanging", "Under", "High", "Higher"})
             QVERIFY2(box.contains(word), word);
@@ -186,24 +195,12 @@ private slots:
             + " " + png(pixels, 48) + "}";
         QVERIFY(WriteEntryFile(EntryFileName(date), rtf(picture + "\\par"), QString(), nullptr));
 
-        TWPRichText allPurpose, loader;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(600);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        printer.setOutputFileName(out.filePath(QStringLiteral("picture.pdf")));
-        TEntryPrinting printing;
-        printing.AllPurpose = &allPurpose;
-        printing.Loader = &loader;
-        printing.Printer = &printer;
-        printing.FromDate = printing.ToDate = date;
-        printing.Merged = true;
-        QCOMPARE(printing.PrintEntriesMerged(), TEntryPrinting::Result::Completed);
+        const QString pdf = printDay(date, QStringLiteral("picture.pdf"));
+        QVERIFY(!pdf.isEmpty());
 
         // pdfimages -list: ... x-ppi y-ppi size ratio, one line per picture.
         const QStringList lines = RunPoppler(QStringLiteral("pdfimages"),
-                                             {QStringLiteral("-list"), printer.outputFileName()})
+                                             {QStringLiteral("-list"), pdf})
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3); // two heading lines and the picture
         const QStringList fields = lines[2].simplified().split(QLatin1Char(' '));

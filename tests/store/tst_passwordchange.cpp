@@ -44,19 +44,19 @@ public:
 // The key a row names: empty for none, "pw:X" for the compatible password X,
 // "strong:X" for a strong key of the passphrase X (made once per test, with
 // small limits that only tests use).
-DiaryKey keyFor(const QString &spec)
+DiaryKey keyFor(const QString &name)
 {
     static QMap<QString, DiaryKey> strong;
-    if (spec.startsWith("pw:"))
-        return DiaryKey(spec.mid(3));
-    if (!spec.startsWith("strong:"))
+    if (name.startsWith("pw:"))
+        return DiaryKey(name.mid(3));
+    if (!name.startsWith("strong:"))
         return DiaryKey();
-    if (!strong.contains(spec)) {
+    if (!strong.contains(name)) {
         SetStrongLimitsForTests(1, 8192);
-        strong.insert(spec, DiaryKey::Create(spec.mid(7), nullptr));
+        strong.insert(name, DiaryKey::Create(name.mid(7), nullptr));
         SetStrongLimitsForTests(0, 0);
     }
-    return strong.value(spec);
+    return strong.value(name);
 }
 
 // Whether QY.INI's [Security] section is the key's.
