@@ -23,6 +23,7 @@
 #include "richtext/RtfWriter.h"
 #include "richtext/WPRichText.h"
 #include "store/DiaryKey.h"
+#include "store/Backups.h"
 #include "store/EntryFiles.h"
 #include "store/PasswordChange.h"
 #include "base/PasswordCodec.h"
@@ -262,6 +263,19 @@ void benchDiary(int years, int runs, Mode mode)
         ExportEntries(diary.first, diary.last, out.path(), password);
     });
     row("Export all entries", exported, "plain copy of the entry files", copied);
+
+    // Snapshots: the first copies every entry; later ones link what did not
+    // change since the one before.  Each run makes a new snapshot (forced).
+    QDateTime at = QDateTime::currentDateTime();
+    const double firstSnapshot = timeRuns(1, [&] { MakeSnapshot(at, true, nullptr, nullptr); });
+    row("Snapshot, the first (every entry copied)", firstSnapshot, "plain copy of the entry files", copied);
+    const double sameSnapshot = timeRuns(runs, [&] { MakeSnapshot(at = at.addSecs(1), true, nullptr, nullptr); });
+    row("Snapshot, nothing changed since the last", sameSnapshot, "", 0);
+    const double oneChanged = timeRuns(runs, [&] {
+        WriteEntryFile(EntryFileName(diary.last), marked, password, nullptr);
+        MakeSnapshot(at = at.addSecs(1), true, nullptr, nullptr);
+    });
+    row("Snapshot, one entry changed (with its save)", oneChanged, "", 0);
 
     const double firstLast = timeRuns(runs, [&] {
         EarliestEntryDate(Today());

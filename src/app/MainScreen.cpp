@@ -65,6 +65,7 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     buildActionPanel();
     layout->addWidget(ActionPanel);
     SetUpSpelling();
+    SetUpRecovery();
 
     setCentralWidget(central);
 
@@ -218,6 +219,8 @@ void TMainScreen::buildMenu()
         {"PrintToPdf1", "Print to PDF...", S(), &TMainScreen::PrintToPdf1Click},
         {"N5", "-", S(), nullptr},
         {"Export1", "Export to RTF (Rich Text Format)", S(), &TMainScreen::Export1Click},
+        {"N13", "-", S(), nullptr},
+        {"RestoreFromBackup1", "Restore from Backup...", S(), &TMainScreen::RestoreFromBackup1Click},
         {"N6", "-", S(), nullptr},
         {"exit1", "E&xit", S(), &TMainScreen::exit1Click},
     });
@@ -327,6 +330,8 @@ bool TMainScreen::FormCreate()
     EntryExists = false;
     FindDateRecord();
     LoadRichText();
+    // Writing that a crash or a kill left unsaved: its date is shown instead.
+    RecoverUnsavedWriting();
 
     HelpFile = folder + QStringLiteral("QUILLRY.HLP");
 
@@ -359,6 +364,22 @@ void TMainScreen::FormActivate()
     SavePreferences(); // QY.INI now holds every key
     hookInstalled_ = true;
     WPRichText1->setFocus();
+    if (!recovered_.isEmpty()) {
+        const QList<QDate> dates = recovered_;
+        recovered_.clear();
+        QString text = QStringLiteral("Quillary recovered writing for %1 that was not saved. Save keeps it; "
+                                      "Cancel returns to the entry as it was stored.")
+                           .arg(FormatDate(QStringLiteral("ddddd"), dates.first()));
+        if (dates.size() > 1) {
+            QStringList others;
+            for (qsizetype i = 1; i < dates.size(); ++i)
+                others << FormatDate(QStringLiteral("ddddd"), dates[i]);
+            text += QStringLiteral("\n\nWriting not saved was recovered for %1 as well: it is shown when you "
+                                   "open that date.")
+                        .arg(others.join(QStringLiteral(", ")));
+        }
+        ShowInformation(text);
+    }
 }
 
 void TMainScreen::showEvent(QShowEvent *event)

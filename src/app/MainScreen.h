@@ -2,6 +2,7 @@
 
 #include "base/Preferences.h"
 #include "store/DiaryKey.h"
+#include "store/Recovery.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -30,6 +31,8 @@ class TFloatingPalette;
 class TSpellHighlighter;
 class TFindAllForm;
 class IniFile;
+class QFileSystemWatcher;
+class QTimer;
 
 // The diary page: the entry of the current date under its heading, inside
 // the ring-binder panel, with the navigation and entry buttons below and the
@@ -247,6 +250,25 @@ public:
     // keeps the choice in QY.INI.
     void CheckSpellingAsYouType1Click();
 
+    // --- unsaved writing, snapshots, entries changed elsewhere
+    // (MainScreenRecovery.cpp)
+    // While the page has unsaved changes it goes to its recovery file this
+    // long after typing pauses, and at least this often while typing goes on.
+    static constexpr int RecoveryPauseMs = 3000;
+    static constexpr int RecoveryLongestMs = 30000;
+    // Writes the page to its date's recovery file now (an empty page removes
+    // it: the stored entry stays the fallback).  False when it could not be
+    // written; the next pause tries again.
+    bool WriteRecoveryNow();
+    // Start-up: the latest writing that the program ended without saving is
+    // put back on the page, unsaved; returns the dates that had some.
+    QList<QDate> RecoverUnsavedWriting();
+    // File menu "Restore from Backup...".
+    void RestoreFromBackup1Click();
+    // Whether the shown entry's file is as the page loaded or saved it; if
+    // not, a page without unsaved edits shows the file as it now is.
+    void CheckEntryOnDisk();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -277,6 +299,21 @@ private:
     bool AskPrintRange(QDate *first, QDate *last, bool *merged);
     bool RunPrintStatus(QPrinter *printer, const QDate &first, const QDate &last, bool merged,
                        bool oneJob);
+
+    void SetUpRecovery();              // MainScreenRecovery.cpp
+    void WatchShownEntry();            // MainScreenRecovery.cpp
+    void loadRecoveredWriting();       // MainScreenEntries.cpp
+    // Before the page is saved over an entry another program changed since
+    // it was loaded: that version is kept under another name.
+    bool KeepOtherVersion(QString *error);
+
+    QTimer *recoveryPause_ = nullptr;
+    QTimer *recoveryLongest_ = nullptr;
+    QTimer *diskCheck_ = nullptr;
+    QFileSystemWatcher *watcher_ = nullptr;
+    FileStamp shownStamp_; // the shown entry's file as loaded or last saved
+    QString keptOtherVersion_; // named in a message once the save is done
+    QList<QDate> recovered_;   // shown in a message once the window is up
 
     std::shared_ptr<QPrinter> printer_;
     bool hookInstalled_ = false;

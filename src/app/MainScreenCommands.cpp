@@ -7,9 +7,11 @@
 #include "base/Messages.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
+#include "store/Recovery.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 bool TMainScreen::EntryChanged() const
 {
@@ -20,6 +22,10 @@ void TMainScreen::setEntryChanged(bool changed)
 {
     SaveButton->setVisible(changed);
     CancelButton->setVisible(changed);
+    if (!changed && recoveryPause_) {
+        recoveryPause_->stop();
+        recoveryLongest_->stop();
+    }
 }
 
 void TMainScreen::WPRichText1Change()
@@ -42,16 +48,27 @@ bool TMainScreen::SaveButtonClick()
         return true;
     QString error;
     if (!SaveRichText(&error)) {
-        // Save and Cancel stay, so the next command that saves tries again.
+        // Save and Cancel stay, so the next command that saves tries again;
+        // the writing is in the recovery file meanwhile.
         reportSaveFailure(error);
+        WriteRecoveryNow();
         return false;
     }
     setEntryChanged(false);
+    RemoveRecoveryFile(CurrentDate);
+    if (!keptOtherVersion_.isEmpty()) {
+        const QString kept = keptOtherVersion_;
+        keptOtherVersion_.clear();
+        ShowInformation(QStringLiteral("Another program changed the entry for %1 while you were writing. "
+                                       "Your version is saved in %2; the other version is kept in %3.")
+                            .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), GetCurrentDateFileName(), kept));
+    }
     return true;
 }
 
 void TMainScreen::CancelButtonClick()
 {
+    RemoveRecoveryFile(CurrentDate);
     LoadRichText();
     setEntryChanged(false);
 }
@@ -63,7 +80,8 @@ void TMainScreen::DeletebuttonClick()
     if (!AskConfirmation(QStringLiteral("Delete this entry?")))
         return;
     // The file goes with the next save, which finds the page empty; Cancel
-    // brings the text back.
+    // brings the text back.  Writing kept for recovery goes at once.
+    RemoveRecoveryFile(CurrentDate);
     WPRichText1->Clear();
     WPRichText1->RaiseChange();
 }

@@ -47,6 +47,8 @@ void TMainScreen::LoadRichText()
     SetDefaultFontNow();
     if (!EntryExists) {
         setEntryChanged(false);
+        WatchShownEntry();
+        loadRecoveredWriting();
         if (!FirstActivation)
             WPRichText1->setFocus();
         LoadingEntry = false;
@@ -68,6 +70,9 @@ void TMainScreen::LoadRichText()
         WPRichText1->setReadOnly(true);
         ShowError(error);
     }
+    WatchShownEntry();
+    if (loaded)
+        loadRecoveredWriting();
     WPRichText1->CaretToStart();
     WPRichText1->viewport()->update();
     if (!FirstActivation)
@@ -75,10 +80,27 @@ void TMainScreen::LoadRichText()
     LoadingEntry = false;
 }
 
+void TMainScreen::loadRecoveredWriting()
+{
+    // Writing the program ended without saving: on the page, unsaved, so
+    // Save keeps it and Cancel returns to the entry as stored.
+    if (!RecoveryPending(CurrentDate))
+        return;
+    QByteArray plain;
+    QString error;
+    if (!ReadRecoveryFile(CurrentDate, EntryKey(), &plain, &error) || !WPRichText1->LoadFromBytes(plain)) {
+        // Kept as it is for another try (another key, a later version).
+        return;
+    }
+    setEntryChanged(true);
+}
+
 bool TMainScreen::SaveRichText(QString *error)
 {
     const bool empty = WPRichText1->IsEmpty();
     const QString fileName = GetCurrentDateFileName();
+    if (!KeepOtherVersion(error))
+        return false;
     if (EntryExists && empty) {
         if (!RemoveEntryFile(fileName, error))
             return false;
@@ -88,6 +110,7 @@ bool TMainScreen::SaveRichText(QString *error)
             return false;
         EntryExists = true;
     }
+    WatchShownEntry();
     // An empty page for a date without an entry writes nothing.
     QCoreApplication::processEvents();
     return true;

@@ -7,8 +7,10 @@
 #include "base/ProgramFolder.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
+#include "app/TestSeam.h"
 #include "base/Clock.h"
 #include "output/EntryTextCache.h"
+#include "store/Backups.h"
 #include "store/EntryFiles.h"
 #include "base/Version.h"
 #include "store/Opasswrd.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QSessionManager>
@@ -120,11 +123,16 @@ int RunProgram(int argc, char *argv[])
     // first, while this copy alone holds the diary: the prompt below reads
     // the password from QY.INI and the main window reads entries.
     QString recoveryError;
+    if (!FinishInterruptedRestore(&recoveryError)) {
+        ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(recoveryError));
+        return 0;
+    }
     if (!RecoverPasswordChange(&recoveryError)) {
         ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(recoveryError));
         return 0;
     }
 
+    ListenForTestCommands();
     DiaryKey key;
     if (!AskOpeningPassword(&key))
         return 0;
@@ -144,6 +152,7 @@ int RunProgram(int argc, char *argv[])
         mainScreen.showMinimized();
     else
         mainScreen.show();
+    SetTestCommandWindow(&mainScreen);
     // Once the window is up, the entries' texts are read into memory in the
     // background, so that the first search need not read them.
     QFuture<void> filling;
@@ -152,8 +161,25 @@ int RunProgram(int argc, char *argv[])
         filling = QtConcurrent::run(FillEntryTextCache, EarliestEntryDate(today), LatestEntryDate(today),
                                     mainScreen.EntryKey());
     });
+    // Today's snapshot of the diary, made in the background as well; a
+    // failure is told once.
+    QFuture<QString> snapshot;
+    QTimer::singleShot(1500, &mainScreen, [&snapshot, &mainScreen] {
+        snapshot = QtConcurrent::run([] {
+            QString error;
+            return MakeSnapshot(Now(), false, nullptr, &error) == SnapshotResult::Failed ? error : QString();
+        });
+        auto *watcher = new QFutureWatcher<QString>(&mainScreen);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, &mainScreen, [watcher] {
+            if (!watcher->result().isEmpty())
+                ShowError(QStringLiteral("Today's backup of the diary could not be made: %1").arg(watcher->result()));
+            watcher->deleteLater();
+        });
+        watcher->setFuture(snapshot);
+    });
     const int status = app.exec();
     StopFillingEntryTextCache();
     filling.waitForFinished();
+    snapshot.waitForFinished();
     return status;
 }

@@ -9,6 +9,9 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenPrint.cpp
   app/MainScreenSearch.cpp
   app/MainScreenPassword.cpp
+  app/MainScreenRecovery.cpp
+  app/RestoreBackup.cpp app/RestoreBackup.h
+  app/TestSeam.cpp app/TestSeam.h
   app/MainScreenEditing.cpp
   app/MainScreenSettings.cpp
   app/MainScreenSupport.cpp

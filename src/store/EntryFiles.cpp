@@ -109,6 +109,8 @@ bool EntryNameTaken(const QDate &date)
 int RemoveLeftoverTemporaryFiles()
 {
     return RemoveLeftoverTemporaries(EntriesFolder(), {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw)?"),
+                                                       QStringLiteral("[0-9]{8}\\.QYR"),
+                                                       QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}\\.QYE"),
                                                        QStringLiteral("PASSWORD\\.JNL")})
         + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")});
 }
@@ -179,11 +181,12 @@ QDate scanEntries(QDate best, Better better)
         it.next();
         if (!it.fileInfo().isFile())
             continue; // a FIFO, device or dangling link is no entry
-        QString name = it.fileName().toUpper();
-        const int dot = name.indexOf(QLatin1Char('.'));
-        if (dot >= 0)
-            name.truncate(dot);
-        const QDate date = ReadDateDigits(name);
+        // Only "yyyymmdd.QYE" is an entry: a kept other version
+        // ("yyyymmdd.conflict-hhmmss.QYE") is not.
+        const QString name = it.fileName();
+        if (name.size() != 12)
+            continue;
+        const QDate date = ReadDateDigits(name.left(8));
         if (date.isValid() && better(date, best))
             best = date;
     }

@@ -1,9 +1,11 @@
 #include "store/PasswordChange.h"
 
+#include "base/Clock.h"
 #include "base/IniFile.h"
 #include "base/PasswordCodec.h"
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
+#include "store/Backups.h"
 #include "store/EntryFiles.h"
 
 #include <QDir>
@@ -79,6 +81,21 @@ QStringList entryNames()
     QStringList names = QDir(folder).entryList({QStringLiteral("*.QYE")},
                                                QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     names.removeIf([&folder](const QString &name) { return KindOfFile(folder + name) != FileKind::Regular; });
+    return names;
+}
+
+// What a change rewrites: the entries, and the writing not yet saved in
+// recovery files, which must open under the new key as well.
+QStringList changedNames()
+{
+    const QString folder = EntriesFolder();
+    QStringList names = entryNames();
+    const QStringList recovery = QDir(folder).entryList({QStringLiteral("*.QYR")}, QDir::Files, QDir::Name);
+    for (const QString &name : recovery) {
+        if (name.size() == 12 && name.endsWith(QStringLiteral(".QYR"))
+            && KindOfFile(folder + name) == FileKind::Regular)
+            names << name;
+    }
     return names;
 }
 
@@ -226,7 +243,8 @@ public:
                 const QString name = QString::fromUtf8(value);
                 // Only plain entry names in this folder.
                 if (name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.'))
-                    || !name.endsWith(QStringLiteral(".QYE"), Qt::CaseInsensitive)) {
+                    || !(name.endsWith(QStringLiteral(".QYE"), Qt::CaseInsensitive)
+                         || name.endsWith(QStringLiteral(".QYR")))) {
                     error = damaged;
                     return false;
                 }
@@ -331,9 +349,9 @@ void SetPasswordChangeHook(std::function<ChangeStep(int step)> hook)
     stepHook() = std::move(hook);
 }
 
-PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
-                                         const std::function<void(int, int)> &progress,
-                                         QString *error)
+namespace {
+PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &newKey,
+                                      const std::function<void(int, int)> &progress, QString *error)
 {
     CreateFolderPath(EntriesFolder());
     Change change;
@@ -344,7 +362,7 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
             *error = QStringLiteral("the diary's key is not at hand");
         return PasswordChangeResult::NotChanged;
     }
-    const QStringList names = entryNames();
+    const QStringList names = changedNames();
     auto result = [&](PasswordChangeResult r) {
         if (error)
             *error = change.error;
@@ -411,6 +429,23 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     if (change.cleanUpForward())
         change.remove(kJournal);
     return result(PasswordChangeResult::Changed);
+}
+} // namespace
+
+PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
+                                         const std::function<void(int, int)> &progress,
+                                         QString *error)
+{
+    // No snapshot may catch the entries half re-enciphered.  One before the
+    // change keeps the diary under the old password (a new one mistyped or
+    // forgotten is no loss then), one after holds the diary as it now is.
+    // A snapshot that cannot be made does not stop the change.
+    const auto lock = LockSnapshots();
+    MakeSnapshot(Now(), true, nullptr, nullptr);
+    const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error);
+    if (result == PasswordChangeResult::Changed)
+        MakeSnapshot(Now(), true, nullptr, nullptr);
+    return result;
 }
 
 bool RecoverPasswordChange(QString *error)

@@ -2,8 +2,10 @@
 target_sources(quillary_core PRIVATE
   store/Crypt.cpp store/Crypt.h
   store/DiaryKey.cpp store/DiaryKey.h
+  store/Backups.cpp store/Backups.h
   store/EntryFiles.cpp store/EntryFiles.h
   store/PasswordChange.cpp store/PasswordChange.h
+  store/Recovery.cpp store/Recovery.h
   store/XBaseTable.cpp store/XBaseTable.h
 )
 target_sources(quillary_gui PRIVATE

@@ -298,6 +298,8 @@ private slots:
                 {"PrintToPdf1", "Print to PDF...", "", true},
                 {"N5", "-", "", true},
                 {"Export1", "Export to RTF (Rich Text Format)", "", true},
+                {"N13", "-", "", true},
+                {"RestoreFromBackup1", "Restore from Backup...", "", true},
                 {"N6", "-", "", true},
                 {"exit1", "E&xit", "", true},
             }},

@@ -5,6 +5,7 @@
 #include "base/Preferences.h"
 #include "store/Crypt.h"
 #include "store/DiaryKey.h"
+#include "store/Backups.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"
 
@@ -74,12 +75,16 @@ bool iniHolds(const DiaryKey &key)
 }
 
 // Every file under the program folder with its bytes.
-QMap<QString, QByteArray> filesOnDisk()
+// The diary's files; the snapshots the change makes before and after are
+// tested with the backups, and left out unless asked for.
+QMap<QString, QByteArray> filesOnDisk(bool withSnapshots = false)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(ProgramFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        QFile f(it.next());
+        if (it.next().startsWith(BackupsFolder()) && !withSnapshots)
+            continue;
+        QFile f(it.filePath());
         if (f.open(QIODevice::ReadOnly))
             files.insert(it.filePath().mid(ProgramFolder().size()), f.readAll());
     }
@@ -133,7 +138,7 @@ class TestPasswordChange : public QObject
     {
         if (oldKey.kind() == DiaryKey::Kind::None || newKey.kind() == DiaryKey::Kind::None)
             return;
-        const auto onDisk = filesOnDisk();
+        const auto onDisk = filesOnDisk(true);
         for (const QByteArray &plain : plainEntries()) {
             for (auto it = onDisk.begin(); it != onDisk.end(); ++it)
                 QVERIFY2(!it.value().contains(plain.left(64)), qPrintable(it.key()));

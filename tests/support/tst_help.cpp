@@ -109,7 +109,7 @@ private slots:
         for (int i = 0; i < window.Topics->count(); ++i)
             if (!window.Topics->item(i)->isHidden())
                 shown << window.Topics->item(i)->data(Qt::UserRole).toString();
-        QCOMPARE(shown, (QStringList{"passwords.html", "faq.html"}));
+        QCOMPARE(shown, (QStringList{"passwords.html", "backup.html", "faq.html"}));
         QVERIFY(window.Browser->textCursor().hasSelection());
     }
 

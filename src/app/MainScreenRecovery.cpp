@@ -1,0 +1,215 @@
+// The main window's guards against lost writing: recovery files while the
+// page has unsaved changes, snapshots of the diary, and entries that another
+// program changes while they are shown.
+
+#include "app/MainScreen.h"
+
+#include "app/RestoreBackup.h"
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
+#include "base/Messages.h"
+#include "base/Placement.h"
+#include "richtext/WPRichText.h"
+#include "store/Backups.h"
+#include "store/EntryFiles.h"
+#include "store/Recovery.h"
+
+#include <QFileSystemWatcher>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+void TMainScreen::SetUpRecovery()
+{
+    recoveryPause_ = new QTimer(this);
+    recoveryPause_->setSingleShot(true);
+    recoveryPause_->setInterval(RecoveryPauseMs);
+    recoveryLongest_ = new QTimer(this);
+    recoveryLongest_->setSingleShot(true);
+    recoveryLongest_->setInterval(RecoveryLongestMs);
+    for (QTimer *timer : {recoveryPause_, recoveryLongest_})
+        connect(timer, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
+    connect(WPRichText1, &TWPRichText::Changed, this, [this] {
+        if (!EntryChanged())
+            return;
+        recoveryPause_->start();
+        if (!recoveryLongest_->isActive())
+            recoveryLongest_->start();
+    });
+
+    // Every change in Entries (a sync tool replacing a file, our own saves)
+    // leads to one look at the shown entry's file, a moment later.
+    diskCheck_ = new QTimer(this);
+    diskCheck_->setSingleShot(true);
+    diskCheck_->setInterval(200);
+    connect(diskCheck_, &QTimer::timeout, this, &TMainScreen::CheckEntryOnDisk);
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, diskCheck_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::fileChanged, diskCheck_, qOverload<>(&QTimer::start));
+}
+
+bool TMainScreen::WriteRecoveryNow()
+{
+    recoveryPause_->stop();
+    recoveryLongest_->stop();
+    if (!EntryChanged() || WPRichText1->isReadOnly())
+        return true;
+    if (WPRichText1->IsEmpty()) {
+        RemoveRecoveryFile(CurrentDate);
+        return true;
+    }
+    QString error;
+    // A failure is not shown: the user is typing, and Save reports its own.
+    return WriteRecoveryFile(CurrentDate, WPRichText1->SaveToBytes(), EntryKey(), &error);
+}
+
+QList<QDate> TMainScreen::RecoverUnsavedWriting()
+{
+    const QList<QDate> dates = PendingRecoveries();
+    if (dates.isEmpty())
+        return dates;
+    CurrentDate = dates.first();
+    FindDateRecord();
+    LoadRichText(); // puts the recovered writing on the page, unsaved
+    recovered_ = dates;
+    return dates;
+}
+
+void TMainScreen::WatchShownEntry()
+{
+    const QString file = GetCurrentDateFileName();
+    shownStamp_ = StampOfFile(file);
+    if (!watcher_)
+        return;
+    const QStringList files = watcher_->files();
+    if (!files.isEmpty())
+        watcher_->removePaths(files);
+    if (shownStamp_.exists)
+        watcher_->addPath(file);
+    const QString folder = EntriesFolder();
+    if (!watcher_->directories().contains(folder.chopped(1)) && !watcher_->directories().contains(folder))
+        watcher_->addPath(folder);
+}
+
+void TMainScreen::CheckEntryOnDisk()
+{
+    if (LoadingEntry || !WPRichText1)
+        return;
+    const FileStamp now = StampOfFile(GetCurrentDateFileName());
+    if (now == shownStamp_) {
+        // A file replaced by rename drops out of the watch; it is watched again.
+        if (now.exists && watcher_ && watcher_->files().isEmpty())
+            watcher_->addPath(GetCurrentDateFileName());
+        return;
+    }
+    // Unsaved edits stay on the page; the save keeps the other version.
+    if (EntryChanged())
+        return;
+    const int position = WPRichText1->textCursor().position();
+    const int scroll = WPRichText1->verticalScrollBar()->value();
+    FindDateRecord();
+    LoadRichText();
+    QTextCursor cursor = WPRichText1->textCursor();
+    cursor.setPosition(qMin(position, WPRichText1->document()->characterCount() - 1));
+    WPRichText1->setTextCursor(cursor);
+    WPRichText1->verticalScrollBar()->setValue(scroll);
+}
+
+bool TMainScreen::KeepOtherVersion(QString *error)
+{
+    const QString file = GetCurrentDateFileName();
+    const FileStamp now = StampOfFile(file);
+    if (!now.exists || now == shownStamp_)
+        return true; // unchanged, or removed: the page is written (again)
+    QString kept;
+    QString reason;
+    if (!KeepConflictingVersion(file, CurrentDate, Now().time(), &kept, &reason)) {
+        if (error)
+            *error = QStringLiteral("Another program changed %1 since it was opened, and that version could "
+                                    "not be kept: %2")
+                         .arg(file, reason);
+        return false;
+    }
+    keptOtherVersion_ = kept;
+    return true;
+}
+
+void TMainScreen::RestoreFromBackup1Click()
+{
+    // The page goes to disk first: it is part of the snapshot made before
+    // restoring.
+    if (!SaveButtonClick())
+        return;
+    TRestoreBackupForm form(this);
+    PlaceDialog(&form);
+    if (form.exec() != QDialog::Accepted || form.Chosen().folder.isEmpty())
+        return;
+    const BackupSnapshot snapshot = form.Chosen();
+    const QString when = FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
+        + QStringLiteral(" ") + snapshot.made.time().toString(QStringLiteral("HH:mm"));
+
+    DiaryKey restoredKey = EntryKey();
+    QString restoredPassword = UserPassword;
+    const bool otherPassword = SnapshotSecurityDiffers(snapshot.folder);
+    if (otherPassword) {
+        if (!AskConfirmation(QStringLiteral("The diary had another password when this snapshot was made. "
+                                            "Restoring it brings that password back as well: from now on the "
+                                            "diary opens with the password it had on %1, not with today's. "
+                                            "Restore it?")
+                                 .arg(when)))
+            return;
+        const DiarySecurity security = ReadDiarySecurity(IniFile(snapshot.folder + QStringLiteral("QY.INI")));
+        if (!security.error.isEmpty()) {
+            ShowError(QStringLiteral("The snapshot of %1 cannot be restored: %2.").arg(when, security.error));
+            return;
+        }
+        if (security.strong) {
+            bool ok = false;
+            const QString passphrase = QInputDialog::getText(
+                this, QStringLiteral("Restore from Backup"),
+                QStringLiteral("The passphrase the diary had on %1:").arg(when), QLineEdit::Password, QString(), &ok);
+            if (!ok)
+                return;
+            QString error;
+            restoredKey = DeriveWhileWaiting(
+                [&] { return DiaryKey::Derive(passphrase, security.parameters, &error); });
+            if (!restoredKey.IsStrong()) {
+                ShowError(QStringLiteral("That is not the passphrase of the snapshot of %1. Nothing was restored.")
+                              .arg(when));
+                return;
+            }
+            restoredPassword.clear();
+        } else {
+            restoredKey = DiaryKey(security.password);
+            restoredPassword = security.password;
+        }
+    } else if (!AskConfirmation(QStringLiteral("Restore the diary as it was on %1? Every entry is replaced by "
+                                               "the snapshot's; the diary as it is now is kept in a new "
+                                               "snapshot first.")
+                                    .arg(when))) {
+        return;
+    }
+
+    const auto lock = LockSnapshots();
+    QString error;
+    if (MakeSnapshot(Now(), true, nullptr, &error) == SnapshotResult::Failed) {
+        ShowError(QStringLiteral("Nothing was restored: the diary as it is now could not be kept first. %1")
+                      .arg(error));
+        return;
+    }
+    if (!RestoreSnapshot(snapshot.folder, &error)) {
+        ShowError(QStringLiteral("The snapshot of %1 was not restored: %2").arg(when, error));
+        return;
+    }
+    if (otherPassword) {
+        UserPassword = restoredPassword;
+        StrongKey = restoredKey.IsStrong() ? restoredKey : DiaryKey();
+        Cipher = StrongKey.IsStrong() ? 2 : 1;
+    }
+    CurrentDate = Today();
+    FindDateRecord();
+    LoadRichText();
+    ShowInformation(QStringLiteral("The diary is as it was on %1.").arg(when));
+}

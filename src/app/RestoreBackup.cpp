@@ -1,0 +1,70 @@
+#include "app/RestoreBackup.h"
+
+#include "base/DateFormats.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RestoreBackupForm"));
+    setWindowTitle(QStringLiteral("Restore from Backup"));
+    snapshots_ = ListSnapshots();
+
+    auto *layout = new QVBoxLayout(this);
+    Explanation = new QLabel(this);
+    Explanation->setWordWrap(true);
+    const int keep = BackupsToKeep();
+    Explanation->setText(
+        keep == 0 ? QStringLiteral("Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of "
+                                   "those below replaces every entry with the snapshot's.")
+                  : QStringLiteral("Quillary! keeps a snapshot of the diary each day it starts and at each "
+                                   "password change (the last %1). Restoring one replaces every entry with the "
+                                   "snapshot's; the diary as it is now is kept in a new snapshot first.")
+                        .arg(keep));
+    layout->addWidget(Explanation);
+
+    SnapshotList = new QTreeWidget(this);
+    SnapshotList->setObjectName(QStringLiteral("SnapshotList"));
+    SnapshotList->setRootIsDecorated(false);
+    SnapshotList->setHeaderLabels({QStringLiteral("Made"), QStringLiteral("Entries")});
+    SnapshotList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    SnapshotList->header()->setStretchLastSection(false);
+    for (const BackupSnapshot &snapshot : std::as_const(snapshots_)) {
+        auto *row = new QTreeWidgetItem(SnapshotList);
+        row->setText(0, FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
+                            + QStringLiteral("  ") + snapshot.made.time().toString(QStringLiteral("HH:mm:ss")));
+        row->setText(1, QString::number(snapshot.entries));
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (SnapshotList->topLevelItemCount() > 0)
+        SnapshotList->setCurrentItem(SnapshotList->topLevelItem(0));
+    layout->addWidget(SnapshotList, 1);
+
+    if (snapshots_.isEmpty()) {
+        auto *none = new QLabel(QStringLiteral("There is no snapshot yet."), this);
+        layout->addWidget(none);
+    }
+
+    auto *buttons = new QDialogButtonBox(this);
+    RestoreButton = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
+    RestoreButton->setEnabled(!snapshots_.isEmpty());
+    CancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(SnapshotList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    resize(440, 320);
+}
+
+BackupSnapshot TRestoreBackupForm::Chosen() const
+{
+    const int row = SnapshotList->currentItem() ? SnapshotList->indexOfTopLevelItem(SnapshotList->currentItem()) : -1;
+    return row >= 0 && row < snapshots_.size() ? snapshots_[row] : BackupSnapshot();
+}

@@ -1,0 +1,127 @@
+#include "app/TestSeam.h"
+
+#include "app/MainScreen.h"
+#include "base/DateFormats.h"
+#include "richtext/WPRichText.h"
+#include "store/Opasswrd.h"
+#include "store/PasswordChange.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTextCursor>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+void answer(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QPointer<TMainScreen> window;
+QStringList waiting; // commands for a window not made yet
+
+// The opening prompt, typed into and confirmed as the user does it.
+void openWith(const QString &password)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *prompt = qobject_cast<TGetOpeningPassword *>(widget);
+        if (prompt && prompt->isVisible()) {
+            prompt->Pass->setText(password);
+            prompt->OKButton->click();
+            if (prompt->isVisible())
+                return answer("failed open"); // refused: the prompt stays
+            break;
+        }
+    }
+    answer("ok open");
+}
+
+void run(const QString &line)
+{
+    const QString command = line.section(QLatin1Char(' '), 0, 0);
+    const QString argument = line.section(QLatin1Char(' '), 1);
+    if (command == QStringLiteral("open"))
+        return openWith(argument);
+    if (!window) {
+        waiting << line;
+        return;
+    }
+    TMainScreen *screen = window;
+    if (command == QStringLiteral("type")) {
+        QTextCursor cursor = screen->WPRichText1->textCursor();
+        cursor.insertText(argument);
+        screen->WPRichText1->setTextCursor(cursor);
+    } else if (command == QStringLiteral("save")) {
+        screen->SaveButtonClick();
+    } else if (command == QStringLiteral("cancel")) {
+        screen->CancelButtonClick();
+    } else if (command == QStringLiteral("next")) {
+        screen->NextButtonClick();
+    } else if (command == QStringLiteral("prev")) {
+        screen->PriorButtonClick();
+    } else if (command == QStringLiteral("today")) {
+        screen->BitBtn1Click();
+    } else if (command == QStringLiteral("password")) {
+        if (!screen->SaveButtonClick())
+            return answer("failed password");
+        const DiaryKey newKey(argument == QStringLiteral("\"\"") ? QString() : argument);
+        QString error;
+        if (ChangeEntryPassword(screen->EntryKey(), newKey, {}, &error) != PasswordChangeResult::Changed)
+            return answer("failed password " + error.toUtf8());
+        screen->UserPassword = newKey.Password();
+        screen->Cipher = 1;
+    } else if (command == QStringLiteral("show")) {
+        QString text = screen->WPRichText1->toPlainText();
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        return answer("page " + DateToDigits(screen->CurrentDate).toUtf8() + ' '
+                      + (screen->EntryChanged() ? '1' : '0') + ' ' + text.toUtf8());
+    } else if (command == QStringLiteral("quit")) {
+        answer("ok quit");
+        screen->close();
+        return;
+    } else {
+        return answer("unknown " + line.toUtf8());
+    }
+    answer("ok " + command.toUtf8());
+}
+} // namespace
+
+void ListenForTestCommands()
+{
+    if (qgetenv("QUILLARY_TEST_SEAM") != "stdin")
+        return;
+    auto *notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    auto *pending = new QByteArray;
+    QObject::connect(notifier, &QObject::destroyed, [pending] { delete pending; });
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier, pending] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            notifier->setEnabled(false); // the test closed its end
+            return;
+        }
+        pending->append(buffer, n);
+        qsizetype end;
+        while ((end = pending->indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending->left(end));
+            pending->remove(0, end + 1);
+            run(line);
+        }
+    });
+}
+
+void SetTestCommandWindow(TMainScreen *screen)
+{
+    window = screen;
+    const QStringList lines = waiting;
+    waiting.clear();
+    for (const QString &line : lines)
+        run(line);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+class TMainScreen;
+
+// With QUILLARY_TEST_SEAM=stdin the program takes commands on its standard
+// input, one a line, and answers each on standard output, so that a test can
+// drive the real program as a whole (and kill it at any moment):
+//
+//   open WORD        types WORD into the opening password prompt and
+//                    presses OK (answered at once when there is none;
+//                    "failed open" when the prompt refuses it)
+//   type TEXT        TEXT goes in at the caret, as typing does
+//   save | cancel | next | prev | today
+//   password WORD    every entry goes under the compatible password WORD
+//                    ("" for none), as the password dialog's OK does
+//   show             "page <date yyyymmdd> <changed 0|1> <text, \n as \\n>"
+//   quit             closes the window as Exit does
+//
+// Every command is answered "ok <command>" when it is done.  Without the
+// variable nothing is read.
+//
+// Listening starts before the password prompt; commands for the main window
+// wait until it is given.
+void ListenForTestCommands();
+void SetTestCommandWindow(TMainScreen *screen);

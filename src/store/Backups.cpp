@@ -1,0 +1,417 @@
+#include "store/Backups.h"
+
+#include "base/IniFile.h"
+#include "base/Preferences.h"
+#include "base/ProgramFolder.h"
+#include "base/SafeFile.h"
+#include "store/DiaryKey.h"
+#include "store/EntryFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QString kBackups = QStringLiteral("Backups");
+const QString kMaking = QStringLiteral(".making-");
+const QString kNameFormat = QStringLiteral("yyyy-MM-dd_HHmmss");
+const QString kRestoring = QStringLiteral("Entries.restoring");
+const QString kReplaced = QStringLiteral("Entries.replaced");
+const QString kJournal = QStringLiteral("RESTORE.JNL");
+const QByteArray kJournalTitle = "Quillary restore 1";
+const QString kSecurity = QStringLiteral("Security");
+
+std::recursive_mutex &snapshotMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+QByteArray path8(const QString &name)
+{
+    return QFile::encodeName(name);
+}
+
+QString systemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+bool failWith(QString *error, const QString &what, const QString &fileName, int code)
+{
+    if (error)
+        *error = QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(fileName), systemReason(code));
+    return false;
+}
+
+bool isSnapshotName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+bool isEntryName(const QString &name)
+{
+    return name.size() == 12 && name.endsWith(QStringLiteral(".QYE"), Qt::CaseInsensitive)
+        && std::all_of(name.cbegin(), name.cbegin() + 8, [](QChar c) { return c.isDigit(); });
+}
+
+// The files a snapshot holds of Entries: every "*.QYE" (entries and kept
+// versions of them), never recovery or temporary files.
+QStringList storedEntryNames(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.QYE")}, QDir::Files | QDir::Hidden | QDir::System,
+                                               QDir::Name);
+    names.removeIf([&folder](const QString &name) { return KindOfFile(folder + name) != FileKind::Regular; });
+    return names;
+}
+
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Copies one file to a new name, with the source's modification time; the
+// target must not exist.  Not synced: the whole snapshot is, at its end.
+bool copyWithTime(const QString &from, const QString &to, QString *error)
+{
+    const int in = ::open(path8(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return failWith(error, QStringLiteral("Unable to read"), from, errno);
+    struct stat st = {};
+    if (::fstat(in, &st) != 0) {
+        const int code = errno;
+        ::close(in);
+        return failWith(error, QStringLiteral("Unable to read"), from, code);
+    }
+    const int out = ::open(path8(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return failWith(error, QStringLiteral("Unable to write to"), to, code);
+    }
+    char buffer[1 << 16];
+    bool ok = true;
+    QString failedFile;
+    int code = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false, code = errno, failedFile = from;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!writeAll(out, buffer, n)) {
+            ok = false, code = errno, failedFile = to;
+            break;
+        }
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (ok && ::futimens(out, times) != 0)
+        ok = false, code = errno, failedFile = to;
+    ::close(in);
+    if (::close(out) != 0 && ok)
+        ok = false, code = errno, failedFile = to;
+    if (!ok) {
+        ::unlink(path8(to).constData());
+        return failWith(error, failedFile == from ? QStringLiteral("Unable to read") : QStringLiteral("Unable to write to"),
+                        failedFile, code);
+    }
+    return true;
+}
+
+bool sameFileContents(const struct stat &a, const struct stat &b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Flushes everything written under a folder to the disk at once.
+bool syncTree(const QString &folder, QString *error)
+{
+    const int fd = ::open(path8(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failWith(error, QStringLiteral("Unable to open"), folder, errno);
+    const bool ok = ::syncfs(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    return ok || failWith(error, QStringLiteral("Unable to write to"), folder, code);
+}
+
+// Copies (or, from the previous snapshot, links) the entry files of one
+// folder into another that exists and is empty.
+bool fillEntries(const QString &from, const QString &previous, const QString &to, QString *error)
+{
+    for (const QString &name : storedEntryNames(from)) {
+        struct stat live = {};
+        if (::stat(path8(from + name).constData(), &live) != 0)
+            continue; // removed meanwhile: no entry any more
+        if (!previous.isEmpty()) {
+            struct stat before = {};
+            if (::stat(path8(previous + name).constData(), &before) == 0 && sameFileContents(live, before)
+                && ::link(path8(previous + name).constData(), path8(to + name).constData()) == 0)
+                continue;
+        }
+        if (!copyWithTime(from + name, to + name, error))
+            return false;
+    }
+    return true;
+}
+
+QString programFolder()
+{
+    return ProgramFolder();
+}
+
+QString iniOf(const QString &folder)
+{
+    return folder + QStringLiteral("QY.INI");
+}
+
+// The [Security] keys of a QY.INI: "Key=value" for those present, "-Key"
+// for those absent.
+QStringList securityLines(const QString &iniFile)
+{
+    const IniFile ini(iniFile);
+    const QString absent = QStringLiteral("\x01");
+    QStringList lines;
+    for (const QString &key : SecurityKeyNames()) {
+        const QString value = ini.ReadString(kSecurity, key, absent);
+        lines << (value == absent ? QLatin1Char('-') + key : key + QLatin1Char('=') + value);
+    }
+    return lines;
+}
+
+bool applySecurityLines(const QStringList &lines, QString *error)
+{
+    if (lines.isEmpty())
+        return true; // the snapshot's password is the diary's
+    QList<IniValue> values;
+    QList<IniKey> removals;
+    const QStringList known = SecurityKeyNames();
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('-'))) {
+            if (known.contains(line.mid(1)))
+                removals.append({kSecurity, line.mid(1)});
+        } else {
+            const QString key = line.section(QLatin1Char('='), 0, 0);
+            if (known.contains(key))
+                values.append({kSecurity, key, line.section(QLatin1Char('='), 1)});
+        }
+    }
+    IniFile ini(IniFileName());
+    if (ini.WriteValues(values, removals))
+        return true;
+    if (error)
+        *error = ini.ErrorString();
+    return false;
+}
+
+bool renameFolder(const QString &from, const QString &to, QString *error)
+{
+    if (::rename(path8(from).constData(), path8(to).constData()) == 0)
+        return true;
+    return failWith(error, QStringLiteral("Unable to rename"), from, errno);
+}
+
+bool exists(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(path8(path).constData(), &st) == 0;
+}
+
+// The steps of a restore after its journal: each is done only when the
+// folders show it is still to do, so running it again after a crash at any
+// point completes the restore.
+bool completeRestore(QString *error)
+{
+    const QString folder = programFolder();
+    const QString entries = folder + QStringLiteral("Entries");
+    QByteArray journal;
+    if (!ReadRegularFile(folder + kJournal, &journal, error))
+        return false;
+    QStringList lines = QString::fromUtf8(journal).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.isEmpty() || lines.takeFirst().toUtf8() != kJournalTitle) {
+        if (error)
+            *error = QStringLiteral("%1 is not a journal of this version").arg(folder + kJournal);
+        return false;
+    }
+    if (exists(folder + kRestoring)) {
+        if (exists(entries) && !exists(folder + kReplaced) && !renameFolder(entries, folder + kReplaced, error))
+            return false;
+        if (!exists(entries) && !renameFolder(folder + kRestoring, entries, error))
+            return false;
+        SyncFolder(folder);
+    }
+    if (!applySecurityLines(lines, error))
+        return false;
+    QDir(folder + kReplaced).removeRecursively();
+    QFile::remove(folder + kJournal);
+    SyncFolder(folder);
+    return true;
+}
+} // namespace
+
+QString BackupsFolder()
+{
+    return programFolder() + kBackups + QLatin1Char('/');
+}
+
+int BackupsToKeep()
+{
+    return qMax(0, IniFile(IniFileName()).ReadInteger(QStringLiteral("Backups"), QStringLiteral("Keep"), 30));
+}
+
+std::unique_lock<std::recursive_mutex> LockSnapshots()
+{
+    return std::unique_lock<std::recursive_mutex>(snapshotMutex());
+}
+
+QList<BackupSnapshot> ListSnapshots(bool countEntries)
+{
+    const QString folder = BackupsFolder();
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    QList<BackupSnapshot> snapshots;
+    for (const QString &name : names) {
+        if (!isSnapshotName(name))
+            continue;
+        BackupSnapshot snapshot;
+        snapshot.name = name;
+        snapshot.folder = folder + name + QLatin1Char('/');
+        snapshot.made = QDateTime::fromString(name, kNameFormat);
+        if (countEntries) {
+            const QStringList files = QDir(snapshot.folder + QStringLiteral("Entries"))
+                                          .entryList({QStringLiteral("*.QYE")}, QDir::Files);
+            snapshot.entries = int(std::count_if(files.cbegin(), files.cend(), isEntryName));
+        }
+        snapshots.append(snapshot);
+    }
+    return snapshots;
+}
+
+int PruneSnapshots(int keep)
+{
+    if (keep <= 0)
+        return 0;
+    const QList<BackupSnapshot> snapshots = ListSnapshots(false);
+    int removed = 0;
+    for (qsizetype i = keep; i < snapshots.size(); ++i) {
+        // Hidden first, so a removal cut short leaves no half snapshot in the list.
+        const QString hidden = BackupsFolder() + kMaking + QStringLiteral("removed-") + snapshots[i].name;
+        if (::rename(path8(snapshots[i].folder).constData(), path8(hidden).constData()) == 0) {
+            QDir(hidden).removeRecursively();
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error)
+{
+    std::lock_guard<std::recursive_mutex> lock(snapshotMutex());
+    const int keep = BackupsToKeep();
+    if (keep == 0)
+        return SnapshotResult::Disabled;
+    const QList<BackupSnapshot> snapshots = ListSnapshots(false);
+    const QString day = now.date().toString(QStringLiteral("yyyy-MM-dd_"));
+    if (!force && std::any_of(snapshots.cbegin(), snapshots.cend(),
+                              [&day](const BackupSnapshot &s) { return s.name.startsWith(day); }))
+        return SnapshotResult::NotNeeded;
+
+    const QString backups = BackupsFolder();
+    QDir().mkpath(backups);
+    // What a crash left half made is no snapshot.
+    for (const QString &name : QDir(backups).entryList({kMaking + QLatin1Char('*')},
+                                                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        QDir(backups + name).removeRecursively();
+
+    QString name = now.toString(kNameFormat);
+    QDateTime at = now;
+    while (exists(backups + name)) {
+        at = at.addSecs(1);
+        name = at.toString(kNameFormat);
+    }
+    const QString temporary = backups + kMaking + name + QLatin1Char('/');
+    if (!QDir().mkpath(temporary + QStringLiteral("Entries"))) {
+        if (error)
+            *error = QStringLiteral("Unable to make the folder %1").arg(QDir::toNativeSeparators(temporary));
+        return SnapshotResult::Failed;
+    }
+    const QString previous = snapshots.isEmpty() ? QString() : snapshots.first().folder + QStringLiteral("Entries/");
+    const QString folder = programFolder();
+    bool ok = fillEntries(EntriesFolder(), previous, temporary + QStringLiteral("Entries/"), error);
+    if (ok && KindOfFile(iniOf(folder)) == FileKind::Regular)
+        ok = copyWithTime(iniOf(folder), iniOf(temporary), error);
+    ok = ok && syncTree(temporary, error) && renameFolder(temporary, backups + name, error);
+    if (!ok) {
+        QDir(temporary).removeRecursively();
+        return SnapshotResult::Failed;
+    }
+    SyncFolder(backups);
+    if (made)
+        *made = backups + name + QLatin1Char('/');
+    PruneSnapshots(keep);
+    return SnapshotResult::Made;
+}
+
+bool SnapshotSecurityDiffers(const QString &snapshotFolder)
+{
+    return securityLines(iniOf(snapshotFolder)) != securityLines(IniFileName());
+}
+
+bool RestoreSnapshot(const QString &snapshotFolder, QString *error)
+{
+    std::lock_guard<std::recursive_mutex> lock(snapshotMutex());
+    const QString folder = programFolder();
+    const QString staging = folder + kRestoring + QLatin1Char('/');
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging)) {
+        if (error)
+            *error = QStringLiteral("Unable to make the folder %1").arg(QDir::toNativeSeparators(staging));
+        return false;
+    }
+    if (!fillEntries(snapshotFolder + QStringLiteral("Entries/"), QString(), staging, error)
+        || !syncTree(staging, error)) {
+        QDir(staging).removeRecursively();
+        return false;
+    }
+    QByteArray journal = kJournalTitle + '\n';
+    if (SnapshotSecurityDiffers(snapshotFolder))
+        journal += securityLines(iniOf(snapshotFolder)).join(QLatin1Char('\n')).toUtf8() + '\n';
+    if (!WriteFileAtomically(folder + kJournal, journal, error)) {
+        QDir(staging).removeRecursively();
+        return false;
+    }
+    return completeRestore(error);
+}
+
+bool FinishInterruptedRestore(QString *error)
+{
+    const QString folder = programFolder();
+    if (exists(folder + kJournal))
+        return completeRestore(error);
+    // A copy that never reached its journal: the diary is as it was.
+    if (exists(folder + kRestoring))
+        QDir(folder + kRestoring).removeRecursively();
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <mutex>
+
+// Snapshots of the diary in Backups/yyyy-mm-dd_hhmmss/ beside Entries: the
+// entry files exactly as stored (enciphered ones stay enciphered) in
+// Entries/, and QY.INI.
+//
+// A snapshot is made under a hidden temporary name and renamed when it is
+// complete, so it is whole or absent.  A snapshot's files are never the live
+// entry files: an entry that is unchanged since the previous snapshot (same
+// size and modification time) shares that snapshot's file by a hard link,
+// any other is copied (with the entry's modification time, so the next
+// snapshot can tell).  Whatever writes the live entries, in place or by
+// rename, a snapshot keeps its bytes.
+
+QString BackupsFolder(); // ProgramFolder() + "Backups/"
+
+// [Backups] Keep of QY.INI: how many snapshots are kept (30 when absent);
+// 0 turns snapshots off.
+int BackupsToKeep();
+
+struct BackupSnapshot
+{
+    QString name;   // "2026-12-12_093000"
+    QString folder; // its full path, ending in '/'
+    QDateTime made;
+    int entries = 0;
+};
+
+// The snapshots, the latest first.  countEntries counts each one's entries
+// (a listing of its folder).
+QList<BackupSnapshot> ListSnapshots(bool countEntries = true);
+
+enum class SnapshotResult {
+    Made,      // a new snapshot is complete
+    NotNeeded, // one was made today already
+    Disabled,  // Keep=0
+    Failed,    // nothing was left behind; error says why
+};
+
+// Makes a snapshot at the given time unless one exists from that day or
+// snapshots are off; force makes one even if there is one of that day
+// (before and after a password change, before a restore).  Snapshots beyond BackupsToKeep() are
+// removed afterwards, oldest first.  made receives the new snapshot's folder.
+SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error);
+
+// Snapshots and whatever rewrites every entry must not run at once: a change
+// of password holds this while it runs (and may make snapshots meanwhile on
+// the same thread), a snapshot while it is made.
+std::unique_lock<std::recursive_mutex> LockSnapshots();
+
+// Removes the oldest snapshots until keep are left; 0 keeps all.
+int PruneSnapshots(int keep);
+
+// Whether the snapshot's [Security] section of QY.INI differs from the
+// diary's now: restoring it brings back the password it was made under.
+bool SnapshotSecurityDiffers(const QString &snapshotFolder);
+
+// Replaces Entries with the snapshot's entries and, when they differ, the
+// [Security] keys of QY.INI with the snapshot's.  The copy is made beside
+// Entries and synced first; a journal (RESTORE.JNL) then makes the swap
+// complete even if the program is killed in the middle of it
+// (FinishInterruptedRestore at the next start).
+bool RestoreSnapshot(const QString &snapshotFolder, QString *error);
+
+// Completes a restore that a crash interrupted, or removes the half-made
+// copy of one that never reached its journal.  Run at start-up before the
+// password is asked and before Entries is opened.
+bool FinishInterruptedRestore(QString *error);

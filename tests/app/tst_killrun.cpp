@@ -1,0 +1,278 @@
+// The real program, killed with SIGKILL: the writing typed before the kill
+// comes back at the next start, and kills at random moments of saves, date
+// changes and password changes never leave an entry damaged, mixed or lost,
+// nor a temporary file behind.
+
+#include "TestSupport.h"
+
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
+#include "base/PasswordCodec.h"
+#include "richtext/RtfReader.h"
+#include "store/EntryFiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include <csignal>
+
+namespace {
+// The program driven through its test seam (QUILLARY_TEST_SEAM=stdin).
+class Program
+{
+public:
+    // The prompt of a diary under a password is answered as a user does,
+    // with QY.INI's password or, after a password change the kill
+    // interrupted and the start completed, the new one.
+    Program(const QString &home, const QString &runtime, const QString &newPassword = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUILLARY_HOME", home);
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QUILLARY_MESSAGES", "stdout");
+        env.insert("QUILLARY_TEST_SEAM", "stdin");
+        process_.setProcessEnvironment(env);
+        process_.start(QStringLiteral(QUILLARY_PROGRAM), {});
+        for (const QString &password : {StoredPassword(IniFile(home + "QY.INI")), newPassword}) {
+            if (!password.isEmpty() && send("open " + password) == "ok open")
+                break;
+        }
+    }
+    ~Program() { kill(); }
+
+    // Sends a command and waits for its answer; empty when none came.
+    QString send(const QString &command)
+    {
+        post(command);
+        const QString name = command.section(' ', 0, 0);
+        QDeadlineTimer deadline(30000);
+        for (;;) {
+            while (process_.canReadLine()) {
+                const QString line = QString::fromUtf8(process_.readLine()).chopped(1);
+                output_ += line + '\n';
+                if (line.startsWith("ok " + name) || line.startsWith("page ") || line.startsWith("failed ")
+                    || line.startsWith("unknown "))
+                    return line;
+            }
+            if (deadline.hasExpired() || process_.state() == QProcess::NotRunning)
+                return QString();
+            process_.waitForReadyRead(100);
+        }
+    }
+    void post(const QString &command) { process_.write(command.toUtf8() + '\n'); }
+    void kill()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(process_.processId()), SIGKILL);
+        process_.waitForFinished(10000);
+    }
+    QString output()
+    {
+        output_ += QString::fromUtf8(process_.readAllStandardOutput());
+        return output_;
+    }
+
+private:
+    QProcess process_;
+    QString output_;
+};
+
+// "page <yyyymmdd> <changed> <text>"
+struct Page
+{
+    QString date;
+    bool changed = false;
+    QString text;
+};
+Page pageOf(const QString &line)
+{
+    Page page;
+    page.date = line.section(' ', 1, 1);
+    page.changed = line.section(' ', 2, 2) == "1";
+    page.text = line.section(' ', 3).replace("\\n", "\n");
+    return page;
+}
+
+QString textOfRtf(const QByteArray &rtf)
+{
+    QTextDocument document;
+    RtfReader reader;
+    return reader.Read(rtf, &document) ? document.toPlainText() : QStringLiteral("<unreadable>");
+}
+
+// Every entry of a diary with its text under the password QY.INI holds;
+// "<damaged: ...>" for one that cannot be read.
+QMap<QString, QString> entriesOf(const QString &home)
+{
+    const DiaryKey key(StoredPassword(IniFile(home + "QY.INI")));
+    QMap<QString, QString> entries;
+    const QStringList names = QDir(home + "Entries").entryList({"*.QYE"}, QDir::Files);
+    for (const QString &name : names) {
+        QByteArray plain;
+        QString error;
+        entries.insert(name.left(8), ReadEntryFile(home + "Entries/" + name, key, &plain, &error)
+                                         ? textOfRtf(plain)
+                                         : "<damaged: " + error + ">");
+    }
+    return entries;
+}
+
+// What a save or a kill must never leave behind.
+QStringList leftovers(const QString &home)
+{
+    QStringList found;
+    for (const QString &folder : {home, home + "Entries/"}) {
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            if (name.contains(".qytmp-") || name.endsWith(".newpw") || name.endsWith(".oldpw")
+                || name == "PASSWORD.JNL" || name == "RESTORE.JNL")
+                found << name;
+        }
+    }
+    return found;
+}
+} // namespace
+
+class TestKillRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(home_.isValid() && runtime_.isValid());
+        home = home_.path() + '/';
+        QFile ini(home + "QY.INI");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Opening Screen]\r\nshow=0\r\n");
+    }
+
+    void writingBeforeAKillComesBack()
+    {
+        Page shown;
+        {
+            Program program(home, runtime_.path());
+            const QString typed = "an hour of writing, never saved";
+            QCOMPARE(program.send("type " + typed), QString("ok type"));
+            shown = pageOf(program.send("show"));
+            QVERIFY(shown.changed);
+            const QString recovery = home + "Entries/" + shown.date + ".QYR";
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 10000);
+            program.kill();
+        }
+        QVERIFY(entriesOf(home).isEmpty()); // never saved
+
+        Program again(home, runtime_.path());
+        const Page back = pageOf(again.send("show"));
+        QCOMPARE(back.date, shown.date);
+        QCOMPARE(back.text, shown.text);
+        QVERIFY(back.changed);
+        QVERIFY2(again.output().contains("Quillary recovered writing for"), qPrintable(again.output()));
+        QCOMPARE(again.send("save"), QString("ok save"));
+        QCOMPARE(entriesOf(home).value(shown.date), shown.text);
+        QVERIFY(!QFile::exists(home + "Entries/" + shown.date + ".QYR"));
+    }
+
+    // Rounds of typing, saving and moving between dates, with now and then
+    // a password change; each round ends with a command in flight and a
+    // SIGKILL after a random delay.  Afterwards every entry is the text it
+    // had before that command or the text it was being saved with.
+    void randomKillsDamageNothing()
+    {
+        const int rounds = qEnvironmentVariableIntValue("QUILLARY_KILL_ROUNDS") > 0
+            ? qEnvironmentVariableIntValue("QUILLARY_KILL_ROUNDS")
+            : 60;
+        QRandomGenerator random(20261212);
+        QMap<QString, QString> saved; // what each date holds for certain
+        int token = 0;
+        int kills = 0;
+        int damaged = 0;
+        int passwordChanges = 0;
+        QString newPassword; // of a change a kill interrupted
+        for (int round = 0; round < rounds; ++round) {
+            QMap<QString, QStringList> possible; // besides saved: a save in flight
+            {
+                Program program(home, runtime_.path());
+                newPassword.clear();
+                Page page = pageOf(program.send("show"));
+                QVERIFY2(!page.date.isEmpty(), qPrintable(program.output()));
+                if (page.changed) { // writing recovered from the round before
+                    QCOMPARE(program.send("save"), QString("ok save"));
+                    saved[page.date] = page.text;
+                }
+                const int steps = 1 + int(random.bounded(6));
+                for (int step = 0; step < steps; ++step) {
+                    const int what = int(random.bounded(10));
+                    if (what < 5) {
+                        QCOMPARE(program.send(QStringLiteral("type w%1 ").arg(++token)), QString("ok type"));
+                        continue;
+                    }
+                    page = pageOf(program.send("show"));
+                    const QString command = what < 7 ? "save" : what < 9 ? "next" : "prev";
+                    QCOMPARE(program.send(command), "ok " + command);
+                    if (page.changed)
+                        saved[page.date] = page.text;
+                }
+                // The command the kill interrupts.
+                page = pageOf(program.send("show"));
+                QCOMPARE(program.send(QStringLiteral("type w%1 ").arg(++token)), QString("ok type"));
+                page = pageOf(program.send("show"));
+                const int last = int(random.bounded(10));
+                if (last < 3) {
+                    newPassword = QStringLiteral("PW%1").arg(++passwordChanges);
+                    program.post("password " + newPassword);
+                    possible[page.date] << page.text; // the change saves the page first
+                } else {
+                    program.post(last < 7 ? "save" : "next");
+                    possible[page.date] << page.text;
+                }
+                QTest::qWait(int(random.bounded(60)));
+                program.kill();
+                ++kills;
+            }
+            // The next start settles an interrupted password change and
+            // clears what the kill left; then it is killed again, idle.
+            {
+                Program program(home, runtime_.path(), newPassword);
+                const QString shown = program.send("show");
+                QVERIFY2(!shown.isEmpty(), qPrintable(program.output()));
+                program.kill();
+            }
+            const QMap<QString, QString> now = entriesOf(home);
+            QSet<QString> dates(saved.keyBegin(), saved.keyEnd());
+            for (auto it = now.cbegin(); it != now.cend(); ++it)
+                dates.insert(it.key());
+            for (const QString &date : std::as_const(dates)) {
+                const QString found = now.value(date, "<missing>");
+                const QString before = saved.value(date, "<missing>");
+                if (found != before && !possible.value(date).contains(found)) {
+                    ++damaged;
+                    qWarning("round %d, %s: \"%s\", expected \"%s\" or one of \"%s\"", round, qPrintable(date),
+                             qPrintable(found), qPrintable(before),
+                             qPrintable(possible.value(date).join("\", \"")));
+                }
+                if (found == "<missing>")
+                    saved.remove(date);
+                else
+                    saved[date] = found;
+            }
+            const QStringList left = leftovers(home);
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+        }
+        qInfo("%d kills, %d entries damaged (%d password changes among them)", kills, damaged, passwordChanges);
+        QCOMPARE(damaged, 0);
+        QVERIFY(saved.size() > 0);
+    }
+
+private:
+    QTemporaryDir home_;
+    QTemporaryDir runtime_;
+    QString home;
+};
+
+QTEST_GUILESS_MAIN(TestKillRun)
+#include "tst_killrun.moc"

@@ -1,0 +1,197 @@
+// Writing is never lost between saves: the unsaved page goes to a recovery
+// file that start-up brings back; an entry changed by another program while
+// it is shown is reloaded, or kept beside the user's version.
+
+#include "MainScreenFixture.h"
+
+#include "store/Recovery.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+const QDate kToday(2026, 12, 12);
+
+QByteArray readAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString recoveredText(const QDate &date, const DiaryKey &key = DiaryKey())
+{
+    QByteArray plain;
+    if (!ReadEntryFile(RecoveryFileName(date), key, &plain, nullptr))
+        return QStringLiteral("<none>");
+    return MainScreenFixture::textOf(plain);
+}
+
+QStringList conflictFiles()
+{
+    return QDir(EntriesFolder()).entryList({QStringLiteral("*.conflict-*.QYE")}, QDir::Files);
+}
+} // namespace
+
+class TestRecovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { f = std::make_unique<MainScreenFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void recoveryFileFollowsTypingPauses()
+    {
+        QVERIFY(f->start(kToday));
+        f->type("an hour of writing");
+        QVERIFY(!QFile::exists(RecoveryFileName(kToday)));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(RecoveryFileName(kToday)), TMainScreen::RecoveryPauseMs + 3000);
+        QCOMPARE(recoveredText(kToday), QString("an hour of writing"));
+        // The entry itself is written only by a save.
+        QVERIFY(!EntryFileExists(kToday));
+    }
+
+    void everyEndOfTheEditRemovesIt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save") << "save";
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("a date change") << "next";
+        QTest::newRow("Delete") << "delete";
+    }
+    void everyEndOfTheEditRemovesIt()
+    {
+        QFETCH(QString, command);
+        QVERIFY(f->writeEntry(kToday, "stored"));
+        QVERIFY(f->start(kToday));
+        f->type("more ");
+        QVERIFY(f->screen->WriteRecoveryNow());
+        QVERIFY(QFile::exists(RecoveryFileName(kToday)));
+        if (command == "save")
+            f->screen->SaveButtonClick();
+        else if (command == "cancel")
+            f->screen->CancelButtonClick();
+        else if (command == "next")
+            f->screen->NextButtonClick();
+        else {
+            f->messages.answers << true;
+            f->screen->DeletebuttonClick();
+            // An empty page is never written for recovery: the entry is the fallback.
+            QVERIFY(f->screen->WriteRecoveryNow());
+        }
+        QVERIFY(!QFile::exists(RecoveryFileName(kToday)));
+        QCOMPARE(QDir(EntriesFolder()).entryList({"*.QYR*"}, QDir::Files), QStringList());
+    }
+
+    void recoveryIsEncipheredAsTheEntry()
+    {
+        f->storePassword("ABC");
+        QVERIFY(f->writeEntry(kToday, "stored", "ABC"));
+        QVERIFY(f->start(kToday));
+        f->type("private words ");
+        QVERIFY(f->screen->WriteRecoveryNow());
+        QVERIFY(!readAll(RecoveryFileName(kToday)).contains("private words"));
+        QVERIFY(recoveredText(kToday, DiaryKey("ABC")).startsWith("private words"));
+    }
+
+    // Start-up after a kill: the latest unsaved writing is on the page,
+    // unsaved; the others wait for their dates; one overtaken by a later
+    // save is gone.  None of them counts as an entry.
+    void startUpBringsBackUnsavedWriting()
+    {
+        const QDate one = kToday.addDays(-3), two = kToday.addDays(-2), stale = kToday.addDays(-1);
+        QVERIFY(f->writeEntry(one, "stored one"));
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteRecoveryFile(stale, MainScreenFixture::rtfOf("overtaken"), DiaryKey(), nullptr));
+        QTest::qWait(20);
+        QVERIFY(f->writeEntry(stale, "saved later"));
+        QVERIFY(WriteRecoveryFile(one, MainScreenFixture::rtfOf("unsaved one"), DiaryKey(), nullptr));
+        QTest::qWait(20);
+        QVERIFY(WriteRecoveryFile(two, MainScreenFixture::rtfOf("unsaved two"), DiaryKey(), nullptr));
+        QCOMPARE(LatestEntryDate(QDate(2000, 1, 1)), stale);
+
+        QVERIFY(f->start(kToday));
+        QCOMPARE(f->screen->CurrentDate, two);
+        QCOMPARE(f->shownText(), QString("unsaved two"));
+        QVERIFY(f->screen->EntryChanged());
+        QVERIFY(!QFile::exists(RecoveryFileName(stale)));
+        const QString message = f->messages.texts().join('\n');
+        QVERIFY2(message.contains("Quillary recovered writing for 12/10/2026 that was not saved. Save keeps it; "
+                                  "Cancel returns to the entry as it was stored."),
+                 qPrintable(message));
+        QVERIFY2(message.contains("12/9/2026"), qPrintable(message));
+
+        f->screen->CancelButtonClick(); // no entry for that date: an empty page
+        QCOMPARE(f->shownText(), QString());
+        QVERIFY(!QFile::exists(RecoveryFileName(two)));
+
+        QVERIFY(f->screen->GoToDate(one));
+        QCOMPARE(f->shownText(), QString("unsaved one"));
+        QVERIFY(f->screen->EntryChanged());
+        QVERIFY(f->screen->SaveButtonClick());
+        QCOMPARE(f->entryText(one), QString("unsaved one"));
+        QVERIFY(!QFile::exists(RecoveryFileName(one)));
+    }
+
+    void entryChangedElsewhereIsReloaded()
+    {
+        QVERIFY(f->writeEntry(kToday, "first version"));
+        QVERIFY(f->start(kToday));
+        QVERIFY(f->writeEntry(kToday, "synced from another machine"));
+        QTRY_COMPARE(f->shownText(), QString("synced from another machine"));
+        QVERIFY(!f->screen->EntryChanged());
+
+        QVERIFY(QFile::remove(EntryFileName(kToday)));
+        QTRY_COMPARE(f->shownText(), QString());
+        QVERIFY(!f->screen->EntryExists);
+    }
+
+    // Unsaved edits over a file another program changed: both versions stay,
+    // the other one as it was stored (enciphered), and the message names both.
+    void conflictKeepsBothVersions()
+    {
+        f->storePassword("ABC");
+        QVERIFY(f->writeEntry(kToday, "before", "ABC"));
+        QVERIFY(f->start(kToday));
+        f->type("mine ");
+        QVERIFY(f->writeEntry(kToday, "theirs", "ABC"));
+        const QByteArray theirs = readAll(EntryFileName(kToday));
+        QTest::qWait(400); // the page notices, and keeps the edits
+        QCOMPARE(f->shownText(), QString("mine before"));
+
+        QVERIFY(f->screen->SaveButtonClick());
+        QCOMPARE(f->entryText(kToday, "ABC"), QString("mine before"));
+        const QStringList kept = conflictFiles();
+        QCOMPARE(kept, QStringList{"20261212.conflict-100000.QYE"});
+        QCOMPARE(readAll(EntriesFolder() + kept.first()), theirs);
+        QByteArray plain;
+        QVERIFY(ReadEntryFile(EntriesFolder() + kept.first(), DiaryKey("ABC"), &plain, nullptr));
+        QCOMPARE(MainScreenFixture::textOf(plain), QString("theirs"));
+        QVERIFY2(f->messages.last().contains(EntryFileName(kToday)) && f->messages.last().contains(kept.first()),
+                 qPrintable(f->messages.last()));
+        // A kept version is no entry of its own.
+        QCOMPARE(LatestEntryDate(QDate(2000, 1, 1)), kToday);
+
+        // The next save has nothing to keep.
+        f->type("again ");
+        QVERIFY(f->screen->SaveButtonClick());
+        QCOMPARE(conflictFiles().size(), 1);
+    }
+
+    void entryRemovedElsewhereIsWrittenAgain()
+    {
+        QVERIFY(f->writeEntry(kToday, "before"));
+        QVERIFY(f->start(kToday));
+        f->type("mine ");
+        QVERIFY(QFile::remove(EntryFileName(kToday)));
+        QTest::qWait(400);
+        QVERIFY(f->screen->SaveButtonClick());
+        QCOMPARE(f->entryText(kToday), QString("mine before"));
+        QCOMPARE(conflictFiles(), QStringList());
+    }
+
+private:
+    std::unique_ptr<MainScreenFixture> f;
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"

@@ -1,0 +1,259 @@
+// Snapshots of the diary: complete or absent, sharing unchanged entries,
+// never disturbed by what later happens to the live entries, kept to their
+// number, and restored whole even when a crash cuts the restore short.
+
+#include "../common/SmallFileSystem.h"
+#include "../common/TestSupport.h"
+
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
+#include "base/PasswordCodec.h"
+#include "base/Preferences.h"
+#include "base/ProgramFolder.h"
+#include "store/Backups.h"
+#include "store/EntryFiles.h"
+#include "store/PasswordChange.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QDateTime kNoon(QDate(2026, 12, 12), QTime(12, 0));
+
+QByteArray readAll(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+ino_t inodeOf(const QString &file)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QString entryName(int day)
+{
+    return EntriesFolder() + DateToDigits(QDate(2026, 12, day)) + QStringLiteral(".QYE");
+}
+
+bool writeEntry(int day, const QByteArray &text, const DiaryKey &key = DiaryKey())
+{
+    CreateFolderPath(EntriesFolder());
+    return WriteEntryFile(entryName(day), "{\\rtf1 " + text + "\\par}", key, nullptr);
+}
+
+// Every file of a folder tree with its bytes.
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size()), readAll(path));
+    }
+    return files;
+}
+} // namespace
+
+class TestBackups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { messages_ = std::make_unique<MessageRecorder>(); folder_ = std::make_unique<TempProgramFolder>(); }
+    void cleanup() { folder_.reset(); }
+
+    void snapshotHoldsTheDiaryAndSharesUnchangedEntries()
+    {
+        QVERIFY(writeEntry(1, "first"));
+        QVERIFY(writeEntry(2, "second"));
+        QVERIFY(IniFile(IniFileName()).WriteString("Security", "Password", EncryptString("abc")));
+        // Not an entry: a recovery file is left out.
+        QVERIFY(folder_->write("Entries/20261203.QYR", "unsaved"));
+
+        QString made;
+        QCOMPARE(MakeSnapshot(kNoon, false, &made, nullptr), SnapshotResult::Made);
+        QCOMPARE(made, BackupsFolder() + "2026-12-12_120000/");
+        QCOMPARE(contentsOf(made), (QMap<QString, QByteArray>{
+                                       {"Entries/20261201.QYE", readAll(entryName(1))},
+                                       {"Entries/20261202.QYE", readAll(entryName(2))},
+                                       {"QY.INI", readAll(IniFileName())},
+                                   }));
+        // The snapshot's files are not the live ones.
+        QVERIFY(inodeOf(made + "Entries/20261201.QYE") != inodeOf(entryName(1)));
+        // Once a day unless forced.
+        QCOMPARE(MakeSnapshot(kNoon.addSecs(3600), false, nullptr, nullptr), SnapshotResult::NotNeeded);
+
+        QVERIFY(writeEntry(2, "second, changed"));
+        QString next;
+        QCOMPARE(MakeSnapshot(kNoon.addDays(1), false, &next, nullptr), SnapshotResult::Made);
+        QCOMPARE(inodeOf(next + "Entries/20261201.QYE"), inodeOf(made + "Entries/20261201.QYE"));
+        QVERIFY(inodeOf(next + "Entries/20261202.QYE") != inodeOf(made + "Entries/20261202.QYE"));
+        QCOMPARE(readAll(next + "Entries/20261202.QYE"), readAll(entryName(2)));
+
+        const QList<BackupSnapshot> list = ListSnapshots();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].name, QString("2026-12-13_120000"));
+        QCOMPARE(list[0].entries, 2);
+        QCOMPARE(list[1].made, kNoon);
+    }
+
+    // Whatever happens to the live entries afterwards, a snapshot keeps its
+    // bytes: a save, an in-place write by another program, a deletion, a
+    // password change, a restore.
+    void snapshotKeepsItsBytes()
+    {
+        QVERIFY(writeEntry(1, "first"));
+        QVERIFY(writeEntry(2, "second"));
+        QString made;
+        QCOMPARE(MakeSnapshot(kNoon, false, &made, nullptr), SnapshotResult::Made);
+        QString shared;
+        QCOMPARE(MakeSnapshot(kNoon.addDays(1), false, &shared, nullptr), SnapshotResult::Made);
+        const QMap<QString, QByteArray> before = contentsOf(made);
+
+        QVERIFY(writeEntry(1, "first, saved again"));
+        {
+            QFile inPlace(entryName(2));
+            QVERIFY(inPlace.open(QIODevice::ReadWrite));
+            QVERIFY(inPlace.write("XXXX") == 4); // over the first bytes, same file
+        }
+        QVERIFY(RemoveEntryFile(entryName(1), nullptr));
+        QVERIFY(writeEntry(1, "first, once more"));
+        QString error;
+        QCOMPARE(ChangeEntryPassword(DiaryKey(), DiaryKey("SECRET"), {}, &error), PasswordChangeResult::Changed);
+        QVERIFY(RestoreSnapshot(shared, &error));
+        QVERIFY(writeEntry(2, "after the restore"));
+
+        QCOMPARE(contentsOf(made), before);
+        QCOMPARE(contentsOf(shared), before);
+    }
+
+    // The password change keeps the diary as it was before and as it is after.
+    void passwordChangeMakesSnapshotsBeforeAndAfter()
+    {
+        QVERIFY(writeEntry(1, "plain words"));
+        QCOMPARE(MakeSnapshot(QDateTime::currentDateTime(), false, nullptr, nullptr), SnapshotResult::Made);
+        QString error;
+        QCOMPARE(ChangeEntryPassword(DiaryKey(), DiaryKey("SECRET"), {}, &error), PasswordChangeResult::Changed);
+        const QList<BackupSnapshot> list = ListSnapshots();
+        QCOMPARE(list.size(), 3);
+        QVERIFY(readAll(list[1].folder + "Entries/20261201.QYE").contains("plain words"));
+        QCOMPARE(readAll(list[0].folder + "Entries/20261201.QYE"), readAll(entryName(1)));
+        QVERIFY(!readAll(list[0].folder + "Entries/20261201.QYE").contains("plain words"));
+    }
+
+    void keepLimitsTheSnapshots_data()
+    {
+        QTest::addColumn<QString>("keep");
+        QTest::addColumn<int>("left");
+        QTest::newRow("absent: 30") << QString() << 5;
+        QTest::newRow("2") << "2" << 2;
+        QTest::newRow("0: off") << "0" << 0;
+    }
+    void keepLimitsTheSnapshots()
+    {
+        QFETCH(QString, keep);
+        QFETCH(int, left);
+        if (!keep.isEmpty())
+            QVERIFY(IniFile(IniFileName()).WriteString("Backups", "Keep", keep));
+        QVERIFY(writeEntry(1, "one"));
+        for (int day = 0; day < 5; ++day)
+            MakeSnapshot(kNoon.addDays(day), false, nullptr, nullptr);
+        const QList<BackupSnapshot> list = ListSnapshots();
+        QCOMPARE(list.size(), left);
+        if (left > 0)
+            QCOMPARE(list.first().made, kNoon.addDays(4)); // the latest stay
+        QCOMPARE(QDir(BackupsFolder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), left);
+    }
+
+    // A disk that fills up while the snapshot is made: none is left, half
+    // made or listed, and the diary is untouched.
+    void fullDiskLeavesNoSnapshot()
+    {
+        SmallFileSystem disk(256);
+        if (!disk.available())
+            QSKIP("no right to mount a small file system here");
+        SetProgramFolder(disk.path());
+        QVERIFY(writeEntry(1, QByteArray(150 * 1024, 'a')));
+        const QByteArray entry = readAll(entryName(1));
+        QString error;
+        QCOMPARE(MakeSnapshot(kNoon, false, nullptr, &error), SnapshotResult::Failed);
+        QVERIFY2(error.contains("No space left on device"), qPrintable(error));
+        QVERIFY(ListSnapshots().isEmpty());
+        QCOMPARE(QDir(BackupsFolder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(readAll(entryName(1)), entry);
+        SetProgramFolder(folder_->path());
+    }
+
+    void restoreBringsBackEntriesAndPassword()
+    {
+        QVERIFY(IniFile(IniFileName()).WriteString("Security", "Password", EncryptString("OLD")));
+        QVERIFY(writeEntry(1, "as it was", DiaryKey("OLD")));
+        QString made;
+        QCOMPARE(MakeSnapshot(kNoon, false, &made, nullptr), SnapshotResult::Made);
+        QVERIFY(!SnapshotSecurityDiffers(made));
+
+        QString error;
+        QCOMPARE(ChangeEntryPassword(DiaryKey("OLD"), DiaryKey("NEW"), {}, &error), PasswordChangeResult::Changed);
+        QVERIFY(writeEntry(2, "written later", DiaryKey("NEW")));
+        QVERIFY(SnapshotSecurityDiffers(made));
+
+        QVERIFY2(RestoreSnapshot(made, &error), qPrintable(error));
+        QCOMPARE(QDir(EntriesFolder()).entryList(QDir::Files), QStringList{"20261201.QYE"});
+        QCOMPARE(readAll(entryName(1)), readAll(made + "Entries/20261201.QYE"));
+        QCOMPARE(StoredPassword(IniFile(IniFileName())), QString("OLD"));
+        // Nothing of the restore is left beside the diary.
+        QCOMPARE(QDir(ProgramFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 (QStringList{"Backups", "Entries", "QY.INI"}));
+    }
+
+    // The states a kill can leave a restore in, each completed (or, before
+    // its journal, undone) at the next start.
+    void interruptedRestoreIsCompleted_data()
+    {
+        QTest::addColumn<bool>("journal");
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("copy made, no journal yet") << false << false << QByteArray("live");
+        QTest::newRow("journal, nothing swapped") << true << false << QByteArray("snapshot");
+        QTest::newRow("journal, Entries moved away") << true << true << QByteArray("snapshot");
+    }
+    void interruptedRestoreIsCompleted()
+    {
+        QFETCH(bool, journal);
+        QFETCH(bool, swapped);
+        QFETCH(QByteArray, expected);
+        QVERIFY(writeEntry(1, "snapshot"));
+        QString made;
+        QCOMPARE(MakeSnapshot(kNoon, false, &made, nullptr), SnapshotResult::Made);
+        QVERIFY(writeEntry(1, "live"));
+
+        // The restore is run to its end and its steps taken back by hand to
+        // the state a kill leaves.
+        const QString root = ProgramFolder();
+        QVERIFY(QDir().mkpath(root + "Entries.restoring"));
+        QVERIFY(QFile::copy(made + "Entries/20261201.QYE", root + "Entries.restoring/20261201.QYE"));
+        if (journal)
+            QVERIFY(folder_->write("RESTORE.JNL", "Quillary restore 1\n"));
+        if (swapped)
+            QVERIFY(QDir().rename(root + "Entries", root + "Entries.replaced"));
+
+        QString error;
+        QVERIFY2(FinishInterruptedRestore(&error), qPrintable(error));
+        QVERIFY(readAll(entryName(1)).contains(expected));
+        QCOMPARE(QDir(root).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 (QStringList{"Backups", "Entries"}));
+    }
+
+private:
+    std::unique_ptr<MessageRecorder> messages_;
+    std::unique_ptr<TempProgramFolder> folder_;
+};
+
+QTEST_GUILESS_MAIN(TestBackups)
+#include "tst_backups.moc"
