@@ -338,6 +338,10 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
                               [&day](const BackupSnapshot &s) { return s.name.startsWith(day); }))
         return SnapshotResult::NotNeeded;
 
+    // A diary without entries yet has nothing to keep.
+    if (!force && storedEntryNames(EntriesFolder()).isEmpty())
+        return SnapshotResult::NotNeeded;
+
     const QString backups = BackupsFolder();
     QDir().mkpath(backups);
     // What a crash left half made is no snapshot.

@@ -37,7 +37,7 @@ QList<BackupSnapshot> ListSnapshots(bool countEntries = true);
 
 enum class SnapshotResult {
     Made,      // a new snapshot is complete
-    NotNeeded, // one was made today already
+    NotNeeded, // one was made that day already, or there is no entry yet
     Disabled,  // Keep=0
     Failed,    // nothing was left behind; error says why
 };

@@ -4,7 +4,13 @@
 
 #include "MainScreenFixture.h"
 
+#include "../calendar/DriveModal.h"
+
+#include "app/RestoreBackup.h"
+#include "store/Backups.h"
 #include "store/Recovery.h"
+
+#include <QTreeWidget>
 
 #include <QDir>
 #include <QPushButton>
@@ -187,6 +193,41 @@ private slots:
         QVERIFY(f->screen->SaveButtonClick());
         QCOMPARE(f->entryText(kToday), QString("mine before"));
         QCOMPARE(conflictFiles(), QStringList());
+    }
+
+    // File menu "Restore from Backup...": the snapshot chosen in the list
+    // replaces the diary, the page shows today's entry from it, and the
+    // diary as it was is a snapshot of its own.
+    void restoreFromBackup()
+    {
+        QVERIFY(f->writeEntry(kToday, "as it was in the morning"));
+        QVERIFY(f->writeEntry(kToday.addDays(-1), "yesterday"));
+        QString morning;
+        QCOMPARE(MakeSnapshot(QDateTime(kToday, QTime(8, 0)), false, &morning, nullptr), SnapshotResult::Made);
+        QVERIFY(f->start(kToday, QTime(21, 0)));
+        f->type("overwritten by mistake ");
+        QVERIFY(f->screen->SaveButtonClick());
+        QVERIFY(QFile::remove(EntryFileName(kToday.addDays(-1))));
+
+        QStringList rows;
+        WhenModal([&rows](QWidget *modal) {
+            auto *form = qobject_cast<TRestoreBackupForm *>(modal);
+            QVERIFY(form);
+            for (int i = 0; i < form->SnapshotList->topLevelItemCount(); ++i)
+                rows << form->SnapshotList->topLevelItem(i)->text(0) + " | " + form->SnapshotList->topLevelItem(i)->text(1);
+            form->RestoreButton->click();
+        });
+        f->messages.answers << true; // restore it?
+        f->screen->RestoreFromBackup1Click();
+        QCOMPARE(rows, QStringList{"Saturday, December 12, 2026  08:00:00 | 2"});
+        QCOMPARE(f->shownText(), QString("as it was in the morning"));
+        QVERIFY(!f->screen->EntryChanged());
+        QCOMPARE(f->entryText(kToday.addDays(-1)), QString("yesterday"));
+        QVERIFY2(f->messages.last().contains("The diary is as it was on Saturday, December 12, 2026 08:00"),
+                 qPrintable(f->messages.last()));
+        const QList<BackupSnapshot> list = ListSnapshots();
+        QCOMPARE(list.size(), 2);
+        QVERIFY(readAll(list.first().folder + "Entries/20261212.QYE").contains("overwritten by mistake"));
     }
 
 private:
