@@ -74,10 +74,16 @@ bool TEntryPrinting::ReadEntry(const QDate &date, TWPRichText *editor) const
     if (!EntryFileExists(date))
         return false;
     QByteArray plain;
-    if (!ReadEntryFile(EntryFileName(date), Password, &plain, nullptr))
+    QString error;
+    if (!ReadEntryFile(EntryFileName(date), Password, &plain, &error)) {
+        Unreadable << error;
         return false;
+    }
     editor->Clear();
-    editor->LoadFromBytes(plain);
+    if (!editor->LoadFromBytes(plain)) {
+        Unreadable << QStringLiteral("%1 cannot be read: %2").arg(EntryFileName(date), editor->ErrorString());
+        return false;
+    }
     return !editor->IsEmpty();
 }
 

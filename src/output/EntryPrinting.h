@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPainter;
@@ -74,6 +75,10 @@ public:
     std::function<bool(const QDate &date)> AfterDate;
     // Separate printing: an entry that could not be printed, with the reason.
     QString ErrorText;
+    // Entries of the range that could not be read (damaged, altered, under
+    // another key), each with its file and the reason; they are left out of
+    // the pages.
+    mutable QStringList Unreadable;
 
     Result PrintEntriesSeperate();
     Result PrintEntriesMerged();

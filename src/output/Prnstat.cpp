@@ -126,11 +126,23 @@ TEntryPrinting TPrintStatusForm::Printing()
     return printing;
 }
 
+void TPrintStatusForm::TellUnreadable()
+{
+    if (Unreadable.isEmpty())
+        return;
+    const QString heading = Unreadable.size() == 1
+        ? QStringLiteral("1 entry could not be read and was not printed:")
+        : QStringLiteral("%1 entries could not be read and were not printed:").arg(Unreadable.size());
+    ShowError(heading + QStringLiteral("\n\n") + Unreadable.join(QLatin1Char('\n')));
+}
+
 void TPrintStatusForm::PrintEntriesSeperate()
 {
     TEntryPrinting printing = Printing();
     Outcome = printing.PrintEntriesSeperate();
     PagesPrinted = printing.PagesPrinted;
+    Unreadable = printing.Unreadable;
+    TellUnreadable();
     if (Outcome == TEntryPrinting::Result::Error) {
         // The window stays with its Cancel button.
         ShowError(printing.ErrorText);
@@ -146,6 +158,8 @@ void TPrintStatusForm::PrintEntriesMerged()
     TEntryPrinting printing = Printing();
     Outcome = printing.PrintEntriesMerged();
     PagesPrinted = printing.PagesPrinted;
+    Unreadable = printing.Unreadable;
+    TellUnreadable();
     if (Outcome == TEntryPrinting::Result::Error) {
         // The job has been ended, so the next print command can start one.
         QApplication::beep();

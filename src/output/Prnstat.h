@@ -39,6 +39,9 @@ public:
     // How the printing ended, and the pages it started.
     TEntryPrinting::Result Outcome = TEntryPrinting::Result::Completed;
     int PagesPrinted = 0;
+    // Entries that could not be read and were left out; named in a message
+    // when the printing ends.
+    QStringList Unreadable;
     bool PrintingDone = false;
 
     void FormActivate();
@@ -55,6 +58,7 @@ protected:
 private:
     TEntryPrinting Printing();
     void BecomeOK();
+    void TellUnreadable();
     bool FirstShow = true;
     bool okButton_ = false;
 };

@@ -244,6 +244,53 @@ private slots:
         QVERIFY(f->messages.messages.isEmpty());
     }
 
+    // An entry that cannot be read (here a strongly encrypted file moved to
+    // another date) is left out of the pages and named afterwards, never
+    // skipped without a word.
+    void unreadableEntryIsNamed_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("separate") << false;
+        QTest::newRow("merged") << true;
+    }
+    void unreadableEntryIsNamed()
+    {
+        QFETCH(bool, merged);
+        SetStrongLimitsForTests(1, 8192);
+        QString error;
+        const DiaryKey key = DiaryKey::Create(QStringLiteral("a passphrase"), &error);
+        QVERIFY(key.IsStrong());
+        QVERIFY(IniFile(f->folder.file("QY.INI")).WriteValues(key.SecurityValues()));
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2026, 3, 1)), MainScreenFixture::rtfOf("Alpha"), key, nullptr));
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2026, 3, 3)), MainScreenFixture::rtfOf("Charlie"), key, nullptr));
+        QFile::remove(EntryFileName(QDate(2026, 3, 2)));
+        QVERIFY(QFile::copy(EntryFileName(QDate(2026, 3, 1)), EntryFileName(QDate(2026, 3, 2))));
+        QVERIFY(f->start(today)); // the page is locked until the key is given
+        f->screen->StrongKey = key;
+        f->messages.messages.clear();
+
+        SetInstalledPrinterNames({});
+        const QString target = out.filePath(QStringLiteral("diary.pdf"));
+        bool answered = false;
+        QString status;
+        answerOptions(Choice::Range, merged, &answered);
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->selectFile(target);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        closeStatusWhenDone(&status);
+        f->screen->MenuItem(QStringLiteral("PrintToPdf1"))->trigger();
+        SetStrongLimitsForTests(0, 0);
+        QVERIFY(answered);
+        QCOMPARE(status, QStringLiteral("Completed"));
+        const QString pages = PdfPageTexts(target).join(' ');
+        QVERIFY2(pages.contains("Alpha") && pages.contains("Charlie") && pages.count("Alpha") == 1, qPrintable(pages));
+        QCOMPARE(f->messages.texts().size(), 1);
+        QVERIFY2(f->messages.last().startsWith("1 entry could not be read and was not printed:")
+                     && f->messages.last().contains(EntryFileName(QDate(2026, 3, 2))),
+                 qPrintable(f->messages.last()));
+    }
+
     void cancelledPdfLeavesTheFileAsItWas()
     {
         QVERIFY(f->start(today));
