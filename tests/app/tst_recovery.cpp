@@ -10,7 +10,10 @@
 #include "store/Backups.h"
 #include "store/Recovery.h"
 
+#include <QInputDialog>
 #include <QTreeWidget>
+
+#include "store/PasswordChange.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -228,6 +231,48 @@ private slots:
         const QList<BackupSnapshot> list = ListSnapshots();
         QCOMPARE(list.size(), 2);
         QVERIFY(readAll(list.first().folder + "Entries/20261212.QYE").contains("overwritten by mistake"));
+    }
+
+    // A snapshot from before the strong encryption was turned off: the
+    // passphrase it had is asked for, and the diary is under it again.
+    void restoreBringsBackTheStrongKey()
+    {
+        SetStrongLimitsForTests(1, 8192);
+        QString error;
+        const DiaryKey key = DiaryKey::Create(QStringLiteral("harbour lights"), &error);
+        QVERIFY(IniFile(f->folder.file("QY.INI")).WriteValues(key.SecurityValues()));
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(kToday), MainScreenFixture::rtfOf("sealed words"), key, nullptr));
+        QString strong;
+        QCOMPARE(MakeSnapshot(QDateTime(kToday, QTime(8, 0)), false, &strong, nullptr), SnapshotResult::Made);
+        QCOMPARE(ChangeEntryPassword(key, DiaryKey(), {}, &error), PasswordChangeResult::Changed);
+        QVERIFY(f->start(kToday, QTime(21, 0)));
+        QCOMPARE(f->shownText(), QString("sealed words"));
+
+        // The change made snapshots of its own; the morning's is the oldest.
+        WhenModal<TRestoreBackupForm>([](TRestoreBackupForm *form) {
+            QTreeWidget *list = form->SnapshotList;
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            form->RestoreButton->click();
+        });
+        f->messages.answers << true; // the other password comes back
+        QStringList prompts;
+        WhenModal<QInputDialog>([&prompts](QInputDialog *dialog) {
+            prompts << dialog->labelText();
+            dialog->setTextValue("harbour lights");
+            dialog->accept();
+        });
+        f->screen->RestoreFromBackup1Click();
+        SetStrongLimitsForTests(0, 0);
+        QCOMPARE(prompts, QStringList{"The passphrase the diary had on Saturday, December 12, 2026 08:00:"});
+        QVERIFY(f->screen->EntryKey().IsStrong());
+        QCOMPARE(f->shownText(), QString("sealed words"));
+        QVERIFY(!f->screen->WPRichText1->isReadOnly());
+        QCOMPARE(ReadDiarySecurity(IniFile(f->folder.file("QY.INI"))).strong, true);
+        f->type("more ");
+        QVERIFY(f->screen->SaveButtonClick());
+        QByteArray plain;
+        QVERIFY(ReadEntryFile(EntryFileName(kToday), key, &plain, nullptr));
     }
 
 private:
