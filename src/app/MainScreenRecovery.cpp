@@ -203,6 +203,9 @@ void TMainScreen::RestoreFromBackup1Click()
         ShowError(QStringLiteral("The snapshot of %1 was not restored: %2").arg(when, error));
         return;
     }
+    // Entries is another folder now: it is watched afresh.
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
     if (otherPassword) {
         UserPassword = restoredPassword;
         StrongKey = restoredKey.IsStrong() ? restoredKey : DiaryKey();

@@ -231,6 +231,9 @@ private slots:
         const QList<BackupSnapshot> list = ListSnapshots();
         QCOMPARE(list.size(), 2);
         QVERIFY(readAll(list.first().folder + "Entries/20261212.QYE").contains("overwritten by mistake"));
+        // The restored folder is watched like the one before.
+        QVERIFY(f->writeEntry(kToday, "changed by a sync tool"));
+        QTRY_COMPARE(f->shownText(), QString("changed by a sync tool"));
     }
 
     // A snapshot from before the strong encryption was turned off: the
