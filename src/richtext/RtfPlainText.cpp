@@ -1,6 +1,7 @@
 #include "richtext/RtfPlainText.h"
 
 #include "richtext/RtfCodePage.h"
+#include "richtext/RtfFormat.h"
 #include "richtext/RtfKeywords.h"
 #include "richtext/RtfLexer.h"
 #include "richtext/RtfReader.h"
@@ -30,6 +31,7 @@ struct State
     bool shapeName = false;  // a shape property's name
     int field = -1;          // the field the group belongs to
     bool instruction = false; // a field's instruction
+    bool footnote = false;    // the text of a footnote
 };
 
 struct Field
@@ -46,6 +48,16 @@ public:
 
 private:
     void Word(const RtfToken &token, bool star);
+    void NoteWord(const RtfToken &token, bool star);
+    void NoteToken(const RtfToken &token, bool star);
+    void NoteText(QByteArrayView text);
+    void NoteBytes(QByteArrayView bytes);
+    void NoteChar(QChar c)
+    {
+        Flush();
+        out_.append(c);
+    }
+    void FinishFootnote();
     void PictureToken(const RtfToken &token);
     void Text(QByteArrayView text);
     void Bytes(QByteArrayView bytes);
@@ -137,6 +149,11 @@ private:
     std::vector<Field> fields_;
     int footnotes_ = 0;       // footnotes read
     bool footnoteMark_ = false; // a footnote's number came since the last footnote
+    // The footnote being read: the depth of its group, and the page's text
+    // that waits while out_ takes the note's.
+    size_t footnoteDepth_ = 0;
+    QString pageText_;
+    std::vector<QString> notes_; // the footnotes' texts, in order
     int deff_ = 0;
     QHash<int, int> fontCodePages_;
     int fontNumber_ = -1;
@@ -316,7 +333,7 @@ void PlainText::Word(const RtfToken &token, bool star)
         state.shapeValue = true;
         break;
     case Kw::Field:
-        if (fields_.size() < 100000) {
+        if (fields_.size() < 100000 && !state.footnote) {
             fields_.emplace_back();
             state.field = int(fields_.size() - 1);
         }
@@ -329,16 +346,17 @@ void PlainText::Word(const RtfToken &token, bool star)
         footnoteMark_ = true;
         break;
     case Kw::Footnote:
-        // Its text is not on the page; a footnote without a mark gets its
-        // number, as the document shows it.
-        Flush();
-        if (!footnoteMark_) {
-            for (const QChar c : QString::number(footnotes_ + 1))
-                Append(c);
+        // Its text is not on the page but is searched: it is read aside and
+        // goes after the page's text.
+        if (footnoteDepth_ > 0 || state.fontTable) {
+            state.skip = true;
+            break;
         }
-        ++footnotes_;
-        footnoteMark_ = false;
-        state.skip = true;
+        Flush();
+        footnoteDepth_ = stack_.size();
+        state.footnote = true;
+        pageText_.swap(out_);
+        out_.clear();
         break;
     case Kw::ShapeName:
         state.shapeName = true;
@@ -415,6 +433,117 @@ void PlainText::Word(const RtfToken &token, bool star)
     }
 }
 
+// The note's text is kept as the document reader keeps it: at most
+// MaxFootnoteLength characters, without blanks around; paragraphs and line
+// breaks as '\n', tabs only as \tab; pictures, tables and list numbers are no
+// part of it.  Its number stays on the page where the file gave none.
+void PlainText::FinishFootnote()
+{
+    Flush();
+    const QString note = out_.left(RtfFormat::MaxFootnoteLength).trimmed();
+    out_ = std::move(pageText_);
+    pageText_.clear();
+    footnoteDepth_ = 0;
+    if (!footnoteMark_) {
+        for (const QChar c : QString::number(footnotes_ + 1))
+            Append(c);
+    }
+    ++footnotes_;
+    footnoteMark_ = false;
+    if (!note.isEmpty())
+        notes_.push_back(note);
+}
+
+void PlainText::NoteBytes(QByteArrayView bytes)
+{
+    const int codePage = CodePage();
+    if (!pending_.isEmpty() && codePage != pendingCodePage_)
+        Flush();
+    pendingCodePage_ = codePage;
+    pending_.append(bytes.data(), bytes.size());
+}
+
+void PlainText::NoteText(QByteArrayView text)
+{
+    // control bytes are no part of a note, not even a tab
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x20)
+            continue;
+        if (i > start)
+            NoteBytes(text.sliced(start, i - start));
+        start = i + 1;
+    }
+    if (start < text.size())
+        NoteBytes(text.sliced(start));
+}
+
+void PlainText::NoteToken(const RtfToken &token, bool star)
+{
+    switch (token.type) {
+    case RtfToken::ControlWord:
+        NoteWord(token, star);
+        break;
+    case RtfToken::ControlSymbol:
+        switch (token.symbol) {
+        case '\\': case '{': case '}': NoteText(QByteArrayView(&token.symbol, 1)); break;
+        case '~': NoteChar(QChar(0x00A0)); break;
+        case '-': NoteChar(QChar(0x00AD)); break;
+        case '_': NoteChar(QChar(0x2011)); break;
+        default: break;
+        }
+        break;
+    case RtfToken::Text:
+        NoteText(token.text);
+        break;
+    case RtfToken::HexByte:
+        if (token.byte >= 0x20) {
+            const char c = char(token.byte);
+            NoteBytes(QByteArrayView(&c, 1));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlainText::NoteWord(const RtfToken &token, bool star)
+{
+    const RtfKeywords::Keyword keyword = RtfKeywords::Find(token.word);
+    State &state = stack_.back();
+    if (star && !RtfKeywords::ReadableStarred(keyword.kind)) {
+        state.skip = true;
+        return;
+    }
+    switch (keyword.kind) {
+    case Kw::Ansi: case Kw::Mac: case Kw::Pc: case Kw::Pca: case Kw::AnsiCpg: case Kw::Deff:
+    case Kw::Uc: case Kw::Bin: case Kw::Font: case Kw::Plain: case Kw::Ls: case Kw::Pard:
+    case Kw::InTable:
+        Word(token, false); // what they say holds for the page too
+        break;
+    case Kw::U: {
+        ucSkip_ = state.uc;
+        const int code = token.parameter < 0 ? token.parameter + 0x10000 : token.parameter;
+        if ((code >= 0x20 || code == '\t') && code <= 0x10FFFF && code != 0x2029 && code != 0xFDD0
+            && code != 0xFDD1 && code != 0xFFFC && code != 0xFEFF) {
+            const char32_t ch = char32_t(code);
+            Flush();
+            out_ += QString::fromUcs4(&ch, 1);
+        }
+        break;
+    }
+    case Kw::FontTable: case Kw::ColorTable: case Kw::Stylesheet: case Kw::SkipDestination:
+    case Kw::ListTable: case Kw::ListOverrideTable: case Kw::Pn: case Kw::Pict:
+    case Kw::Footnote: case Kw::ShapeName: case Kw::ShapeValue: case Kw::FieldInstruction:
+        state.skip = true;
+        break;
+    case Kw::Par: case Kw::Line: NoteChar(QLatin1Char('\n')); break;
+    case Kw::Tab: NoteChar(QLatin1Char('\t')); break;
+    case Kw::Char: NoteChar(QChar(keyword.ch)); break;
+    default: break;
+    }
+}
+
 void PlainText::PictureToken(const RtfToken &token)
 {
     if (token.type == RtfToken::Text) {
@@ -471,6 +600,8 @@ QString PlainText::Run()
                 listTextDepth_ = 0;
                 listTextDone_ = true;
             }
+            if (footnoteDepth_ > 1 && stack_.size() == footnoteDepth_) // the outer group's never ends
+                FinishFootnote();
             if (stack_.back().fontTable && fontNumber_ >= 0 && stack_.size() > 1
                 && !stack_[stack_.size() - 2].fontTable) {
                 fontCodePages_.insert(fontNumber_, fontCodePage_);
@@ -527,8 +658,19 @@ QString PlainText::Run()
             continue;
         }
         if (ucSkip_ > 0) {
-            if (const QByteArrayView rest = lexer_.SkipFallback(token, ucSkip_); !rest.isEmpty())
-                Text(rest);
+            if (const QByteArrayView rest = lexer_.SkipFallback(token, ucSkip_); !rest.isEmpty()) {
+                if (stack_.back().footnote)
+                    NoteText(rest);
+                else
+                    Text(rest);
+            }
+            continue;
+        }
+        if (stack_.back().footnote) {
+            if (token.type == RtfToken::ControlSymbol && token.symbol == '*')
+                star = true;
+            else
+                NoteToken(token, starred);
             continue;
         }
         switch (token.type) {
@@ -568,12 +710,25 @@ QString PlainText::Run()
         }
     }
     Flush();
+    if (footnoteDepth_ > 1) {
+        // The file ends inside a footnote: its groups close here.
+        stack_.resize(footnoteDepth_);
+        FinishFootnote();
+    } else if (footnoteDepth_ == 1) {
+        // A footnote in the outer group never ends, and the document does
+        // not keep it.
+        out_ = std::move(pageText_);
+    }
     if (tableOpen_ && cellOpen_) {
         CloseTable();
         paragraphEnded_ = false;
     }
     if (paragraphEnded_ && out_.endsWith(QLatin1Char('\n')))
         out_.chop(1); // the \par that ends the last paragraph
+    for (const QString &note : notes_) {
+        out_.append(QLatin1Char('\n'));
+        out_.append(note);
+    }
     return out_;
 }
 

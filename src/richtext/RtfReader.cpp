@@ -1034,7 +1034,8 @@ void Parser::OnWord(const RtfToken &token)
         if (destination == Destination::Body) {
             cellPending_ = false;
             EndParagraph();
-        } else if (destination == Destination::Footnote) {
+        } else if (destination == Destination::Footnote
+                   && footnoteText_.size() < RtfFormat::MaxFootnoteLength) {
             footnoteText_ += QLatin1Char('\n');
         }
         break;
@@ -1302,7 +1303,7 @@ void Parser::AppendText(const QString &text)
             shapeName_ += text;
         break;
     case Destination::Footnote:
-        if (footnoteText_.size() < 65536)
+        if (footnoteText_.size() < RtfFormat::MaxFootnoteLength)
             footnoteText_ += text;
         break;
     case Destination::LevelText:
@@ -2104,7 +2105,7 @@ void Parser::EndTable()
 // when the file gave none.
 void Parser::FinishFootnote()
 {
-    const QString note = footnoteText_.trimmed();
+    const QString note = footnoteText_.left(RtfFormat::MaxFootnoteLength).trimmed();
     footnoteText_.clear();
     ++footnotes_;
     QTextCharFormat noteFormat;

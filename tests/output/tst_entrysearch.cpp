@@ -86,6 +86,32 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
     }
 
+    // A footnote's text is not on the page, but it is the entry's text all
+    // the same: every search finds it, after the page's text.
+    void findsTheTextOfAFootnote()
+    {
+        TempProgramFolder folder;
+        // a note that LibreOffice wrote
+        QFile notes(QDir::cleanPath(QStringLiteral(QUILLARY_TEST_DATA "/../../richtext/data/libreoffice-notes.rtf")));
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        const QByteArray rtf = notes.readAll();
+        writeEntry(QDate(2020, 3, 1), "{\\rtf1 no notes here\\par}");
+        writeEntry(QDate(2020, 3, 2), rtf);
+        const QString needle = QStringLiteral("NOTE'S OWN TEXT");
+        const SearchResult r = SearchEntries(QDate(2020, 3, 1), QDate(2020, 3, 31), needle, QString());
+        QVERIFY(r.found);
+        QCOMPARE(r.date, QDate(2020, 3, 2));
+        const QList<EntryMatches> all =
+            FindAllEntries(QDate(2020, 3, 1), QDate(2020, 3, 31), needle, QString(), true);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all[0].count, 1);
+        QVERIFY2(all[0].snippet.contains("The note's own text."), qPrintable(all[0].snippet));
+        // after every word of the page
+        const int pageEnds = int(EntryPlainText(rtf).indexOf(QLatin1String("in it.")));
+        QVERIFY(pageEnds > 0);
+        QVERIFY(all[0].firstMatch > pageEnds);
+    }
+
     void unreadableEntriesAreSkippedAndNamed()
     {
         TempProgramFolder folder;

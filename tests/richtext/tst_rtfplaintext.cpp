@@ -1,3 +1,4 @@
+#include "richtext/RtfFormat.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
 
@@ -5,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -16,6 +18,21 @@ QString ReaderText(const QByteArray &rtf)
     QTextDocument document;
     RtfReader().Read(rtf, &document);
     QString text = document.toRawText();
+    // The notes' texts after the page's, one paragraph each, in the order
+    // of their marks.
+    QTextFragment previous;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString note = fragment.charFormat().stringProperty(RtfFormat::FootnoteText);
+            // a mark of several runs is one note
+            const bool sameMark = previous.isValid() && previous.position() + previous.length() == fragment.position()
+                && previous.charFormat().stringProperty(RtfFormat::FootnoteText) == note;
+            if (!note.isEmpty() && !sameMark)
+                text += QLatin1Char('\n') + note;
+            previous = fragment;
+        }
+    }
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     // a table's start and its cells' starts, and its end
@@ -73,6 +90,17 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
     QTest::newRow("ragged rows and a stray cell")
         << QByteArray("{\\rtf1\\ansi one\\cell\\par\\trowd\\cellx500\\cellx900\\cellx1200\\intbl a\\cell b\\cell c\\cell\\row"
                       "\\trowd\\cellx900\\intbl d\\cell\\row\\pard\\par}");
+    QTest::newRow("footnotes")
+        << QByteArray("{\\rtf1\\ansi page{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} "
+                      "one\\par two\\line three\\tab four\\'e9\\u8364?{\\pict\\pngblip 89504e47}"
+                      "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}\\intbl cell\\cell "
+                      "{\\listtext 1.}\\emdash\\~{\\*\\bkmkstart b}\\par\\par}"
+                      " on\\trowd\\cellx900\\intbl in{\\footnote  unmarked\\'09 }\\cell\\row"
+                      "\\pard{\\footnote\\par }{\\footnote{\\footnote inner} outer}end\\par}");
+    QTest::newRow("a footnote the file does not end")
+        << QByteArray("{\\rtf1 a{\\footnote b{\\i c");
+    QTest::newRow("a footnote in the outer group")
+        << QByteArray("{\\rtf1 a\\footnote b}");
     QTest::newRow("picture between letters")
         << QByteArray("{\\rtf1 ab{\\pict\\wmetafile8\\picw10\\pich10 0100}cd"
                       "{\\*\\shppict{\\pict{\\*\\blipuid 0011}\\pngblip 89504e47}}ef"
