@@ -69,7 +69,8 @@ private:
         if (!listTextDone_)
             return;
         listTextDone_ = false;
-        if (stack_.back().listItem)
+        // a number read in another cell, or across a table's edge, stays
+        if (stack_.back().listItem && listTextCell_ == cellChanges_)
             out_.truncate(listTextStart_);
     }
     // A table is one character where it starts and one after each cell,
@@ -82,6 +83,7 @@ private:
         if (inTable && !tableOpen_) {
             Flush();
             tableOpen_ = true;
+            ++cellChanges_;
             cellIndex_ = 0;
             // Right after a paragraph the table takes its place.
             if (!paragraphEnded_ || out_.isEmpty())
@@ -97,9 +99,12 @@ private:
     void CloseTable()
     {
         tableOpen_ = false;
-        if (cellOpen_)
+        if (cellOpen_) {
+            SettleListText(); // as the cell ends
             out_.append(QLatin1Char('\n'));
+        }
         cellOpen_ = false;
+        ++cellChanges_;
     }
     void Append(QChar c)
     {
@@ -138,6 +143,8 @@ private:
     size_t listTextDepth_ = 0; // the depth of the \listtext group being read
     qsizetype listTextStart_ = 0;
     bool listTextDone_ = false;
+    int cellChanges_ = 0;  // tables and cells begun or ended so far
+    int listTextCell_ = 0; // and when the list number began
     // The picture being passed over: the editor shows one of a known kind
     // with data as one object character, and so does the text here, so
     // that a match never spans a picture that the editor's find cannot.
@@ -246,6 +253,21 @@ void PlainText::Word(const RtfToken &token, bool star)
         state.skip = true;
         return;
     }
+    if (state.fontTable) {
+        // Breaks and characters there belong to the fonts' names, and
+        // pictures, shapes and notes to nothing.
+        switch (keyword.kind) {
+        case Kw::Pict: case Kw::ShapeName: case Kw::ShapeValue: case Kw::Pn: case Kw::Footnote:
+            state.skip = true;
+            return;
+        case Kw::Par: case Kw::NestRow: case Kw::Line: case Kw::Tab: case Kw::Char:
+        case Kw::NestCell: case Kw::Cell: case Kw::Row: case Kw::Sect: case Kw::Page:
+        case Kw::FootnoteMark: case Kw::ListText: case Kw::Field:
+            return;
+        default:
+            break;
+        }
+    }
     const int value = token.parameter;
     switch (keyword.kind) {
     case Kw::Ansi: ansi_ = RtfCodePage::Ansi; break;
@@ -326,6 +348,7 @@ void PlainText::Word(const RtfToken &token, bool star)
             TableCheck();
             SettleListText();
             listTextStart_ = out_.size();
+            listTextCell_ = cellChanges_;
             listTextDepth_ = stack_.size();
         }
         break;
@@ -404,6 +427,7 @@ void PlainText::Word(const RtfToken &token, bool star)
         if (!(size_t(cellIndex_) < mergedAway_.size() && mergedAway_[cellIndex_]))
             out_.append(QLatin1Char('\n'));
         ++cellIndex_;
+        ++cellChanges_;
         cellOpen_ = false;
         paragraphEnded_ = false;
         break;
@@ -678,6 +702,8 @@ QString PlainText::Run()
             Word(token, starred);
             break;
         case RtfToken::ControlSymbol:
+            if (stack_.back().fontTable && token.symbol != '*')
+                break; // part of a font's name
             switch (token.symbol) {
             case '*': star = true; break;
             case '\\': case '{': case '}': Text(QByteArrayView(&token.symbol, 1)); break;

@@ -56,15 +56,17 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     const QDir data(QStringLiteral(QUILLARY_TEST_DATA));
-    // every fixture of the project: the tests' and the fuzz target's seeds
+    // every fixture of the project: the tests', the inputs that once
+    // crashed the reader, and the fuzz target's seeds
+    const QDir crashes(QStringLiteral(QUILLARY_TEST_DATA "/crashes"));
     const QDir seeds(QStringLiteral(QUILLARY_TEST_DATA "/../../../fuzz/corpus"));
-    for (const QDir &dir : {data, seeds}) {
+    for (const QDir &dir : {data, crashes, seeds}) {
         const QStringList names = dir.entryList({"*.rtf"}, QDir::Files, QDir::Name);
         QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
         for (const QString &name : names) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(qPrintable(name)) << file.readAll();
+            QTest::newRow(qPrintable(dir.dirName() + QLatin1Char('/') + name)) << file.readAll();
         }
     }
     QTest::newRow("code pages, unicode, symbols")
@@ -101,6 +103,12 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
         << QByteArray("{\\rtf1 a{\\footnote b{\\i c");
     QTest::newRow("a footnote in the outer group")
         << QByteArray("{\\rtf1 a\\footnote b}");
+    QTest::newRow("a list item first in a cell")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl{\\listtext 1.\\tab}\\ls1 a\\par b\\cell\\row}");
+    QTest::newRow("a list number across a table's edge")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl a\\par{\\listtext\\pard\\bullet\\tab}\\ls1 b\\par}");
+    QTest::newRow("breaks and symbols in the font table")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\par\\line\\tab\\~\\-\\emdash{\\pict\\pngblip 89504e47} Arial;}}\\f0 text}");
     QTest::newRow("picture between letters")
         << QByteArray("{\\rtf1 ab{\\pict\\wmetafile8\\picw10\\pich10 0100}cd"
                       "{\\*\\shppict{\\pict{\\*\\blipuid 0011}\\pngblip 89504e47}}ef"

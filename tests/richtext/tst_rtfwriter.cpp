@@ -227,6 +227,13 @@ void tst_RtfWriter::roundTrip_data()
                              "libreoffice-tables.rtf", "abiword-tables.rtf",
                              "libreoffice-notes.rtf", "word-shapes.rtf", "word-shift-jis.rtf"})
         QTest::newRow(file) << Fixture(file);
+    // Found by the fuzz run: a list number begun in a cell and settled
+    // after the table had ended took the table apart.
+    QTest::newRow("fuzz: a list number across a table's edge")
+        << Fixture("../../../fuzz/corpus/table-borders-roundtrip.rtf");
+    QTest::newRow("cells that start with an empty paragraph or a list item")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\f0\\fs24\\par b\\cell"
+                      "\\pard\\intbl{\\listtext 1.\\tab}\\ls1 c\\par d\\cell\\row\\pard e\\par}");
     QTest::newRow("code pages and symbols")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times;}{\\f1\\fcharset204 Cyr;}"
                       "{\\f2\\fscript\\fcharset0 Brush;}}{\\colortbl;\\red1\\green2\\blue3;}"
