@@ -11,12 +11,47 @@
 #include <QHash>
 
 #include <cctype>
+#include <cstring>
+#include <limits>
 
 #include <vector>
 
 namespace {
 
 using RtfKeywords::Kw;
+
+// How many bytes from the start are neither control bytes nor in 0x80 to
+// 0x9F, where Windows-1252 and Latin-1 differ: eight at a time.  Adding
+// 0x60 to each byte takes exactly those bytes to the ones with both 0x40
+// and 0x20 set.
+qsizetype Latin1Run(const char *data, qsizetype size)
+{
+    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 High = 0x8080808080808080ULL;
+    constexpr quint64 Add = 0x6060606060606060ULL;
+    constexpr quint64 Bit6 = 0x4040404040404040ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 x;
+        std::memcpy(&x, data + i, 8);
+        const quint64 y = ((x & Low7) + Add) ^ (x & High);
+        if (y & (y << 1) & Bit6)
+            break;
+    }
+    for (; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte < 0x20 || (byte >= 0x80 && byte < 0xA0))
+            break;
+    }
+    return i;
+}
+
+// Windows-1252 as RtfCodePage::Char1252 has it, without a call for the
+// letters of ASCII.
+inline QChar Char1252(unsigned char byte)
+{
+    return byte < 0x80 ? QChar(byte) : RtfCodePage::Char1252(byte);
+}
 
 struct State
 {
@@ -163,6 +198,12 @@ private:
     std::vector<QString> notes_; // the footnotes' texts, in order
     int deff_ = 0;
     QHash<int, int> fontCodePages_;
+    // The code page of the font last asked for; forgotten when the fonts'
+    // code pages or the document's change.
+    static constexpr int NoFont = std::numeric_limits<int>::min();
+    mutable int codePageFont_ = NoFont;
+    mutable int codePageOfFont_ = 0;
+    void FontsChanged() { codePageFont_ = NoFont; }
     int fontNumber_ = -1;
     int fontCodePage_ = 0;
     QByteArray pending_;
@@ -173,8 +214,12 @@ private:
 int PlainText::CodePage() const
 {
     const int font = stack_.back().font < 0 ? deff_ : stack_.back().font;
+    if (font == codePageFont_)
+        return codePageOfFont_;
     const auto it = fontCodePages_.constFind(font);
-    return (it == fontCodePages_.constEnd() || it.value() == 0) ? ansi_ : it.value();
+    codePageFont_ = font;
+    codePageOfFont_ = (it == fontCodePages_.constEnd() || it.value() == 0) ? ansi_ : it.value();
+    return codePageOfFont_;
 }
 
 void PlainText::Flush()
@@ -214,7 +259,7 @@ void PlainText::Bytes(QByteArrayView bytes)
         out_.resize(start + bytes.size());
         QChar *to = out_.data() + start;
         for (const char b : bytes)
-            *to++ = RtfCodePage::Char1252(static_cast<unsigned char>(b));
+            *to++ = Char1252(static_cast<unsigned char>(b));
         return;
     }
     pending_.append(bytes.data(), bytes.size());
@@ -226,8 +271,39 @@ void PlainText::Text(QByteArrayView text)
     if (state.fontTable) {
         if (text.contains(';') && fontNumber_ >= 0) {
             fontCodePages_.insert(fontNumber_, fontCodePage_);
+            FontsChanged();
             fontNumber_ = -1;
         }
+        return;
+    }
+    if (state.inTable == tableOpen_ && state.field < 0 && !listTextDone_ && !cellPending_
+        && pending_.isEmpty() && CodePage() == RtfCodePage::Ansi) {
+        // The common case: what Bytes and Append would do for each run of
+        // characters and each tab here comes to this.  Runs that Latin-1
+        // reads as Windows-1252 does go in whole.
+        const qsizetype before = out_.size();
+        bool tab = false;
+        const char *const data = text.data();
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size;) {
+            const qsizetype run = Latin1Run(data + i, size - i);
+            if (run > 0) {
+                out_.append(QLatin1StringView(data + i, run));
+                i += run;
+                continue;
+            }
+            const auto byte = static_cast<unsigned char>(data[i++]);
+            if (byte >= 0x20) {
+                out_.append(Char1252(byte));
+            } else if (byte == '\t') {
+                out_.append(QLatin1Char('\t'));
+                tab = true;
+            }
+        }
+        if (out_.size() != before)
+            paragraphEnded_ = false;
+        if (tab && tableOpen_)
+            cellOpen_ = true;
         return;
     }
     qsizetype start = 0;
@@ -270,13 +346,14 @@ void PlainText::Word(const RtfToken &token, bool star)
     }
     const int value = token.parameter;
     switch (keyword.kind) {
-    case Kw::Ansi: ansi_ = RtfCodePage::Ansi; break;
-    case Kw::Mac: ansi_ = 10000; break;
-    case Kw::Pc: ansi_ = 437; break;
-    case Kw::Pca: ansi_ = 850; break;
+    case Kw::Ansi: ansi_ = RtfCodePage::Ansi; FontsChanged(); break;
+    case Kw::Mac: ansi_ = 10000; FontsChanged(); break;
+    case Kw::Pc: ansi_ = 437; FontsChanged(); break;
+    case Kw::Pca: ansi_ = 850; FontsChanged(); break;
     case Kw::AnsiCpg:
         if (token.hasParameter && value > 0)
             ansi_ = value;
+        FontsChanged();
         doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(value);
         break;
     case Kw::Deff: deff_ = value; break;
@@ -629,6 +706,7 @@ QString PlainText::Run()
             if (stack_.back().fontTable && fontNumber_ >= 0 && stack_.size() > 1
                 && !stack_[stack_.size() - 2].fontTable) {
                 fontCodePages_.insert(fontNumber_, fontCodePage_);
+                FontsChanged();
                 fontNumber_ = -1;
             }
             if (stack_.size() == 1)

@@ -77,6 +77,17 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
                       "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}"
                       "{\\pict\\pngblip 89504e47}{\\*\\unknown no}\\line a\\par b\\page c"
                       "\\par\\trowd\\cellx100\\cellx200\\intbl one\\cell two\\cell\\row end\\par\\par}");
+    {
+        // every byte that may stand raw in text, in runs long and short,
+        // on the page and in a cell
+        QByteArray raw;
+        for (int b = 1; b < 256; ++b)
+            if (b != '\\' && b != '{' && b != '}' && b != '\r' && b != '\n')
+                raw += char(b);
+        QTest::newRow("raw bytes")
+            << QByteArray("{\\rtf1\\ansi " + raw + " x\\par\\trowd\\cellx900\\intbl " + raw
+                          + "\\cell\\row\\pard abcdefgh\\'80ijklmnopqrstu\tvwxyz0123456789\\par}");
+    }
     QTest::newRow("not rtf") << QByteArray("plain words");
     // Text the page does not show: a font's name in \uN.
     QTest::newRow("unicode in the font table")
