@@ -9,6 +9,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <array>
+#include <cstring>
+#include <memory>
 
 namespace {
 // The editor's find takes a no-break space for a blank.
@@ -43,8 +45,18 @@ public:
         ascii_ = !needle_.isEmpty();
         for (const QChar c : std::as_const(needle_))
             ascii_ = ascii_ && c.unicode() < 0x80;
-        if (!ascii_)
+        if (!ascii_) {
+            // Its longest run of ASCII is in every text that holds it.
+            QString run, longest;
+            for (const QChar c : std::as_const(needle_)) {
+                run = c.unicode() < 0x80 ? run + c : QString();
+                if (run.size() > longest.size())
+                    longest = run;
+            }
+            if (longest.size() >= 3)
+                part_ = std::make_unique<Utf8Matcher>(longest);
             return;
+        }
         for (const QChar c : std::as_const(needle_))
             pattern_ += char(Lower(static_cast<unsigned char>(c.unicode())));
         const qsizetype m = pattern_.size();
@@ -70,6 +82,8 @@ public:
                 return true;
             if (!Folding(utf8))
                 return false;
+        } else if (part_ && !part_->Contains(utf8)) {
+            return false;
         }
         return contains(QString::fromUtf8(utf8), matcher_);
     }
@@ -105,11 +119,23 @@ private:
         return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte;
     }
 
+    // Whether the text holds one of the characters that match a letter of
+    // the needle: their first bytes found by memchr, the rest compared.
     bool Folding(const QByteArray &utf8) const
     {
-        for (const QByteArray &sequence : folding_)
-            if (utf8.contains(sequence))
-                return true;
+        const char *const end = utf8.constData() + utf8.size();
+        for (const QByteArray &sequence : folding_) {
+            const char *at = utf8.constData();
+            while (at < end) {
+                const auto *lead = static_cast<const char *>(std::memchr(at, sequence[0], size_t(end - at)));
+                if (!lead)
+                    break;
+                if (end - lead >= sequence.size()
+                    && std::memcmp(lead, sequence.constData(), size_t(sequence.size())) == 0)
+                    return true;
+                at = lead + 1;
+            }
+        }
         return false;
     }
 
@@ -159,6 +185,7 @@ private:
     QByteArray pattern_;              // the needle in lower case, when ASCII
     std::array<qsizetype, 256> shift_{};
     QList<QByteArray> folding_;       // characters that match one of it
+    std::unique_ptr<Utf8Matcher> part_; // a needle not of ASCII: its longest ASCII run
 };
 } // namespace
 

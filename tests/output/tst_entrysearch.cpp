@@ -71,6 +71,12 @@ private slots:
             << QByteArray("{\\rtf1 \\u8490? \\u383? one\\~two}") << "ks " << false;
         QTest::newRow("accented needle") << QByteArray("{\\rtf1 Caf\\'e9 noir}") << QString::fromUtf8("CAFÉ N")
                                          << true;
+        QTest::newRow("accented needle, absent") << QByteArray("{\\rtf1 Cafe noir}") << QString::fromUtf8("CAFÉ")
+                                                 << false;
+        QTest::newRow("accented needle, its ASCII absent")
+            << QByteArray("{\\rtf1 \\'e9t\\'e9}") << QString::fromUtf8("ÉTÉ zebra") << false;
+        QTest::newRow("accented needle, its ASCII by a folding character")
+            << QByteArray("{\\rtf1 \\'e9t\\'e9\\~zebra}") << QString::fromUtf8("ÉTÉ zebra") << true;
         QTest::newRow("accents around an ASCII needle")
             << QByteArray("{\\rtf1 \\'e9t\\'e9 SUMMER\\u8364?}") << "summer" << true;
         QTest::newRow("one letter") << QByteArray("{\\rtf1 abc}") << "B" << true;
