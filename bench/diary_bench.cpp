@@ -408,9 +408,9 @@ void benchDiary(int years, int runs, Mode mode)
                 mb, mb / (docMs / 1e3), mb / (textMs / 1e3), mb / (writeMs / 1e3));
     std::printf("Merged printing of a year to PDF: %d pages, %.1f pages/s\n", printedPages,
                 printedPages / (printMs / 1e3));
-    std::printf("Entries' texts in memory: %d entries, %.1f M characters (%.1f MB as UTF-16) for "
-                "%.1f MB of plain text in UTF-8\n",
-                kept.entries, kept.characters / 1e6, kept.characters * 2 / 1e6, utf8 / 1e6);
+    std::printf("Entries' texts in memory: %d entries, %.1f MB as kept (UTF-8, allocated) for "
+                "%.1f MB of plain text in UTF-8: %.2fx\n",
+                kept.entries, kept.bytes / 1e6, utf8 / 1e6, utf8 > 0 ? double(kept.bytes) / utf8 : 0.0);
     SetProgramFolder(QString());
 }
 

@@ -8,6 +8,10 @@
 #include <QStringMatcher>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <array>
+#include <cstring>
+#include <memory>
+
 namespace {
 // The editor's find takes a no-break space for a blank.
 QString withBlanks(const QString &text)
@@ -22,6 +26,167 @@ bool contains(const QString &text, const QStringMatcher &matcher)
 {
     return matcher.indexIn(withBlanks(text)) >= 0;
 }
+
+// Whether a needle is in a text kept in UTF-8, exactly as the editor's find
+// sees it in the text decoded.  A needle of ASCII is looked for in the
+// bytes themselves, ASCII letters without regard to case: in UTF-8 an
+// ASCII character is its own byte, and no other character matches one
+// without regard to case but three, which the text is checked for when
+// the needle holds what they match: the no-break space (a blank to the
+// find), the Kelvin sign (k) and the long s (s).  A text that holds one of
+// them, and every text for another needle, is decoded and searched as
+// text.
+class Utf8Matcher
+{
+public:
+    explicit Utf8Matcher(const QString &needle)
+        : needle_(withBlanks(needle)), matcher_(needle_, Qt::CaseInsensitive)
+    {
+        ascii_ = !needle_.isEmpty();
+        for (const QChar c : std::as_const(needle_))
+            ascii_ = ascii_ && c.unicode() < 0x80;
+        if (!ascii_) {
+            // Its longest run of ASCII is in every text that holds it.
+            QString run, longest;
+            for (const QChar c : std::as_const(needle_)) {
+                run = c.unicode() < 0x80 ? run + c : QString();
+                if (run.size() > longest.size())
+                    longest = run;
+            }
+            if (longest.size() >= 3)
+                part_ = std::make_unique<Utf8Matcher>(longest);
+            return;
+        }
+        for (const QChar c : std::as_const(needle_))
+            pattern_ += char(Lower(static_cast<unsigned char>(c.unicode())));
+        const qsizetype m = pattern_.size();
+        shift_.fill(m);
+        for (qsizetype i = 0; i + 1 < m; ++i) {
+            const auto byte = static_cast<unsigned char>(pattern_[i]);
+            shift_[byte] = shift_[Upper(byte)] = m - 1 - i;
+        }
+        if (pattern_.contains(' '))
+            folding_.append(QByteArrayLiteral("\xC2\xA0"));
+        if (pattern_.contains('k'))
+            folding_.append(QByteArrayLiteral("\xE2\x84\xAA"));
+        if (pattern_.contains('s'))
+            folding_.append(QByteArrayLiteral("\xC5\xBF"));
+    }
+
+    bool Contains(const QByteArray &utf8) const
+    {
+        if (needle_.isEmpty())
+            return false;
+        if (ascii_) {
+            if (FindAscii(utf8, 0) >= 0)
+                return true;
+            if (!Folding(utf8))
+                return false;
+        } else if (part_ && !part_->Contains(utf8)) {
+            return false;
+        }
+        return contains(QString::fromUtf8(utf8), matcher_);
+    }
+
+    // The places MatchPlaces finds in the decoded text, as byte offsets,
+    // when the bytes can tell: an ASCII needle and none of the characters
+    // that match one of its letters in the text.  ASCII has as many bytes
+    // as characters, so places overlap in bytes when they do in text.
+    bool PlacesInBytes(const QByteArray &utf8, bool wholeWords, QList<qsizetype> *places) const
+    {
+        if (!ascii_ || Folding(utf8))
+            return false;
+        const qsizetype m = pattern_.size();
+        for (qsizetype at = FindAscii(utf8, 0); at >= 0; at = FindAscii(utf8, at + 1)) {
+            if (wholeWords && (WordCharBefore(utf8, at) || WordCharAt(utf8, at + m)))
+                continue;
+            if (!places->isEmpty() && at < places->last() + m)
+                continue;
+            places->append(at);
+        }
+        return true;
+    }
+
+    qsizetype NeedleBytes() const { return pattern_.size(); }
+
+private:
+    static unsigned char Lower(unsigned char byte)
+    {
+        return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+    }
+    static unsigned char Upper(unsigned char byte)
+    {
+        return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte;
+    }
+
+    // Whether the text holds one of the characters that match a letter of
+    // the needle: their first bytes found by memchr, the rest compared.
+    bool Folding(const QByteArray &utf8) const
+    {
+        const char *const end = utf8.constData() + utf8.size();
+        for (const QByteArray &sequence : folding_) {
+            const char *at = utf8.constData();
+            while (at < end) {
+                const auto *lead = static_cast<const char *>(std::memchr(at, sequence[0], size_t(end - at)));
+                if (!lead)
+                    break;
+                if (end - lead >= sequence.size()
+                    && std::memcmp(lead, sequence.constData(), size_t(sequence.size())) == 0)
+                    return true;
+                at = lead + 1;
+            }
+        }
+        return false;
+    }
+
+    // Horspool's search from a byte on, letters folded to lower case.
+    qsizetype FindAscii(const QByteArray &text, qsizetype from) const
+    {
+        const qsizetype m = pattern_.size();
+        const qsizetype n = text.size();
+        const auto *t = reinterpret_cast<const unsigned char *>(text.constData());
+        const auto *p = reinterpret_cast<const unsigned char *>(pattern_.constData());
+        for (qsizetype i = from; i + m <= n; i += shift_[t[i + m - 1]]) {
+            for (qsizetype j = m - 1; Lower(t[i + j]) == p[j]; --j) {
+                if (j == 0)
+                    return i;
+            }
+        }
+        return -1;
+    }
+
+    // Whether the character just before a byte offset, or at it, is a
+    // letter or digit, as the UTF-16 unit next to the place is in the text
+    // (the half of a surrogate pair is none).
+    static bool WordCharBefore(const QByteArray &utf8, qsizetype at)
+    {
+        if (at <= 0)
+            return false;
+        qsizetype lead = at - 1;
+        while (lead > 0 && (static_cast<unsigned char>(utf8[lead]) & 0xC0) == 0x80)
+            --lead;
+        const QString c = QString::fromUtf8(utf8.constData() + lead, at - lead);
+        return !c.isEmpty() && c.back().isLetterOrNumber();
+    }
+    static bool WordCharAt(const QByteArray &utf8, qsizetype at)
+    {
+        if (at >= utf8.size())
+            return false;
+        qsizetype end = at + 1;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            ++end;
+        const QString c = QString::fromUtf8(utf8.constData() + at, end - at);
+        return !c.isEmpty() && c.front().isLetterOrNumber();
+    }
+
+    QString needle_;
+    QStringMatcher matcher_;
+    bool ascii_ = false;
+    QByteArray pattern_;              // the needle in lower case, when ASCII
+    std::array<qsizetype, 256> shift_{};
+    QList<QByteArray> folding_;       // characters that match one of it
+    std::unique_ptr<Utf8Matcher> part_; // a needle not of ASCII: its longest ASCII run
+};
 } // namespace
 
 bool TextContains(const QString &text, const QString &needle)
@@ -41,11 +206,11 @@ struct Probe
     QString error;
 };
 
-void probe(Probe &p, const QStringMatcher &matcher, const DiaryKey &key)
+void probe(Probe &p, const Utf8Matcher &matcher, const DiaryKey &key)
 {
-    QString text;
-    p.readable = CachedEntryText(p.date, key, &text, &p.error);
-    p.match = p.readable && contains(text, matcher);
+    QByteArray text;
+    p.readable = CachedEntryUtf8(p.date, key, &text, &p.error);
+    p.match = p.readable && matcher.Contains(text);
 }
 } // namespace
 
@@ -60,7 +225,7 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
     SearchResult result;
     if (text.isEmpty())
         return result;
-    const QStringMatcher matcher(withBlanks(text), Qt::CaseInsensitive);
+    const Utf8Matcher matcher(text);
     QList<Probe> batch;
     auto runBatch = [&]() {
         QtConcurrent::blockingMap(batch, [&](Probe &p) { probe(p, matcher, key); });
@@ -150,6 +315,39 @@ void MakeSnippet(const QString &text, int at, int length, EntryMatches *m)
     m->matchLength = length;
 }
 
+// UTF-16 units of UTF-8 bytes: one a character, two for those of four bytes.
+qsizetype Utf16Units(const char *data, qsizetype size)
+{
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        units += (byte & 0xC0) != 0x80;
+        units += byte >= 0xF0;
+    }
+    return units;
+}
+
+// The snippet of a place given in bytes, made from the text around it only:
+// a window wide enough on both sides that MakeSnippet cuts it where it
+// would cut the whole text (it takes 30 characters before the place and
+// about 90 after; 400 bytes are at least 100 characters).
+void SnippetOfBytes(const QByteArray &utf8, qsizetype at, qsizetype length, EntryMatches *m)
+{
+    auto continuation = [&utf8](qsizetype i) {
+        return (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+    };
+    qsizetype from = qMax<qsizetype>(0, at - 400);
+    while (from > 0 && continuation(from))
+        --from;
+    qsizetype to = qMin(utf8.size(), at + length + 600);
+    while (to < utf8.size() && continuation(to))
+        ++to;
+    const qsizetype before = Utf16Units(utf8.constData(), from);
+    const qsizetype inWindow = Utf16Units(utf8.constData() + from, at - from);
+    MakeSnippet(QString::fromUtf8(utf8.constData() + from, to - from), int(inWindow), int(length), m);
+    m->firstMatch = int(before + inWindow);
+}
+
 } // namespace
 
 QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const QString &text,
@@ -159,6 +357,7 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
     QList<EntryMatches> found;
     if (text.isEmpty())
         return found;
+    const Utf8Matcher matcher(text);
     QList<EntryMatches> all;
     for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
         if (cancel && *cancel)
@@ -174,12 +373,22 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
     QtConcurrent::blockingMap(all, [&](EntryMatches &m) {
         if (cancel && *cancel)
             return;
-        QString plainText;
-        if (!CachedEntryText(m.date, key, &plainText, &m.error)) {
+        QByteArray utf8;
+        if (!CachedEntryUtf8(m.date, key, &utf8, &m.error)) {
             if (m.error.isEmpty())
                 m.error = QStringLiteral("The entry could not be read");
             return;
         }
+        QList<qsizetype> bytePlaces;
+        if (matcher.PlacesInBytes(utf8, wholeWords, &bytePlaces)) {
+            m.count = int(bytePlaces.size());
+            if (!bytePlaces.isEmpty())
+                SnippetOfBytes(utf8, bytePlaces.first(), matcher.NeedleBytes(), &m);
+            return;
+        }
+        if (!matcher.Contains(utf8))
+            return; // no place, whole word or not
+        const QString plainText = QString::fromUtf8(utf8);
         const QList<int> places = MatchPlaces(plainText, text, wholeWords);
         m.count = int(places.size());
         if (!places.isEmpty()) {

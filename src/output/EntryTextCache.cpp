@@ -33,7 +33,7 @@ struct Stamp
 struct Kept
 {
     Stamp stamp;
-    QString text;
+    QByteArray text; // UTF-8
 };
 
 struct Cache
@@ -79,6 +79,15 @@ void KeepToDiary(Cache &cache, const DiaryKey &key)
 
 bool CachedEntryText(const QDate &date, const DiaryKey &key, QString *text, QString *error)
 {
+    QByteArray utf8;
+    if (!CachedEntryUtf8(date, key, &utf8, error))
+        return false;
+    *text = QString::fromUtf8(utf8);
+    return true;
+}
+
+bool CachedEntryUtf8(const QDate &date, const DiaryKey &key, QByteArray *text, QString *error)
+{
     Cache &cache = TheCache();
     const QString fileName = EntryFileName(date);
     Stamp before;
@@ -103,7 +112,8 @@ bool CachedEntryText(const QDate &date, const DiaryKey &key, QString *text, QStr
             *error = readError;
         return false;
     }
-    *text = EntryPlainText(plain);
+    *text = EntryPlainText(plain).toUtf8();
+    text->squeeze(); // the conversion leaves room for three bytes a character
     // Kept only when the file did not change while it was read.
     Stamp after;
     if (StampOf(fileName, &after) && after == before) {
@@ -128,8 +138,8 @@ void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &k
     QtConcurrent::blockingMap(dates, [&key](const QDate &date) {
         if (stopFilling)
             return;
-        QString text;
-        CachedEntryText(date, key, &text, nullptr);
+        QByteArray text;
+        CachedEntryUtf8(date, key, &text, nullptr);
     });
 }
 
@@ -161,6 +171,6 @@ EntryTextCacheSize EntryTextCacheFill()
     EntryTextCacheSize size;
     size.entries = int(cache.texts.size());
     for (const Kept &kept : std::as_const(cache.texts))
-        size.characters += kept.text.size();
+        size.bytes += kept.text.capacity();
     return size;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QByteArray>
 #include <QString>
 
 class DiaryKey;
@@ -17,6 +18,10 @@ class DiaryKey;
 // cannot be read (or has no file).  Safe to call from several threads.
 bool CachedEntryText(const QDate &date, const DiaryKey &key, QString *text, QString *error);
 
+// The same text in UTF-8, as it is kept: about half the memory of UTF-16
+// for the texts of a diary, which are mostly ASCII.
+bool CachedEntryUtf8(const QDate &date, const DiaryKey &key, QByteArray *text, QString *error);
+
 // Reads every entry from first to last into memory, on every core; meant to
 // run in the background after the window shows.
 void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &key);
@@ -30,10 +35,10 @@ void ForgetEntryText(const QDate &date);
 // Forgets every text.
 void ForgetEntryTexts();
 
-// What the texts in memory take: entries and characters.
+// What the texts in memory take: entries and bytes.
 struct EntryTextCacheSize
 {
     int entries = 0;
-    qint64 characters = 0;
+    qint64 bytes = 0; // of their UTF-8, as allocated
 };
 EntryTextCacheSize EntryTextCacheFill();

@@ -101,4 +101,7 @@ void SetDefaultTab(QTextDocument *document, int twips);
 constexpr int TableLineTwips = 9360;
 constexpr int MaxTwips = 31680;
 
+// The longest footnote kept, in characters: what lies beyond is dropped.
+constexpr int MaxFootnoteLength = 65536;
+
 } // namespace RtfFormat

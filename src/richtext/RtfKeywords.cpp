@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -127,11 +128,80 @@ const std::unordered_map<std::string_view, Keyword> &Table()
 
 } // namespace
 
+namespace {
+
+// The words in an open-addressed table under a cheap hash of their bytes:
+// every control word of every entry is looked up here, so the look-up must
+// cost little more than reading the word.
+class FastTable
+{
+public:
+    FastTable()
+    {
+        for (const auto &[word, keyword] : Table()) {
+            if (word.size() > MaxLength)
+                continue; // none is
+            size_t i = Hash(word.data(), word.size()) & Mask;
+            while (slots_[i].length != 0)
+                i = (i + 1) & Mask;
+            Slot &slot = slots_[i];
+            std::memcpy(slot.word, word.data(), word.size());
+            slot.length = static_cast<unsigned char>(word.size());
+            slot.keyword = keyword;
+        }
+    }
+
+    Keyword Find(const char *word, size_t length) const
+    {
+        if (length == 0 || length > MaxLength)
+            return Keyword{};
+        for (size_t i = Hash(word, length) & Mask;; i = (i + 1) & Mask) {
+            const Slot &slot = slots_[i];
+            if (slot.length == 0)
+                return Keyword{};
+            if (slot.length == length && Same(slot.word, word, length))
+                return slot.keyword;
+        }
+    }
+
+private:
+    static constexpr size_t MaxLength = 24; // longer than every known word
+    static constexpr size_t Size = 1024;    // well over twice the words
+    static constexpr size_t Mask = Size - 1;
+
+    struct Slot
+    {
+        char word[MaxLength];
+        unsigned char length = 0;
+        Keyword keyword;
+    };
+
+    // Words are short: a loop beats a call.
+    static bool Same(const char *a, const char *b, size_t length)
+    {
+        for (size_t i = 0; i < length; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+
+    static size_t Hash(const char *word, size_t length)
+    {
+        size_t h = length;
+        for (size_t i = 0; i < length; ++i)
+            h = h * 31 + static_cast<unsigned char>(word[i]);
+        return h ^ (h >> 7);
+    }
+
+    Slot slots_[Size];
+};
+
+} // namespace
+
 Keyword Find(QByteArrayView word)
 {
-    const auto &table = Table();
-    const auto it = table.find(std::string_view(word.data(), size_t(word.size())));
-    return it == table.end() ? Keyword{} : it->second;
+    static const FastTable table;
+    return table.Find(word.data(), size_t(word.size()));
 }
 
 QChar SymbolFieldChar(const QString &instruction, QString *family)

@@ -1,6 +1,11 @@
 #include "richtext/RtfLexer.h"
 
+#include <array>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -12,6 +17,44 @@ bool IsLetter(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The bytes that end a run of text, by byte.
+constexpr std::array<bool, 256> TextEnds = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : {'\\', '{', '}', '\r', '\n'})
+        ends[c] = true;
+    return ends;
+}();
+
+inline bool EndsText(char c)
+{
+    return TextEnds[static_cast<unsigned char>(c)];
+}
+
+// Where the run of text from pos ends: sixteen bytes at a time where the
+// processor allows, as most of an entry is text.
+qsizetype TextEnd(const char *data, qsizetype pos, qsizetype size)
+{
+#if defined(__SSE2__)
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; pos + 16 <= size; pos += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + pos));
+        const __m128i ends = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpeq_epi8(v, open)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close), _mm_cmpeq_epi8(v, cr)),
+                         _mm_cmpeq_epi8(v, lf)));
+        if (const int mask = _mm_movemask_epi8(ends))
+            return pos + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    while (pos < size && !EndsText(data[pos]))
+        ++pos;
+    return pos;
 }
 
 int HexValue(char c)
@@ -54,12 +97,7 @@ RtfToken RtfLexer::Next()
         const qsizetype size = input_.size();
         qsizetype end = pos_;
         if (!doubleByte_) {
-            while (end < size) {
-                const char t = data[end];
-                if (t == '\\' || t == '{' || t == '}' || t == '\r' || t == '\n')
-                    break;
-                ++end;
-            }
+            end = TextEnd(data, end, size);
         } else {
             while (end < size) {
                 const char t = data[end];

@@ -1,6 +1,7 @@
 #include "richtext/RtfPlainText.h"
 
 #include "richtext/RtfCodePage.h"
+#include "richtext/RtfFormat.h"
 #include "richtext/RtfKeywords.h"
 #include "richtext/RtfLexer.h"
 #include "richtext/RtfReader.h"
@@ -10,12 +11,47 @@
 #include <QHash>
 
 #include <cctype>
+#include <cstring>
+#include <limits>
 
 #include <vector>
 
 namespace {
 
 using RtfKeywords::Kw;
+
+// How many bytes from the start are neither control bytes nor in 0x80 to
+// 0x9F, where Windows-1252 and Latin-1 differ: eight at a time.  Adding
+// 0x60 to each byte takes exactly those bytes to the ones with both 0x40
+// and 0x20 set.
+qsizetype Latin1Run(const char *data, qsizetype size)
+{
+    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 High = 0x8080808080808080ULL;
+    constexpr quint64 Add = 0x6060606060606060ULL;
+    constexpr quint64 Bit6 = 0x4040404040404040ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 x;
+        std::memcpy(&x, data + i, 8);
+        const quint64 y = ((x & Low7) + Add) ^ (x & High);
+        if (y & (y << 1) & Bit6)
+            break;
+    }
+    for (; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte < 0x20 || (byte >= 0x80 && byte < 0xA0))
+            break;
+    }
+    return i;
+}
+
+// Windows-1252 as RtfCodePage::Char1252 has it, without a call for the
+// letters of ASCII.
+inline QChar Char1252(unsigned char byte)
+{
+    return byte < 0x80 ? QChar(byte) : RtfCodePage::Char1252(byte);
+}
 
 struct State
 {
@@ -30,6 +66,7 @@ struct State
     bool shapeName = false;  // a shape property's name
     int field = -1;          // the field the group belongs to
     bool instruction = false; // a field's instruction
+    bool footnote = false;    // the text of a footnote
 };
 
 struct Field
@@ -46,6 +83,16 @@ public:
 
 private:
     void Word(const RtfToken &token, bool star);
+    void NoteWord(const RtfToken &token, bool star);
+    void NoteToken(const RtfToken &token, bool star);
+    void NoteText(QByteArrayView text);
+    void NoteBytes(QByteArrayView bytes);
+    void NoteChar(QChar c)
+    {
+        Flush();
+        out_.append(c);
+    }
+    void FinishFootnote();
     void PictureToken(const RtfToken &token);
     void Text(QByteArrayView text);
     void Bytes(QByteArrayView bytes);
@@ -57,7 +104,8 @@ private:
         if (!listTextDone_)
             return;
         listTextDone_ = false;
-        if (stack_.back().listItem)
+        // a number read in another cell, or across a table's edge, stays
+        if (stack_.back().listItem && listTextCell_ == cellChanges_)
             out_.truncate(listTextStart_);
     }
     // A table is one character where it starts and one after each cell,
@@ -70,6 +118,7 @@ private:
         if (inTable && !tableOpen_) {
             Flush();
             tableOpen_ = true;
+            ++cellChanges_;
             cellIndex_ = 0;
             // Right after a paragraph the table takes its place.
             if (!paragraphEnded_ || out_.isEmpty())
@@ -85,9 +134,12 @@ private:
     void CloseTable()
     {
         tableOpen_ = false;
-        if (cellOpen_)
+        if (cellOpen_) {
+            SettleListText(); // as the cell ends
             out_.append(QLatin1Char('\n'));
+        }
         cellOpen_ = false;
+        ++cellChanges_;
     }
     void Append(QChar c)
     {
@@ -126,6 +178,8 @@ private:
     size_t listTextDepth_ = 0; // the depth of the \listtext group being read
     qsizetype listTextStart_ = 0;
     bool listTextDone_ = false;
+    int cellChanges_ = 0;  // tables and cells begun or ended so far
+    int listTextCell_ = 0; // and when the list number began
     // The picture being passed over: the editor shows one of a known kind
     // with data as one object character, and so does the text here, so
     // that a match never spans a picture that the editor's find cannot.
@@ -137,8 +191,19 @@ private:
     std::vector<Field> fields_;
     int footnotes_ = 0;       // footnotes read
     bool footnoteMark_ = false; // a footnote's number came since the last footnote
+    // The footnote being read: the depth of its group, and the page's text
+    // that waits while out_ takes the note's.
+    size_t footnoteDepth_ = 0;
+    QString pageText_;
+    std::vector<QString> notes_; // the footnotes' texts, in order
     int deff_ = 0;
     QHash<int, int> fontCodePages_;
+    // The code page of the font last asked for; forgotten when the fonts'
+    // code pages or the document's change.
+    static constexpr int NoFont = std::numeric_limits<int>::min();
+    mutable int codePageFont_ = NoFont;
+    mutable int codePageOfFont_ = 0;
+    void FontsChanged() { codePageFont_ = NoFont; }
     int fontNumber_ = -1;
     int fontCodePage_ = 0;
     QByteArray pending_;
@@ -149,8 +214,12 @@ private:
 int PlainText::CodePage() const
 {
     const int font = stack_.back().font < 0 ? deff_ : stack_.back().font;
+    if (font == codePageFont_)
+        return codePageOfFont_;
     const auto it = fontCodePages_.constFind(font);
-    return (it == fontCodePages_.constEnd() || it.value() == 0) ? ansi_ : it.value();
+    codePageFont_ = font;
+    codePageOfFont_ = (it == fontCodePages_.constEnd() || it.value() == 0) ? ansi_ : it.value();
+    return codePageOfFont_;
 }
 
 void PlainText::Flush()
@@ -190,7 +259,7 @@ void PlainText::Bytes(QByteArrayView bytes)
         out_.resize(start + bytes.size());
         QChar *to = out_.data() + start;
         for (const char b : bytes)
-            *to++ = RtfCodePage::Char1252(static_cast<unsigned char>(b));
+            *to++ = Char1252(static_cast<unsigned char>(b));
         return;
     }
     pending_.append(bytes.data(), bytes.size());
@@ -202,8 +271,39 @@ void PlainText::Text(QByteArrayView text)
     if (state.fontTable) {
         if (text.contains(';') && fontNumber_ >= 0) {
             fontCodePages_.insert(fontNumber_, fontCodePage_);
+            FontsChanged();
             fontNumber_ = -1;
         }
+        return;
+    }
+    if (state.inTable == tableOpen_ && state.field < 0 && !listTextDone_ && !cellPending_
+        && pending_.isEmpty() && CodePage() == RtfCodePage::Ansi) {
+        // The common case: what Bytes and Append would do for each run of
+        // characters and each tab here comes to this.  Runs that Latin-1
+        // reads as Windows-1252 does go in whole.
+        const qsizetype before = out_.size();
+        bool tab = false;
+        const char *const data = text.data();
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size;) {
+            const qsizetype run = Latin1Run(data + i, size - i);
+            if (run > 0) {
+                out_.append(QLatin1StringView(data + i, run));
+                i += run;
+                continue;
+            }
+            const auto byte = static_cast<unsigned char>(data[i++]);
+            if (byte >= 0x20) {
+                out_.append(Char1252(byte));
+            } else if (byte == '\t') {
+                out_.append(QLatin1Char('\t'));
+                tab = true;
+            }
+        }
+        if (out_.size() != before)
+            paragraphEnded_ = false;
+        if (tab && tableOpen_)
+            cellOpen_ = true;
         return;
     }
     qsizetype start = 0;
@@ -229,15 +329,31 @@ void PlainText::Word(const RtfToken &token, bool star)
         state.skip = true;
         return;
     }
+    if (state.fontTable) {
+        // Breaks and characters there belong to the fonts' names, and
+        // pictures, shapes and notes to nothing.
+        switch (keyword.kind) {
+        case Kw::Pict: case Kw::ShapeName: case Kw::ShapeValue: case Kw::Pn: case Kw::Footnote:
+            state.skip = true;
+            return;
+        case Kw::Par: case Kw::NestRow: case Kw::Line: case Kw::Tab: case Kw::Char:
+        case Kw::NestCell: case Kw::Cell: case Kw::Row: case Kw::Sect: case Kw::Page:
+        case Kw::FootnoteMark: case Kw::ListText: case Kw::Field:
+            return;
+        default:
+            break;
+        }
+    }
     const int value = token.parameter;
     switch (keyword.kind) {
-    case Kw::Ansi: ansi_ = RtfCodePage::Ansi; break;
-    case Kw::Mac: ansi_ = 10000; break;
-    case Kw::Pc: ansi_ = 437; break;
-    case Kw::Pca: ansi_ = 850; break;
+    case Kw::Ansi: ansi_ = RtfCodePage::Ansi; FontsChanged(); break;
+    case Kw::Mac: ansi_ = 10000; FontsChanged(); break;
+    case Kw::Pc: ansi_ = 437; FontsChanged(); break;
+    case Kw::Pca: ansi_ = 850; FontsChanged(); break;
     case Kw::AnsiCpg:
         if (token.hasParameter && value > 0)
             ansi_ = value;
+        FontsChanged();
         doubleByte_ = doubleByte_ || RtfLexer::IsDoubleByte(value);
         break;
     case Kw::Deff: deff_ = value; break;
@@ -309,6 +425,7 @@ void PlainText::Word(const RtfToken &token, bool star)
             TableCheck();
             SettleListText();
             listTextStart_ = out_.size();
+            listTextCell_ = cellChanges_;
             listTextDepth_ = stack_.size();
         }
         break;
@@ -316,7 +433,7 @@ void PlainText::Word(const RtfToken &token, bool star)
         state.shapeValue = true;
         break;
     case Kw::Field:
-        if (fields_.size() < 100000) {
+        if (fields_.size() < 100000 && !state.footnote) {
             fields_.emplace_back();
             state.field = int(fields_.size() - 1);
         }
@@ -329,16 +446,17 @@ void PlainText::Word(const RtfToken &token, bool star)
         footnoteMark_ = true;
         break;
     case Kw::Footnote:
-        // Its text is not on the page; a footnote without a mark gets its
-        // number, as the document shows it.
-        Flush();
-        if (!footnoteMark_) {
-            for (const QChar c : QString::number(footnotes_ + 1))
-                Append(c);
+        // Its text is not on the page but is searched: it is read aside and
+        // goes after the page's text.
+        if (footnoteDepth_ > 0 || state.fontTable) {
+            state.skip = true;
+            break;
         }
-        ++footnotes_;
-        footnoteMark_ = false;
-        state.skip = true;
+        Flush();
+        footnoteDepth_ = stack_.size();
+        state.footnote = true;
+        pageText_.swap(out_);
+        out_.clear();
         break;
     case Kw::ShapeName:
         state.shapeName = true;
@@ -386,6 +504,7 @@ void PlainText::Word(const RtfToken &token, bool star)
         if (!(size_t(cellIndex_) < mergedAway_.size() && mergedAway_[cellIndex_]))
             out_.append(QLatin1Char('\n'));
         ++cellIndex_;
+        ++cellChanges_;
         cellOpen_ = false;
         paragraphEnded_ = false;
         break;
@@ -411,6 +530,117 @@ void PlainText::Word(const RtfToken &token, bool star)
         cellPending_ = true;
         break;
     case Kw::Char: Append(QChar(keyword.ch)); break;
+    default: break;
+    }
+}
+
+// The note's text is kept as the document reader keeps it: at most
+// MaxFootnoteLength characters, without blanks around; paragraphs and line
+// breaks as '\n', tabs only as \tab; pictures, tables and list numbers are no
+// part of it.  Its number stays on the page where the file gave none.
+void PlainText::FinishFootnote()
+{
+    Flush();
+    const QString note = out_.left(RtfFormat::MaxFootnoteLength).trimmed();
+    out_ = std::move(pageText_);
+    pageText_.clear();
+    footnoteDepth_ = 0;
+    if (!footnoteMark_) {
+        for (const QChar c : QString::number(footnotes_ + 1))
+            Append(c);
+    }
+    ++footnotes_;
+    footnoteMark_ = false;
+    if (!note.isEmpty())
+        notes_.push_back(note);
+}
+
+void PlainText::NoteBytes(QByteArrayView bytes)
+{
+    const int codePage = CodePage();
+    if (!pending_.isEmpty() && codePage != pendingCodePage_)
+        Flush();
+    pendingCodePage_ = codePage;
+    pending_.append(bytes.data(), bytes.size());
+}
+
+void PlainText::NoteText(QByteArrayView text)
+{
+    // control bytes are no part of a note, not even a tab
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x20)
+            continue;
+        if (i > start)
+            NoteBytes(text.sliced(start, i - start));
+        start = i + 1;
+    }
+    if (start < text.size())
+        NoteBytes(text.sliced(start));
+}
+
+void PlainText::NoteToken(const RtfToken &token, bool star)
+{
+    switch (token.type) {
+    case RtfToken::ControlWord:
+        NoteWord(token, star);
+        break;
+    case RtfToken::ControlSymbol:
+        switch (token.symbol) {
+        case '\\': case '{': case '}': NoteText(QByteArrayView(&token.symbol, 1)); break;
+        case '~': NoteChar(QChar(0x00A0)); break;
+        case '-': NoteChar(QChar(0x00AD)); break;
+        case '_': NoteChar(QChar(0x2011)); break;
+        default: break;
+        }
+        break;
+    case RtfToken::Text:
+        NoteText(token.text);
+        break;
+    case RtfToken::HexByte:
+        if (token.byte >= 0x20) {
+            const char c = char(token.byte);
+            NoteBytes(QByteArrayView(&c, 1));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlainText::NoteWord(const RtfToken &token, bool star)
+{
+    const RtfKeywords::Keyword keyword = RtfKeywords::Find(token.word);
+    State &state = stack_.back();
+    if (star && !RtfKeywords::ReadableStarred(keyword.kind)) {
+        state.skip = true;
+        return;
+    }
+    switch (keyword.kind) {
+    case Kw::Ansi: case Kw::Mac: case Kw::Pc: case Kw::Pca: case Kw::AnsiCpg: case Kw::Deff:
+    case Kw::Uc: case Kw::Bin: case Kw::Font: case Kw::Plain: case Kw::Ls: case Kw::Pard:
+    case Kw::InTable:
+        Word(token, false); // what they say holds for the page too
+        break;
+    case Kw::U: {
+        ucSkip_ = state.uc;
+        const int code = token.parameter < 0 ? token.parameter + 0x10000 : token.parameter;
+        if ((code >= 0x20 || code == '\t') && code <= 0x10FFFF && code != 0x2029 && code != 0xFDD0
+            && code != 0xFDD1 && code != 0xFFFC && code != 0xFEFF) {
+            const char32_t ch = char32_t(code);
+            Flush();
+            out_ += QString::fromUcs4(&ch, 1);
+        }
+        break;
+    }
+    case Kw::FontTable: case Kw::ColorTable: case Kw::Stylesheet: case Kw::SkipDestination:
+    case Kw::ListTable: case Kw::ListOverrideTable: case Kw::Pn: case Kw::Pict:
+    case Kw::Footnote: case Kw::ShapeName: case Kw::ShapeValue: case Kw::FieldInstruction:
+        state.skip = true;
+        break;
+    case Kw::Par: case Kw::Line: NoteChar(QLatin1Char('\n')); break;
+    case Kw::Tab: NoteChar(QLatin1Char('\t')); break;
+    case Kw::Char: NoteChar(QChar(keyword.ch)); break;
     default: break;
     }
 }
@@ -471,9 +701,12 @@ QString PlainText::Run()
                 listTextDepth_ = 0;
                 listTextDone_ = true;
             }
+            if (footnoteDepth_ > 1 && stack_.size() == footnoteDepth_) // the outer group's never ends
+                FinishFootnote();
             if (stack_.back().fontTable && fontNumber_ >= 0 && stack_.size() > 1
                 && !stack_[stack_.size() - 2].fontTable) {
                 fontCodePages_.insert(fontNumber_, fontCodePage_);
+                FontsChanged();
                 fontNumber_ = -1;
             }
             if (stack_.size() == 1)
@@ -527,8 +760,19 @@ QString PlainText::Run()
             continue;
         }
         if (ucSkip_ > 0) {
-            if (const QByteArrayView rest = lexer_.SkipFallback(token, ucSkip_); !rest.isEmpty())
-                Text(rest);
+            if (const QByteArrayView rest = lexer_.SkipFallback(token, ucSkip_); !rest.isEmpty()) {
+                if (stack_.back().footnote)
+                    NoteText(rest);
+                else
+                    Text(rest);
+            }
+            continue;
+        }
+        if (stack_.back().footnote) {
+            if (token.type == RtfToken::ControlSymbol && token.symbol == '*')
+                star = true;
+            else
+                NoteToken(token, starred);
             continue;
         }
         switch (token.type) {
@@ -536,6 +780,8 @@ QString PlainText::Run()
             Word(token, starred);
             break;
         case RtfToken::ControlSymbol:
+            if (stack_.back().fontTable && token.symbol != '*')
+                break; // part of a font's name
             switch (token.symbol) {
             case '*': star = true; break;
             case '\\': case '{': case '}': Text(QByteArrayView(&token.symbol, 1)); break;
@@ -568,12 +814,25 @@ QString PlainText::Run()
         }
     }
     Flush();
+    if (footnoteDepth_ > 1) {
+        // The file ends inside a footnote: its groups close here.
+        stack_.resize(footnoteDepth_);
+        FinishFootnote();
+    } else if (footnoteDepth_ == 1) {
+        // A footnote in the outer group never ends, and the document does
+        // not keep it.
+        out_ = std::move(pageText_);
+    }
     if (tableOpen_ && cellOpen_) {
         CloseTable();
         paragraphEnded_ = false;
     }
     if (paragraphEnded_ && out_.endsWith(QLatin1Char('\n')))
         out_.chop(1); // the \par that ends the last paragraph
+    for (const QString &note : notes_) {
+        out_.append(QLatin1Char('\n'));
+        out_.append(note);
+    }
     return out_;
 }
 

@@ -7,7 +7,9 @@
 // entries: paragraphs and line breaks as '\n', tabs and table cells as '\t',
 // characters decoded as the document reader decodes them; pictures, field
 // instructions, tables of fonts, colours and styles and other destinations
-// contribute nothing.  Input that is not RTF gives an empty string.
+// contribute nothing.  Footnotes, which the page shows only as their
+// numbers, follow the page's text, each as a paragraph of its own, so that
+// their words are found too.  Input that is not RTF gives an empty string.
 QString RtfPlainText(QByteArrayView rtf);
 
 // A file that is no RTF as the editor shows it: UTF-8 when it is valid UTF-8

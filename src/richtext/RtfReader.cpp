@@ -129,6 +129,8 @@ struct CellContent
 {
     QTextDocumentFragment fragment;
     QTextBlockFormat firstBlock;
+    QTextCharFormat firstMark; // the character format of its first paragraph's mark
+    int blocks = 0;            // its paragraphs
     bool empty = true;
 };
 
@@ -440,6 +442,11 @@ private:
     size_t listTextDepth_ = 0;
     int listTextStart_ = 0;
     bool listTextDone_ = false;
+    // Cells and tables begun or ended so far: a list number read in one
+    // cell, or outside the table, is not taken out of another, whose
+    // positions it does not know.
+    int cellChanges_ = 0;
+    int listTextCell_ = 0;
 
     // tables: the row definition being read, the rows read, and the
     // document outside the table while a cell is read
@@ -743,6 +750,7 @@ void Parser::OnWord(const RtfToken &token)
             EnsureBlock();
             FlushRun();
             listTextStart_ = cursor_.position();
+            listTextCell_ = cellChanges_;
             listTextDepth_ = stack_.size();
         }
         break;
@@ -1034,7 +1042,8 @@ void Parser::OnWord(const RtfToken &token)
         if (destination == Destination::Body) {
             cellPending_ = false;
             EndParagraph();
-        } else if (destination == Destination::Footnote) {
+        } else if (destination == Destination::Footnote
+                   && footnoteText_.size() < RtfFormat::MaxFootnoteLength) {
             footnoteText_ += QLatin1Char('\n');
         }
         break;
@@ -1302,7 +1311,7 @@ void Parser::AppendText(const QString &text)
             shapeName_ += text;
         break;
     case Destination::Footnote:
-        if (footnoteText_.size() < 65536)
+        if (footnoteText_.size() < RtfFormat::MaxFootnoteLength)
             footnoteText_ += text;
         break;
     case Destination::LevelText:
@@ -1782,6 +1791,8 @@ void Parser::SettleListText()
     listTextDone_ = false;
     if (!IsListItem(State().para))
         return; // the paragraph is no list item: its number stays as text
+    if (listTextCell_ != cellChanges_)
+        return; // its number went into a cell or out of one: it stays as text
     FlushRun();
     QTextCursor text(cursor_.document());
     text.setPosition(listTextStart_);
@@ -1870,6 +1881,7 @@ void Parser::StartCell()
     }
     cellDocument_->clear();
     cursor_ = QTextCursor(cellDocument_.get());
+    ++cellChanges_;
     pendingBlock_ = false;
     blockHasContent_ = false;
     blockPageBreak_ = false;
@@ -1891,7 +1903,9 @@ void Parser::EndCell()
     const QTextBlock first = cellDocument_->firstBlock();
     cell.firstBlock = first.blockFormat();
     cell.firstBlock.clearProperty(QTextFormat::ObjectIndex); // a list of the cell's own document
+    cell.firstMark = first.charFormat();
     cell.empty = cellDocument_->characterCount() <= 1;
+    cell.blocks = cellDocument_->blockCount();
     if (!cell.empty)
         cell.fragment = QTextDocumentFragment(cellDocument_.get());
     if (rowCells_.size() < 4096)
@@ -1917,6 +1931,7 @@ void Parser::EndTable()
     if (!rowCells_.empty())
         EndRow();
     inTable_ = false;
+    ++cellChanges_;
     cursor_ = outerCursor_;
     outerCursor_ = QTextCursor();
     pendingBlock_ = outerPendingBlock_;
@@ -2075,6 +2090,14 @@ void Parser::EndTable()
         }
         if (const QColor shading = ColorOf(def.shading); shading.isValid())
             cellFormat.setBackground(shading);
+        // The cell's format is the character format of its first
+        // paragraph's mark too: an empty first paragraph keeps its font.
+        if (cell.content && !cell.content->empty) {
+            const QMap<int, QVariant> mark = cell.content->firstMark.properties();
+            for (auto it = mark.cbegin(); it != mark.cend(); ++it)
+                if (!cellFormat.hasProperty(it.key()))
+                    cellFormat.setProperty(it.key(), it.value());
+        }
         target.setFormat(cellFormat);
 
         QTextCursor into = target.firstCursorPosition();
@@ -2091,6 +2114,21 @@ void Parser::EndTable()
         // its mark's character format is the cell's own and stays.
         if (cell.content)
             first.setBlockFormat(cell.content->firstBlock);
+        // A text that starts with an item of a list goes in as paragraphs
+        // of its own after the cell's empty one, which then goes.
+        if (cell.content && !cell.content->empty && cell.joined.empty()) {
+            const QTextBlock extra = first.block();
+            const QTextBlock item = extra.next();
+            int blocks = 0;
+            for (QTextBlock b = extra; b.isValid() && b.position() <= target.lastPosition(); b = b.next())
+                ++blocks;
+            if (blocks == cell.content->blocks + 1 && extra.length() == 1 && item.isValid()
+                && item.textList()) {
+                QTextList *list = item.textList();
+                first.deleteChar();
+                list->add(first.block());
+            }
+        }
     }
     cursor_.setPosition(table->lastPosition() + 1);
     // What follows the table goes into the paragraph after it.
@@ -2104,7 +2142,7 @@ void Parser::EndTable()
 // when the file gave none.
 void Parser::FinishFootnote()
 {
-    const QString note = footnoteText_.trimmed();
+    const QString note = footnoteText_.left(RtfFormat::MaxFootnoteLength).trimmed();
     footnoteText_.clear();
     ++footnotes_;
     QTextCharFormat noteFormat;

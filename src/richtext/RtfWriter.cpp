@@ -874,11 +874,11 @@ void Writer::AppendTable(QByteArray &body, const QTextTable *table)
                 body += "\\pard\\intbl\\cell\r\n"; // merged into the cell above
                 continue;
             }
+            // Every paragraph of the cell in the order of the text: those
+            // of a table inside it too, which stays as its paragraphs.
             bool first = true;
-            for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                const QTextBlock block = it.currentBlock();
-                if (!block.isValid())
-                    continue; // a table inside the cell: not kept
+            for (QTextBlock block = document_->findBlock(cell.firstPosition());
+                 block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
                 if (!first)
                     body += "\\par\r\n";
                 first = false;

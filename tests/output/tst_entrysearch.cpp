@@ -57,6 +57,104 @@ private slots:
         QCOMPARE(TextContains(EntryPlainText(rtf), needle), found);
     }
 
+    // The texts are kept in UTF-8 and searched in their bytes where the
+    // needle allows it: the result is the editor's find's on the text.
+    void keptTextsMatchAsTheText_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("kelvin sign for k") << QByteArray("{\\rtf1 \\u8490?elvin\\par}") << "KELVIN" << true;
+        QTest::newRow("long s for s") << QByteArray("{\\rtf1 mi\\u383?\\u383?ion}") << "Mission" << true;
+        QTest::newRow("no-break space for a blank") << QByteArray("{\\rtf1 one\\~two}") << "E T" << true;
+        QTest::newRow("a folding character, no match")
+            << QByteArray("{\\rtf1 \\u8490? \\u383? one\\~two}") << "ks " << false;
+        QTest::newRow("accented needle") << QByteArray("{\\rtf1 Caf\\'e9 noir}") << QString::fromUtf8("CAFÉ N")
+                                         << true;
+        QTest::newRow("accented needle, absent") << QByteArray("{\\rtf1 Cafe noir}") << QString::fromUtf8("CAFÉ")
+                                                 << false;
+        QTest::newRow("accented needle, its ASCII absent")
+            << QByteArray("{\\rtf1 \\'e9t\\'e9}") << QString::fromUtf8("ÉTÉ zebra") << false;
+        QTest::newRow("accented needle, its ASCII by a folding character")
+            << QByteArray("{\\rtf1 \\'e9t\\'e9\\~zebra}") << QString::fromUtf8("ÉTÉ zebra") << true;
+        QTest::newRow("accents around an ASCII needle")
+            << QByteArray("{\\rtf1 \\'e9t\\'e9 SUMMER\\u8364?}") << "summer" << true;
+        QTest::newRow("one letter") << QByteArray("{\\rtf1 abc}") << "B" << true;
+        QTest::newRow("one letter, absent") << QByteArray("{\\rtf1 abc}") << "x" << false;
+        QTest::newRow("longer than the text") << QByteArray("{\\rtf1 abc}") << "abcd" << false;
+        QTest::newRow("near misses") << QByteArray("{\\rtf1 mornin morning}") << "MORNING" << true;
+        QTest::newRow("sharp s is not ss") << QByteArray("{\\rtf1 Stra\\'dfe}") << "strasse" << false;
+    }
+    void keptTextsMatchAsTheText()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, needle);
+        QFETCH(bool, found);
+        TempProgramFolder folder;
+        const QDate date(2020, 6, 1);
+        writeEntry(date, rtf);
+        const QString text = EntryPlainText(rtf);
+        QCOMPARE(TextContains(text, needle), found);
+        QCOMPARE(SearchEntries(date, date, needle, QString()).found, found);
+        const QList<EntryMatches> all = FindAllEntries(date, date, needle, QString(), false);
+        QCOMPARE(all.size(), found ? 1 : 0);
+        if (found) {
+            const QList<int> places = MatchPlaces(text, needle, false);
+            QCOMPARE(all[0].count, int(places.size()));
+            QCOMPARE(all[0].firstMatch, places.first());
+        }
+    }
+
+    // An ASCII needle is found in the bytes, a text with a Kelvin sign
+    // is decoded: both give the same places and snippets.
+    void placesAndSnippetsFromBytesAsFromText_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("wholeWords");
+        QByteArray before, after;
+        for (int i = 0; i < 120; ++i) {
+            before += "\\'e9t\\'e9 \\u8364? \\u-10179?\\u-8704? words ";
+            after += " more \\u1488?\\u1489? text";
+        }
+        after += " \\u8364? end";
+        const QByteArray middle = " \\'e9KITCHEN kitchen\\u8364? the Kitchen window, kitchenkitchen ";
+        for (const bool whole : {false, true}) {
+            const QByteArray suffix = whole ? " (whole words)" : "";
+            QTest::newRow("far from both ends" + suffix) << QByteArray("{\\rtf1 " + before + middle + after + "}") << whole;
+            QTest::newRow("at the start" + suffix) << QByteArray("{\\rtf1 " + middle + after + "}") << whole;
+            QTest::newRow("at the end" + suffix) << QByteArray("{\\rtf1 " + before + middle + "}") << whole;
+        }
+    }
+    void placesAndSnippetsFromBytesAsFromText()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, wholeWords);
+        TempProgramFolder folder;
+        const QDate bytes(2020, 7, 1), text(2020, 7, 2);
+        writeEntry(bytes, rtf);
+        // A euro sign far from every place becomes a Kelvin sign, of as many
+        // bytes and characters.
+        QByteArray kelvin = rtf;
+        const bool placesFirst = rtf.startsWith("{\\rtf1  \\'e9KITCHEN");
+        const qsizetype euro = placesFirst ? rtf.lastIndexOf("\\u8364?") : rtf.indexOf("\\u8364?");
+        QVERIFY(euro > 0);
+        kelvin.replace(euro, 7, "\\u8490?");
+        writeEntry(text, kelvin);
+        const QList<EntryMatches> all = FindAllEntries(bytes, text, "kitchen", QString(), wholeWords);
+        QCOMPARE(all.size(), 2);
+        const EntryMatches &a = all[0], &b = all[1];
+        QVERIFY(a.count > 0);
+        QCOMPARE(a.count, b.count);
+        QCOMPARE(a.firstMatch, b.firstMatch);
+        QCOMPARE(a.snippet, b.snippet);
+        QCOMPARE(a.snippetMatch, b.snippetMatch);
+        QCOMPARE(a.matchLength, b.matchLength);
+        const QString plain = EntryPlainText(rtf);
+        QCOMPARE(a.count, int(MatchPlaces(plain, "kitchen", wholeWords).size()));
+        QCOMPARE(plain.mid(a.firstMatch, 7).toLower(), QStringLiteral("kitchen"));
+        QCOMPARE(a.snippet.mid(a.snippetMatch, 7).toLower(), QStringLiteral("kitchen"));
+    }
+
     void scanStopsAtTheFirstMatch_data()
     {
         QTest::addColumn<QString>("password");
@@ -84,6 +182,32 @@ private slots:
         QVERIFY(!none.found);
         // Nothing but the entries is on disk.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // A footnote's text is not on the page, but it is the entry's text all
+    // the same: every search finds it, after the page's text.
+    void findsTheTextOfAFootnote()
+    {
+        TempProgramFolder folder;
+        // a note that LibreOffice wrote
+        QFile notes(QDir::cleanPath(QStringLiteral(QUILLARY_TEST_DATA "/../../richtext/data/libreoffice-notes.rtf")));
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        const QByteArray rtf = notes.readAll();
+        writeEntry(QDate(2020, 3, 1), "{\\rtf1 no notes here\\par}");
+        writeEntry(QDate(2020, 3, 2), rtf);
+        const QString needle = QStringLiteral("NOTE'S OWN TEXT");
+        const SearchResult r = SearchEntries(QDate(2020, 3, 1), QDate(2020, 3, 31), needle, QString());
+        QVERIFY(r.found);
+        QCOMPARE(r.date, QDate(2020, 3, 2));
+        const QList<EntryMatches> all =
+            FindAllEntries(QDate(2020, 3, 1), QDate(2020, 3, 31), needle, QString(), true);
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all[0].count, 1);
+        QVERIFY2(all[0].snippet.contains("The note's own text."), qPrintable(all[0].snippet));
+        // after every word of the page
+        const int pageEnds = int(EntryPlainText(rtf).indexOf(QLatin1String("in it.")));
+        QVERIFY(pageEnds > 0);
+        QVERIFY(all[0].firstMatch > pageEnds);
     }
 
     void unreadableEntriesAreSkippedAndNamed()

@@ -1,3 +1,4 @@
+#include "richtext/RtfFormat.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
 
@@ -5,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -16,6 +18,21 @@ QString ReaderText(const QByteArray &rtf)
     QTextDocument document;
     RtfReader().Read(rtf, &document);
     QString text = document.toRawText();
+    // The notes' texts after the page's, one paragraph each, in the order
+    // of their marks.
+    QTextFragment previous;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString note = fragment.charFormat().stringProperty(RtfFormat::FootnoteText);
+            // a mark of several runs is one note
+            const bool sameMark = previous.isValid() && previous.position() + previous.length() == fragment.position()
+                && previous.charFormat().stringProperty(RtfFormat::FootnoteText) == note;
+            if (!note.isEmpty() && !sameMark)
+                text += QLatin1Char('\n') + note;
+            previous = fragment;
+        }
+    }
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     // a table's start and its cells' starts, and its end
@@ -39,15 +56,17 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     const QDir data(QStringLiteral(QUILLARY_TEST_DATA));
-    // every fixture of the project: the tests' and the fuzz target's seeds
+    // every fixture of the project: the tests', the inputs that once
+    // crashed the reader, and the fuzz target's seeds
+    const QDir crashes(QStringLiteral(QUILLARY_TEST_DATA "/crashes"));
     const QDir seeds(QStringLiteral(QUILLARY_TEST_DATA "/../../../fuzz/corpus"));
-    for (const QDir &dir : {data, seeds}) {
+    for (const QDir &dir : {data, crashes, seeds}) {
         const QStringList names = dir.entryList({"*.rtf"}, QDir::Files, QDir::Name);
         QVERIFY2(!names.isEmpty(), qPrintable(dir.path()));
         for (const QString &name : names) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QTest::newRow(qPrintable(name)) << file.readAll();
+            QTest::newRow(qPrintable(dir.dirName() + QLatin1Char('/') + name)) << file.readAll();
         }
     }
     QTest::newRow("code pages, unicode, symbols")
@@ -58,6 +77,17 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
                       "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}"
                       "{\\pict\\pngblip 89504e47}{\\*\\unknown no}\\line a\\par b\\page c"
                       "\\par\\trowd\\cellx100\\cellx200\\intbl one\\cell two\\cell\\row end\\par\\par}");
+    {
+        // every byte that may stand raw in text, in runs long and short,
+        // on the page and in a cell
+        QByteArray raw;
+        for (int b = 1; b < 256; ++b)
+            if (b != '\\' && b != '{' && b != '}' && b != '\r' && b != '\n')
+                raw += char(b);
+        QTest::newRow("raw bytes")
+            << QByteArray("{\\rtf1\\ansi " + raw + " x\\par\\trowd\\cellx900\\intbl " + raw
+                          + "\\cell\\row\\pard abcdefgh\\'80ijklmnopqrstu\tvwxyz0123456789\\par}");
+    }
     QTest::newRow("not rtf") << QByteArray("plain words");
     // Text the page does not show: a font's name in \uN.
     QTest::newRow("unicode in the font table")
@@ -73,6 +103,23 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
     QTest::newRow("ragged rows and a stray cell")
         << QByteArray("{\\rtf1\\ansi one\\cell\\par\\trowd\\cellx500\\cellx900\\cellx1200\\intbl a\\cell b\\cell c\\cell\\row"
                       "\\trowd\\cellx900\\intbl d\\cell\\row\\pard\\par}");
+    QTest::newRow("footnotes")
+        << QByteArray("{\\rtf1\\ansi page{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} "
+                      "one\\par two\\line three\\tab four\\'e9\\u8364?{\\pict\\pngblip 89504e47}"
+                      "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}\\intbl cell\\cell "
+                      "{\\listtext 1.}\\emdash\\~{\\*\\bkmkstart b}\\par\\par}"
+                      " on\\trowd\\cellx900\\intbl in{\\footnote  unmarked\\'09 }\\cell\\row"
+                      "\\pard{\\footnote\\par }{\\footnote{\\footnote inner} outer}end\\par}");
+    QTest::newRow("a footnote the file does not end")
+        << QByteArray("{\\rtf1 a{\\footnote b{\\i c");
+    QTest::newRow("a footnote in the outer group")
+        << QByteArray("{\\rtf1 a\\footnote b}");
+    QTest::newRow("a list item first in a cell")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl{\\listtext 1.\\tab}\\ls1 a\\par b\\cell\\row}");
+    QTest::newRow("a list number across a table's edge")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl a\\par{\\listtext\\pard\\bullet\\tab}\\ls1 b\\par}");
+    QTest::newRow("breaks and symbols in the font table")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\par\\line\\tab\\~\\-\\emdash{\\pict\\pngblip 89504e47} Arial;}}\\f0 text}");
     QTest::newRow("picture between letters")
         << QByteArray("{\\rtf1 ab{\\pict\\wmetafile8\\picw10\\pich10 0100}cd"
                       "{\\*\\shppict{\\pict{\\*\\blipuid 0011}\\pngblip 89504e47}}ef"

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QTextList>
 
 namespace {
@@ -155,6 +156,7 @@ private slots:
     void exactBytes();
     void roundTrip_data();
     void roundTrip();
+    void tableInACellKeepsItsText();
     void sameContentSameBytes();
     void readBackKeepsFormats();
     void featuresSurviveWriting();
@@ -227,6 +229,13 @@ void tst_RtfWriter::roundTrip_data()
                              "libreoffice-tables.rtf", "abiword-tables.rtf",
                              "libreoffice-notes.rtf", "word-shapes.rtf", "word-shift-jis.rtf"})
         QTest::newRow(file) << Fixture(file);
+    // Found by the fuzz run: a list number begun in a cell and settled
+    // after the table had ended took the table apart.
+    QTest::newRow("fuzz: a list number across a table's edge")
+        << Fixture("../../../fuzz/corpus/table-borders-roundtrip.rtf");
+    QTest::newRow("cells that start with an empty paragraph or a list item")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\f0\\fs24\\par b\\cell"
+                      "\\pard\\intbl{\\listtext 1.\\tab}\\ls1 c\\par d\\cell\\row\\pard e\\par}");
     QTest::newRow("code pages and symbols")
         << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times;}{\\f1\\fcharset204 Cyr;}"
                       "{\\f2\\fscript\\fcharset0 Brush;}}{\\colortbl;\\red1\\green2\\blue3;}"
@@ -266,6 +275,33 @@ void tst_RtfWriter::roundTrip()
     QCOMPARE(Text(second), Text(first));
     QCOMPARE(second.blockCount(), first.blockCount());
     QCOMPARE(RtfWriter().Write(&second), written);
+}
+
+// A table made inside a cell (the editor's Insert Table there) keeps its
+// text as paragraphs of the cell, and what follows it in the cell stays.
+void tst_RtfWriter::tableInACellKeepsItsText()
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("before"));
+    QTextTable *outer = cursor.insertTable(1, 2);
+    QTextCursor cell = outer->cellAt(0, 0).firstCursorPosition();
+    cell.insertText(QStringLiteral("first"));
+    QTextTable *inner = cell.insertTable(1, 2);
+    inner->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("inner one"));
+    inner->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("inner two"));
+    QTextCursor after(&document);
+    after.setPosition(inner->lastPosition() + 1);
+    after.insertText(QStringLiteral("after inner"));
+    outer->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("second"));
+
+    QTextDocument again;
+    QVERIFY(RtfReader().Read(RtfWriter().Write(&document), &again));
+    const QString text = again.toPlainText();
+    for (const char *word : {"before", "first", "inner one", "inner two", "after inner", "second"})
+        QVERIFY2(text.contains(QLatin1String(word)), word);
+    QVERIFY(text.indexOf(QLatin1String("inner two")) < text.indexOf(QLatin1String("after inner")));
+    QVERIFY(text.indexOf(QLatin1String("after inner")) < text.indexOf(QLatin1String("second")));
 }
 
 void tst_RtfWriter::sameContentSameBytes()

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextTable>
 
 namespace {
 
@@ -60,6 +61,7 @@ private slots:
     void userListsThatAreNotOursAreLeftAlone();
     void addThatCannotBeWrittenIsReported();
     void dialogWalksTheEntry();
+    void dialogReachesWordsInATable();
     void dialogEndsAtOnce_data();
     void dialogEndsAtOnce();
     void dialogWithoutSuggestionsAndLongReplacement();
@@ -250,6 +252,39 @@ void TestSpellCheck::dialogWalksTheEntry()
     QTRY_VERIFY(guard.isNull());
     QCOMPARE(editor.textCursor().position(), 0);
     QVERIFY(!editor.textCursor().hasSelection());
+}
+
+// A table's text is text like any other: the dialog stops at a word in a
+// cell, replaces it there without touching the table, and goes on after it.
+void TestSpellCheck::dialogReachesWordsInATable()
+{
+    TempProgramFolder program;
+    MessageRecorder messages;
+    TWPRichText editor;
+    QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi Before the table.\\par"
+                                 "\\trowd\\cellx2000\\cellx4000\\pard\\intbl Rain\\cell Harbuor today\\cell\\row"
+                                 "\\trowd\\cellx2000\\cellx4000\\pard\\intbl Sun\\cell\\cell\\row"
+                                 "\\pard After the tabel.\\par}"));
+    QTextTable *table = editor.document()->rootFrame()->childFrames().isEmpty()
+        ? nullptr : qobject_cast<QTextTable *>(editor.document()->rootFrame()->childFrames().first());
+    QVERIFY(table);
+    TSpellCheckDialog dialog;
+    dialog.Editor = &editor;
+    dialog.show();
+    QTRY_VERIFY(!dialog.FirstShow);
+
+    QCOMPARE(dialog.Word->text(), QStringLiteral("Harbuor"));
+    QVERIFY(editor.textCursor().currentTable() == table);
+    dialog.ReplaceAs->setText(QStringLiteral("Harbour"));
+    dialog.Replace->click();
+    QCOMPARE(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Harbour today"));
+    QCOMPARE(table->rows(), 2);
+    QCOMPARE(table->columns(), 2);
+
+    QCOMPARE(dialog.Word->text(), QStringLiteral("tabel"));
+    QVERIFY(!editor.textCursor().currentTable());
+    dialog.GetNextWordButton->click();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Spell check complete")});
 }
 
 void TestSpellCheck::dialogEndsAtOnce_data()
