@@ -65,6 +65,7 @@ private slots:
     void dialogWithoutSuggestionsAndLongReplacement();
     void checkAsYouType();
     void contextMenuReplacesAddsAndIgnores();
+    void highlighterOutlivesItsEditor();
 };
 
 void TestSpellCheck::mainDictionaryChoice_data()
@@ -388,6 +389,21 @@ void TestSpellCheck::contextMenuReplacesAddsAndIgnores()
     QCOMPARE(program.read(QStringLiteral("quillryu.dct")), QByteArray("Plumbusz\n"));
     QCOMPARE(UnderlinedWords(editor.document()), QStringList());
     QVERIFY(messages.messages.isEmpty());
+}
+
+// In the main window the editor is deleted before the check as you type
+// (children go in the order they were made); the check must not reach the
+// editor then.  The sanitizer build sees the use of freed memory this was.
+void TestSpellCheck::highlighterOutlivesItsEditor()
+{
+    QWidget window;
+    auto *editor = new TWPRichText(&window);
+    auto *highlighter = new TSpellHighlighter(editor);
+    highlighter->setParent(&window);
+    QVERIFY(editor->ContextMenuHook);
+    delete editor;
+    QCOMPARE(highlighter->document(), nullptr);
+    delete highlighter;
 }
 
 QTEST_MAIN(TestSpellCheck)
