@@ -170,7 +170,8 @@ void TestSpellCheck::checksSuggestsAndKeepsUserWords()
 void TestSpellCheck::userListsThatAreNotOursAreLeftAlone()
 {
     TempProgramFolder program;
-    const QByteArray binary("DICT\x00\x01\x02words", 14);
+    static const char bytes[] = "DICT\x00\x01\x02words";
+    const QByteArray binary(bytes, sizeof bytes - 1);
     QVERIFY(program.write(QStringLiteral("quillryu.dct"), binary));
     TAcropSpell spell;
     QCOMPARE(spell.OpenUserDictionary(program.file(QStringLiteral("quillryu.dct"))), -1);
