@@ -3,49 +3,67 @@
 #include "base/CodePage1252.h"
 #include "base/SafeFile.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
-
-#include <QFile>
-
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 const QByteArray Bom("\xEF\xBB\xBF");
 const QByteArray Crlf("\r\n");
 constexpr qsizetype MaxValueLength = 1023; // the reader's buffer of 1024 characters
 
-// One line of the file as it is on disk: its text and its own line end
-// ("\r\n", "\n", or nothing on a last line without one).
-struct Line
-{
-    QByteArray text;
-    QByteArray end;
-};
+// Every operation reads the file once and walks its lines once or twice,
+// over views of the bytes read: no line is copied and no name is converted
+// unless it is the one looked for, so a large file costs time and memory in
+// proportion to its size (see docs/limits.md).
 
 struct Contents
 {
     bool readable = true; // false for a file that is there but cannot be read
     QString error;        // why it cannot be read
     QByteArray bom;
-    QList<Line> lines;
-
-    QByteArray bytes() const
-    {
-        QByteArray out = bom;
-        for (const Line &line : lines)
-            out += line.text + line.end;
-        return out;
-    }
+    QByteArray data;      // the file after its byte order mark
 };
+
+// One line of the file as it is on disk: where it starts in the data, its
+// text, and its own line end ("\r\n", "\n", or nothing on a last line
+// without one).
+struct LineView
+{
+    qsizetype start = 0;
+    QByteArrayView text;
+    QByteArrayView end;
+};
+
+template <typename Visit>
+void forEachLine(QByteArrayView data, Visit visit)
+{
+    qsizetype from = 0;
+    while (from < data.size()) {
+        const void *found = std::memchr(data.data() + from, '\n', size_t(data.size() - from));
+        if (!found) {
+            visit(LineView{from, data.sliced(from), QByteArrayView()});
+            break;
+        }
+        const qsizetype nl = static_cast<const char *>(found) - data.data();
+        const bool cr = nl > from && data.at(nl - 1) == '\r';
+        const qsizetype textEnd = cr ? nl - 1 : nl;
+        visit(LineView{from, data.sliced(from, textEnd - from), data.sliced(textEnd, nl + 1 - textEnd)});
+        from = nl + 1;
+    }
+}
 
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
 
-QByteArray trimmed(const QByteArray &bytes)
+QByteArrayView trimmed(QByteArrayView bytes)
 {
     qsizetype from = 0;
     qsizetype to = bytes.size();
@@ -53,7 +71,12 @@ QByteArray trimmed(const QByteArray &bytes)
         ++from;
     while (to > from && isBlank(bytes.at(to - 1)))
         --to;
-    return bytes.mid(from, to - from);
+    return bytes.sliced(from, to - from);
+}
+
+QByteArray trimmed(const QByteArray &bytes)
+{
+    return trimmed(QByteArrayView(bytes)).toByteArray();
 }
 
 enum class Kind { Blank, Comment, Section, Key, Other };
@@ -61,106 +84,87 @@ enum class Kind { Blank, Comment, Section, Key, Other };
 struct Parsed
 {
     Kind kind = Kind::Blank;
-    QByteArray name;  // section or key name, blanks dropped
-    QByteArray value; // key value, blanks dropped
+    QByteArrayView name;  // section or key name, blanks dropped
+    QByteArrayView value; // key value, blanks dropped
 };
 
-Parsed parse(const QByteArray &text)
+Parsed parse(QByteArrayView text)
 {
     Parsed p;
-    const QByteArray t = trimmed(text);
+    const QByteArrayView t = trimmed(text);
     if (t.isEmpty())
         return p;
-    if (t.startsWith('[')) {
-        const qsizetype close = t.lastIndexOf(']');
+    if (t.front() == '[') {
+        qsizetype close = t.size() - 1;
+        while (close > 0 && t.at(close) != ']')
+            --close;
         if (close > 0) {
             p.kind = Kind::Section;
-            p.name = trimmed(t.mid(1, close - 1));
+            p.name = trimmed(t.sliced(1, close - 1));
             return p;
         }
     }
-    if (t.startsWith(';')) {
+    if (t.front() == ';') {
         p.kind = Kind::Comment;
         return p;
     }
-    const qsizetype eq = t.indexOf('=');
-    if (eq < 0) {
+    const void *eq = std::memchr(t.data(), '=', size_t(t.size()));
+    if (!eq) {
         p.kind = Kind::Other;
         return p;
     }
+    const qsizetype at = static_cast<const char *>(eq) - t.data();
     p.kind = Kind::Key;
-    p.name = trimmed(t.left(eq));
-    p.value = trimmed(t.mid(eq + 1));
+    p.name = trimmed(t.first(at));
+    p.value = trimmed(t.sliced(at + 1));
     return p;
 }
 
-bool sameName(const QByteArray &a, const QString &b)
+// Names are Latin-1 in the file; they match without regard to case.  Case
+// folding keeps the length of a Latin-1 text, so only names of the same
+// length need comparing.
+bool sameName(QByteArrayView a, const QString &b)
 {
-    return QString::fromLatin1(a).compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size()
+        && QLatin1StringView(a.data(), a.size()).compare(b, Qt::CaseInsensitive) == 0;
 }
 
 Contents load(const QString &fileName)
 {
     Contents c;
-    QByteArray data;
-    if (!ReadRegularFile(fileName, &data, &c.error)) {
+    if (!ReadRegularFile(fileName, &c.data, &c.error)) {
         c.readable = KindOfFile(fileName) == FileKind::Missing;
         return c;
     }
-    if (data.startsWith(Bom)) {
+    if (c.data.startsWith(Bom)) {
         c.bom = Bom;
-        data.remove(0, Bom.size());
-    }
-    qsizetype from = 0;
-    while (from < data.size()) {
-        const qsizetype nl = data.indexOf('\n', from);
-        if (nl < 0) {
-            c.lines.append({data.mid(from), QByteArray()});
-            break;
-        }
-        const bool cr = nl > from && data.at(nl - 1) == '\r';
-        const qsizetype textEnd = cr ? nl - 1 : nl;
-        c.lines.append({data.mid(from, textEnd - from), cr ? Crlf : QByteArray("\n")});
-        from = nl + 1;
+        c.data.remove(0, Bom.size());
     }
     return c;
 }
 
-// Where a key lives: the first section of that name (later sections of the
-// same name are not looked at), the first line of the key in it, and the
-// last line of the section that is neither blank nor a comment.
-struct Place
+// A key's value: in the first section of that name (later sections of the
+// same name are not looked at), the first line of the key.
+bool locate(QByteArrayView data, const QString &section, const QString &key, QByteArrayView *value)
 {
-    qsizetype section = -1;
-    qsizetype key = -1;
-    qsizetype lastContent = -1;
-    QByteArray keyName;
-    QByteArray value;
-};
-
-Place locate(const Contents &c, const QString &section, const QString &key)
-{
-    Place place;
-    for (qsizetype i = 0; i < c.lines.size(); ++i) {
-        const Parsed p = parse(c.lines.at(i).text);
+    bool inSection = false;
+    bool found = false;
+    bool done = false;
+    forEachLine(data, [&](const LineView &line) {
+        if (done)
+            return;
+        const Parsed p = parse(line.text);
         if (p.kind == Kind::Section) {
-            if (place.section >= 0)
-                break;
-            if (sameName(p.name, section))
-                place.section = place.lastContent = i;
-            continue;
+            done = inSection;
+            inSection = inSection || sameName(p.name, section);
+            return;
         }
-        if (place.section < 0)
-            continue;
-        if (p.kind == Kind::Key || p.kind == Kind::Other)
-            place.lastContent = i;
-        if (p.kind == Kind::Key && place.key < 0 && sameName(p.name, key)) {
-            place.key = i;
-            place.keyName = p.name;
-            place.value = p.value;
+        if (inSection && p.kind == Kind::Key && sameName(p.name, key)) {
+            *value = p.value;
+            found = done = true;
         }
-    }
-    return place;
+    });
+    return found;
 }
 
 bool isNumberOf(const QByteArray &digits, int base, std::int64_t limit, std::int64_t &out)
@@ -210,17 +214,17 @@ QByteArray encodedValue(const QString &value)
     return bytes;
 }
 
-QByteArray unquoted(QByteArray value)
+QByteArray unquoted(QByteArrayView value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
         && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return value.left(MaxValueLength);
+        value = value.sliced(1, value.size() - 2);
+    return value.first(std::min(value.size(), MaxValueLength)).toByteArray();
 }
 
 // UTF-8 only when the bytes are UTF-8 and mean something Windows-1252 has
 // no character for: a 1252 value is never read as UTF-8 by accident.
-QString decodedValue(const QByteArray &value)
+QString decodedValue(QByteArrayView value)
 {
     const QByteArray bytes = unquoted(value);
     const bool high = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) != 0; });
@@ -244,10 +248,11 @@ IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 QString IniFile::ReadString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    const Place place = locate(load(fileName_), section, key);
-    if (place.key < 0)
+    const Contents c = load(fileName_);
+    QByteArrayView value;
+    if (!locate(c.data, section, key, &value))
         return defaultValue;
-    return decodedValue(place.value);
+    return decodedValue(value);
 }
 
 int IniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
@@ -284,8 +289,9 @@ QByteArray IniFile::StoredBytes(const QString &value)
 
 QByteArray IniFile::ReadBytes(const QString &section, const QString &key) const
 {
-    const Place place = locate(load(fileName_), section, key);
-    return place.key < 0 ? QByteArray() : unquoted(place.value);
+    const Contents c = load(fileName_);
+    QByteArrayView value;
+    return locate(c.data, section, key, &value) ? unquoted(value) : QByteArray();
 }
 
 bool IniFile::WriteString(const QString &section, const QString &key, const QString &value)
@@ -293,37 +299,241 @@ bool IniFile::WriteString(const QString &section, const QString &key, const QStr
     return WriteValues({{section, key, value}});
 }
 
+namespace {
+// What one write changes, found in one pass over the file and applied in a
+// second one.  A line is named by where it starts in the data (0 and up)
+// or, for a line the write adds, by -1 - its number among the added ones.
+class Change
+{
+public:
+    explicit Change(QByteArrayView data) : data_(data) {}
+
+    bool Apply(const QList<IniValue> &values, const QList<IniKey> &removed)
+    {
+        for (const IniValue &v : values)
+            key(v.section, v.key);
+        for (const IniKey &k : removed)
+            key(k.section, k.key);
+        find();
+        for (const IniValue &v : values)
+            set(key(v.section, v.key), v.key, encodedValue(v.value));
+        for (const IniKey &k : removed) {
+            for (const qint64 line : keys_[key(k.section, k.key)].lines)
+                remove(line);
+        }
+        return true;
+    }
+
+    QByteArray Bytes(const QByteArray &bom) const
+    {
+        QByteArray out = bom;
+        out.reserve(bom.size() + data_.size() + 64 * qsizetype(added_.size()));
+        forEachLine(data_, [&](const LineView &line) {
+            if (!removedLines_.contains(line.start)) {
+                const auto replaced = replaced_.constFind(line.start);
+                if (replaced != replaced_.constEnd()) {
+                    out += *replaced;
+                    out += Crlf;
+                } else {
+                    out += line.text;
+                    out += line.end.isEmpty() && endLastLine_ ? QByteArrayView(Crlf) : line.end;
+                }
+            }
+            const auto after = after_.constFind(line.start);
+            if (after != after_.constEnd())
+                emitAdded(*after, &out);
+        });
+        emitAdded(tail_, &out);
+        return out;
+    }
+
+private:
+    struct Section
+    {
+        QString name;
+        bool found = false;
+        qint64 lastContent = 0; // the last line that is neither blank nor a comment
+    };
+    struct Key
+    {
+        int section = 0;
+        QString name;
+        bool found = false;
+        qint64 line = 0;      // the first line of the key
+        QByteArray spelling;  // the key's name as that line spells it
+        QList<qint64> lines;  // every line of the key in its section
+    };
+    struct Added
+    {
+        QByteArray text;
+        QList<int> after; // lines added directly after this one, in order
+        bool removed = false;
+    };
+
+    static qint64 addedLine(int index) { return -1 - qint64(index); }
+
+    // The index of a section and key among those the change touches.
+    int key(const QString &section, const QString &name)
+    {
+        int s = 0;
+        while (s < sections_.size() && sections_[s].name.compare(section, Qt::CaseInsensitive) != 0)
+            ++s;
+        if (s == sections_.size())
+            sections_.append(Section{section, false, 0});
+        for (int k = 0; k < keys_.size(); ++k) {
+            if (keys_[k].section == s && keys_[k].name.compare(name, Qt::CaseInsensitive) == 0)
+                return k;
+        }
+        keys_.append(Key{s, name, false, 0, {}, {}});
+        return int(keys_.size()) - 1;
+    }
+
+    // The first section of each name (later ones are not looked at) and
+    // the lines of the keys in it.
+    void find()
+    {
+        int current = -1;
+        forEachLine(data_, [&](const LineView &line) {
+            lastLine_ = line.start;
+            lastLineEnded_ = !line.end.isEmpty();
+            const Parsed p = parse(line.text);
+            if (p.kind == Kind::Section) {
+                current = -1;
+                for (int s = 0; s < sections_.size() && current < 0; ++s) {
+                    if (!sections_[s].found && sameName(p.name, sections_[s].name)) {
+                        sections_[s].found = true;
+                        sections_[s].lastContent = line.start;
+                        current = s;
+                    }
+                }
+                return;
+            }
+            if (current < 0)
+                return;
+            if (p.kind == Kind::Key || p.kind == Kind::Other)
+                sections_[current].lastContent = line.start;
+            if (p.kind == Kind::Key)
+                found(current, p.name, line.start);
+        });
+    }
+
+    void found(int section, QByteArrayView name, qint64 line)
+    {
+        for (Key &k : keys_) {
+            if (k.section != section || !sameName(name, k.name))
+                continue;
+            if (!k.found) {
+                k.found = true;
+                k.line = line;
+                k.spelling = name.toByteArray();
+            }
+            k.lines.append(line);
+        }
+    }
+
+    // Adds a line directly after another one.
+    int add(qint64 after, const QByteArray &text)
+    {
+        const int index = int(added_.size());
+        added_.push_back({text, {}, false});
+        if (after < 0) {
+            added_[size_t(-1 - after)].after.prepend(index);
+        } else {
+            after_[after].prepend(index);
+            endLastLine_ = endLastLine_ || (after == lastLine_ && !lastLineEnded_);
+        }
+        return index;
+    }
+
+    void set(int keyIndex, const QString &keyName, const QByteArray &bytes)
+    {
+        Key &k = keys_[keyIndex];
+        if (k.found) {
+            const QByteArray text = k.spelling + '=' + bytes;
+            if (k.line >= 0)
+                replaced_[k.line] = text;
+            else
+                added_[size_t(-1 - k.line)].text = text;
+            return;
+        }
+        Section &s = sections_[k.section];
+        const QByteArray text = keyName.toLatin1() + '=' + bytes;
+        qint64 line;
+        if (s.found) {
+            line = addedLine(add(s.lastContent, text));
+        } else {
+            // A new section at the end of the file.
+            endLastLine_ = endLastLine_ || (!data_.isEmpty() && !lastLineEnded_);
+            const QByteArray header = '[' + s.name.toLatin1() + ']';
+            const int headerIndex = int(added_.size());
+            added_.push_back({header, {}, false});
+            tail_.append(headerIndex);
+            const Parsed h = parse(header);
+            if (h.kind == Kind::Section && sameName(h.name, s.name)) {
+                s.found = true;
+                s.lastContent = addedLine(headerIndex);
+            }
+            line = addedLine(add(addedLine(headerIndex), text));
+        }
+        const Parsed p = parse(text);
+        if (s.found && (p.kind == Kind::Key || p.kind == Kind::Other))
+            s.lastContent = line;
+        if (s.found && p.kind == Kind::Key)
+            found(k.section, p.name, line);
+    }
+
+    void remove(qint64 line)
+    {
+        if (line >= 0)
+            removedLines_.insert(line);
+        else
+            added_[size_t(-1 - line)].removed = true;
+    }
+
+    void emitAdded(const QList<int> &lines, QByteArray *out) const
+    {
+        std::vector<int> stack(lines.crbegin(), lines.crend());
+        while (!stack.empty()) {
+            const Added &a = added_[size_t(stack.back())];
+            stack.pop_back();
+            if (!a.removed) {
+                *out += a.text;
+                *out += Crlf;
+            }
+            stack.insert(stack.end(), a.after.crbegin(), a.after.crend());
+        }
+    }
+
+    QByteArrayView data_;
+    QList<Section> sections_;
+    QList<Key> keys_;
+    std::vector<Added> added_;
+    QHash<qint64, QByteArray> replaced_;
+    QHash<qint64, QList<int>> after_;
+    QSet<qint64> removedLines_;
+    QList<int> tail_;
+    qint64 lastLine_ = -1;
+    bool lastLineEnded_ = true;
+    bool endLastLine_ = false; // a line follows a last line that had no end
+};
+} // namespace
+
 bool IniFile::WriteValues(const QList<IniValue> &values, const QList<IniKey> &removed)
 {
     error_.clear();
-    Contents c = load(fileName_);
+    const Contents c = load(fileName_);
     if (!c.readable) {
         // Writing now would replace the file's other keys with nothing.
         error_ = QStringLiteral("Unable to write to %1, because it cannot be read (%2)").arg(fileName_, c.error);
         return false;
     }
-    const QByteArray before = c.bytes();
-    for (const IniValue &v : values) {
-        const QByteArray bytes = encodedValue(v.value);
-        const Place place = locate(c, v.section, v.key);
-        if (place.key >= 0) {
-            c.lines[place.key] = {place.keyName + '=' + bytes, Crlf};
-            continue;
-        }
-        qsizetype at = place.section >= 0 ? place.lastContent + 1 : c.lines.size();
-        if (at > 0 && c.lines.at(at - 1).end.isEmpty())
-            c.lines[at - 1].end = Crlf;
-        if (place.section < 0)
-            c.lines.insert(at++, {'[' + v.section.toLatin1() + ']', Crlf});
-        c.lines.insert(at, {v.key.toLatin1() + '=' + bytes, Crlf});
-    }
-    for (const IniKey &k : removed) {
-        for (Place place = locate(c, k.section, k.key); place.key >= 0; place = locate(c, k.section, k.key))
-            c.lines.removeAt(place.key);
-    }
-    const QByteArray after = c.bytes();
+    Change change(c.data);
+    change.Apply(values, removed);
+    const QByteArray after = change.Bytes(c.bom);
     // Nothing changed: the file on disk is already right.
-    if (after == before && KindOfFile(fileName_) == FileKind::Regular)
+    if (after.size() == c.bom.size() + c.data.size() && after.startsWith(c.bom)
+        && QByteArrayView(after).sliced(c.bom.size()) == QByteArrayView(c.data)
+        && KindOfFile(fileName_) == FileKind::Regular)
         return true;
     return WriteFileAtomically(fileName_, after, &error_);
 }

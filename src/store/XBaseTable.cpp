@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <climits>
+
 namespace {
 constexpr int kDescriptorSize = 32;
 constexpr qint64 kMemoHeaderSize = 512;
@@ -54,7 +56,9 @@ bool XBaseTable::Open(const QString &tableFile, const QString &memoFile)
     const quint32 count = qFromLittleEndian<quint32>(h + 4);
     headerLength_ = qFromLittleEndian<quint16>(h + 8);
     recordLength_ = qFromLittleEndian<quint16>(h + 10);
-    if (headerLength_ < kDescriptorSize + 1 || recordLength_ < 1)
+    // More records than an int counts would take a table of 2 GB at least;
+    // no diary wrote one.
+    if (headerLength_ < kDescriptorSize + 1 || recordLength_ < 1 || count > quint32(INT_MAX))
         return fail(damaged + QStringLiteral("its header lengths are impossible."));
     if (qint64(headerLength_) + qint64(count) * recordLength_ > table_.size())
         return fail(damaged + QStringLiteral("it holds fewer records than its header says."));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,10 @@ constexpr int RtIcon = 3;
 constexpr int RtGroupIcon = 14;
 constexpr int MaxPictureSide = 256;
 constexpr int MaxIcons = 65536;
+// Real icon groups hold a few dozen images; a group that claims more is
+// looked at up to this many, so a library whose every group points at one
+// huge directory costs MaxIcons * MaxGroupImages at most.
+constexpr quint32 MaxGroupImages = 256;
 
 // Little-endian reads that fail softly: a read past the end gives 0 and
 // clears ok, so a parser checks once after a group of reads.
@@ -97,7 +102,7 @@ QList<Candidate> GroupCandidates(Reader &r, qint64 offset, qint64 length)
     QList<Candidate> out;
     if (length < 6 || !r.has(offset, 6))
         return out;
-    const quint32 count = r.u16(offset + 4);
+    const quint32 count = std::min(r.u16(offset + 4), MaxGroupImages);
     if (r.u16(offset) != 0 || r.u16(offset + 2) != 1)
         return out;
     for (quint32 i = 0; i < count; ++i) {
@@ -197,15 +202,19 @@ public:
     {
         if (root_ < 0)
             return false;
+        // Each type is read once: a tree that lists a type again (to make
+        // the reader walk a large directory many times) gives nothing more.
+        bool groupsRead = false;
+        bool iconsRead = false;
         for (const Entry &type : Directory(root_)) {
             if (type.named || !type.directory)
                 continue;
-            if (type.id == RtGroupIcon) {
+            if (type.id == RtGroupIcon && !std::exchange(groupsRead, true)) {
                 for (const Entry &name : Directory(root_ + type.target)) {
                     if (out->groups.size() < MaxIcons)
                         out->groups.append(FirstLanguage(name));
                 }
-            } else if (type.id == RtIcon) {
+            } else if (type.id == RtIcon && !std::exchange(iconsRead, true)) {
                 for (const Entry &name : Directory(root_ + type.target)) {
                     if (!name.named && !out->icons.contains(name.id))
                         out->icons.insert(name.id, FirstLanguage(name));
@@ -243,12 +252,12 @@ private:
 
     // The entries of one directory, named ones first as stored.  The counts
     // are bounded by the file's size, so a lying count costs nothing.
-    QList<Entry> Directory(qint64 offset)
+    QList<Entry> Directory(qint64 offset, qint64 most = 0x20000)
     {
         QList<Entry> out;
         if (!r_.has(offset, 16))
             return out;
-        const qint64 count = qint64(r_.u16(offset + 12)) + r_.u16(offset + 14);
+        const qint64 count = std::min(qint64(r_.u16(offset + 12)) + r_.u16(offset + 14), most);
         for (qint64 i = 0; i < count; ++i) {
             const qint64 e = offset + 16 + i * 8;
             if (!r_.has(e, 8))
@@ -267,7 +276,7 @@ private:
     {
         if (!name.directory)
             return {};
-        const QList<Entry> languages = Directory(root_ + name.target);
+        const QList<Entry> languages = Directory(root_ + name.target, 1);
         if (languages.isEmpty() || languages.first().directory)
             return {};
         const qint64 entry = root_ + languages.first().target;
@@ -382,9 +391,14 @@ QImage DecodePng(const QByteArray &picture)
 
 } // namespace
 
-QImage DecodeIconPicture(const QByteArray &picture)
+namespace {
+QImage DecodeUnscaled(const QByteArray &picture)
 {
-    QImage image = picture.startsWith("\x89PNG") ? DecodePng(picture) : DecodeBitmap(picture);
+    return picture.startsWith("\x89PNG") ? DecodePng(picture) : DecodeBitmap(picture);
+}
+
+QImage Scaled(QImage image)
+{
     if (image.isNull())
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -392,6 +406,12 @@ QImage DecodeIconPicture(const QByteArray &picture)
         image = image.scaled(IconLibrary::IconSize, IconLibrary::IconSize, Qt::IgnoreAspectRatio,
                              Qt::SmoothTransformation);
     return image;
+}
+} // namespace
+
+QImage DecodeIconPicture(const QByteArray &picture)
+{
+    return Scaled(DecodeUnscaled(picture));
 }
 
 IconLibrary::IconLibrary(const QString &fileName)
@@ -415,8 +435,14 @@ QImage IconLibrary::Icon(int index) const
 {
     if (index < 0 || index >= icons_.size() || icons_[index].size <= 0)
         return {};
+    // Many icons may share one large picture: what all of them decode
+    // together is bounded, not only each one.
+    if (*decodedPixels_ >= MaxDecodedPixels)
+        return {};
     const Span &span = icons_[index];
-    return DecodeIconPicture(bytes_.mid(span.offset, span.size));
+    const QImage image = DecodeUnscaled(bytes_.mid(span.offset, span.size));
+    *decodedPixels_ += qint64(image.width()) * image.height();
+    return Scaled(image);
 }
 
 void IconLibrary::Parse()

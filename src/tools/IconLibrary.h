@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 // Reads the icons of an icon library the way the desktop's icon extraction
 // counts them: an icon file (.ICO) holds one icon; a 16-bit icon library or
 // program (.ICL, NE) and a 32- or 64-bit program or library (.EXE, .DLL, PE)
@@ -15,12 +17,16 @@
 // The file's kind is known from its content, not from its extension.  A file
 // that is damaged, truncated or made to mislead gives fewer icons or none,
 // never a crash or an endless loop; the file read is at most MaxFileSize
-// bytes and no picture larger than 256 by 256 is decoded.
+// bytes, no picture larger than 256 by 256 is decoded, a group's first 256
+// images are looked at, and the pictures one library decodes come to at
+// most MaxDecodedPixels (later icons are then null).
 class IconLibrary
 {
 public:
     static constexpr int IconSize = 32;
     static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    // 65,536 icons of 32 by 32 twice over.
+    static constexpr qint64 MaxDecodedPixels = qint64(65536) * 32 * 32 * 2;
 
     IconLibrary() = default;
     // Reads the named file; a missing or unreadable file has no icons.
@@ -43,6 +49,8 @@ private:
 
     QByteArray bytes_;
     QList<Span> icons_;  // the chosen picture of each icon in bytes_
+    // Shared by the copies of a library.
+    std::shared_ptr<qint64> decodedPixels_ = std::make_shared<qint64>(0);
 };
 
 // Decodes one icon picture as stored in an icon file or an icon resource: a

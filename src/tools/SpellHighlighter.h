@@ -2,6 +2,7 @@
 
 #include "tools/AcropSpell.h"
 
+#include <QPointer>
 #include <QSyntaxHighlighter>
 
 #include <functional>
@@ -46,7 +47,9 @@ protected:
 private:
     void OpenDictionaries();
 
-    TWPRichText *editor_;
+    // The editor may go first (the main window's children are deleted in
+    // the order they were made).
+    QPointer<TWPRichText> editor_;
     TAcropSpell checker_;
     bool opened_ = false;
     int userDictionary_ = -1;

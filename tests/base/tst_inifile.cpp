@@ -256,6 +256,34 @@ private slots:
         QCOMPARE(ini.ReadBool("Opening Screen", "show", false), true);
     }
 
+    // A file of many sections and many copies of a key (a damaged or
+    // hostile QY.INI) reads and writes correctly: every copy of a removed key
+    // goes in one write, the first section of a name still wins, and the
+    // other lines stay.  Each operation walks the file once or twice, so
+    // this costs in proportion to the file (bench/ini_bench measures it).
+    void largeFileWithManyCopies()
+    {
+        QByteArray bytes = "[Security]\r\n";
+        for (int i = 0; i < 40000; ++i)
+            bytes += "Password=" + QByteArray::number(i) + "\r\n";
+        for (int i = 0; i < 40000; ++i)
+            bytes += "[S" + QByteArray::number(i) + "]\r\nk=" + QByteArray::number(i) + "\r\n";
+        bytes += "[security]\r\nCipher=7\r\n[Icons]\r\nTop=5";
+        TempProgramFolder folder;
+        QVERIFY(folder.write("QY.INI", bytes));
+        IniFile ini(folder.file("QY.INI"));
+        QCOMPARE(ini.ReadString("SECURITY", "password", "none"), "0");
+        QCOMPARE(ini.ReadInteger("Security", "Cipher", 1), 1);
+        QCOMPARE(ini.ReadInteger("S39999", "K", 0), 39999);
+        QVERIFY(ini.WriteValues({{"Icons", "Top", "6"}, {"Security", "Cipher", "2"}, {"New", "a", "b"}},
+                                {{"Security", "Password"}}));
+        QByteArray expected = "[Security]\r\nCipher=2\r\n";
+        expected += bytes.mid(bytes.indexOf("[S0]"));
+        expected.replace("Top=5", "Top=6\r\n[New]\r\na=b\r\n");
+        QCOMPARE(folder.read("QY.INI"), expected);
+        QCOMPARE(ini.ReadString("Security", "Password", "none"), "none");
+    }
+
     void longValueIsCut()
     {
         TempProgramFolder folder;

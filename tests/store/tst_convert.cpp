@@ -225,8 +225,10 @@ private slots:
         copyFixture("fox");
         QByteArray dbf = folder->read("QUILLRY.DBF");
         QByteArray fpt = folder->read("QUILLRY.FPT");
-        const int headerLength = qFromLittleEndian<quint16>(dbf.constData() + 8);
-        const int recordLength = qFromLittleEndian<quint16>(dbf.constData() + 10);
+        QVERIFY(dbf.size() >= 32);
+        const auto *header = reinterpret_cast<const uchar *>(dbf.constData());
+        const int headerLength = header[8] | header[9] << 8;
+        const int recordLength = header[10] | header[11] << 8;
         // The last record (the later 20000101), whose memo is read after
         // others have been converted: a damaged one must not leave those.
         const int last = headerLength + 9 * recordLength;

@@ -67,6 +67,7 @@ private slots:
     void dialogWithoutSuggestionsAndLongReplacement();
     void checkAsYouType();
     void contextMenuReplacesAddsAndIgnores();
+    void highlighterOutlivesItsEditor();
 };
 
 void TestSpellCheck::mainDictionaryChoice_data()
@@ -171,7 +172,8 @@ void TestSpellCheck::checksSuggestsAndKeepsUserWords()
 void TestSpellCheck::userListsThatAreNotOursAreLeftAlone()
 {
     TempProgramFolder program;
-    const QByteArray binary("DICT\x00\x01\x02words", 14);
+    static const char bytes[] = "DICT\x00\x01\x02words";
+    const QByteArray binary(bytes, sizeof bytes - 1);
     QVERIFY(program.write(QStringLiteral("quillryu.dct"), binary));
     TAcropSpell spell;
     QCOMPARE(spell.OpenUserDictionary(program.file(QStringLiteral("quillryu.dct"))), -1);
@@ -423,6 +425,21 @@ void TestSpellCheck::contextMenuReplacesAddsAndIgnores()
     QCOMPARE(program.read(QStringLiteral("quillryu.dct")), QByteArray("Plumbusz\n"));
     QCOMPARE(UnderlinedWords(editor.document()), QStringList());
     QVERIFY(messages.messages.isEmpty());
+}
+
+// In the main window the editor is deleted before the check as you type
+// (children go in the order they were made); the check must not reach the
+// editor then.  The sanitizer build sees the use of freed memory this was.
+void TestSpellCheck::highlighterOutlivesItsEditor()
+{
+    QWidget window;
+    auto *editor = new TWPRichText(&window);
+    auto *highlighter = new TSpellHighlighter(editor);
+    highlighter->setParent(&window);
+    QVERIFY(editor->ContextMenuHook);
+    delete editor;
+    QCOMPARE(highlighter->document(), nullptr);
+    delete highlighter;
 }
 
 QTEST_MAIN(TestSpellCheck)
