@@ -1063,6 +1063,8 @@ void Parser::OnWord(const RtfToken &token)
     case Kw::Sect:
         // A section break ends the open paragraph; right after a \par, or
         // before any text, it adds none of its own.
+        if (destination == Destination::Body && inTable_ && !State().para.inTable)
+            EndTable(); // as for a page break
         if (destination == Destination::Body && !pendingBlock_ && blockHasContent_)
             EndParagraph();
         break;
@@ -1460,6 +1462,10 @@ void Parser::EndParagraph()
 
 void Parser::PageBreak()
 {
+    // Right after a table, the break is the next paragraph's: the table
+    // ends first, or the cell's last paragraph would end once more.
+    if (inTable_ && !State().para.inTable)
+        EndTable();
     if (!pendingBlock_ && blockHasContent_)
         EndParagraph();
     if (pendingBlock_)

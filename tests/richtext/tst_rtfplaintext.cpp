@@ -114,6 +114,9 @@ void tst_RtfPlainText::sameTextAsTheReader_data()
         << QByteArray("{\\rtf1 a{\\footnote b{\\i c");
     QTest::newRow("a footnote in the outer group")
         << QByteArray("{\\rtf1 a\\footnote b}");
+    QTest::newRow("breaks right after a table")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\pard\\page b\\par"
+                      "\\trowd\\cellx1000\\pard\\intbl c\\cell\\row\\pard\\sect d\\par}");
     QTest::newRow("a list item first in a cell")
         << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl{\\listtext 1.\\tab}\\ls1 a\\par b\\cell\\row}");
     QTest::newRow("a list number across a table's edge")

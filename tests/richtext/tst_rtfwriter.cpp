@@ -233,6 +233,10 @@ void tst_RtfWriter::roundTrip_data()
     // after the table had ended took the table apart.
     QTest::newRow("fuzz: a list number across a table's edge")
         << Fixture("../../../fuzz/corpus/table-borders-roundtrip.rtf");
+    // found by the fuzz run: the break made an empty paragraph after the table
+    QTest::newRow("fuzz: a page break right after a table")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\pard\\page b\\par"
+                      "\\trowd\\cellx1000\\pard\\intbl c\\cell\\row\\pard\\sect d\\par}");
     QTest::newRow("cells that start with an empty paragraph or a list item")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\f0\\fs24\\par b\\cell"
                       "\\pard\\intbl{\\listtext 1.\\tab}\\ls1 c\\par d\\cell\\row\\pard e\\par}");
