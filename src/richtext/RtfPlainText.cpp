@@ -124,7 +124,9 @@ private:
             if (!paragraphEnded_ || out_.isEmpty())
                 out_.append(QLatin1Char('\n'));
             paragraphEnded_ = false;
-        } else if (!inTable && tableOpen_) {
+        } else if (!inTable && tableOpen_ && !(cellOpen_ && listTextDepth_ != 0)) {
+            // (a list number's text in a cell that no \cell has ended
+            // stays in it, as the document reader keeps it)
             CloseTable();
         }
         if (tableOpen_)
@@ -422,7 +424,8 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::ListText:
         if (listTextDepth_ == 0) {
             Flush();
-            TableCheck();
+            if (!cellOpen_)
+                TableCheck();
             SettleListText();
             listTextStart_ = out_.size();
             listTextCell_ = cellChanges_;

@@ -745,7 +745,10 @@ void Parser::OnWord(const RtfToken &token)
         break;
     case Kw::ListText:
         if (destination == Destination::Body && listTextDepth_ == 0) {
-            BeforeContent();
+            // Inside a cell not yet ended by \cell the number is the cell's
+            // (see BeforeContent).
+            if (!inCell_)
+                BeforeContent();
             SettleListText();
             EnsureBlock();
             FlushRun();
@@ -1863,7 +1866,10 @@ void Parser::BeforeContent()
     if (State().para.inTable) {
         if (!inCell_)
             StartCell();
-    } else if (inTable_) {
+    } else if (inTable_ && !(inCell_ && listTextDepth_ != 0)) {
+        // A list number's fallback text in a cell that no \cell has ended
+        // yet stays in it, whatever its group says: AbiWord writes
+        // "{\listtext\pard ...}" and gives the item its \intbl only after.
         EndTable();
     }
 }

@@ -822,6 +822,12 @@ void tst_RtfReader::tables_data()
         << Fixture("abiword-tables.rtf")
         << QStringList{"Name|, Place|, Note|", "Anna|, Harbour|, Rain|", "Merged across (1x2)|, Sun|"}
         << QList<int>{3032, 2997, 2996};
+    // AbiWord gives a list item in a cell its number in a group that starts
+    // with \pard: the number's own paragraph, not the end of the table.
+    QTest::newRow("AbiWord: a list in a cell")
+        << Fixture("abiword-cell-list.rtf")
+        << QStringList{"Packing list\u2029boots\u2029rope|, Second cell|", "Third cell|, Fourth cell|"}
+        << QList<int>{4530, 4495};
     QTest::newRow("Word: merged across and down, shading, no borders")
         << QByteArray("{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;}"
                       "\\trowd\\trleft-108\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\clcbpat1\\cellx3000"
@@ -850,6 +856,11 @@ void tst_RtfReader::tables()
     QCOMPARE(twips, columnTwips);
     // the text before and after the table stays outside it
     QVERIFY(!QTextCursor(document.find("after")).currentTable());
+    // and a list in a cell stays a list there
+    if (QByteArray(QTest::currentDataTag()) == "AbiWord: a list in a cell") {
+        const QTextCursor rope = document.find("rope");
+        QVERIFY(rope.currentTable() && rope.currentList());
+    }
 }
 
 void tst_RtfReader::shapesNotesAndSymbols()

@@ -226,7 +226,7 @@ void tst_RtfWriter::roundTrip_data()
     for (const char *file : {"libreoffice-sample.rtf", "libreoffice-breaks.rtf", "abiword-sample.rtf",
                              "libreoffice-features.rtf", "abiword-features.rtf",
                              "libreoffice-lists.rtf", "abiword-lists.rtf",
-                             "libreoffice-tables.rtf", "abiword-tables.rtf",
+                             "libreoffice-tables.rtf", "abiword-tables.rtf", "abiword-cell-list.rtf",
                              "libreoffice-notes.rtf", "word-shapes.rtf", "word-shift-jis.rtf"})
         QTest::newRow(file) << Fixture(file);
     // Found by the fuzz run: a list number begun in a cell and settled

@@ -28,4 +28,5 @@ libreoffice lists.html libreoffice-lists.rtf
 abiword_rtf lists.html abiword-lists.rtf
 libreoffice tables.html libreoffice-tables.rtf
 abiword_rtf tables.html abiword-tables.rtf
+abiword_rtf cell-list.html abiword-cell-list.rtf
 libreoffice notes.fodt libreoffice-notes.rtf
