@@ -714,8 +714,10 @@ bool Writer::AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable
     // The break goes inside the new paragraph, after its \pard: placed
     // before the \pard, other word processors carry the previous
     // paragraph's properties over to this one.
+    // In a table's cell it is the paragraph's property: a \page there
+    // would be a break between the rows for readers, this one included.
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-        body += "\\page";
+        body += inTable ? "\\pagebb" : "\\page";
     const QList<Run> runs = RunsOf(block);
     const bool empty = runs.isEmpty();
     // The paragraph mark's properties: what typing at its end would

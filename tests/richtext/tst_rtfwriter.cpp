@@ -233,6 +233,10 @@ void tst_RtfWriter::roundTrip_data()
     // after the table had ended took the table apart.
     QTest::newRow("fuzz: a list number across a table's edge")
         << Fixture("../../../fuzz/corpus/table-borders-roundtrip.rtf");
+    // Found by the fuzz run: a page break before a cell's paragraph was
+    // written as \page, which reads as a break between the rows.
+    QTest::newRow("fuzz: a page break in a table's cell")
+        << Fixture("../../../fuzz/corpus/cell-page-break-roundtrip.rtf");
     // found by the fuzz run: the break made an empty paragraph after the table
     QTest::newRow("fuzz: a page break right after a table")
         << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\pard\\page b\\par"
