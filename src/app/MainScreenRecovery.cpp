@@ -15,6 +15,7 @@
 #include "store/EntryFiles.h"
 #include "store/Recovery.h"
 
+#include <QApplication>
 #include <QFileSystemWatcher>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -97,11 +98,19 @@ void TMainScreen::CheckEntryOnDisk()
 {
     if (LoadingEntry || !WPRichText1)
         return;
+    // Not while a dialog is open: a password change rewrites every entry
+    // from within its dialog, and the page's key is the new one only once
+    // the dialog has closed.  The look is taken again a moment later.
+    if (QApplication::activeModalWidget()) {
+        diskCheck_->start(500);
+        return;
+    }
     const FileStamp now = StampOfFile(GetCurrentDateFileName());
     if (now == shownStamp_) {
         // A file replaced by rename drops out of the watch; it is watched again.
         if (now.exists && watcher_ && watcher_->files().isEmpty())
             watcher_->addPath(GetCurrentDateFileName());
+        diskCheck_->setInterval(200);
         return;
     }
     // Unsaved edits stay on the page; the save keeps the other version.

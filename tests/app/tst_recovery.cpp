@@ -15,6 +15,8 @@
 
 #include "store/PasswordChange.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 
@@ -152,6 +154,29 @@ private slots:
         QVERIFY(QFile::remove(EntryFileName(kToday)));
         QTRY_COMPARE(f->shownText(), QString());
         QVERIFY(!f->screen->EntryExists);
+    }
+
+    // A password change rewrites the shown entry from within its dialog,
+    // before the page has the new key: the page looks again only once no
+    // dialog is open, and then reads the file with the right key.
+    void noReloadWhileADialogIsOpen()
+    {
+        QVERIFY(f->writeEntry(kToday, "first version"));
+        QVERIFY(f->start(kToday));
+        QString shownInDialog;
+        QTimer::singleShot(0, [&] {
+            QDialog *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(modal);
+            QVERIFY(f->writeEntry(kToday, "rewritten meanwhile"));
+            QTest::qWait(900);
+            shownInDialog = f->shownText();
+            modal->accept();
+        });
+        QDialog dialog(f->screen.get());
+        dialog.setModal(true);
+        dialog.exec();
+        QCOMPARE(shownInDialog, QString("first version"));
+        QTRY_COMPARE(f->shownText(), QString("rewritten meanwhile"));
     }
 
     // Unsaved edits over a file another program changed: both versions stay,
