@@ -132,6 +132,69 @@ bool RenameFile(const QString &from, const QString &to, QString *error)
     return false;
 }
 
+bool CopyFileKeepingTime(const QString &from, const QString &to, QString *error)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat st = {};
+    if (in < 0 || ::fstat(in, &st) != 0) {
+        const int code = errno;
+        if (in >= 0)
+            ::close(in);
+        if (error)
+            *error = QStringLiteral("Unable to read %1: %2").arg(QDir::toNativeSeparators(from), reason(code));
+        return false;
+    }
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return fail(error, to, code);
+    }
+    char buffer[1 << 16];
+    int code = 0;
+    bool readFailed = false;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            code = errno;
+            readFailed = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!writeAll(out, buffer, n)) {
+            code = errno;
+            break;
+        }
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (code == 0 && ::futimens(out, times) != 0)
+        code = errno;
+    ::close(in);
+    if (::close(out) != 0 && code == 0)
+        code = errno;
+    if (code == 0)
+        return true;
+    ::unlink(QFile::encodeName(to).constData());
+    if (!readFailed)
+        return fail(error, to, code);
+    if (error)
+        *error = QStringLiteral("Unable to read %1: %2").arg(QDir::toNativeSeparators(from), reason(code));
+    return false;
+}
+
+bool SyncFileSystemOf(const QString &folder, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    const int code = errno;
+    if (fd >= 0)
+        ::close(fd);
+    return ok || fail(error, folder, code);
+}
+
 void SyncFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -17,6 +17,16 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
 // with "<reason>" in error when the system refuses.
 bool RenameFile(const QString &from, const QString &to, QString *error);
 
+// Copies a file to a new name that must not exist yet, with the source's
+// modification time; every write is checked, and on failure the new file is
+// removed.  Not synced: a tree of such copies is flushed at once with
+// SyncFileSystemOf before it is renamed into place (a snapshot).  Nothing is
+// replaced.
+bool CopyFileKeepingTime(const QString &from, const QString &to, QString *error);
+
+// Flushes everything written to the file system a folder is on (syncfs).
+bool SyncFileSystemOf(const QString &folder, QString *error);
+
 // Syncs a folder, so that the renames and new names in it survive a crash.
 // Some file systems cannot sync a folder; that is no error.
 void SyncFolder(const QString &folder);

@@ -38,18 +38,6 @@ QByteArray path8(const QString &name)
     return QFile::encodeName(name);
 }
 
-QString systemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-bool failWith(QString *error, const QString &what, const QString &fileName, int code)
-{
-    if (error)
-        *error = QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(fileName), systemReason(code));
-    return false;
-}
-
 bool isSnapshotName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{6}$"));
@@ -72,90 +60,9 @@ QStringList storedEntryNames(const QString &folder)
     return names;
 }
 
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-// Copies one file to a new name, with the source's modification time; the
-// target must not exist.  Not synced: the whole snapshot is, at its end.
-bool copyWithTime(const QString &from, const QString &to, QString *error)
-{
-    const int in = ::open(path8(from).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return failWith(error, QStringLiteral("Unable to read"), from, errno);
-    struct stat st = {};
-    if (::fstat(in, &st) != 0) {
-        const int code = errno;
-        ::close(in);
-        return failWith(error, QStringLiteral("Unable to read"), from, code);
-    }
-    const int out = ::open(path8(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        const int code = errno;
-        ::close(in);
-        return failWith(error, QStringLiteral("Unable to write to"), to, code);
-    }
-    char buffer[1 << 16];
-    bool ok = true;
-    QString failedFile;
-    int code = 0;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ok = false, code = errno, failedFile = from;
-            break;
-        }
-        if (n == 0)
-            break;
-        if (!writeAll(out, buffer, n)) {
-            ok = false, code = errno, failedFile = to;
-            break;
-        }
-    }
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (ok && ::futimens(out, times) != 0)
-        ok = false, code = errno, failedFile = to;
-    ::close(in);
-    if (::close(out) != 0 && ok)
-        ok = false, code = errno, failedFile = to;
-    if (!ok) {
-        ::unlink(path8(to).constData());
-        return failWith(error, failedFile == from ? QStringLiteral("Unable to read") : QStringLiteral("Unable to write to"),
-                        failedFile, code);
-    }
-    return true;
-}
-
 bool sameFileContents(const struct stat &a, const struct stat &b)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// Flushes everything written under a folder to the disk at once.
-bool syncTree(const QString &folder, QString *error)
-{
-    const int fd = ::open(path8(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return failWith(error, QStringLiteral("Unable to open"), folder, errno);
-    const bool ok = ::syncfs(fd) == 0;
-    const int code = errno;
-    ::close(fd);
-    return ok || failWith(error, QStringLiteral("Unable to write to"), folder, code);
 }
 
 // Copies (or, from the previous snapshot, links) the entry files of one
@@ -172,7 +79,7 @@ bool fillEntries(const QString &from, const QString &previous, const QString &to
                 && ::link(path8(previous + name).constData(), path8(to + name).constData()) == 0)
                 continue;
         }
-        if (!copyWithTime(from + name, to + name, error))
+        if (!CopyFileKeepingTime(from + name, to + name, error))
             return false;
     }
     return true;
@@ -229,9 +136,12 @@ bool applySecurityLines(const QStringList &lines, QString *error)
 
 bool renameFolder(const QString &from, const QString &to, QString *error)
 {
-    if (::rename(path8(from).constData(), path8(to).constData()) == 0)
+    QString reason;
+    if (RenameFile(from, to, &reason))
         return true;
-    return failWith(error, QStringLiteral("Unable to rename"), from, errno);
+    if (error)
+        *error = QStringLiteral("Unable to rename %1: %2").arg(QDir::toNativeSeparators(from), reason);
+    return false;
 }
 
 bool exists(const QString &path)
@@ -318,7 +228,7 @@ int PruneSnapshots(int keep)
     for (qsizetype i = keep; i < snapshots.size(); ++i) {
         // Hidden first, so a removal cut short leaves no half snapshot in the list.
         const QString hidden = BackupsFolder() + kMaking + QStringLiteral("removed-") + snapshots[i].name;
-        if (::rename(path8(snapshots[i].folder).constData(), path8(hidden).constData()) == 0) {
+        if (RenameFile(snapshots[i].folder, hidden, nullptr)) {
             QDir(hidden).removeRecursively();
             ++removed;
         }
@@ -365,8 +275,8 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
     const QString folder = programFolder();
     bool ok = fillEntries(EntriesFolder(), previous, temporary + QStringLiteral("Entries/"), error);
     if (ok && KindOfFile(iniOf(folder)) == FileKind::Regular)
-        ok = copyWithTime(iniOf(folder), iniOf(temporary), error);
-    ok = ok && syncTree(temporary, error) && renameFolder(temporary, backups + name, error);
+        ok = CopyFileKeepingTime(iniOf(folder), iniOf(temporary), error);
+    ok = ok && SyncFileSystemOf(temporary, error) && renameFolder(temporary, backups + name, error);
     if (!ok) {
         QDir(temporary).removeRecursively();
         return SnapshotResult::Failed;
@@ -395,7 +305,7 @@ bool RestoreSnapshot(const QString &snapshotFolder, QString *error)
         return false;
     }
     if (!fillEntries(snapshotFolder + QStringLiteral("Entries/"), QString(), staging, error)
-        || !syncTree(staging, error)) {
+        || !SyncFileSystemOf(staging, error)) {
         QDir(staging).removeRecursively();
         return false;
     }
