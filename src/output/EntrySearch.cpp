@@ -9,8 +9,15 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 // The editor's find takes a no-break space for a blank.
@@ -139,14 +146,56 @@ private:
         return false;
     }
 
-    // Horspool's search from a byte on, letters folded to lower case.
+    // Whether the needle starts at a byte, letters folded to lower case.
+    bool At(const unsigned char *t) const
+    {
+        const auto *p = reinterpret_cast<const unsigned char *>(pattern_.constData());
+        for (qsizetype j = 0; j < pattern_.size(); ++j)
+            if (Lower(t[j]) != p[j])
+                return false;
+        return true;
+    }
+
+    // The first place of the needle from a byte on, letters folded to lower
+    // case.  Sixteen places are tried at once for the needle's first and
+    // last bytes (a byte or'ed with 0x20 is an ASCII letter's lower case; a
+    // few other bytes pass too, and every place that passes is compared in
+    // full); Horspool's search where there is no SSE2.
     qsizetype FindAscii(const QByteArray &text, qsizetype from) const
     {
         const qsizetype m = pattern_.size();
         const qsizetype n = text.size();
         const auto *t = reinterpret_cast<const unsigned char *>(text.constData());
+        qsizetype i = from;
+#if defined(__x86_64__) && defined(__GNUC__)
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide && m >= 1)
+            return FindAsciiWide(t, n, from);
+#endif
+#if defined(__SSE2__)
+        if (m >= 1) {
+            const __m128i fold = _mm_set1_epi8(0x20);
+            const __m128i head = _mm_set1_epi8(char(pattern_[0] | 0x20));
+            const __m128i tail = _mm_set1_epi8(char(pattern_[m - 1] | 0x20));
+            for (; i + m - 1 + 16 <= n; i += 16) {
+                const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i)), fold);
+                const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + m - 1)), fold);
+                unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, head), _mm_cmpeq_epi8(b, tail))));
+                while (mask) {
+                    const qsizetype at = i + std::countr_zero(mask);
+                    if (At(t + at))
+                        return at;
+                    mask &= mask - 1;
+                }
+            }
+            for (; i + m <= n; ++i)
+                if (At(t + i))
+                    return i;
+            return -1;
+        }
+#endif
         const auto *p = reinterpret_cast<const unsigned char *>(pattern_.constData());
-        for (qsizetype i = from; i + m <= n; i += shift_[t[i + m - 1]]) {
+        for (; i + m <= n; i += shift_[t[i + m - 1]]) {
             for (qsizetype j = m - 1; Lower(t[i + j]) == p[j]; --j) {
                 if (j == 0)
                     return i;
@@ -154,6 +203,33 @@ private:
         }
         return -1;
     }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The same with thirty-two places at once, on processors that have AVX2.
+    __attribute__((target("avx2"))) qsizetype FindAsciiWide(const unsigned char *t, qsizetype n,
+                                                           qsizetype i) const
+    {
+        const qsizetype m = pattern_.size();
+        const __m256i fold = _mm256_set1_epi8(0x20);
+        const __m256i head = _mm256_set1_epi8(char(pattern_[0] | 0x20));
+        const __m256i tail = _mm256_set1_epi8(char(pattern_[m - 1] | 0x20));
+        for (; i + m - 1 + 32 <= n; i += 32) {
+            const __m256i a = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(t + i)), fold);
+            const __m256i b = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(t + i + m - 1)), fold);
+            auto mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, head), _mm256_cmpeq_epi8(b, tail))));
+            while (mask) {
+                const qsizetype at = i + std::countr_zero(mask);
+                if (At(t + at))
+                    return at;
+                mask &= mask - 1;
+            }
+        }
+        for (; i + m <= n; ++i)
+            if (At(t + i))
+                return i;
+        return -1;
+    }
+#endif
 
     // Whether the character just before a byte offset, or at it, is a
     // letter or digit, as the UTF-16 unit next to the place is in the text
@@ -199,19 +275,11 @@ bool TextContains(const QString &text, const QString &needle)
 namespace {
 struct Probe
 {
-    QDate date;
-    QString fileName;
-    bool readable = false;
+    qsizetype index = 0;
+    ListedEntryTexts::Text state = ListedEntryTexts::Text::Missing;
     bool match = false;
     QString error;
 };
-
-void probe(Probe &p, const Utf8Matcher &matcher, const DiaryKey &key)
-{
-    QByteArray text;
-    p.readable = CachedEntryUtf8(p.date, key, &text, &p.error);
-    p.match = p.readable && matcher.Contains(text);
-}
 } // namespace
 
 SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
@@ -220,43 +288,40 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
 {
     // The entries are read and searched a batch at a time on every core;
     // the results are then taken in date order, so the first entry that
-    // holds the text is found, as a scan day by day finds it.
-    constexpr int batchSize = 32;
+    // holds the text is found, as a scan day by day finds it.  The batches
+    // grow, so a match in the first entries costs little and a scan of the
+    // whole diary few hand-overs between the threads.
     SearchResult result;
     if (text.isEmpty())
         return result;
     const Utf8Matcher matcher(text);
+    const ListedEntryTexts texts(first, last, key);
     QList<Probe> batch;
-    auto runBatch = [&]() {
-        QtConcurrent::blockingMap(batch, [&](Probe &p) { probe(p, matcher, key); });
+    qsizetype batchSize = 32;
+    for (qsizetype from = 0; from < texts.size(); from += batchSize, batchSize = qMin<qsizetype>(batchSize * 2, 1024)) {
+        const qsizetype to = qMin(texts.size(), from + batchSize);
+        batch.resize(to - from);
+        for (qsizetype i = from; i < to; ++i) {
+            if (progress)
+                progress(texts.Date(i));
+            batch[i - from] = Probe{i, ListedEntryTexts::Text::Missing, false, QString()};
+        }
+        QtConcurrent::blockingMap(batch, [&](Probe &p) {
+            QByteArray utf8;
+            p.state = texts.Utf8(p.index, &utf8, &p.error);
+            p.match = p.state == ListedEntryTexts::Text::Read && matcher.Contains(utf8);
+        });
         for (const Probe &p : std::as_const(batch)) {
-            if (!p.readable) {
-                result.unreadable << p.date;
+            if (p.state == ListedEntryTexts::Text::Unreadable) {
+                result.unreadable << texts.Date(p.index);
                 result.errors << p.error;
             } else if (p.match) {
                 result.found = true;
-                result.date = p.date;
-                return;
+                result.date = texts.Date(p.index);
+                return result;
             }
         }
-        batch.clear();
-    };
-    for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
-        if (!EntryFileExists(date)) {
-            ForgetEntryText(date); // removed since it was read
-            continue;
-        }
-        if (progress)
-            progress(date);
-        batch.append({date, EntryFileName(date), false, false, QString()});
-        if (batch.size() == batchSize) {
-            runBatch();
-            if (result.found)
-                return result;
-        }
     }
-    if (!batch.isEmpty())
-        runBatch();
     return result;
 }
 
@@ -358,23 +423,22 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
     if (text.isEmpty())
         return found;
     const Utf8Matcher matcher(text);
-    QList<EntryMatches> all;
-    for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
-        if (cancel && *cancel)
-            return found;
-        if (EntryFileExists(date)) {
-            EntryMatches m;
-            m.date = date;
-            all.append(m);
-        } else {
-            ForgetEntryText(date); // removed since it was read
-        }
+    const ListedEntryTexts texts(first, last, key);
+    QList<EntryMatches> all(texts.size());
+    QList<qsizetype> indexes(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        all[i].date = texts.Date(i);
+        indexes[i] = i;
     }
-    QtConcurrent::blockingMap(all, [&](EntryMatches &m) {
+    QtConcurrent::blockingMap(indexes, [&](qsizetype i) {
         if (cancel && *cancel)
             return;
+        EntryMatches &m = all[i];
         QByteArray utf8;
-        if (!CachedEntryUtf8(m.date, key, &utf8, &m.error)) {
+        const ListedEntryTexts::Text state = texts.Utf8(i, &utf8, &m.error);
+        if (state == ListedEntryTexts::Text::Missing)
+            return;
+        if (state == ListedEntryTexts::Text::Unreadable) {
             if (m.error.isEmpty())
                 m.error = QStringLiteral("The entry could not be read");
             return;

@@ -8,12 +8,16 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <mutex>
+#include <numeric>
+#include <shared_mutex>
 
 namespace {
 
@@ -38,9 +42,12 @@ struct Kept
 
 struct Cache
 {
-    QMutex mutex;
+    // Look-ups share it; keeping a text, forgetting and a change of diary
+    // or key take it alone.
+    std::shared_mutex mutex;
     QString folder;   // the diary the texts are of
     DiaryKey key;     // and the key they were read with
+    quint64 generation = 0; // changes whenever every text is forgotten
     QHash<QDate, Kept> texts;
 };
 
@@ -50,29 +57,81 @@ Cache &TheCache()
     return cache;
 }
 
+Stamp StampOfStatus(const struct stat &st)
+{
+    Stamp stamp;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.seconds = st.st_mtim.tv_sec;
+    stamp.nanoseconds = st.st_mtim.tv_nsec;
+    stamp.changeSeconds = st.st_ctim.tv_sec;
+    stamp.changeNanoseconds = st.st_ctim.tv_nsec;
+    return stamp;
+}
+
 bool StampOf(const QString &fileName, Stamp *stamp)
 {
     struct stat st{};
     if (::stat(QFile::encodeName(fileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    stamp->inode = st.st_ino;
-    stamp->size = st.st_size;
-    stamp->seconds = st.st_mtim.tv_sec;
-    stamp->nanoseconds = st.st_mtim.tv_nsec;
-    stamp->changeSeconds = st.st_ctim.tv_sec;
-    stamp->changeNanoseconds = st.st_ctim.tv_nsec;
+    *stamp = StampOfStatus(st);
     return true;
 }
 
-// Under the lock: texts of another diary or key are no use.
-void KeepToDiary(Cache &cache, const DiaryKey &key)
+void ForgetAll(Cache &cache)
+{
+    cache.texts.clear();
+    ++cache.generation;
+}
+
+// Held alone: texts of another diary or key are no use.  Returns the
+// generation the texts are of now.
+quint64 KeepToDiary(Cache &cache, const DiaryKey &key)
 {
     const QString folder = EntriesFolder();
     if (cache.folder != folder || !(cache.key == key)) {
-        cache.texts.clear();
+        ForgetAll(cache);
         cache.folder = folder;
         cache.key = key;
     }
+    return cache.generation;
+}
+
+// The text of a file whose stamp was taken just before: from memory when it
+// is of that stamp, else read now and kept when the file did not change
+// while it was read.  The texts in memory count only while they are of the
+// generation given.
+bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, quint64 generation,
+            const std::function<bool(Stamp *)> &stampNow, const DiaryKey &key, QByteArray *text,
+            QString *error)
+{
+    Cache &cache = TheCache();
+    {
+        std::shared_lock lock(cache.mutex);
+        if (cache.generation == generation) {
+            const auto kept = cache.texts.constFind(date);
+            if (kept != cache.texts.constEnd() && kept->stamp == before) {
+                *text = kept->text;
+                return true;
+            }
+        }
+    }
+    QByteArray plain;
+    QString readError;
+    if (!ReadEntryFile(fileName, key, &plain, &readError)) {
+        if (error)
+            *error = readError;
+        return false;
+    }
+    *text = EntryPlainText(plain).toUtf8();
+    text->squeeze(); // the conversion leaves room for three bytes a character
+    Stamp after;
+    if (stampNow(&after) && after == before) {
+        std::unique_lock lock(cache.mutex);
+        if (cache.generation == generation)
+            cache.texts.insert(date, Kept{before, *text});
+    }
+    return true;
 }
 
 } // namespace
@@ -92,36 +151,53 @@ bool CachedEntryUtf8(const QDate &date, const DiaryKey &key, QByteArray *text, Q
     const QString fileName = EntryFileName(date);
     Stamp before;
     const bool exists = StampOf(fileName, &before);
+    quint64 generation = 0;
     {
-        QMutexLocker lock(&cache.mutex);
-        KeepToDiary(cache, key);
-        if (!exists) {
-            cache.texts.remove(date);
-        } else {
-            const auto kept = cache.texts.constFind(date);
-            if (kept != cache.texts.constEnd() && kept->stamp == before) {
-                *text = kept->text;
-                return true;
-            }
-        }
+        std::unique_lock lock(cache.mutex);
+        generation = KeepToDiary(cache, key);
+        if (!exists)
+            cache.texts.remove(date); // and the reading below says why
     }
-    QByteArray plain;
-    QString readError;
-    if (!ReadEntryFile(fileName, key, &plain, &readError)) {
-        if (error)
-            *error = readError;
-        return false;
+    return TextOf(date, fileName, before, generation,
+                  [&fileName](Stamp *now) { return StampOf(fileName, now); }, key, text, error);
+}
+
+ListedEntryTexts::ListedEntryTexts(const QDate &first, const QDate &last, const DiaryKey &key)
+    : listing_(first, last), key_(key)
+{
+    Cache &cache = TheCache();
+    std::unique_lock lock(cache.mutex);
+    generation_ = KeepToDiary(cache, key);
+    if (listing_.Folder() != cache.folder) {
+        ++generation_; // the diary moved under the listing: nothing is taken from memory
+        return;
     }
-    *text = EntryPlainText(plain).toUtf8();
-    text->squeeze(); // the conversion leaves room for three bytes a character
-    // Kept only when the file did not change while it was read.
-    Stamp after;
-    if (StampOf(fileName, &after) && after == before) {
-        QMutexLocker lock(&cache.mutex);
-        KeepToDiary(cache, key);
-        cache.texts.insert(date, Kept{before, *text});
+    // Texts of entries removed since they were read.
+    for (auto it = cache.texts.begin(); it != cache.texts.end();) {
+        const QDate date = it.key();
+        const bool listed = date < first || date > last
+            || std::binary_search(listing_.Dates().cbegin(), listing_.Dates().cend(), date);
+        it = listed ? std::next(it) : cache.texts.erase(it);
     }
-    return true;
+}
+
+ListedEntryTexts::Text ListedEntryTexts::Utf8(qsizetype i, QByteArray *text, QString *error) const
+{
+    struct stat st{};
+    if (!listing_.Status(i, &st) || !S_ISREG(st.st_mode)) {
+        ForgetEntryText(listing_.Date(i));
+        return Text::Missing;
+    }
+    const bool read = TextOf(listing_.Date(i), listing_.FileName(i), StampOfStatus(st), generation_,
+                             [this, i](Stamp *now) {
+                                 struct stat again{};
+                                 if (!listing_.Status(i, &again) || !S_ISREG(again.st_mode))
+                                     return false;
+                                 *now = StampOfStatus(again);
+                                 return true;
+                             },
+                             key_, text, error);
+    return read ? Text::Read : Text::Unreadable;
 }
 
 namespace {
@@ -131,15 +207,14 @@ std::atomic_bool stopFilling{false};
 void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &key)
 {
     stopFilling = false;
-    QList<QDate> dates;
-    for (QDate date = first; date.isValid() && date <= last && !stopFilling; date = date.addDays(1))
-        if (EntryFileExists(date))
-            dates.append(date);
-    QtConcurrent::blockingMap(dates, [&key](const QDate &date) {
+    const ListedEntryTexts texts(first, last, key);
+    QList<qsizetype> indexes(texts.size());
+    std::iota(indexes.begin(), indexes.end(), qsizetype(0));
+    QtConcurrent::blockingMap(indexes, [&texts](qsizetype i) {
         if (stopFilling)
             return;
         QByteArray text;
-        CachedEntryUtf8(date, key, &text, nullptr);
+        texts.Utf8(i, &text, nullptr);
     });
 }
 
@@ -151,15 +226,15 @@ void StopFillingEntryTextCache()
 void ForgetEntryText(const QDate &date)
 {
     Cache &cache = TheCache();
-    QMutexLocker lock(&cache.mutex);
+    std::unique_lock lock(cache.mutex);
     cache.texts.remove(date);
 }
 
 void ForgetEntryTexts()
 {
     Cache &cache = TheCache();
-    QMutexLocker lock(&cache.mutex);
-    cache.texts.clear();
+    std::unique_lock lock(cache.mutex);
+    ForgetAll(cache);
     cache.folder.clear();
     cache.key = DiaryKey();
 }
@@ -167,7 +242,7 @@ void ForgetEntryTexts()
 EntryTextCacheSize EntryTextCacheFill()
 {
     Cache &cache = TheCache();
-    QMutexLocker lock(&cache.mutex);
+    std::shared_lock lock(cache.mutex);
     EntryTextCacheSize size;
     size.entries = int(cache.texts.size());
     for (const Kept &kept : std::as_const(cache.texts))

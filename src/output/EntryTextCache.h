@@ -4,7 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-class DiaryKey;
+#include "store/DiaryKey.h"
+#include "store/EntryFiles.h"
 
 // The plain text of the entries, kept in memory so that searching the diary
 // again does not read and convert every file again.  Every look-up checks
@@ -21,6 +22,28 @@ bool CachedEntryText(const QDate &date, const DiaryKey &key, QString *text, QStr
 // The same text in UTF-8, as it is kept: about half the memory of UTF-16
 // for the texts of a diary, which are mostly ASCII.
 bool CachedEntryUtf8(const QDate &date, const DiaryKey &key, QByteArray *text, QString *error);
+
+// The texts of the entries of a range for a search: the folder listed once,
+// each file's stamp taken through the open folder, the texts as
+// CachedEntryUtf8 gives them.  Safe to use from several threads.
+class ListedEntryTexts
+{
+public:
+    ListedEntryTexts(const QDate &first, const QDate &last, const DiaryKey &key);
+
+    qsizetype size() const { return listing_.size(); }
+    QDate Date(qsizetype i) const { return listing_.Date(i); }
+
+    enum class Text { Read, Unreadable, Missing };
+    // The i-th entry's text (in date order); Missing when its file has gone,
+    // or is no file, since the listing.
+    Text Utf8(qsizetype i, QByteArray *text, QString *error) const;
+
+private:
+    EntryListing listing_;
+    DiaryKey key_;
+    quint64 generation_ = 0;
+};
 
 // Reads every entry from first to last into memory, on every core; meant to
 // run in the background after the window shows.

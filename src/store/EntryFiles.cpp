@@ -11,7 +11,13 @@
 #include <QHash>
 #include <QMutex>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
 
 QString EntriesFolder()
 {
@@ -172,24 +178,69 @@ bool CopyFileBytes(const QString &source, const QString &target)
 }
 
 namespace {
+// The date of an entry's file name, "yyyymmdd.QYE" with the extension in
+// any case; invalid for every other name (a kept other version,
+// "yyyymmdd.conflict-hhmmss.QYE", is no entry).
+QDate DateOfEntryName(const char *name)
+{
+    if (std::strlen(name) != 12 || name[8] != '.')
+        return QDate();
+    for (int i = 0; i < 8; ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return QDate();
+    if ((name[9] | 0x20) != 'q' || (name[10] | 0x20) != 'y' || (name[11] | 0x20) != 'e')
+        return QDate();
+    auto number = [name](int from, int digits) {
+        int n = 0;
+        for (int i = from; i < from + digits; ++i)
+            n = n * 10 + (name[i] - '0');
+        return n;
+    };
+    return QDate(number(0, 4), number(4, 2), number(6, 2));
+}
+
+// Calls back with the date and name of every entry file an open folder
+// lists, and whether the folder says it is a regular file for certain (a
+// link or an unknown type has to be looked at).
+template <typename Each>
+void ListEntryNames(int folderFd, Each each)
+{
+    const int listed = ::dup(folderFd); // closedir closes what it is given
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    while (const dirent *e = ::readdir(dir)) {
+        const QDate date = DateOfEntryName(e->d_name);
+        if (date.isValid())
+            each(date, e->d_name, e->d_type == DT_REG);
+    }
+    ::closedir(dir);
+}
+
+bool IsRegularIn(int folderFd, const char *name)
+{
+    struct stat st = {};
+    return ::fstatat(folderFd, name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+// The best entry date by one listing of the folder; a name that would be
+// better is looked at only when the folder does not say it is a file (a
+// FIFO, device or dangling link is no entry).
 template <typename Better>
 QDate scanEntries(QDate best, Better better)
 {
-    QDirIterator it(EntriesFolder(), {QStringLiteral("*.QYE")},
-                    QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        if (!it.fileInfo().isFile())
-            continue; // a FIFO, device or dangling link is no entry
-        // Only "yyyymmdd.QYE" is an entry: a kept other version
-        // ("yyyymmdd.conflict-hhmmss.QYE") is not.
-        const QString name = it.fileName();
-        if (name.size() != 12)
-            continue;
-        const QDate date = ReadDateDigits(name.left(8));
-        if (date.isValid() && better(date, best))
+    const int folderFd = ::open(QFile::encodeName(EntriesFolder()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return best;
+    ListEntryNames(folderFd, [&](const QDate &date, const char *name, bool regular) {
+        if (better(date, best) && (regular || IsRegularIn(folderFd, name)))
             best = date;
-    }
+    });
+    ::close(folderFd);
     return best;
 }
 } // namespace
@@ -202,4 +253,47 @@ QDate EarliestEntryDate(const QDate &bound)
 QDate LatestEntryDate(const QDate &bound)
 {
     return scanEntries(bound, [](const QDate &a, const QDate &b) { return a > b; });
+}
+
+EntryListing::EntryListing(const QDate &first, const QDate &last)
+    : folder_(EntriesFolder())
+{
+    folderFd_ = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ < 0 || !first.isValid() || !last.isValid() || last < first)
+        return;
+    // By date: the name, and how EntryFileName ranks it (".QYE" before
+    // ".qye" before any other case).
+    std::map<qint64, std::pair<int, QByteArray>> found;
+    const qint64 from = first.toJulianDay();
+    const qint64 to = last.toJulianDay();
+    ListEntryNames(folderFd_, [&](const QDate &date, const char *name, bool) {
+        if (date.toJulianDay() < from || date.toJulianDay() > to)
+            return;
+        const int rank = std::strcmp(name + 8, ".QYE") == 0 ? 0 : std::strcmp(name + 8, ".qye") == 0 ? 1 : 2;
+        auto &slot = found[date.toJulianDay()];
+        if (slot.second.isEmpty() || rank < slot.first)
+            slot = {rank, QByteArray(name)};
+    });
+    dates_.reserve(qsizetype(found.size()));
+    names_.reserve(qsizetype(found.size()));
+    for (const auto &[day, name] : found) {
+        dates_.append(QDate::fromJulianDay(day));
+        names_.append(name.second);
+    }
+}
+
+EntryListing::~EntryListing()
+{
+    if (folderFd_ >= 0)
+        ::close(folderFd_);
+}
+
+QString EntryListing::FileName(qsizetype i) const
+{
+    return folder_ + QFile::decodeName(names_[i]);
+}
+
+bool EntryListing::Status(qsizetype i, struct stat *st) const
+{
+    return folderFd_ >= 0 && ::fstatat(folderFd_, names_[i].constData(), st, 0) == 0;
 }

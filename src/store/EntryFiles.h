@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "store/DiaryKey.h"
@@ -66,3 +67,36 @@ bool CopyFileBytes(const QString &source, const QString &target);
 // case); names that are no date change nothing.
 QDate EarliestEntryDate(const QDate &bound);
 QDate LatestEntryDate(const QDate &bound);
+
+// The entry files of a range of dates as the folder holds them now, found by
+// one listing of it rather than a look-up of each date's name: for each date
+// the name EntryFileName gives (".QYE", else ".qye", else another case), in
+// date order.  Searches walk it and look at each file through the open
+// folder, so a diary of thousands of entries costs one listing and one
+// status call an entry.
+struct stat;
+
+class EntryListing
+{
+public:
+    EntryListing(const QDate &first, const QDate &last);
+    ~EntryListing();
+    EntryListing(const EntryListing &) = delete;
+    EntryListing &operator=(const EntryListing &) = delete;
+
+    qsizetype size() const { return dates_.size(); }
+    QDate Date(qsizetype i) const { return dates_[i]; }
+    const QList<QDate> &Dates() const { return dates_; }
+    QString FileName(qsizetype i) const; // its path, as EntryFileName gives it
+    // The file's status through the folder (links followed); false when it
+    // is gone since the listing.
+    bool Status(qsizetype i, struct stat *st) const;
+    // The folder listed (EntriesFolder() when it was made).
+    const QString &Folder() const { return folder_; }
+
+private:
+    QString folder_;
+    int folderFd_ = -1;
+    QList<QDate> dates_;
+    QList<QByteArray> names_; // the file names in the folder, as bytes
+};

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <random>
+
 namespace {
 void writeEntry(const QDate &date, const QByteArray &rtf, const QString &password = QString())
 {
@@ -208,6 +210,95 @@ private slots:
         const int pageEnds = int(EntryPlainText(rtf).indexOf(QLatin1String("in it.")));
         QVERIFY(pageEnds > 0);
         QVERIFY(all[0].firstMatch > pageEnds);
+    }
+
+    // The byte search tries sixteen places at once and lets through bytes
+    // that only look like a letter once or'ed with 0x20 ('@' and '`', '['
+    // and '{'): on texts made of such bytes, with places on every side of a
+    // sixteen-byte block and at the very end, it finds what the editor's
+    // find finds in the text.
+    void byteSearchFindsWhatTheTextHolds()
+    {
+        TempProgramFolder folder;
+        // Eleven one-byte characters, and é.
+        const QByteArray alphabet("aAbB@`[{^~ ");
+        const QStringList needles{"a", "@", "ab", "A@", "`a", "[b", "{", "b a", "aba", "ab@ba", "~^~",
+                                  QString::fromUtf8("éa"), "ababababababababab"};
+        std::mt19937 random(17);
+        QDate date(2020, 1, 1);
+        QList<QByteArray> texts;
+        for (int length = 1; length <= 70; ++length, date = date.addDays(1)) {
+            QByteArray body;
+            for (int i = 0; i < length; ++i) {
+                const int pick = int(random() % 12);
+                body += pick == 11                  ? QByteArray("\\'e9")
+                    : alphabet[pick] == '{' ? QByteArray("\\{")
+                                            : QByteArray(1, alphabet[pick]);
+            }
+            // (a blank after the control word would be eaten as its end)
+            const QByteArray rtf = "{\\rtf1\\ansi{}" + body + "}";
+            writeEntry(date, rtf);
+            texts << rtf;
+        }
+        for (const QString &needle : needles) {
+            const QList<EntryMatches> all = FindAllEntries(QDate(2020, 1, 1), date, needle, QString(), false);
+            qsizetype at = 0;
+            for (int i = 0; i < texts.size(); ++i) {
+                const QString text = EntryPlainText(texts[i]);
+                const QList<int> places = MatchPlaces(text, needle, false);
+                const QDate day = QDate(2020, 1, 1).addDays(i);
+                QCOMPARE(SearchEntries(day, day, needle, QString()).found, !places.isEmpty());
+                if (places.isEmpty())
+                    continue;
+                QVERIFY2(at < all.size() && all[at].date == day, qPrintable(needle + " " + text));
+                QCOMPARE(all[at].count, int(places.size()));
+                QCOMPARE(all[at].firstMatch, places.first());
+                ++at;
+            }
+            QCOMPARE(at, all.size());
+        }
+    }
+
+    // Every name an entry file may have is searched, and only those: the
+    // extension in any case (".QYE" first when two are there), never a
+    // folder, a link to nothing or a name that is no date.
+    void searchesEveryEntryNameAndOnlyThose()
+    {
+        TempProgramFolder folder;
+        CreateFolderPath(EntriesFolder());
+        auto put = [](const QString &name, const QByteArray &word) {
+            QFile f(EntriesFolder() + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\\rtf1 " + word + " here}");
+        };
+        put("20200101.QYE", "needle");
+        put("20200102.qye", "needle");
+        put("20200103.Qye", "needle");
+        put("20200104.qye", "needle");
+        put("20200104.QYE", "other");
+        put("20200105.QYE.txt", "needle");
+        put("2020010.QYE", "needle");
+        put("20201301.QYE", "needle");
+        QVERIFY(QDir().mkdir(EntriesFolder() + "20200106.QYE"));
+        QVERIFY(QFile::link(EntriesFolder() + "nowhere", EntriesFolder() + "20200107.QYE"));
+        put("20200108.QYE", "needle");
+        const QList<EntryMatches> all = FindAllEntries(QDate(2020, 1, 1), QDate(2020, 12, 31), "needle",
+                                                       QString(), false);
+        QList<QDate> dates;
+        for (const EntryMatches &m : all) {
+            QVERIFY2(m.error.isEmpty(), qPrintable(m.error));
+            dates << m.date;
+        }
+        QCOMPARE(dates, (QList<QDate>{QDate(2020, 1, 1), QDate(2020, 1, 2), QDate(2020, 1, 3),
+                                      QDate(2020, 1, 8)}));
+        // Find Any goes the same way, from a day on.
+        QCOMPARE(SearchEntries(QDate(2020, 1, 4), QDate(2020, 12, 31), "needle", QString()).date,
+                 QDate(2020, 1, 8));
+        QCOMPARE(SearchEntries(QDate(2020, 1, 4), QDate(2020, 1, 4), "other", QString()).date,
+                 QDate(2020, 1, 4));
+        // Each date's file is the one the page opens.
+        QCOMPARE(EntryFileName(QDate(2020, 1, 3)), EntriesFolder() + "20200103.Qye");
+        QCOMPARE(EntryFileName(QDate(2020, 1, 4)), EntriesFolder() + "20200104.QYE");
     }
 
     void unreadableEntriesAreSkippedAndNamed()
