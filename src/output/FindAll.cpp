@@ -1,11 +1,9 @@
 #include "output/FindAll.h"
 
-#include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "base/IniFile.h"
 #include "base/Placement.h"
 #include "base/Preferences.h"
-#include "store/EntryFiles.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -19,8 +17,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyledItemDelegate>
+#include <QThreadPool>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QAbstractTableModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -72,6 +72,108 @@ public:
     }
 };
 
+} // namespace
+
+// The rows of the list, made from the results as the view asks for them:
+// a diary of thousands of matching entries costs a list of row numbers,
+// not thousands of items, and only the rows in sight are ever formatted.
+class TFindAllRows : public QAbstractTableModel
+{
+public:
+    explicit TFindAllRows(QWidget *owner) : QAbstractTableModel(owner), owner_(owner) {}
+
+    // The rows shown: the readable entries in the order given, then the
+    // unreadable ones.
+    void SetRows(const QList<EntryMatches> *rows, bool newestFirst)
+    {
+        beginResetModel();
+        rows_ = rows;
+        order_.clear();
+        QList<int> unreadable;
+        order_.reserve(rows->size());
+        for (int i = 0; i < rows->size(); ++i)
+            ((*rows)[i].error.isEmpty() ? order_ : unreadable).append(i);
+        if (newestFirst)
+            std::reverse(order_.begin(), order_.end());
+        order_ += unreadable;
+        endResetModel();
+    }
+    const EntryMatches &Row(int row) const { return (*rows_)[order_[row]]; }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(order_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= order_.size())
+            return {};
+        const EntryMatches &m = Row(index.row());
+        const bool readable = m.error.isEmpty();
+        const int column = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            if (column == 0)
+                return FormatDate(QStringLiteral("ddddd"), m.date);
+            if (column == 1)
+                return readable ? QVariant(QString::number(m.count)) : QVariant();
+            return readable ? m.snippet : m.error;
+        case Qt::ToolTipRole:
+            return column == 2 && !readable ? QVariant(m.error) : QVariant();
+        case Qt::TextAlignmentRole:
+            return column == 1 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        case Qt::ForegroundRole:
+            return readable ? QVariant() : QVariant(owner_->palette().brush(QPalette::Disabled, QPalette::Text));
+        case DateRole:
+            return m.date;
+        case MatchStartRole:
+            return column == 2 && readable ? QVariant(m.snippetMatch) : QVariant();
+        case MatchLengthRole:
+            return column == 2 && readable ? QVariant(m.matchLength) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return Row(index.row()).error.isEmpty()
+            ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+            : Qt::ItemNeverHasChildren;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const char *const titles[] = {"Date", "Matches", "Text"};
+        return section >= 0 && section < 3 ? QVariant(QString::fromLatin1(titles[section])) : QVariant();
+    }
+
+private:
+    QWidget *owner_;
+    const QList<EntryMatches> *rows_ = nullptr;
+    QList<int> order_; // indexes into the results, in the order shown
+};
+
+namespace {
+
+// The list's search runs on a thread of its own rather than on the global
+// pool, whose threads then all read entries for it: a task on a pool that
+// waits for a map on the same pool leaves the map one thread fewer (on two
+// cores, the search took 44 ms from a pool thread and 25 ms from here).
+QThreadPool &SearchThread()
+{
+    static QThreadPool pool;
+    static const bool one = (pool.setMaxThreadCount(1), true);
+    Q_UNUSED(one);
+    return pool;
+}
+
 QString CountText(int entries)
 {
     if (entries == 0)
@@ -97,10 +199,11 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
     CountLabel = new QLabel(this);
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
 
-    Results = new QTreeWidget(this);
+    Results = new QTreeView(this);
     Results->setObjectName(QStringLiteral("Results"));
-    Results->setColumnCount(3);
-    Results->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Matches"), QStringLiteral("Text")});
+    rowsModel_ = new TFindAllRows(this);
+    rowsModel_->SetRows(&rows_, false);
+    Results->setModel(rowsModel_);
     Results->setRootIsDecorated(false);
     Results->setUniformRowHeights(true);
     Results->setAllColumnsShowFocus(true);
@@ -108,6 +211,9 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
     Results->header()->setStretchLastSection(true);
     Results->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Results->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The dates are of one width and the counts short: their columns are
+    // fitted to a few hundred rows, not to every row of a long list.
+    Results->header()->setResizeContentsPrecision(200);
 
     auto *options = new QHBoxLayout;
     options->addWidget(WholeWords);
@@ -127,7 +233,7 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(SearchBox, &QLineEdit::textChanged, pause_, qOverload<>(&QTimer::start));
     connect(WholeWords, &QCheckBox::toggled, this, &TFindAllForm::Search);
     connect(NewestFirst, &QCheckBox::toggled, this, &TFindAllForm::Reorder);
-    connect(Results, &QTreeWidget::itemActivated, this, [this] { OpenCurrent(); });
+    connect(Results, &QTreeView::activated, this, [this] { OpenCurrent(); });
     SearchBox->installEventFilter(this);
 }
 
@@ -209,9 +315,10 @@ void TFindAllForm::Search()
         CountLabel->clear();
         return;
     }
-    const QDate today = Today();
-    const QDate first = FirstDate.isValid() ? FirstDate : EarliestEntryDate(today);
-    const QDate last = LastDate.isValid() ? LastDate : LatestEntryDate(today);
+    // The whole diary: every date an entry's name can have (the search
+    // lists the folder once; no look for the first and last entry first).
+    const QDate first = FirstDate.isValid() ? FirstDate : QDate(1, 1, 1);
+    const QDate last = LastDate.isValid() ? LastDate : QDate(9999, 12, 31);
     const bool whole = WholeWords->isChecked();
     if (BeforeSearch)
         BeforeSearch();
@@ -227,16 +334,17 @@ void TFindAllForm::Search()
         running_.reset();
         Show(watcher->result(), text);
     });
-    watcher->setFuture(QtConcurrent::run([=] {
+    watcher->setFuture(QtConcurrent::run(&SearchThread(), [=] {
         return FindAllEntries(first, last, text, key, whole, cancel.get());
     }));
 }
 
 void TFindAllForm::Show(const QList<EntryMatches> &rows, const QString &text)
 {
+    const QDate current = CurrentDate(); // (while the rows are the old ones)
     rows_ = rows;
     shownText_ = text;
-    Reorder();
+    ShowRows(current);
     int readable = 0;
     for (const EntryMatches &m : rows_)
         readable += m.error.isEmpty();
@@ -245,58 +353,46 @@ void TFindAllForm::Show(const QList<EntryMatches> &rows, const QString &text)
     emit SearchDone();
 }
 
+QDate TFindAllForm::CurrentDate() const
+{
+    const QModelIndex index = Results->currentIndex();
+    return index.isValid() ? index.data(DateRole).toDate() : QDate();
+}
+
 void TFindAllForm::Reorder()
 {
-    const QDate current = Results->currentItem()
-        ? Results->currentItem()->data(0, DateRole).toDate()
-        : QDate();
-    Results->clear();
-    QList<const EntryMatches *> found, unreadable;
-    for (const EntryMatches &m : std::as_const(rows_))
-        (m.error.isEmpty() ? found : unreadable).append(&m);
-    if (NewestFirst->isChecked())
-        std::reverse(found.begin(), found.end());
-    QList<QTreeWidgetItem *> items;
-    for (const EntryMatches *m : std::as_const(found) + unreadable) {
-        auto *item = new QTreeWidgetItem;
-        item->setText(0, FormatDate(QStringLiteral("ddddd"), m->date));
-        item->setData(0, DateRole, m->date);
-        if (m->error.isEmpty()) {
-            item->setText(1, QString::number(m->count));
-            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-            item->setText(2, m->snippet);
-            item->setData(2, MatchStartRole, m->snippetMatch);
-            item->setData(2, MatchLengthRole, m->matchLength);
-        } else {
-            item->setText(2, m->error);
-            item->setToolTip(2, m->error);
-            for (int column = 0; column < 3; ++column)
-                item->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
-            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    ShowRows(CurrentDate());
+}
+
+void TFindAllForm::ShowRows(const QDate &current)
+{
+    rowsModel_->SetRows(&rows_, NewestFirst->isChecked());
+    if (!current.isValid())
+        return;
+    for (int row = 0; row < rowsModel_->rowCount(); ++row) {
+        const QModelIndex index = rowsModel_->index(row, 0);
+        if (index.data(DateRole).toDate() == current && (index.flags() & Qt::ItemIsEnabled)) {
+            Results->setCurrentIndex(index);
+            break;
         }
-        items.append(item);
     }
-    Results->addTopLevelItems(items);
-    for (QTreeWidgetItem *item : std::as_const(items))
-        if (item->data(0, DateRole).toDate() == current && (item->flags() & Qt::ItemIsEnabled))
-            Results->setCurrentItem(item);
 }
 
 QList<QDate> TFindAllForm::ShownDates() const
 {
     QList<QDate> dates;
-    for (int i = 0; i < Results->topLevelItemCount(); ++i)
-        dates << Results->topLevelItem(i)->data(0, DateRole).toDate();
+    for (int row = 0; row < rowsModel_->rowCount(); ++row)
+        dates << rowsModel_->Row(row).date;
     return dates;
 }
 
 void TFindAllForm::OpenCurrent()
 {
-    QTreeWidgetItem *item = Results->currentItem();
-    if (!item && Results->topLevelItemCount() > 0)
-        item = Results->topLevelItem(0);
-    if (!item || !(item->flags() & Qt::ItemIsEnabled))
+    QModelIndex index = Results->currentIndex();
+    if (!index.isValid() && rowsModel_->rowCount() > 0)
+        index = rowsModel_->index(0, 0);
+    if (!index.isValid() || !(index.flags() & Qt::ItemIsEnabled))
         return;
-    Results->setCurrentItem(item);
-    emit OpenEntry(item->data(0, DateRole).toDate(), shownText_, WholeWords->isChecked());
+    Results->setCurrentIndex(index);
+    emit OpenEntry(index.data(DateRole).toDate(), shownText_, WholeWords->isChecked());
 }

@@ -13,7 +13,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class QTreeWidget;
+class QTreeView;
+class TFindAllRows;
 
 // "Find All Entries Containing": a window beside the main window that lists
 // every entry holding a text, one row each with its date, how often the text
@@ -40,7 +41,7 @@ public:
     QCheckBox *WholeWords = nullptr;
     QCheckBox *NewestFirst = nullptr;
     QLabel *CountLabel = nullptr;
-    QTreeWidget *Results = nullptr;
+    QTreeView *Results = nullptr;
 
     // Searches now for the text of the box (the list otherwise follows the
     // typing after a short pause).
@@ -66,10 +67,14 @@ protected:
 private:
     void Show(const QList<EntryMatches> &rows, const QString &text);
     void Reorder();
+    // The rows in the order asked for, the row of a date current again.
+    void ShowRows(const QDate &current);
+    QDate CurrentDate() const;
 
     QTimer *pause_ = nullptr;
     std::shared_ptr<std::atomic_bool> running_;
     QList<EntryMatches> rows_;
+    TFindAllRows *rowsModel_ = nullptr;
     QString shownText_;
     int generation_ = 0;
     bool placed_ = false;

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 
 class TestSearch : public QObject
@@ -195,7 +195,7 @@ private slots:
         QTRY_COMPARE(form->ShownDates(), (QList<QDate>{QDate(2020, 3, 1), QDate(2020, 5, 3), today}));
         QCOMPARE(f->entryText(today), QStringLiteral("owl on the page"));
 
-        form->Results->setCurrentItem(form->Results->topLevelItem(1));
+        form->Results->setCurrentIndex(form->Results->model()->index(1, 0));
         form->OpenCurrent();
         QCOMPARE(f->screen->CurrentDate, QDate(2020, 5, 3));
         QCOMPARE(selection(), QStringLiteral("owl"));

@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -149,12 +149,12 @@ private slots:
         const QList<QDate> oldestFirst = {QDate(2021, 1, 4), QDate(2021, 2, 1), QDate(2021, 3, 15),
                                           QDate(2021, 2, 20)};
         QCOMPARE(form.ShownDates(), oldestFirst);
-        QTreeWidgetItem *top = form.Results->topLevelItem(0);
-        QCOMPARE(top->text(0), FormatDate(QStringLiteral("ddddd"), QDate(2021, 1, 4))); // short date format
-        QCOMPARE(top->text(1), QStringLiteral("1"));
-        QTreeWidgetItem *unreadable = form.Results->topLevelItem(3);
-        QVERIFY(!(unreadable->flags() & Qt::ItemIsEnabled));
-        QVERIFY(unreadable->text(2).contains(QStringLiteral("20210220")));
+        const QAbstractItemModel *rows = form.Results->model();
+        QCOMPARE(rows->index(0, 0).data().toString(),
+                 FormatDate(QStringLiteral("ddddd"), QDate(2021, 1, 4))); // short date format
+        QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("1"));
+        QVERIFY(!(rows->flags(rows->index(3, 0)) & Qt::ItemIsEnabled));
+        QVERIFY(rows->index(3, 2).data().toString().contains(QStringLiteral("20210220")));
 
         form.NewestFirst->setChecked(true);
         QCOMPARE(form.ShownDates(), (QList<QDate>{QDate(2021, 3, 15), QDate(2021, 2, 1),
@@ -172,7 +172,7 @@ private slots:
         // Whole words: "rainy" no longer counts.
         form.WholeWords->setChecked(true);
         QTRY_VERIFY(!form.Searching());
-        QCOMPARE(form.Results->topLevelItem(1)->text(1), QStringLiteral("2"));
+        QCOMPARE(form.Results->model()->index(1, 1).data().toString(), QStringLiteral("2"));
 
         // Enter straight after typing waits for the list, then opens.
         form.SearchBox->clear();
