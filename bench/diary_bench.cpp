@@ -312,6 +312,7 @@ void benchDiary(int years, int runs, Mode mode)
     // answered at once, the progress window, and "No matches" at the end.
     {
         TMainScreen screen;
+        screen.StrongKey = password; // as the password prompt at start-up leaves it
         screen.FormCreate();
         screen.show();
         screen.FormActivate();
@@ -342,6 +343,9 @@ void benchDiary(int years, int runs, Mode mode)
             form.SearchBox->setText(QStringLiteral("morning"));
             form.Search();
             wait.exec();
+            // and the rows laid out and painted
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             form.SearchBox->clear();
         });
         row("Find All, every entry with a common word", list, "read, decrypt, search bytes", base);
