@@ -1546,9 +1546,14 @@ void Parser::Finish()
     if (State().destination == Destination::FontTable)
         CommitFont();
     if (inTable_) {
+        // Nothing follows the table: the paragraph after it is the
+        // document's empty last one, and takes nothing of the last cell's
+        // paragraph (its list, its indents), as after a \pard.
         FlushRun();
         EndTable();
-        pendingBlock_ = false;
+        State().para = ParaProps();
+        ApplyBlockFormat();
+        return;
     }
     // A \par that ends the last paragraph does not open another one.
     if (pendingBlock_)

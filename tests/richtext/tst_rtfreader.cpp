@@ -1,6 +1,7 @@
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -835,6 +836,17 @@ void tst_RtfReader::tables_data()
                       "\\trowd\\trleft-108\\cellx1000\\cellx2000\\clvmrg\\clcbpat1\\cellx3000"
                       "\\pard\\intbl a\\cell b\\par b2\\cell\\cell\\row\\pard after\\par}")
         << QStringList{"wide (1x2), tall (2x1)*", "a, b\u2029b2"} << QList<int>{1108, 1000, 1000};
+    // The table ends the document, with a list item in its last cell: the
+    // paragraph after the table is no item of that list.
+    QTest::newRow("a list in the last cell, nothing after the table")
+        << QByteArray("{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23"
+                      "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}\\fi-360\\li720}\\listid7}}"
+                      "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+                      "\\pard after\\par"
+                      "\\trowd\\cellx2000\\cellx4000"
+                      "\\pard\\intbl plain\\cell"
+                      "{\\listtext\\'95\\tab}\\pard\\intbl\\fi-360\\li720\\ls1 listed\\cell\\row}")
+        << QStringList{"plain, listed"} << QList<int>{2000, 2000};
 }
 
 void tst_RtfReader::tables()
@@ -860,6 +872,20 @@ void tst_RtfReader::tables()
     if (QByteArray(QTest::currentDataTag()) == "AbiWord: a list in a cell") {
         const QTextCursor rope = document.find("rope");
         QVERIFY(rope.currentTable() && rope.currentList());
+    }
+    if (QByteArray(QTest::currentDataTag()).startsWith("a list in the last cell")) {
+        QVERIFY(document.find("listed").currentList());
+        QVERIFY(!QTextCursor(document.lastBlock()).currentTable());
+        QVERIFY(!document.lastBlock().textList());
+        QCOMPARE(RtfFormat::Twips(document.lastBlock().blockFormat(), RtfFormat::Measure::LeftIndent), 0);
+        // and our writer's file reads back the same
+        QTextDocument again;
+        QVERIFY(RtfReader().Read(RtfWriter().Write(&document), &again));
+        QVERIFY(!again.lastBlock().textList());
+        int items = 0;
+        for (QTextBlock b = again.begin(); b.isValid(); b = b.next())
+            items += b.textList() != nullptr;
+        QCOMPARE(items, 1);
     }
 }
 
