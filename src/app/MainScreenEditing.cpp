@@ -231,11 +231,13 @@ void TMainScreen::buildToolBar(QWidget *parent)
                                                     : QStringLiteral("Toggle word wrap on"));
     WPRichText1->SetWordWrap(wrap->isChecked());
 
-    // The row and column commands are offered while the caret is in a table.
+    // The row and column commands are offered while the caret is in a
+    // table, and a new table only outside one.
     auto offerTableCommands = [this] {
         const bool inTable = WPRichText1->InTable();
         for (const char *name : {"InsertRow1", "DeleteRow1", "InsertColumn1", "DeleteColumn1"})
             MenuItem(QString::fromLatin1(name))->setEnabled(inTable);
+        MenuItem(QStringLiteral("InsertTable1"))->setEnabled(!inTable);
     };
     connect(WPRichText1, &QTextEdit::cursorPositionChanged, this, offerTableCommands);
     offerTableCommands();

@@ -512,7 +512,9 @@ void RemoveTable(QTextDocument *document, QTextTable *table)
 
 bool TWPRichText::InsertTable(int rows, int columns)
 {
-    if (isReadOnly() || rows < 1 || columns < 1 || rows > 500 || columns > 63)
+    // A table in a table's cell is kept as its text only (an entry's tables
+    // are rows of one level), so none is made there.
+    if (isReadOnly() || rows < 1 || columns < 1 || rows > 500 || columns > 63 || InTable())
         return false;
     QTextTableFormat format;
     format.setBorder(1);

@@ -375,6 +375,16 @@ private slots:
         // Redo also answers to Ctrl+Shift+Z.
         QVERIFY(f->screen->MenuItem("Redo1")->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
         QVERIFY(f->screen->MenuItem("mnuWrapTexttofitScreen")->isChecked());
+
+        // In a table's cell the row and column commands are offered, and a
+        // new table is not; out of it again, the other way round.
+        f->screen->WPRichText1->InsertTable(2, 2);
+        for (const char *name : {"InsertRow1", "DeleteRow1", "InsertColumn1", "DeleteColumn1"})
+            QVERIFY2(f->screen->MenuItem(name)->isEnabled(), name);
+        QVERIFY(!f->screen->MenuItem("InsertTable1")->isEnabled());
+        f->screen->WPRichText1->moveCursor(QTextCursor::End);
+        QVERIFY(!f->screen->MenuItem("InsertRow1")->isEnabled());
+        QVERIFY(f->screen->MenuItem("InsertTable1")->isEnabled());
     }
 
     void passwordKeepsPlainTextOffTheDisk()

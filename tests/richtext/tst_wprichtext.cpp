@@ -723,6 +723,10 @@ void tst_WPRichText::tableMadeInTheEditorReachesLibreOffice()
     QVERIFY(editor.InsertTable(2, 2));
     QVERIFY(editor.InTable());
     QTextTable *table = editor.textCursor().currentTable();
+    // No table is made in a cell: it would be saved as its text only.
+    QVERIFY(!editor.InsertTable(2, 2));
+    QCOMPARE(editor.document()->rootFrame()->childFrames().size(), 1);
+    QVERIFY(table->childFrames().isEmpty());
     const QStringList texts = {"north", "south", "east", "west"};
     for (int i = 0; i < 4; ++i)
         table->cellAt(i / 2, i % 2).firstCursorPosition().insertText(texts[i]);
