@@ -166,6 +166,9 @@ public:
     void mnuFindAllClick();
     // A row of that list: its date is shown with the first place selected.
     void FindAllOpenEntry(const QDate &date, const QString &text, bool wholeWords);
+    // Selects the first place of a text found in the shown entry: on the
+    // page, else the mark of the footnote that holds it.
+    void SelectFoundText(const QString &text, bool wholeWords);
 
     // --- export
     void Export1Click();

@@ -9,6 +9,7 @@
 #include "output/EntrySearch.h"
 #include "output/FindAll.h"
 #include "output/Lookfor.h"
+#include "richtext/RtfFormat.h"
 #include "richtext/WPRichText.h"
 #include "store/Convnot.h"
 
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
 
 void TMainScreen::mnuFindentrycontainingClick()
 {
@@ -99,9 +101,31 @@ void TMainScreen::finishSearch(const QDate &remembered)
     }
     FindDateRecord();
     LoadRichText();
-    if (SearchFound) {
-        WPRichText1->moveCursor(QTextCursor::Start);
-        WPRichText1->find(SearchText);
+    if (SearchFound)
+        SelectFoundText(SearchText, false);
+}
+
+void TMainScreen::SelectFoundText(const QString &text, bool wholeWords)
+{
+    WPRichText1->moveCursor(QTextCursor::Start);
+    if (WPRichText1->find(text, wholeWords ? QTextDocument::FindWholeWords : QTextDocument::FindFlags()))
+        return;
+    // A footnote's text is the entry's too, and the search found it there:
+    // the mark of the first note that holds it is selected (its tooltip
+    // shows the note).
+    QTextDocument *document = WPRichText1->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString note = fragment.charFormat().stringProperty(RtfFormat::FootnoteText);
+            if (note.isEmpty() || MatchPlaces(note, text, wholeWords).isEmpty())
+                continue;
+            QTextCursor mark(document);
+            mark.setPosition(fragment.position());
+            mark.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            WPRichText1->setTextCursor(mark);
+            return;
+        }
     }
 }
 
@@ -130,8 +154,7 @@ void TMainScreen::FindAllOpenEntry(const QDate &date, const QString &text, bool 
 {
     if (!GoToDate(date))
         return;
-    WPRichText1->moveCursor(QTextCursor::Start);
-    WPRichText1->find(text, wholeWords ? QTextDocument::FindWholeWords : QTextDocument::FindFlags());
+    SelectFoundText(text, wholeWords);
     // Find Next goes on from here, as after Find Any.
     SearchText = text;
     SearchFound = true;

@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include "richtext/RtfFormat.h"
+#include "store/EntryFiles.h"
+
 #include <QTimer>
 #include <QTreeView>
 #include <memory>
@@ -84,6 +87,29 @@ private slots:
         QCOMPARE(f->screen->CurrentDate, QDate(2021, 2, 3));
         QVERIFY(!findNextEnabled());
         QVERIFY(!f->screen->SearchFound);
+    }
+
+    // A text only a footnote holds: Find Any and the results list open the
+    // entry with the note's mark selected.
+    void aMatchInAFootnoteSelectsItsMark()
+    {
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntriesFolder() + "20200301.QYE",
+                               "{\\rtf1\\ansi A heron{\\super\\chftn}{\\*\\footnote\\pard{\\super\\chftn} "
+                               "Seen from the Bridge.}, then home.\\par}",
+                               QString(), nullptr));
+        QVERIFY(f->start(today));
+        findAny("bridge");
+        QCOMPARE(f->screen->CurrentDate, QDate(2020, 3, 1));
+        QCOMPARE(selection(), QStringLiteral("1"));
+        QCOMPARE(f->screen->WPRichText1->textCursor().charFormat().stringProperty(RtfFormat::FootnoteText),
+                 QStringLiteral("Seen from the Bridge."));
+        f->screen->GoToDate(today);
+        f->screen->FindAllOpenEntry(QDate(2020, 3, 1), QStringLiteral("Bridge"), true);
+        QCOMPARE(selection(), QStringLiteral("1"));
+        // on the page, the page's place
+        f->screen->FindAllOpenEntry(QDate(2020, 3, 1), QStringLiteral("heron"), false);
+        QCOMPARE(selection(), QStringLiteral("heron"));
     }
 
     void findNextStartsAfterTheShownDate()
