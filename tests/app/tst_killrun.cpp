@@ -161,7 +161,13 @@ private slots:
             shown = pageOf(program.send("show"));
             QVERIFY(shown.changed);
             const QString recovery = home + "Entries/" + shown.date + ".QYR";
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 10000);
+            // Written 3 s after the typing, flushed to the disk: as long as
+            // any command may take on a machine whose disk is busy (the other
+            // tests' syncfs and a build beside them took it past 10 s once).
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(recovery),
+                                      qPrintable("no recovery file; the program said:\n" + program.output()
+                                                 + program.send("show")),
+                                      30000);
             program.kill();
         }
         QVERIFY(entriesOf(home).isEmpty()); // never saved
