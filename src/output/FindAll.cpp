@@ -83,22 +83,24 @@ public:
     explicit TFindAllRows(QWidget *owner) : QAbstractTableModel(owner), owner_(owner) {}
 
     // The rows shown: the readable entries in the order given, then the
-    // unreadable ones.
-    void SetRows(const QList<EntryMatches> *rows, bool newestFirst)
+    // unreadable ones.  The model shares the results (a list is copied by
+    // reference), so that it never reads a list that is gone: the view asks
+    // for rows as late as its window's closing.
+    void SetRows(const QList<EntryMatches> &rows, bool newestFirst)
     {
         beginResetModel();
         rows_ = rows;
         order_.clear();
         QList<int> unreadable;
-        order_.reserve(rows->size());
-        for (int i = 0; i < rows->size(); ++i)
-            ((*rows)[i].error.isEmpty() ? order_ : unreadable).append(i);
+        order_.reserve(rows.size());
+        for (int i = 0; i < rows.size(); ++i)
+            (rows[i].error.isEmpty() ? order_ : unreadable).append(i);
         if (newestFirst)
             std::reverse(order_.begin(), order_.end());
         order_ += unreadable;
         endResetModel();
     }
-    const EntryMatches &Row(int row) const { return (*rows_)[order_[row]]; }
+    const EntryMatches &Row(int row) const { return rows_[order_[row]]; }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
@@ -156,7 +158,7 @@ public:
 
 private:
     QWidget *owner_;
-    const QList<EntryMatches> *rows_ = nullptr;
+    QList<EntryMatches> rows_;
     QList<int> order_; // indexes into the results, in the order shown
 };
 
@@ -202,7 +204,7 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
     Results = new QTreeView(this);
     Results->setObjectName(QStringLiteral("Results"));
     rowsModel_ = new TFindAllRows(this);
-    rowsModel_->SetRows(&rows_, false);
+    rowsModel_->SetRows(rows_, false);
     Results->setModel(rowsModel_);
     Results->setRootIsDecorated(false);
     Results->setUniformRowHeights(true);
@@ -366,7 +368,7 @@ void TFindAllForm::Reorder()
 
 void TFindAllForm::ShowRows(const QDate &current)
 {
-    rowsModel_->SetRows(&rows_, NewestFirst->isChecked());
+    rowsModel_->SetRows(rows_, NewestFirst->isChecked());
     if (!current.isValid())
         return;
     for (int row = 0; row < rowsModel_->rowCount(); ++row) {
