@@ -13,9 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#elif defined(__SSE2__)
+#if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -167,11 +165,6 @@ private:
         const qsizetype n = text.size();
         const auto *t = reinterpret_cast<const unsigned char *>(text.constData());
         qsizetype i = from;
-#if defined(__x86_64__) && defined(__GNUC__)
-        static const bool wide = __builtin_cpu_supports("avx2");
-        if (wide && m >= 1)
-            return FindAsciiWide(t, n, from);
-#endif
 #if defined(__SSE2__)
         if (m >= 1) {
             const __m128i fold = _mm_set1_epi8(0x20);
@@ -203,33 +196,6 @@ private:
         }
         return -1;
     }
-
-#if defined(__x86_64__) && defined(__GNUC__)
-    // The same with thirty-two places at once, on processors that have AVX2.
-    __attribute__((target("avx2"))) qsizetype FindAsciiWide(const unsigned char *t, qsizetype n,
-                                                           qsizetype i) const
-    {
-        const qsizetype m = pattern_.size();
-        const __m256i fold = _mm256_set1_epi8(0x20);
-        const __m256i head = _mm256_set1_epi8(char(pattern_[0] | 0x20));
-        const __m256i tail = _mm256_set1_epi8(char(pattern_[m - 1] | 0x20));
-        for (; i + m - 1 + 32 <= n; i += 32) {
-            const __m256i a = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(t + i)), fold);
-            const __m256i b = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(t + i + m - 1)), fold);
-            auto mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(a, head), _mm256_cmpeq_epi8(b, tail))));
-            while (mask) {
-                const qsizetype at = i + std::countr_zero(mask);
-                if (At(t + at))
-                    return at;
-                mask &= mask - 1;
-            }
-        }
-        for (; i + m <= n; ++i)
-            if (At(t + i))
-                return i;
-        return -1;
-    }
-#endif
 
     // Whether the character just before a byte offset, or at it, is a
     // letter or digit, as the UTF-16 unit next to the place is in the text
