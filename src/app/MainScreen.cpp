@@ -66,6 +66,7 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(ActionPanel);
     SetUpSpelling();
     SetUpRecovery();
+    SetUpSync();
 
     setCentralWidget(central);
 
@@ -301,7 +302,7 @@ bool TMainScreen::FormCreate()
     LoadingEntry = true;
 
     LoadPreferences();
-    RestoreFormPlacement(this, IniFile(IniFileName()));
+    RestoreFormPlacement(this, PlacementSettings(this));
 
     DateFormatSettings formats = DateFormats();
     formats.ShortDateFormat = WidenYearFormat(formats.ShortDateFormat, formats.DateSeparator);
@@ -361,7 +362,7 @@ void TMainScreen::FormActivate()
         activateWindow();
     }
     SetButtons();
-    SavePreferences(); // QY.INI now holds every key
+    StartWatchingDiary();
     hookInstalled_ = true;
     WPRichText1->setFocus();
     if (!recovered_.isEmpty()) {
@@ -409,17 +410,22 @@ void TMainScreen::exit1Click()
 
 bool TMainScreen::FormCloseQuery()
 {
+    // The user gave up the diary's new key: nothing is written, not even
+    // under the old one.
+    if (closeWithoutWriting_)
+        return true;
     // A change that cannot be written keeps the window open: closing would
     // lose it.
     if (!SaveButtonClick())
         return false;
     QCoreApplication::processEvents();
     StoreIconPaletteSettings();
-    // The settings and the window's place: one message if QY.INI cannot be
-    // written, not one per key.
+    // The settings that changed and the window's place (this machine's
+    // own): one message if a file cannot be written, not one per key.
     IniFile ini(IniFileName());
-    if (!Save(ini) || !SaveFormPlacement(this, ini))
-        ShowError(ini.ErrorString());
+    IniFile machine = MachineSettings();
+    if (!Save(ini, &machine) || !SaveFormPlacement(this, machine))
+        ShowError(ini.ErrorString().isEmpty() ? machine.ErrorString() : ini.ErrorString());
     return true;
 }
 
@@ -437,6 +443,7 @@ void TMainScreen::closeEvent(QCloseEvent *event)
     if (closing_ || FormCloseQuery()) {
         closing_ = true;
         event->accept();
+        EndPresence();
         if (FloatingPalette)
             FloatingPalette->hide(); // after the settings, so an open palette stays recorded as open
     } else {
@@ -455,6 +462,8 @@ void TMainScreen::FormResize()
     TopLine->setGeometry(left + inset, 28 + inset, width, 1);
     Bottomline->setGeometry(left + inset, height - 20 + inset, width, 1);
     WPRichText1->setGeometry(left + inset, 35 + inset, width, qMax(0, height - 35 - 22));
+    if (StatusLine)
+        StatusLine->setGeometry(left + inset, height - 19 + inset, width, 17);
 }
 
 void TMainScreen::SetDateCaption()

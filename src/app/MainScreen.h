@@ -5,6 +5,7 @@
 #include "store/Recovery.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QSet>
 #include <QString>
@@ -272,6 +273,29 @@ public:
     // not, a page without unsaved edits shows the file as it now is.
     void CheckEntryOnDisk();
 
+    // --- a diary shared with other machines (MainScreenSync.cpp)
+    // The line at the foot of the page: what came in from another machine
+    // for a few seconds, else the notice that the diary is open elsewhere.
+    QLabel *StatusLine = nullptr;
+    QString StatusText() const;
+    QString PresenceNoticeText() const { return presenceNotice_; }
+    void ShowStatus(const QString &text, int milliseconds = 8000);
+    // This copy's presence file is refreshed this often.
+    static constexpr int PresenceHeartbeatMs = 60000;
+    // Writes this copy's presence file and reads the other machines'.
+    void UpdatePresence();
+    // Whether the key in memory is the one QY.INI names on disk now.
+    bool KeyMatchesDisk() const;
+    // QY.INI changed: when its [Security] is no longer the key in memory,
+    // the page goes read-only and the new password is asked for.
+    void CheckSecurityOnDisk();
+    // Asks for the key that another machine gave the diary; false (and the
+    // window closes without writing anything) when the user gives up.
+    bool TakeUpChangedKey();
+    // True, with a message naming the machine, when another machine has
+    // the diary open: a command that rewrites every entry must wait.
+    bool OtherMachineHasDiaryOpen(const QString &command);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -304,6 +328,10 @@ private:
                        bool oneJob);
 
     void SetUpRecovery();              // MainScreenRecovery.cpp
+    void SetUpSync();                  // MainScreenSync.cpp
+    void StartWatchingDiary();         // MainScreenSync.cpp
+    void EndPresence();                // MainScreenSync.cpp
+    void RefreshStatusLine();          // MainScreenSync.cpp
     void WatchShownEntry();            // MainScreenRecovery.cpp
     void loadRecoveredWriting();       // MainScreenEntries.cpp
     // Before the page is saved over an entry another program changed since
@@ -320,6 +348,16 @@ private:
 
     std::shared_ptr<QPrinter> printer_;
     bool hookInstalled_ = false;
+    bool preferencesLoaded_ = false;
+    QTimer *statusClear_ = nullptr;
+    QTimer *securityCheck_ = nullptr;
+    QTimer *heartbeat_ = nullptr;
+    QFileSystemWatcher *iniWatcher_ = nullptr; // QY.INI, its folder, Presence
+    QString statusMessage_;
+    QString presenceNotice_;
+    QDateTime startedAt_;
+    bool askingForKey_ = false;
+    bool closeWithoutWriting_ = false;
     bool closing_ = false;
     QSet<QString> reportedOddNames_; // things named like entries, shown once
 };

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTimer>
 
 QString TMainScreen::GetCurrentDateFileName() const
 {
@@ -88,17 +89,41 @@ void TMainScreen::loadRecoveredWriting()
         return;
     QByteArray plain;
     QString error;
-    if (!ReadRecoveryFile(CurrentDate, EntryKey(), &plain, &error) || !WPRichText1->LoadFromBytes(plain)) {
-        // Kept as it is for another try (another key, a later version).
+    if (!ReadRecoveryFile(CurrentDate, EntryKey(), &plain, &error))
+        return; // kept as it is for another try (another key, a later version)
+    // A program ended between a save and the removal of its recovery file:
+    // the entry holds the writing already.
+    if (EntryExists && plain == WPRichText1->SaveToBytes()) {
+        RemoveRecoveryFile(CurrentDate);
         return;
     }
+    const bool entryIsLater = EntryNewerThanRecovery(CurrentDate);
+    if (!WPRichText1->LoadFromBytes(plain))
+        return;
     setEntryChanged(true);
+    // The entry was saved elsewhere after this writing: the save that
+    // keeps the writing keeps that version too, under another name.
+    if (entryIsLater)
+        shownStamp_.inode = 0;
 }
 
 bool TMainScreen::SaveRichText(QString *error)
 {
     const bool empty = WPRichText1->IsEmpty();
     const QString fileName = GetCurrentDateFileName();
+    // Never under a key the diary no longer has: another machine changed
+    // the password.  The writing stays on the page and in its recovery
+    // file, and the new password is asked for right after.
+    if (!KeyMatchesDisk()) {
+        if (error)
+            *error = QStringLiteral("The diary's password was changed on another machine; %1 is written once "
+                                    "the new password is given.")
+                         .arg(fileName);
+        if (!askingForKey_)
+            QTimer::singleShot(0, this, [this] { CheckSecurityOnDisk(); });
+        return false;
+    }
+    const bool removedElsewhere = shownStamp_.exists && !StampOfFile(fileName).exists;
     if (!KeepOtherVersion(error))
         return false;
     if (EntryExists && empty) {
@@ -111,6 +136,8 @@ bool TMainScreen::SaveRichText(QString *error)
         EntryExists = true;
     }
     WatchShownEntry();
+    if (removedElsewhere && EntryExists)
+        ShowStatus(QStringLiteral("This entry was removed on another machine; your writing is saved again."));
     // An empty page for a date without an entry writes nothing.
     QCoreApplication::processEvents();
     return true;

@@ -23,6 +23,14 @@ void TMainScreen::mnuSecurityClick()
     // entry that cannot be saved stops it (the failure has been shown).
     if (!SaveButtonClick())
         return;
+    // Every entry is rewritten: not while another machine may write one,
+    // and never from a key the diary no longer has.
+    if (OtherMachineHasDiaryOpen(QStringLiteral("Changing the password")))
+        return;
+    if (!KeyMatchesDisk()) {
+        TakeUpChangedKey();
+        return;
+    }
     LoadPreferences();
     TGetPassword dialog(this);
     dialog.UserPassword = UserPassword;

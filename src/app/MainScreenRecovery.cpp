@@ -116,6 +116,11 @@ void TMainScreen::CheckEntryOnDisk()
     // Unsaved edits stay on the page; the save keeps the other version.
     if (EntryChanged())
         return;
+    if (now.exists)
+        ShowStatus(QStringLiteral("This entry was changed on another machine at %1.")
+                       .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))));
+    else if (shownStamp_.exists)
+        ShowStatus(QStringLiteral("This entry was removed on another machine."));
     const int position = WPRichText1->textCursor().position();
     const int scroll = WPRichText1->verticalScrollBar()->value();
     FindDateRecord();
@@ -151,6 +156,12 @@ void TMainScreen::RestoreFromBackup1Click()
     // restoring.
     if (!SaveButtonClick())
         return;
+    if (OtherMachineHasDiaryOpen(QStringLiteral("Restoring a snapshot")))
+        return;
+    if (!KeyMatchesDisk()) {
+        TakeUpChangedKey();
+        return;
+    }
     TRestoreBackupForm form(this);
     PlaceDialog(&form);
     if (form.exec() != QDialog::Accepted || form.Chosen().folder.isEmpty())

@@ -5,6 +5,8 @@
 #include "app/MessageBoxes.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
+#include "base/MachineFolders.h"
+#include "base/SyncIgnore.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
 #include "app/TestSeam.h"
@@ -13,6 +15,7 @@
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
 #include "base/Version.h"
+#include "store/IniConflicts.h"
 #include "store/Opasswrd.h"
 #include "store/PasswordChange.h"
 
@@ -112,12 +115,23 @@ int RunProgram(int argc, char *argv[])
         return 0;
     }
 
+    // The diary's id keys this machine's own folders for it; a diary that
+    // cannot take one (a read-only stick) is known by its path alone.
+    EnsureDiaryId(nullptr);
     if (AlreadyRunning()) {
         AskRunningCopyToShow();
         ShowInformation(QStringLiteral("Quillary! is already running"));
         return 0;
     }
     QCoreApplication::processEvents();
+    // What an older version kept for itself in the diary folder (recovery
+    // files, its lock, temporary files) may be another machine's: it moves
+    // out of the synced folder, unread, once.
+    if (const int moved = MoveOlderMachineFiles())
+        ShowInformation(QStringLiteral("Quillary! moved %1 file(s) that an older version kept for itself out of "
+                                       "the diary folder, into %2. Nothing was deleted.")
+                            .arg(moved)
+                            .arg(LeftoversFolder()));
 
     // A password change that a crash interrupted is completed or undone
     // first, while this copy alone holds the diary: the prompt below reads
@@ -133,6 +147,17 @@ int RunProgram(int argc, char *argv[])
     }
 
     ListenForTestCommands();
+    // A sync tool's conflict copy of QY.INI may hold the password the
+    // entries are under: offered before the diary is opened without it.
+    if (!SettleSecurityConflicts())
+        return 0;
+    // Names this machine keeps for itself stay out of a Syncthing folder,
+    // for the older versions that other machines may still run.
+    QString ignoreError;
+    if (AddSyncIgnoreLines(ProgramFolder(), &ignoreError))
+        ShowInformation(QStringLiteral("The diary is in a Syncthing folder: Quillary! added the files each machine "
+                                       "keeps for itself to %1.stignore, so that they are not synced.")
+                            .arg(SyncthingFolderOf(ProgramFolder())));
     DiaryKey key;
     if (!AskOpeningPassword(&key))
         return 0;

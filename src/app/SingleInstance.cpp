@@ -1,6 +1,6 @@
 #include "app/SingleInstance.h"
 
-#include "base/ProgramFolder.h"
+#include "base/MachineFolders.h"
 
 #include <QDir>
 #include <QLocalServer>
@@ -35,10 +35,7 @@ QString InstanceLockFile()
 {
     if (!lockName.isEmpty())
         return lockName;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/Quillary.lock");
+    return MachineLockFileName();
 }
 
 void SetInstanceLockFile(const QString &fileName)
@@ -46,16 +43,11 @@ void SetInstanceLockFile(const QString &fileName)
     lockName = fileName;
 }
 
-QString DiaryLockFile()
-{
-    return ProgramFolder() + QStringLiteral("Quillary.lock");
-}
-
 bool AlreadyRunning()
 {
-    // The user's lock keeps one copy per session; the diary's own lock keeps
-    // copies of other sessions, users or machines off the same entries.
-    if (take(InstanceLockFile()) && take(DiaryLockFile()))
+    // One copy per diary on this machine.  Copies on other machines are
+    // never refused: they show in the diary's presence files instead.
+    if (take(InstanceLockFile()))
         return false;
     held.clear();
     return true;

@@ -5,19 +5,15 @@
 
 class QObject;
 
-// One copy of the diary at a time: the first copy holds a lock file in the
-// user's runtime folder and one in the diary's program folder (beside
-// QY.INI) for its whole life, so a second copy is refused whether it runs in
-// the same session or in another one, for another user or on another
-// machine sharing the folder.  A lock left behind by a copy that died does
-// not count.
+// One copy of a diary on this machine: the first copy holds a lock file in
+// the user's runtime folder, keyed by the diary, for its whole life.  A lock
+// left behind by a copy that died does not count.  Nothing is locked in the
+// diary folder: a sync engine would carry the lock to other machines, where
+// it would refuse copies that cannot see whether its owner still lives.
 bool AlreadyRunning();
 
 // Lets go of the lock (the process's end does the same).
 void ReleaseInstanceLock();
-
-// The diary's lock: ProgramFolder() + "Quillary.lock".
-QString DiaryLockFile();
 
 // The user's lock file's name; tests point it elsewhere.
 QString InstanceLockFile();

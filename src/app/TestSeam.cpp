@@ -2,6 +2,7 @@
 
 #include "app/MainScreen.h"
 #include "base/DateFormats.h"
+#include "base/Messages.h"
 #include "richtext/WPRichText.h"
 #include "store/Opasswrd.h"
 #include "store/PasswordChange.h"
@@ -68,6 +69,35 @@ void run(const QString &line)
         screen->PriorButtonClick();
     } else if (command == QStringLiteral("today")) {
         screen->BitBtn1Click();
+    } else if (command == QStringLiteral("goto")) {
+        const QDate date = ReadDateDigits(argument);
+        if (!date.isValid() || !screen->GoToDate(date))
+            return answer("failed goto");
+    } else if (command == QStringLiteral("delete")) {
+        if (screen->WPRichText1->isReadOnly())
+            return answer("failed delete");
+        // As the button does, its confirmation answered Yes.
+        const MessageHandler previous = SetMessageHandler([](MessageKind, const QString &) { return true; });
+        screen->DeletebuttonClick();
+        SetMessageHandler(previous);
+    } else if (command == QStringLiteral("move")) {
+        screen->move(argument.section(QLatin1Char(' '), 0, 0).toInt(), argument.section(QLatin1Char(' '), 1, 1).toInt());
+    } else if (command == QStringLiteral("state")) {
+        QString status = screen->StatusText();
+        status.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        return answer("state\treadonly=" + QByteArray(screen->WPRichText1->isReadOnly() ? "1" : "0")
+                      + "\tnotice=" + screen->PresenceNoticeText().toUtf8() + "\tstatus=" + status.toUtf8());
+    } else if (command == QStringLiteral("strong")) {
+        if (!screen->SaveButtonClick())
+            return answer("failed strong");
+        QString error;
+        const DiaryKey newKey = DeriveWhileWaiting([&] { return DiaryKey::Create(argument, &error); });
+        if (!newKey.IsStrong()
+            || ChangeEntryPassword(screen->EntryKey(), newKey, {}, &error) != PasswordChangeResult::Changed)
+            return answer("failed strong " + error.toUtf8());
+        screen->StrongKey = newKey;
+        screen->UserPassword.clear();
+        screen->Cipher = 2;
     } else if (command == QStringLiteral("password")) {
         if (!screen->SaveButtonClick())
             return answer("failed password");

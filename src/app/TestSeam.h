@@ -11,6 +11,13 @@ class TMainScreen;
 //                    "failed open" when the prompt refuses it)
 //   type TEXT        TEXT goes in at the caret, as typing does
 //   save | cancel | next | prev | today
+//   delete           Delete, its confirmation answered Yes
+//   goto YYYYMMDD    shows that date, as the date selector does
+//   move X Y         moves the main window
+//   strong WORDS     every entry goes under strong encryption with the
+//                    passphrase WORDS
+//   state            "state<TAB>readonly=0|1<TAB>notice=<other machines>
+//                    <TAB>status=<the status line>"
 //   password WORD    every entry goes under the compatible password WORD
 //                    ("" for none), as the password dialog's OK does
 //   show             "page <date yyyymmdd> <changed 0|1> <text, \n as \\n>"

@@ -15,6 +15,7 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenEditing.cpp
   app/MainScreenSettings.cpp
   app/MainScreenSupport.cpp
+  app/MainScreenSync.cpp
   app/MainScreenTools.cpp
   app/OpeningMessage.cpp app/OpeningMessage.h
   app/SingleInstance.cpp app/SingleInstance.h

@@ -1,6 +1,8 @@
 #include "base/Placement.h"
 
 #include "base/IniFile.h"
+#include "base/MachineFolders.h"
+#include "base/ProgramFolder.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -100,6 +102,19 @@ QString PlacementSection(const QWidget *window)
     if (dpi > 96)
         section += QString::number(dpi);
     return section;
+}
+
+IniFile MachineSettings()
+{
+    return IniFile(MachineSettingsFileName());
+}
+
+IniFile PlacementSettings(const QWidget *window)
+{
+    IniFile machine = MachineSettings();
+    if (machine.ReadInteger(PlacementSection(window), QStringLiteral("Bottom"), 0) != 0)
+        return machine;
+    return IniFile(ProgramFolder() + QStringLiteral("QY.INI"));
 }
 
 void RestoreFormPlacement(QWidget *window, const IniFile &ini)

@@ -33,6 +33,13 @@ void PlaceDialog(QWidget *window);
 // "<class name>_Placement", with the resolution appended above 96 dpi.
 QString PlacementSection(const QWidget *window);
 
+// Where a window's place is read from: this machine's Machine.ini once it
+// holds one for the window, else the diary's QY.INI (an older version kept
+// it there; it is read as the start value and never written there again).
+IniFile PlacementSettings(const QWidget *window);
+// This machine's settings file, where places are written.
+IniFile MachineSettings();
+
 // The window's stored position, kept on the screen and no larger than it, or
 // its maximised state.  A rectangle that is empty, inverted, absurd or off
 // every screen is ignored: the window is centred as when nothing is stored.

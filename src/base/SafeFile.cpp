@@ -1,5 +1,7 @@
 #include "base/SafeFile.h"
 
+#include "base/MachineFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,7 +93,9 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
         return false;
     }
 
-    QByteArray temporary = QFile::encodeName(target + kTemporaryMark) + "XXXXXX";
+    // "<target>.qytmp-<machine tag>-XXXXXX": a start removes only its own
+    // machine's, never a temporary file another machine is writing.
+    QByteArray temporary = QFile::encodeName(target + kTemporaryMark + MachineTag()) + "-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return fail(error, fileName, errno);
@@ -255,54 +259,71 @@ FileKind KindOfFile(const QString &fileName)
 }
 
 namespace {
-// One expression for every target: "<target>.qytmp-XXXXXX" (ours) or
+// One expression for every target: "<target>.qytmp-<tag>-XXXXXX" (this
+// version's, of the machine with that tag), "<target>.qytmp-XXXXXX" and
 // "<target>.XXXXXX" (what earlier versions left).
 QRegularExpression leftoverPattern(const QStringList &targets)
 {
     return QRegularExpression(
-        QStringLiteral("^(?:%1)\\.(?<ours>qytmp-)?(?<suffix>[A-Za-z0-9]{6})$").arg(targets.join(QLatin1Char('|'))),
+        QStringLiteral("^(?:%1)\\.(?:(?<ours>qytmp-)(?<tag>[0-9a-f]{8}-)?)?(?<suffix>[A-Za-z0-9]{6})$")
+            .arg(targets.join(QLatin1Char('|'))),
         QRegularExpression::CaseInsensitiveOption);
 }
 
-bool isLeftover(const QString &name, const QRegularExpression &pattern)
+enum class Leftover { None, Own, Older };
+
+Leftover leftoverKind(const QString &name, const QRegularExpression &pattern)
 {
     // Only a name ending in six letters or digits after "." or "qytmp-" can
     // be one; the folder of a long diary holds thousands that are not.
     if (name.size() < 8)
-        return false;
+        return Leftover::None;
     const QChar before = name.at(name.size() - 7);
     if (before != QLatin1Char('.') && before != QLatin1Char('-'))
-        return false;
+        return Leftover::None;
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
-        return false;
-    if (!match.captured(u"ours").isEmpty())
-        return true;
+        return Leftover::None;
+    if (!match.captured(u"ours").isEmpty()) {
+        const QString tag = match.captured(u"tag");
+        if (tag.isEmpty())
+            return Leftover::Older;
+        // Another machine's temporary file is none of this copy's business.
+        return tag.chopped(1).compare(MachineTag(), Qt::CaseInsensitive) == 0 ? Leftover::Own : Leftover::None;
+    }
     // Random letters of both cases or digits; a word ("backup", "SAVED")
     // is the user's own.
     const QString suffix = match.captured(u"suffix");
     const bool hasDigit = std::any_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isDigit(); });
     const bool oneCase = suffix == suffix.toLower() || suffix == suffix.toUpper();
-    return hasDigit || !oneCase;
+    return hasDigit || !oneCase ? Leftover::Older : Leftover::None;
 }
 } // namespace
 
 bool IsLeftoverTemporary(const QString &name, const QStringList &targets)
 {
-    return isLeftover(name, leftoverPattern(targets));
+    return leftoverKind(name, leftoverPattern(targets)) != Leftover::None;
 }
 
-int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets)
+int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets,
+                              const std::function<bool(const QString &)> &keepOlder)
 {
     const QRegularExpression pattern = leftoverPattern(targets);
     const QDir dir(folder);
     int removed = 0;
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        if (!isLeftover(name, pattern))
+        const Leftover kind = leftoverKind(name, pattern);
+        if (kind == Leftover::None)
             continue;
         const QFileInfo info(dir.filePath(name));
-        if (info.isFile() && !info.isSymLink() && QFile::remove(info.filePath()))
+        if (!info.isFile() || info.isSymLink())
+            continue;
+        if (kind == Leftover::Older && keepOlder) {
+            removed += keepOlder(info.filePath()) ? 1 : 0;
+            continue;
+        }
+        if (QFile::remove(info.filePath()))
             ++removed;
     }
     return removed;

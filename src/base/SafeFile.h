@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The one way the program replaces a file (entries, QY.INI, exports, the
 // password journal, copies): the bytes go to a temporary file in the same
@@ -45,15 +46,19 @@ enum class FileKind {
 };
 FileKind KindOfFile(const QString &fileName);
 
-// Whether a name in a folder is one of the temporary files this program
-// makes while replacing "<target>" (also those an earlier version left in
-// the form "<target>.XXXXXX"), for one of the given targets: regular
-// expressions for a whole name, matched without regard to case.
+// Whether a name in a folder is one of the temporary files this machine's
+// copies make while replacing "<target>" ("<target>.qytmp-<tag>-XXXXXX",
+// MachineTag()), or one an earlier version left ("<target>.qytmp-XXXXXX",
+// "<target>.XXXXXX"), for one of the given targets: regular expressions for
+// a whole name, matched without regard to case.  Another machine's are not.
 bool IsLeftoverTemporary(const QString &name, const QStringList &targets);
 
-// Removes the leftover temporary files of the given targets from a folder;
-// returns how many were removed.
-int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets);
+// Removes this machine's leftover temporary files of the given targets from
+// a folder; an earlier version's, which may be another machine's, go to
+// keepOlder instead when it is given (it moves them out of the way).
+// Returns how many were removed or kept.
+int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets,
+                              const std::function<bool(const QString &)> &keepOlder = {});
 
 // For tests: from now on, at most this many more bytes can be written by
 // WriteFileAtomically before writes fail as on a full disk ("No space left on

@@ -3,16 +3,20 @@
 target_sources(quillary_core PRIVATE
   base/Clock.cpp base/Clock.h
   base/CodePage1252.cpp base/CodePage1252.h
+  base/ConflictCopies.cpp base/ConflictCopies.h
   base/DateFormats.cpp base/DateFormats.h
   base/DateReader.cpp base/DateReader.h
   base/IniFile.cpp base/IniFile.h
+  base/MachineFolders.cpp base/MachineFolders.h
   base/Messages.cpp base/Messages.h
   base/PasswordCodec.cpp base/PasswordCodec.h
+  base/Presence.cpp base/Presence.h
   base/Preferences.cpp base/Preferences.h
   base/ProgramFolder.cpp base/ProgramFolder.h
   base/Version.h
   base/WebLinks.cpp base/WebLinks.h
   base/SafeFile.cpp base/SafeFile.h
+  base/SyncIgnore.cpp base/SyncIgnore.h
 )
 target_sources(quillary_gui PRIVATE
   base/Placement.cpp base/Placement.h

@@ -252,7 +252,7 @@ void TFindAllForm::showEvent(QShowEvent *event)
         return;
     placed_ = true;
     // Where it was last time, else beside the main window where it fits.
-    const IniFile ini(IniFileName());
+    const IniFile ini = PlacementSettings(this);
     if (ini.ReadInteger(PlacementSection(this), QStringLiteral("Bottom"), 0) != 0) {
         RestoreFormPlacement(this, ini);
         return;
@@ -269,7 +269,7 @@ void TFindAllForm::showEvent(QShowEvent *event)
 
 void TFindAllForm::closeEvent(QCloseEvent *event)
 {
-    IniFile ini(IniFileName());
+    IniFile ini = MachineSettings();
     SaveFormPlacement(this, ini);
     QWidget::closeEvent(event);
 }

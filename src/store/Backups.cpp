@@ -1,6 +1,7 @@
 #include "store/Backups.h"
 
 #include "base/IniFile.h"
+#include "base/MachineFolders.h"
 #include "base/Preferences.h"
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
@@ -21,8 +22,16 @@ namespace {
 const QString kBackups = QStringLiteral("Backups");
 const QString kMaking = QStringLiteral(".making-");
 const QString kNameFormat = QStringLiteral("yyyy-MM-dd_HHmmss");
-const QString kRestoring = QStringLiteral("Entries.restoring");
-const QString kReplaced = QStringLiteral("Entries.replaced");
+// The folders a restore swaps in the diary folder carry this machine's
+// mark: a start never takes another machine's half-made copy for its own.
+QString restoringName()
+{
+    return QStringLiteral("Entries.restoring-") + MachineTag();
+}
+QString replacedName()
+{
+    return QStringLiteral("Entries.replaced-") + MachineTag();
+}
 const QString kJournal = QStringLiteral("RESTORE.JNL");
 const QByteArray kJournalTitle = "Quillary restore 1";
 const QString kSecurity = QStringLiteral("Security");
@@ -157,13 +166,16 @@ bool completeRestore(QString *error)
 {
     const QString folder = programFolder();
     const QString entries = folder + QStringLiteral("Entries");
+    const QString kRestoring = restoringName();
+    const QString kReplaced = replacedName();
+    const QString journalFile = JournalsFolder() + kJournal;
     QByteArray journal;
-    if (!ReadRegularFile(folder + kJournal, &journal, error))
+    if (!ReadRegularFile(journalFile, &journal, error))
         return false;
     QStringList lines = QString::fromUtf8(journal).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.isEmpty() || lines.takeFirst().toUtf8() != kJournalTitle) {
         if (error)
-            *error = QStringLiteral("%1 is not a journal of this version").arg(folder + kJournal);
+            *error = QStringLiteral("%1 is not a journal of this version").arg(journalFile);
         return false;
     }
     if (exists(folder + kRestoring)) {
@@ -176,13 +188,45 @@ bool completeRestore(QString *error)
     if (!applySecurityLines(lines, error))
         return false;
     QDir(folder + kReplaced).removeRecursively();
-    QFile::remove(folder + kJournal);
+    QFile::remove(journalFile);
     SyncFolder(folder);
+    SyncFolder(JournalsFolder());
     return true;
+}
+
+BackupSnapshot snapshotAt(const QString &folder, const QString &name, bool countEntries)
+{
+    BackupSnapshot snapshot;
+    snapshot.name = name;
+    snapshot.folder = folder + name + QLatin1Char('/');
+    snapshot.made = QDateTime::fromString(name, kNameFormat);
+    if (countEntries) {
+        const QStringList files = QDir(snapshot.folder + QStringLiteral("Entries"))
+                                      .entryList({QStringLiteral("*.QYE")}, QDir::Files);
+        snapshot.entries = int(std::count_if(files.cbegin(), files.cend(), isEntryName));
+    }
+    return snapshot;
+}
+
+// The snapshots of one folder, the latest first.
+QList<BackupSnapshot> snapshotsIn(const QString &folder, bool countEntries)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    QList<BackupSnapshot> snapshots;
+    for (const QString &name : names) {
+        if (isSnapshotName(name))
+            snapshots.append(snapshotAt(folder, name, countEntries));
+    }
+    return snapshots;
 }
 } // namespace
 
 QString BackupsFolder()
+{
+    return SnapshotsFolder();
+}
+
+QString OlderBackupsFolder()
 {
     return programFolder() + kBackups + QLatin1Char('/');
 }
@@ -199,23 +243,15 @@ std::unique_lock<std::recursive_mutex> LockSnapshots()
 
 QList<BackupSnapshot> ListSnapshots(bool countEntries)
 {
-    const QString folder = BackupsFolder();
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
-    QList<BackupSnapshot> snapshots;
-    for (const QString &name : names) {
-        if (!isSnapshotName(name))
-            continue;
-        BackupSnapshot snapshot;
-        snapshot.name = name;
-        snapshot.folder = folder + name + QLatin1Char('/');
-        snapshot.made = QDateTime::fromString(name, kNameFormat);
-        if (countEntries) {
-            const QStringList files = QDir(snapshot.folder + QStringLiteral("Entries"))
-                                          .entryList({QStringLiteral("*.QYE")}, QDir::Files);
-            snapshot.entries = int(std::count_if(files.cbegin(), files.cend(), isEntryName));
-        }
-        snapshots.append(snapshot);
+    QList<BackupSnapshot> snapshots = snapshotsIn(BackupsFolder(), countEntries);
+    // An older version's snapshots in the diary folder are listed too, and
+    // left as they are.
+    for (BackupSnapshot older : snapshotsIn(OlderBackupsFolder(), countEntries)) {
+        older.inDiaryFolder = true;
+        snapshots.append(older);
     }
+    std::stable_sort(snapshots.begin(), snapshots.end(),
+                     [](const BackupSnapshot &a, const BackupSnapshot &b) { return a.made > b.made; });
     return snapshots;
 }
 
@@ -223,7 +259,7 @@ int PruneSnapshots(int keep)
 {
     if (keep <= 0)
         return 0;
-    const QList<BackupSnapshot> snapshots = ListSnapshots(false);
+    const QList<BackupSnapshot> snapshots = snapshotsIn(BackupsFolder(), false);
     int removed = 0;
     for (qsizetype i = keep; i < snapshots.size(); ++i) {
         // Hidden first, so a removal cut short leaves no half snapshot in the list.
@@ -242,7 +278,7 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
     const int keep = BackupsToKeep();
     if (keep == 0)
         return SnapshotResult::Disabled;
-    const QList<BackupSnapshot> snapshots = ListSnapshots(false);
+    const QList<BackupSnapshot> snapshots = snapshotsIn(BackupsFolder(), false);
     const QString day = now.date().toString(QStringLiteral("yyyy-MM-dd_"));
     if (!force && std::any_of(snapshots.cbegin(), snapshots.cend(),
                               [&day](const BackupSnapshot &s) { return s.name.startsWith(day); }))
@@ -297,7 +333,7 @@ bool RestoreSnapshot(const QString &snapshotFolder, QString *error)
 {
     std::lock_guard<std::recursive_mutex> lock(snapshotMutex());
     const QString folder = programFolder();
-    const QString staging = folder + kRestoring + QLatin1Char('/');
+    const QString staging = folder + restoringName() + QLatin1Char('/');
     QDir(staging).removeRecursively();
     if (!QDir().mkpath(staging)) {
         if (error)
@@ -312,7 +348,7 @@ bool RestoreSnapshot(const QString &snapshotFolder, QString *error)
     QByteArray journal = kJournalTitle + '\n';
     if (SnapshotSecurityDiffers(snapshotFolder))
         journal += securityLines(iniOf(snapshotFolder)).join(QLatin1Char('\n')).toUtf8() + '\n';
-    if (!WriteFileAtomically(folder + kJournal, journal, error)) {
+    if (!WriteFileAtomically(JournalsFolder() + kJournal, journal, error)) {
         QDir(staging).removeRecursively();
         return false;
     }
@@ -322,10 +358,11 @@ bool RestoreSnapshot(const QString &snapshotFolder, QString *error)
 bool FinishInterruptedRestore(QString *error)
 {
     const QString folder = programFolder();
-    if (exists(folder + kJournal))
+    if (exists(JournalsFolder() + kJournal))
         return completeRestore(error);
-    // A copy that never reached its journal: the diary is as it was.
-    if (exists(folder + kRestoring))
-        QDir(folder + kRestoring).removeRecursively();
+    // This machine's copy that never reached its journal: the diary is as
+    // it was.
+    if (exists(folder + restoringName()))
+        QDir(folder + restoringName()).removeRecursively();
     return true;
 }

@@ -5,9 +5,11 @@
 #include <QString>
 #include <mutex>
 
-// Snapshots of the diary in Backups/yyyy-mm-dd_hhmmss/ beside Entries: the
-// entry files exactly as stored (enciphered ones stay enciphered) in
-// Entries/, and QY.INI.
+// Snapshots of the diary in Backups/yyyy-mm-dd_hhmmss/ of this machine's
+// state folder (never the synced diary folder, where hard links would not
+// survive the trip and every machine would hold every other's): the entry
+// files exactly as stored (enciphered ones stay enciphered) in Entries/, and
+// QY.INI.
 //
 // A snapshot is made under a hidden temporary name and renamed when it is
 // complete, so it is whole or absent.  A snapshot's files are never the live
@@ -17,7 +19,8 @@
 // snapshot can tell).  Whatever writes the live entries, in place or by
 // rename, a snapshot keeps its bytes.
 
-QString BackupsFolder(); // ProgramFolder() + "Backups/"
+QString BackupsFolder();      // SnapshotsFolder(): this machine's snapshots
+QString OlderBackupsFolder(); // ProgramFolder() + "Backups/": an older version's, listed, never changed
 
 // [Backups] Keep of QY.INI: how many snapshots are kept (30 when absent);
 // 0 turns snapshots off.
@@ -29,9 +32,10 @@ struct BackupSnapshot
     QString folder; // its full path, ending in '/'
     QDateTime made;
     int entries = 0;
+    bool inDiaryFolder = false; // an older version's, in the diary folder
 };
 
-// The snapshots, the latest first.  countEntries counts each one's entries
+// The snapshots, this machine's and an older version's, the latest first.  countEntries counts each one's entries
 // (a listing of its folder).
 QList<BackupSnapshot> ListSnapshots(bool countEntries = true);
 
@@ -64,7 +68,8 @@ bool SnapshotSecurityDiffers(const QString &snapshotFolder);
 // [Security] keys of QY.INI with the snapshot's.  The copy is made beside
 // Entries and synced first; a journal (RESTORE.JNL) then makes the swap
 // complete even if the program is killed in the middle of it
-// (FinishInterruptedRestore at the next start).
+// (FinishInterruptedRestore at the next start).  The journal lies in this
+// machine's JournalsFolder(), the swapped folders carry its MachineTag().
 bool RestoreSnapshot(const QString &snapshotFolder, QString *error);
 
 // Completes a restore that a crash interrupted, or removes the half-made

@@ -239,15 +239,40 @@ bool DiaryKey::Seal(const QByteArray &plain, const QByteArray &label, QByteArray
     return false;
 }
 
+namespace {
+// Whether bytes are an entry's RTF: "{\rtf" after optional blanks.  An
+// empty file is an empty entry.  Anything else did not decipher: it is
+// never shown as text, and never saved over.
+bool looksLikeRtf(const QByteArray &bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    return i == bytes.size() || bytes.mid(i, 5) == "{\\rtf";
+}
+} // namespace
+
 bool DiaryKey::Open(const QByteArray &stored, const QByteArray &label, QByteArray *plain, QString *reason) const
 {
     switch (kind_) {
     case Kind::None:
-        *plain = stored;
+    case Kind::Compatible: {
+        if (stored.startsWith(kMagic)) {
+            if (reason)
+                *reason = QStringLiteral("it is sealed under another password (strong encryption) than the diary's");
+            return false;
+        }
+        QByteArray opened = kind_ == Kind::None ? stored : DecipherBytes(stored, password_);
+        if (!looksLikeRtf(opened)) {
+            if (reason)
+                *reason = kind_ == Kind::None
+                    ? QStringLiteral("it is sealed under another password, or it is no entry")
+                    : QStringLiteral("it is sealed under another password than the diary's, or damaged");
+            return false;
+        }
+        *plain = std::move(opened);
         return true;
-    case Kind::Compatible:
-        *plain = DecipherBytes(stored, password_);
-        return true;
+    }
     case Kind::Strong:
         if (stored.startsWith(kMagic)
             && openWith(key_->bytes, stored.constData() + kMagic.size(), stored.size() - kMagic.size(), label,
@@ -326,6 +351,27 @@ QStringList SecurityKeyNames()
 {
     return {QStringLiteral("Password"), QStringLiteral("Cipher"), QStringLiteral("Salt"),
             QStringLiteral("OpsLimit"), QStringLiteral("MemLimit"), QStringLiteral("Check")};
+}
+
+bool KeyMatchesSecurity(const DiaryKey &key, const DiarySecurity &security)
+{
+    if (!security.error.isEmpty())
+        return false;
+    switch (key.kind()) {
+    case DiaryKey::Kind::None:
+        return !security.strong && security.password.isEmpty();
+    case DiaryKey::Kind::Compatible:
+        return !security.strong && security.password == key.Password();
+    case DiaryKey::Kind::Strong: {
+        const DiaryKey::Parameters &mine = key.StrongParameters();
+        const DiaryKey::Parameters &theirs = security.parameters;
+        return security.strong && mine.salt == theirs.salt && mine.opsLimit == theirs.opsLimit
+            && mine.memLimit == theirs.memLimit && mine.check == theirs.check;
+    }
+    case DiaryKey::Kind::Locked:
+        break;
+    }
+    return false;
 }
 
 DiarySecurity ReadDiarySecurity(const IniFile &ini)

@@ -91,6 +91,12 @@ struct DiarySecurity
 };
 DiarySecurity ReadDiarySecurity(const IniFile &ini);
 
+// Whether a key is the one a [Security] section describes: the same kind,
+// the same compatible password, or a strong key of the same salt, limits and
+// key check.  Entries may be written under a key only while it matches
+// QY.INI as it is on disk: another machine may have changed the password.
+bool KeyMatchesSecurity(const DiaryKey &key, const DiarySecurity &security);
+
 // The section's keys, in the order a new file gets them.
 QStringList SecurityKeyNames();
 

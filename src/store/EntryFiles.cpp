@@ -1,6 +1,7 @@
 #include "store/EntryFiles.h"
 
 #include "base/DateFormats.h"
+#include "base/MachineFolders.h"
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
@@ -114,11 +115,22 @@ bool EntryNameTaken(const QDate &date)
 
 int RemoveLeftoverTemporaryFiles()
 {
-    return RemoveLeftoverTemporaries(EntriesFolder(), {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw)?"),
-                                                       QStringLiteral("[0-9]{8}\\.QYR"),
-                                                       QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}\\.QYE"),
-                                                       QStringLiteral("PASSWORD\\.JNL")})
-        + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")});
+    // An earlier version's temporary file may be another machine's: it is
+    // moved out of the diary, not removed unread.
+    const auto keepEntries = [](const QString &file) { return MoveToLeftovers(file, QStringLiteral("Entries/")); };
+    const auto keepDiary = [](const QString &file) { return MoveToLeftovers(file, QString()); };
+    return RemoveLeftoverTemporaries(EntriesFolder(),
+                                     {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw(-[0-9a-f]{8})?)?"),
+                                      QStringLiteral("[0-9]{8}\\.QYR"),
+                                      QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}\\.QYE"),
+                                      QStringLiteral("PASSWORD\\.JNL")},
+                                     keepEntries)
+        + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")},
+                                    keepDiary)
+        + RemoveLeftoverTemporaries(ProgramFolder() + QStringLiteral("Presence"),
+                                    {QStringLiteral("[^/]+\\.txt")})
+        + RemoveLeftoverTemporaries(RecoveryFolder(), {QStringLiteral("[0-9]{8}\\.QYR")})
+        + RemoveLeftoverTemporaries(JournalsFolder(), {QStringLiteral("PASSWORD\\.JNL"), QStringLiteral("RESTORE\\.JNL")});
 }
 
 QByteArray EntryLabel(const QString &fileName)

@@ -39,6 +39,24 @@ bool AskOpeningPassword(DiaryKey *key)
     return true;
 }
 
+bool AskKeyFor(const DiarySecurity &security, const QString &prompt, DiaryKey *key, QWidget *parent)
+{
+    if (!security.error.isEmpty())
+        return false;
+    TGetOpeningPassword dialog(parent);
+    dialog.PromptLabel->setText(prompt);
+    dialog.Pass->setAccessibleDescription(prompt);
+    dialog.adjustSize();
+    dialog.ExpectedPassword = security.password;
+    dialog.Strong = security.strong;
+    dialog.StrongParameters = security.parameters;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (key)
+        *key = dialog.Strong ? dialog.Key : DiaryKey(security.password);
+    return true;
+}
+
 TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowStaysOnTopHint)
@@ -46,9 +64,12 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     setWindowTitle(QStringLiteral("Quillary! - Password Required"));
 
     auto *label = new QLabel(QStringLiteral("Please enter your password and press OK"), this);
+    PromptLabel = label;
+    label->setWordWrap(true);
 
     Pass = new QLineEdit(QStringLiteral("Pass"), this);
     Pass->setObjectName(QStringLiteral("Pass"));
+    label->setBuddy(Pass);
     Pass->setEchoMode(QLineEdit::Password);
     Pass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // '*'
     QFont bold = Pass->font();

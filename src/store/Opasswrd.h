@@ -19,6 +19,13 @@ QString ReadStoredPassword();
 // any entry is read, and key receives the diary's key.
 bool AskOpeningPassword(DiaryKey *key = nullptr);
 
+// Asks for the password or passphrase of a [Security] section (another
+// machine changed the diary's, or a conflict copy of QY.INI holds the one
+// the entries are under), with the prompt given, in the same window as at
+// start-up.  True with the key once it is proven; false when the user chose
+// Close.
+bool AskKeyFor(const DiarySecurity &security, const QString &prompt, DiaryKey *key, QWidget *parent = nullptr);
+
 // "Quillary! - Password Required"
 class TGetOpeningPassword : public QDialog
 {
@@ -33,6 +40,7 @@ public:
     DiaryKey::Parameters StrongParameters;
     DiaryKey Key;
 
+    QLabel *PromptLabel = nullptr; // "Please enter your password and press OK"
     QLineEdit *Pass = nullptr;
     QPushButton *OKButton = nullptr;
     QPushButton *CloseButton = nullptr;

@@ -2,11 +2,13 @@
 
 #include "base/Clock.h"
 #include "base/IniFile.h"
+#include "base/MachineFolders.h"
 #include "base/PasswordCodec.h"
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
+#include "store/Recovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +19,16 @@
 
 namespace {
 const QString kJournal = QStringLiteral("PASSWORD.JNL");
-const QString kNew = QStringLiteral(".newpw");
-const QString kOld = QStringLiteral(".oldpw");
+// The new and old versions of an entry beside it carry this machine's mark,
+// so that a start never takes another machine's for its own.
+QString newSuffix()
+{
+    return QStringLiteral(".newpw-") + MachineTag();
+}
+QString oldSuffix()
+{
+    return QStringLiteral(".oldpw-") + MachineTag();
+}
 // Version 1 kept the two stored passwords; version 2 the two [Security]
 // sections.  Both are read.
 const QByteArray kJournalTitle1 = "Quillary password change 1";
@@ -84,20 +94,6 @@ QStringList entryNames()
     return names;
 }
 
-// What a change rewrites: the entries, and the writing not yet saved in
-// recovery files, which must open under the new key as well.
-QStringList changedNames()
-{
-    const QString folder = EntriesFolder();
-    QStringList names = entryNames();
-    const QStringList recovery = QDir(folder).entryList({QStringLiteral("*.QYR")}, QDir::Files, QDir::Name);
-    for (const QString &name : recovery) {
-        if (name.size() == 12 && name.endsWith(QStringLiteral(".QYR"))
-            && KindOfFile(folder + name) == FileKind::Regular)
-            names << name;
-    }
-    return names;
-}
 
 // One change run, forward or back, or the recovery of one.
 class Change
@@ -109,6 +105,12 @@ public:
     Security newSecurity;
     QString error;
     bool crashed = false;
+
+    const QString kNew = newSuffix();
+    const QString kOld = oldSuffix();
+    // The journal is this machine's own: it lies in the machine's state
+    // folder, never in the synced diary.
+    const QString journalFile = JournalsFolder() + kJournal;
 
     QString path(const QString &name) const { return folder + name; }
 
@@ -199,19 +201,32 @@ public:
         for (const QString &name : files)
             text += "file=" + name.toUtf8() + '\n';
         text += "end\n";
-        if (!WriteFileAtomically(path(kJournal), text, &error)) {
+        if (!WriteFileAtomically(journalFile, text, &error)) {
             error = failure + QStringLiteral(": ") + error;
             return false;
         }
         syncFolder();
+        SyncFolder(JournalsFolder());
+        return true;
+    }
+
+    bool removeJournal()
+    {
+        if (!before(QStringLiteral("%1 could not be removed").arg(kJournal)))
+            return false;
+        QFile file(journalFile);
+        if (file.exists() && !file.remove()) {
+            error = QStringLiteral("%1 could not be removed: %2").arg(kJournal, file.errorString());
+            return false;
+        }
         return true;
     }
 
     // The journal on disk: false (error set) when it is not complete.
     bool readJournal(bool *forward)
     {
-        QFile file(path(kJournal));
-        const QString damaged = QStringLiteral("%1 in the Entries folder is damaged").arg(kJournal);
+        QFile file(journalFile);
+        const QString damaged = QStringLiteral("%1 is damaged").arg(journalFile);
         if (!file.open(QIODevice::ReadOnly)) {
             error = QStringLiteral("%1 cannot be read: %2").arg(kJournal, file.errorString());
             return false;
@@ -243,8 +258,7 @@ public:
                 const QString name = QString::fromUtf8(value);
                 // Only plain entry names in this folder.
                 if (name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.'))
-                    || !(name.endsWith(QStringLiteral(".QYE"), Qt::CaseInsensitive)
-                         || name.endsWith(QStringLiteral(".QYR")))) {
+                    || !name.endsWith(QStringLiteral(".QYE"), Qt::CaseInsensitive)) {
                     error = damaged;
                     return false;
                 }
@@ -318,7 +332,8 @@ public:
         return true;
     }
 
-    // Leftovers of a run that never wrote its journal.
+    // Leftovers of this machine's run that never wrote its journal; another
+    // machine's (another mark) are not this copy's to remove.
     bool removeLeftovers()
     {
         const QStringList names = QDir(folder).entryList(
@@ -362,7 +377,7 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
             *error = QStringLiteral("the diary's key is not at hand");
         return PasswordChangeResult::NotChanged;
     }
-    const QStringList names = changedNames();
+    const QStringList names = entryNames();
     auto result = [&](PasswordChangeResult r) {
         if (error)
             *error = change.error;
@@ -373,7 +388,7 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
     auto discard = [&] {
         const QString failure = change.error;
         for (const QString &name : std::as_const(change.files)) {
-            if (!change.remove(name + kNew))
+            if (!change.remove(name + change.kNew))
                 break; // left for the next start to remove
         }
         change.error = failure;
@@ -419,7 +434,7 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
         const bool undone = change.undo();
         const bool crashed = change.crashed;
         if (undone)
-            change.remove(kJournal); // a journal left here only repeats the undo
+            change.removeJournal(); // a journal left here only repeats the undo
         change.error = failure;
         change.crashed = crashed || change.crashed;
         return result(undone ? PasswordChangeResult::NotChanged : PasswordChangeResult::Pending);
@@ -427,7 +442,7 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
     // Everything holds the new password now.  What cannot be cleaned up stays
     // with its journal for the next start to finish.
     if (change.cleanUpForward())
-        change.remove(kJournal);
+        change.removeJournal();
     return result(PasswordChangeResult::Changed);
 }
 } // namespace
@@ -443,8 +458,11 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     const auto lock = LockSnapshots();
     MakeSnapshot(Now(), true, nullptr, nullptr);
     const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error);
-    if (result == PasswordChangeResult::Changed)
+    if (result == PasswordChangeResult::Changed) {
+        // The writing not yet saved must open under the new key as well.
+        ResealRecoveryFiles(oldKey, newKey);
         MakeSnapshot(Now(), true, nullptr, nullptr);
+    }
     return result;
 }
 
@@ -452,13 +470,13 @@ bool RecoverPasswordChange(QString *error)
 {
     Change change;
     bool done = true;
-    if (!QFileInfo::exists(change.path(kJournal))) {
+    if (!QFileInfo::exists(change.journalFile)) {
         done = change.removeLeftovers();
     } else {
         bool forward = false;
         done = change.readJournal(&forward)
             && (forward ? change.finishForward() && change.cleanUpForward() : change.undo())
-            && change.removeLeftovers() && change.remove(kJournal);
+            && change.removeLeftovers() && change.removeJournal();
     }
     if (!done && error)
         *error = change.crashed ? QStringLiteral("interrupted") : change.error;

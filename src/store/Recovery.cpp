@@ -1,6 +1,7 @@
 #include "store/Recovery.h"
 
 #include "base/DateFormats.h"
+#include "base/MachineFolders.h"
 #include "base/SafeFile.h"
 #include "store/EntryFiles.h"
 
@@ -9,11 +10,12 @@
 #include <QTime>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 QString RecoveryFileName(const QDate &date)
 {
-    return EntriesFolder() + DateToDigits(date) + QStringLiteral(".QYR");
+    return RecoveryFolder() + DateToDigits(date) + QStringLiteral(".QYR");
 }
 
 bool WriteRecoveryFile(const QDate &date, const QByteArray &plain, const DiaryKey &key, QString *error)
@@ -33,6 +35,28 @@ void RemoveRecoveryFile(const QDate &date)
         QFile::remove(name);
 }
 
+void ResealRecoveryFiles(const DiaryKey &oldKey, const DiaryKey &newKey)
+{
+    if (oldKey == newKey)
+        return;
+    const QDir folder(RecoveryFolder());
+    const QStringList names = folder.entryList({QStringLiteral("*.QYR")}, QDir::Files);
+    for (const QString &name : names) {
+        const QDate date = ReadDateDigits(name.left(8));
+        if (name.size() != 12 || !date.isValid())
+            continue;
+        QByteArray plain;
+        QString error;
+        // The file's time tells whether a save overtook it: it is kept.
+        const FileStamp before = StampOfFile(folder.filePath(name));
+        if (ReadRecoveryFile(date, oldKey, &plain, &error) && WriteRecoveryFile(date, plain, newKey, &error)) {
+            const struct timespec times[2] = {{0, UTIME_OMIT},
+                                              {before.modified / 1000000000, before.modified % 1000000000}};
+            ::utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(name)).constData(), times, 0);
+        }
+    }
+}
+
 FileStamp StampOfFile(const QString &fileName)
 {
     FileStamp stamp;
@@ -48,25 +72,21 @@ FileStamp StampOfFile(const QString &fileName)
     return stamp;
 }
 
-namespace {
-// A recovery file counts while it is newer than its entry: written after
-// the last save.
-bool newerThanEntry(const FileStamp &recovery, const QDate &date)
-{
-    const FileStamp entry = StampOfFile(EntryFileName(date));
-    return !entry.exists || recovery.modified > entry.modified;
-}
-} // namespace
-
 bool RecoveryPending(const QDate &date)
 {
+    return StampOfFile(RecoveryFileName(date)).exists;
+}
+
+bool EntryNewerThanRecovery(const QDate &date)
+{
     const FileStamp recovery = StampOfFile(RecoveryFileName(date));
-    return recovery.exists && newerThanEntry(recovery, date);
+    const FileStamp entry = StampOfFile(EntryFileName(date));
+    return recovery.exists && entry.exists && entry.modified > recovery.modified;
 }
 
 QList<QDate> PendingRecoveries()
 {
-    const QDir folder(EntriesFolder());
+    const QDir folder(RecoveryFolder());
     const QStringList names = folder.entryList({QStringLiteral("*.QYR")}, QDir::Files);
     QList<QPair<qint64, QDate>> found;
     for (const QString &name : names) {
@@ -76,12 +96,8 @@ QList<QDate> PendingRecoveries()
         if (!date.isValid())
             continue;
         const FileStamp recovery = StampOfFile(folder.filePath(name));
-        if (!recovery.exists)
-            continue;
-        if (newerThanEntry(recovery, date))
+        if (recovery.exists)
             found.append({recovery.modified, date});
-        else
-            QFile::remove(folder.filePath(name)); // a later save holds the writing
     }
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QList<QDate> dates;

@@ -10,10 +10,11 @@
 // Writing that was never saved, and entries changed by another program.
 //
 // While the page has unsaved changes its text is written now and then to
-// Entries/yyyymmdd.QYR, enciphered as the entry would be; saving, cancelling
-// or leaving the date removes it.  A recovery file newer than its entry at
-// start-up means the program ended without saving.  The ".QYR" extension
-// keeps these files out of everything that looks for entries.
+// yyyymmdd.QYR in this machine's RecoveryFolder() (never the synced diary
+// folder: another machine's copy must not see, load or remove it),
+// enciphered as the entry would be; saving, cancelling or leaving the date
+// removes it.  A recovery file newer than its entry at start-up means the
+// program ended without saving.
 
 QString RecoveryFileName(const QDate &date);
 
@@ -24,12 +25,21 @@ bool ReadRecoveryFile(const QDate &date, const DiaryKey &key, QByteArray *plain,
 // Removes the date's recovery file; one that is not there is no error.
 void RemoveRecoveryFile(const QDate &date);
 
-// Whether the date has a recovery file newer than its entry (or no entry).
+// Whether the date has a recovery file.  This machine's own saves,
+// cancels and date changes remove it, so one that is there holds writing
+// that was never saved, however new the entry is: an entry saved later on
+// another machine does not make it stale.
 bool RecoveryPending(const QDate &date);
+// Whether the date's entry was written after its recovery file (on another
+// machine, or by another program): saving the recovered writing then keeps
+// that version under another name.
+bool EntryNewerThanRecovery(const QDate &date);
 
-// The dates whose recovery files are newer than their entries, the latest
-// written first.  A recovery file older than its entry was overtaken by a
-// save and is removed.
+// Re-seals every recovery file from one key to another (after the diary's
+// key changed); one that does not open under oldKey stays as it is.
+void ResealRecoveryFiles(const DiaryKey &oldKey, const DiaryKey &newKey);
+
+// The dates that have recovery files, the latest written first.
 QList<QDate> PendingRecoveries();
 
 // What a file is on disk, to tell whether another program changed it: an

@@ -12,6 +12,7 @@ target_sources(quillary_gui PRIVATE
   store/Convert.cpp store/Convert.h
   store/Convnot.cpp store/Convnot.h
   store/Getpass.cpp store/Getpass.h
+  store/IniConflicts.cpp store/IniConflicts.h
   store/Opasswrd.cpp store/Opasswrd.h
   store/Warn.cpp store/Warn.h
 )

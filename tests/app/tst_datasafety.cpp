@@ -4,6 +4,7 @@
 #include "MainScreenFixture.h"
 #include "SmallFileSystem.h"
 
+#include "base/MachineFolders.h"
 #include "base/SafeFile.h"
 #include "output/EntryExport.h"
 #include "store/Crypt.h"
@@ -132,22 +133,22 @@ private slots:
     void settingsFailAtEveryByte()
     {
         const QString name = f->folder.file("QY.INI");
+        QVERIFY(IniFile(name).WriteString("Security", "Password", EncryptString("abc")));
         Preferences prefs;
-        prefs.UserPassword = "abc";
         prefs.DefaultFontName = "Times New Roman";
         IniFile ini(name);
         QVERIFY(prefs.Save(ini));
         const QByteArray old = readAll(name);
         Preferences changed = prefs;
         changed.DefaultFontSize = 14;
-        changed.UserPassword = "XYZ";
-        QVERIFY(changed.Save(ini));
+        changed.ShowOpeningScreen = false;
+        QVERIFY(Preferences(changed).Save(ini));
         const QByteArray whole = readAll(name);
         for (qsizetype n = 0; n < whole.size(); ++n) {
             QVERIFY(QFile::remove(name));
             QVERIFY(f->folder.write("QY.INI", old));
             SetWriteByteLimit(n);
-            const bool ok = changed.Save(ini);
+            const bool ok = Preferences(changed).Save(ini);
             SetWriteByteLimit(-1);
             QVERIFY(!ok);
             ++injected;
@@ -240,8 +241,9 @@ private slots:
         QVERIFY(f->screen->close());
         SetWriteByteLimit(-1);
         QCOMPARE(f->messages.messages.size(), 1);
-        QCOMPARE(f->messages.last(),
-                 "Unable to write to " + f->folder.file("QY.INI") + ": No space left on device");
+        // Nothing of the diary's changed; this machine's places could not be
+        // written.
+        QCOMPARE(f->messages.last(), "Unable to write to " + MachineSettingsFileName() + ": No space left on device");
     }
 
     // The window manager's close button (a spontaneous close) with a message

@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 
+#include "base/ProgramFolder.h"
+#include "base/MachineFolders.h"
 #include "base/DateFormats.h"
 #include "base/IniFile.h"
 #include "base/PasswordCodec.h"
@@ -160,7 +162,11 @@ private slots:
             QCOMPARE(program.send("type " + typed), QString("ok type"));
             shown = pageOf(program.send("show"));
             QVERIFY(shown.changed);
-            const QString recovery = home + "Entries/" + shown.date + ".QYR";
+            // This machine's own recovery file, outside the diary folder.
+            SetProgramFolder(home);
+            const QString recovery = RecoveryFolder() + shown.date + ".QYR";
+            SetProgramFolder(QString());
+            QVERIFY(!recovery.startsWith(home));
             // Written 3 s after the typing, flushed to the disk: as long as
             // any command may take on a machine whose disk is busy (the other
             // tests' syncfs and a build beside them took it past 10 s once).
@@ -180,7 +186,9 @@ private slots:
         QVERIFY2(again.output().contains("Quillary recovered writing for"), qPrintable(again.output()));
         QCOMPARE(again.send("save"), QString("ok save"));
         QCOMPARE(entriesOf(home).value(shown.date), shown.text);
-        QVERIFY(!QFile::exists(home + "Entries/" + shown.date + ".QYR"));
+        SetProgramFolder(home);
+        QVERIFY(!QFile::exists(RecoveryFolder() + shown.date + ".QYR"));
+        SetProgramFolder(QString());
     }
 
     // Rounds of typing, saving and moving between dates, with now and then

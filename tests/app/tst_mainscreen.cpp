@@ -1,5 +1,6 @@
 #include "MainScreenFixture.h"
 
+#include "base/MachineFolders.h"
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "base/IniFile.h"
@@ -70,7 +71,9 @@ private slots:
         QCOMPARE(f->screen->WPRichText1->toPlainText(), QStringLiteral("Loaded anyway"));
     }
 
-    void firstStartWritesEveryKey()
+    // The diary's QY.INI gets only the shared keys that changed; the
+    // palette's and the window's places are this machine's own.
+    void firstStartWritesOnlyWhatChanged()
     {
         QFile::remove(f->folder.file("QY.INI"));
         bool shown = false;
@@ -83,19 +86,44 @@ private slots:
         });
         QVERIFY(start());
         QVERIFY(shown);
-        const QByteArray ini = f->folder.read("QY.INI");
-        const QByteArray expected = "[Security]\r\nPassword=\r\n"
-                                    "[Default Font]\r\nName=Arial\r\nSize=10\r\nBold=0\r\nItalic=0\r\n"
-                                    "Underline=0\r\nColor=0\r\n"
-                                    "[Opening Screen]\r\nshow=0\r\n"
-                                    "[Icons]\r\nVisible=0\r\nFile=";
-        QVERIFY2(ini.startsWith(expected), ini.constData());
-        QVERIFY(ini.contains("ICONS\\MISC1.ICL\r\nTop=206\r\nLeft=578\r\n"));
+        QVERIFY(!QFileInfo::exists(f->folder.file("QY.INI")));
+        QVERIFY(f->screen->close());
+        QCOMPARE(f->folder.read("QY.INI"), QByteArray("[Opening Screen]\r\nshow=0\r\n"));
+        const IniFile machine(MachineSettingsFileName());
+        QCOMPARE(machine.ReadString("Icons", "Visible", QString()), QStringLiteral("0"));
+        QCOMPARE(machine.ReadInteger("Icons", "Top", 0), 206);
+        QCOMPARE(machine.ReadInteger("Icons", "Left", 0), 578);
+        QVERIFY(machine.ReadInteger("TMainScreen_Placement", "Bottom", 0) > 0);
 
-        // Ticked: no message at the next start.
-        f->screen->close();
+        // Ticked: no message at the next start, and a start and close that
+        // change nothing leave QY.INI as it is, the very file.
         f->screen.reset();
+        const QByteArray before = f->folder.read("QY.INI");
+        const auto inode = QFileInfo(f->folder.file("QY.INI")).fileTime(QFileDevice::FileMetadataChangeTime);
         QVERIFY(start());
+        f->screen->move(f->screen->pos() + QPoint(40, 30));
+        QVERIFY(f->screen->close());
+        QCOMPARE(f->folder.read("QY.INI"), before);
+        QCOMPARE(QFileInfo(f->folder.file("QY.INI")).fileTime(QFileDevice::FileMetadataChangeTime), inode);
+    }
+
+    // An older diary kept the places in QY.INI: they are the start values
+    // on a machine that has none of its own, and stay in the file untouched.
+    void olderPlacesAreReadOnceAndLeft()
+    {
+        const QByteArray older = "[TMainScreen_Placement]\r\nLeft=120\r\nTop=90\r\nRight=740\r\nBottom=560\r\n"
+                                 "Maximized=0\r\n[Icons]\r\nVisible=0\r\nFile=C:\\QUILLARY\\ICONS\\MISC1.ICL\r\n"
+                                 "Top=300\r\nLeft=400\r\n[Opening Screen]\r\nshow=0\r\n";
+        QVERIFY(f->folder.write("QY.INI", older));
+        QVERIFY(start());
+        QCOMPARE(f->screen->frameGeometry().topLeft(), QPoint(120, 90));
+        QCOMPARE(f->screen->IconsLeft, 400);
+        f->screen->move(200, 150);
+        QVERIFY(f->screen->close());
+        QCOMPARE(f->folder.read("QY.INI"), older);
+        const IniFile machine(MachineSettingsFileName());
+        QCOMPARE(machine.ReadInteger("TMainScreen_Placement", "Left", 0), 200);
+        QCOMPARE(machine.ReadInteger("Icons", "Left", 0), 400);
     }
 
     void typingShowsSaveAndCancel_CancelRestores()
@@ -450,8 +478,8 @@ private slots:
         f->type("Closing words");
         QVERIFY(f->screen->close());
         QCOMPARE(f->entryText(QDate(1999, 3, 5)), QStringLiteral("Closing words"));
-        IniFile ini(f->folder.file("QY.INI"));
-        QVERIFY(ini.ReadInteger("TMainScreen_Placement", "Bottom", 0) > 0);
+        QVERIFY(IniFile(MachineSettingsFileName()).ReadInteger("TMainScreen_Placement", "Bottom", 0) > 0);
+        QVERIFY(!f->folder.read("QY.INI").contains("Placement"));
     }
 
     void unreadableEntryIsNotOverwritten()

@@ -105,26 +105,28 @@ private slots:
     }
 
     // Start-up after a kill: the latest unsaved writing is on the page,
-    // unsaved; the others wait for their dates; one overtaken by a later
-    // save is gone.  None of them counts as an entry.
+    // unsaved; the others wait for their dates.  An entry saved later on
+    // another machine does not make this machine's writing stale: it is
+    // offered, and its save keeps that entry as another version.  None of
+    // them counts as an entry.
     void startUpBringsBackUnsavedWriting()
     {
-        const QDate one = kToday.addDays(-3), two = kToday.addDays(-2), stale = kToday.addDays(-1);
+        const QDate one = kToday.addDays(-3), two = kToday.addDays(-2), synced = kToday.addDays(-1);
         QVERIFY(f->writeEntry(one, "stored one"));
         CreateFolderPath(EntriesFolder());
-        QVERIFY(WriteRecoveryFile(stale, MainScreenFixture::rtfOf("overtaken"), DiaryKey(), nullptr));
+        QVERIFY(WriteRecoveryFile(synced, MainScreenFixture::rtfOf("typed here"), DiaryKey(), nullptr));
         QTest::qWait(20);
-        QVERIFY(f->writeEntry(stale, "saved later"));
+        QVERIFY(f->writeEntry(synced, "saved later elsewhere"));
         QVERIFY(WriteRecoveryFile(one, MainScreenFixture::rtfOf("unsaved one"), DiaryKey(), nullptr));
         QTest::qWait(20);
         QVERIFY(WriteRecoveryFile(two, MainScreenFixture::rtfOf("unsaved two"), DiaryKey(), nullptr));
-        QCOMPARE(LatestEntryDate(QDate(2000, 1, 1)), stale);
+        QCOMPARE(LatestEntryDate(QDate(2000, 1, 1)), synced);
 
         QVERIFY(f->start(kToday));
         QCOMPARE(f->screen->CurrentDate, two);
         QCOMPARE(f->shownText(), QString("unsaved two"));
         QVERIFY(f->screen->EntryChanged());
-        QVERIFY(!QFile::exists(RecoveryFileName(stale)));
+        QVERIFY(QFile::exists(RecoveryFileName(synced)));
         const QString message = f->messages.texts().join('\n');
         QVERIFY2(message.contains("Quillary recovered writing for 12/10/2026 that was not saved. Save keeps it; "
                                   "Cancel returns to the entry as it was stored."),
@@ -141,6 +143,14 @@ private slots:
         QVERIFY(f->screen->SaveButtonClick());
         QCOMPARE(f->entryText(one), QString("unsaved one"));
         QVERIFY(!QFile::exists(RecoveryFileName(one)));
+
+        QVERIFY(f->screen->GoToDate(synced));
+        QCOMPARE(f->shownText(), QString("typed here"));
+        QVERIFY(f->screen->SaveButtonClick());
+        QCOMPARE(f->entryText(synced), QString("typed here"));
+        const QStringList kept = conflictFiles();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(readAll(EntriesFolder() + kept.first()).contains("saved later elsewhere"));
     }
 
     void entryChangedElsewhereIsReloaded()

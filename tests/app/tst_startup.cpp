@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "base/Clock.h"
+#include "base/MachineFolders.h"
 #include "app/MainScreen.h"
 #include "app/Printers.h"
 #include "app/SingleInstance.h"
@@ -72,27 +73,32 @@ private slots:
         SetInstanceLockFile(QString());
     }
 
-    // Another session (its own runtime folder) on the same diary is refused
-    // by the lock beside QY.INI; another diary is not.
-    void secondSessionOnTheSameDiaryIsRefused()
+    // The lock is this machine's, keyed by the diary: nothing is locked in
+    // the diary folder (a sync engine would carry it to other machines), and
+    // another diary on the same machine is not refused.
+    void lockIsPerDiaryOnThisMachine()
     {
+        QTemporaryDir machine;
+        SetMachineFoldersRoot(machine.path());
         TempProgramFolder diary;
-        QTemporaryDir dir;
-        SetInstanceLockFile(dir.filePath("session1.lock"));
         QVERIFY(!AlreadyRunning());
-        QCOMPARE(DiaryLockFile(), diary.file("Quillary.lock"));
-        QLockFile other(diary.file("Quillary.lock"));
-        other.setStaleLockTime(0);
-        QVERIFY(!other.tryLock(0));
-        QCOMPARE(other.error(), QLockFile::LockFailedError);
+        const QString held = InstanceLockFile();
+        QVERIFY(held.startsWith(machine.path() + "/runtime/quillary/"));
+        QVERIFY(QFileInfo::exists(held));
+        QCOMPARE(QDir(diary.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QLockFile same(held);
+        same.setStaleLockTime(0);
+        QVERIFY(!same.tryLock(0));
+        {
+            TempProgramFolder other;
+            QVERIFY(InstanceLockFile() != held);
+            QLockFile otherLock(InstanceLockFile());
+            QVERIFY(otherLock.tryLock(0));
+        }
         ReleaseInstanceLock();
-        QVERIFY(other.tryLock(0));
-        // While the other holds the diary, a copy of another session cannot.
-        SetInstanceLockFile(dir.filePath("session2.lock"));
-        QVERIFY(AlreadyRunning());
-        QVERIFY(QLockFile(dir.filePath("session2.lock")).tryLock(0)); // given back
-        other.unlock();
-        SetInstanceLockFile(QString());
+        QVERIFY(same.tryLock(0));
+        same.unlock();
+        SetMachineFoldersRoot(QString());
     }
 
     // A real second copy of the program on the same diary: it says so,
@@ -103,8 +109,12 @@ private slots:
         QVERIFY(diary.write("QY.INI", "[Opening Screen]\r\nshow=0\r\n"));
         QVERIFY(QDir().mkpath(diary.file("Entries")));
         QVERIFY(diary.write("Entries/19990305.QYE", "{\\rtf1 kept}"));
+        // The running copy gave the diary its id; both copies take the
+        // lock of this diary in the same runtime folder.
+        QVERIFY(EnsureDiaryId(nullptr));
         QTemporaryDir runtime;
-        SetInstanceLockFile(runtime.filePath("Quillary.lock"));
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QVERIFY(!AlreadyRunning());
         int shown = 0;
         QObject owner;
@@ -129,7 +139,7 @@ private slots:
         QCOMPARE(filesOf(diary.path()), before);
 
         ReleaseInstanceLock();
-        SetInstanceLockFile(QString());
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     }
 
     // A diary folder that cannot be made ends the program with the folder

@@ -41,7 +41,7 @@ private slots:
         f->screen->showMaximized();
         QTRY_VERIFY(f->screen->isMaximized());
         QVERIFY(f->screen->close());
-        IniFile ini(f->folder.file("QY.INI"));
+        IniFile ini = MachineSettings(); // this machine's own
         QCOMPARE(ini.ReadInteger("TMainScreen_Placement", "Left", 0), frame.x());
         QCOMPARE(ini.ReadInteger("TMainScreen_Placement", "Top", 0), frame.y());
         QCOMPARE(ini.ReadInteger("TMainScreen_Placement", "Right", 0), frame.x() + 700);

@@ -7,6 +7,7 @@
 
 #include "base/DateFormats.h"
 #include "base/IniFile.h"
+#include "base/MachineFolders.h"
 #include "base/PasswordCodec.h"
 #include "base/Preferences.h"
 #include "base/ProgramFolder.h"
@@ -120,7 +121,8 @@ private slots:
         {
             QFile inPlace(entryName(2));
             QVERIFY(inPlace.open(QIODevice::ReadWrite));
-            QVERIFY(inPlace.write("XXXX") == 4); // over the first bytes, same file
+            QVERIFY(inPlace.seek(7));
+            QVERIFY(inPlace.write("XXXX") == 4); // over the text's first bytes, same file
         }
         QVERIFY(RemoveEntryFile(entryName(1), nullptr));
         QVERIFY(writeEntry(1, "first, once more"));
@@ -178,7 +180,10 @@ private slots:
         SmallFileSystem disk(256);
         if (!disk.available())
             QSKIP("no right to mount a small file system here");
-        SetProgramFolder(disk.path());
+        // Snapshots go to the machine's state folder: that is on the small
+        // disk here.
+        SetProgramFolder(disk.path() + "/diary");
+        SetMachineFoldersRoot(disk.path() + "/machine");
         QVERIFY(writeEntry(1, QByteArray(150 * 1024, 'a')));
         const QByteArray entry = readAll(entryName(1));
         QString error;
@@ -187,6 +192,7 @@ private slots:
         QVERIFY(ListSnapshots().isEmpty());
         QCOMPARE(QDir(BackupsFolder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(readAll(entryName(1)), entry);
+        SetMachineFoldersRoot(QString());
         SetProgramFolder(folder_->path());
     }
 
@@ -207,9 +213,11 @@ private slots:
         QCOMPARE(QDir(EntriesFolder()).entryList(QDir::Files), QStringList{"20261201.QYE"});
         QCOMPARE(readAll(entryName(1)), readAll(made + "Entries/20261201.QYE"));
         QCOMPARE(StoredPassword(IniFile(IniFileName())), QString("OLD"));
-        // Nothing of the restore is left beside the diary.
+        // Nothing of the restore, and no snapshot, is left in the diary
+        // folder: they are this machine's own.
         QCOMPARE(QDir(ProgramFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 (QStringList{"Backups", "Entries", "QY.INI"}));
+                 (QStringList{"Entries", "QY.INI"}));
+        QVERIFY(made.startsWith(MachineStateFolder() + "Backups/"));
     }
 
     // The states a kill can leave a restore in, each completed (or, before
@@ -235,19 +243,25 @@ private slots:
 
         // The restore is run to its end and its steps taken back by hand to
         // the state a kill leaves.
+        // Another machine's half-made copy in the synced folder is left alone.
         const QString root = ProgramFolder();
-        QVERIFY(QDir().mkpath(root + "Entries.restoring"));
-        QVERIFY(QFile::copy(made + "Entries/20261201.QYE", root + "Entries.restoring/20261201.QYE"));
-        if (journal)
-            QVERIFY(folder_->write("RESTORE.JNL", "Quillary restore 1\n"));
+        const QString restoring = root + "Entries.restoring-" + MachineTag();
+        QVERIFY(QDir().mkpath(root + "Entries.restoring-0badc0de"));
+        QVERIFY(QDir().mkpath(restoring));
+        QVERIFY(QFile::copy(made + "Entries/20261201.QYE", restoring + "/20261201.QYE"));
+        if (journal) {
+            QFile file(JournalsFolder() + "RESTORE.JNL");
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("Quillary restore 1\n") > 0);
+        }
         if (swapped)
-            QVERIFY(QDir().rename(root + "Entries", root + "Entries.replaced"));
+            QVERIFY(QDir().rename(root + "Entries", root + "Entries.replaced-" + MachineTag()));
 
         QString error;
         QVERIFY2(FinishInterruptedRestore(&error), qPrintable(error));
         QVERIFY(readAll(entryName(1)).contains(expected));
         QCOMPARE(QDir(root).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 (QStringList{"Backups", "Entries"}));
+                 (QStringList{"Entries", "Entries.restoring-0badc0de"}));
+        QVERIFY(!QFileInfo::exists(JournalsFolder() + "RESTORE.JNL"));
     }
 
 private:

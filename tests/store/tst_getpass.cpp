@@ -1,6 +1,7 @@
 #include "store/Getpass.h"
 
 #include "TestSupport.h"
+#include "base/MachineFolders.h"
 #include "base/Clock.h"
 #include "base/IniFile.h"
 #include "app/MainScreen.h"
@@ -386,7 +387,8 @@ private slots:
         QCOMPARE(messages->messages.size(), 1);
         QCOMPARE(messages->messages.first().first, MessageKind::Error);
         SetPasswordChangeHook({});
-        QVERIFY2(messages->last().contains("19990306.QYE.newpw could not be written"), qPrintable(messages->last()));
+        QVERIFY2(messages->last().contains("19990306.QYE.newpw-" + MachineTag() + " could not be written"),
+                 qPrintable(messages->last()));
         QVERIFY(messages->last().endsWith("Every entry and QY.INI keep the previous password."));
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.Panel1->isVisible() && dialog.CancelButton->isEnabled() && !dialog.Gauge1->isVisible());

@@ -1,6 +1,7 @@
 #include "store/PasswordChange.h"
 
 #include "TestSupport.h"
+#include "base/MachineFolders.h"
 #include "base/IniFile.h"
 #include "base/Preferences.h"
 #include "store/Crypt.h"
@@ -24,10 +25,16 @@ QMap<QString, QByteArray> plainEntries()
         binary += char(i % 256);
     return {
         {"19990305.QYE", "{\\rtf1\\ansi The first entry.\\par}"},
-        {"19990306.QYE", binary},
-        {"20000101.qye", QByteArray(5000, 'x')},
+        {"19990306.QYE", "{\\rtf1 " + binary + "}"},
+        {"20000101.qye", "{\\rtf1 " + QByteArray(5000, 'x') + "}"},
         {"notes.QYE", "{\\rtf1 a name that is no date\\par}"},
     };
+}
+
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QString storedPassword()
@@ -291,7 +298,8 @@ private slots:
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("named");
-        QTest::newRow("new file cannot be made") << "Entries/19990306.QYE.newpw" << "19990306.QYE.newpw could not be written";
+        const QString newName = "19990306.QYE.newpw-" + MachineTag();
+        QTest::newRow("new file cannot be made") << "Entries/" + newName << newName + " could not be written";
     }
     void unreadableOrUnwritableEntryChangesNothing()
     {
@@ -326,11 +334,32 @@ private slots:
     {
         TempProgramFolder folder;
         setUpDiary("abc");
-        QVERIFY(folder.write("Entries/PASSWORD.JNL", "Quillary password change 1\ndirection=forward\n"));
+        const QString journal = JournalsFolder() + "PASSWORD.JNL";
+        QVERIFY(writeFile(journal, "Quillary password change 1\ndirection=forward\n"));
         QString error;
         QVERIFY(!RecoverPasswordChange(&error));
         QVERIFY2(error.contains("PASSWORD.JNL"), qPrintable(error));
-        QVERIFY(QFileInfo::exists(folder.file("Entries/PASSWORD.JNL")));
+        QVERIFY(QFileInfo::exists(journal));
+        QVERIFY(QFile::remove(journal));
+    }
+
+    // What another machine's change left in the synced Entries folder (its
+    // marked new and old versions, an older version's journal) is not this
+    // copy's: a start leaves it byte for byte.  This machine's own new
+    // versions without a journal are removed.
+    void anotherMachinesChangeIsLeftAlone()
+    {
+        TempProgramFolder folder;
+        setUpDiary("abc");
+        QVERIFY(folder.write("Entries/19990305.QYE.newpw-0badc0de", "another machine's"));
+        QVERIFY(folder.write("Entries/19990305.QYE.oldpw-0badc0de", "another machine's old"));
+        QVERIFY(folder.write("Entries/PASSWORD.JNL", "Quillary password change 2\ndirection=forward\nend\n"));
+        QVERIFY(folder.write("Entries/19990306.QYE.newpw-" + MachineTag(), "this machine's"));
+        auto before = filesOnDisk();
+        before.remove("Entries/19990306.QYE.newpw-" + MachineTag());
+        QString error;
+        QVERIFY2(RecoverPasswordChange(&error), qPrintable(error));
+        QCOMPARE(filesOnDisk(), before);
     }
 
     // An entry the strong key cannot open (damaged, altered or moved) stops
@@ -359,10 +388,10 @@ private slots:
         journal += "old=" + EncryptString("abc").toLatin1().toHex() + "\n";
         journal += "new=" + EncryptString("XYZ").toLatin1().toHex() + "\n";
         for (auto it = entries.begin(); it != entries.end(); ++it) {
-            QVERIFY(WriteEntryFile(EntriesFolder() + it.key() + ".newpw", it.value(), "XYZ", nullptr));
+            QVERIFY(WriteEntryFile(EntriesFolder() + it.key() + ".newpw-" + MachineTag(), it.value(), "XYZ", nullptr));
             journal += "file=" + it.key().toUtf8() + "\n";
         }
-        QVERIFY(folder.write("Entries/PASSWORD.JNL", journal + "end\n"));
+        QVERIFY(writeFile(JournalsFolder() + "PASSWORD.JNL", journal + "end\n"));
         QString error;
         QVERIFY2(RecoverPasswordChange(&error), qPrintable(error));
         verifyOnePassword("XYZ");

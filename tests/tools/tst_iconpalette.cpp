@@ -1,5 +1,5 @@
 // The icon palette on the main window: its tool-bar button, its settings in
-// QY.INI, and icons put into the entry.
+// this machine's settings, and icons put into the entry.
 
 #include "MainScreenFixture.h"
 #include "PictureFixtures.h"
@@ -60,7 +60,7 @@ private slots:
         const QPoint place = f.screen->FloatingPalette->pos();
         QVERIFY(f.screen->close());
         QVERIFY(!f.screen->FloatingPalette->isVisible());
-        const IniFile ini(f.folder.file(QStringLiteral("QY.INI")));
+        const IniFile ini = MachineSettings(); // this machine's own
         QCOMPARE(ini.ReadString(QStringLiteral("Icons"), QStringLiteral("Visible"), QString()), QStringLiteral("1"));
         QVERIFY(ini.ReadString(QStringLiteral("Icons"), QStringLiteral("File"), QString()).endsWith(QStringLiteral("icons/holiday.icl")));
         QCOMPARE(ini.ReadInteger(QStringLiteral("Icons"), QStringLiteral("Left"), 0), place.x());

@@ -1,0 +1,204 @@
+// The main window in a diary that other machines share through a sync
+// engine: its presence file and the notice of other machines, a [Security]
+// changed elsewhere, and the status line that says what came in.
+
+#include "app/MainScreen.h"
+
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
+#include "base/MachineFolders.h"
+#include "base/Messages.h"
+#include "base/Presence.h"
+#include "base/ProgramFolder.h"
+#include "controls/Ring.h"
+#include "richtext/WPRichText.h"
+#include "store/Opasswrd.h"
+#include "store/Recovery.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+void TMainScreen::SetUpSync()
+{
+    StatusLine = new QLabel(RingPanel1);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setAccessibleName(QStringLiteral("Status"));
+    StatusLine->setAttribute(Qt::WA_TranslucentBackground);
+    StatusLine->setTextFormat(Qt::PlainText);
+    QFont small = StatusLine->font();
+    small.setItalic(true);
+    StatusLine->setFont(small);
+
+    statusClear_ = new QTimer(this);
+    statusClear_->setSingleShot(true);
+    connect(statusClear_, &QTimer::timeout, this, [this] {
+        statusMessage_.clear();
+        RefreshStatusLine();
+    });
+
+    // QY.INI is replaced by a rename when anything writes it: the folder is
+    // watched, and the file itself while it is there.
+    securityCheck_ = new QTimer(this);
+    securityCheck_->setSingleShot(true);
+    securityCheck_->setInterval(300);
+    connect(securityCheck_, &QTimer::timeout, this, [this] { CheckSecurityOnDisk(); });
+    iniWatcher_ = new QFileSystemWatcher(this);
+    connect(iniWatcher_, &QFileSystemWatcher::directoryChanged, securityCheck_, qOverload<>(&QTimer::start));
+    connect(iniWatcher_, &QFileSystemWatcher::fileChanged, securityCheck_, qOverload<>(&QTimer::start));
+
+    heartbeat_ = new QTimer(this);
+    heartbeat_->setInterval(PresenceHeartbeatMs);
+    connect(heartbeat_, &QTimer::timeout, this, [this] { UpdatePresence(); });
+}
+
+void TMainScreen::StartWatchingDiary()
+{
+    const QString folder = ProgramFolder();
+    iniWatcher_->addPath(folder);
+    if (QFileInfo::exists(IniFileName()))
+        iniWatcher_->addPath(IniFileName());
+    startedAt_ = Now();
+    UpdatePresence();
+    // Another machine's copy coming or going shows at once.
+    const QString presence = folder + QStringLiteral("Presence");
+    if (QFileInfo(presence).isDir())
+        iniWatcher_->addPath(presence);
+    heartbeat_->start();
+}
+
+void TMainScreen::UpdatePresence()
+{
+    QString error;
+    // A presence that cannot be written blocks nothing: the other machines
+    // simply do not see this one.
+    WritePresence(startedAt_, &error);
+    presenceNotice_ = PresenceNotice(FreshOtherPresences());
+    RefreshStatusLine();
+}
+
+void TMainScreen::EndPresence()
+{
+    if (heartbeat_)
+        heartbeat_->stop();
+    RemovePresence();
+}
+
+bool TMainScreen::OtherMachineHasDiaryOpen(const QString &command)
+{
+    const QList<PresenceInfo> others = FreshOtherPresences();
+    if (others.isEmpty())
+        return false;
+    const PresenceInfo &other = others.first();
+    ShowInformation(QStringLiteral("The diary is open on %1 as well. %2 changes every entry at once: close "
+                                   "Quillary! on %1 first and wait until the sync tool has carried every change "
+                                   "across, then try again.")
+                        .arg(other.machine, command));
+    return true;
+}
+
+void TMainScreen::ShowStatus(const QString &text, int milliseconds)
+{
+    statusMessage_ = text;
+    statusClear_->start(milliseconds);
+    RefreshStatusLine();
+}
+
+QString TMainScreen::StatusText() const
+{
+    return statusMessage_.isEmpty() ? presenceNotice_ : statusMessage_;
+}
+
+void TMainScreen::RefreshStatusLine()
+{
+    if (!StatusLine)
+        return;
+    StatusLine->setText(StatusText());
+    StatusLine->setVisible(!StatusText().isEmpty());
+}
+
+bool TMainScreen::KeyMatchesDisk() const
+{
+    return KeyMatchesSecurity(EntryKey(), ReadDiarySecurity(IniFile(IniFileName())));
+}
+
+void TMainScreen::CheckSecurityOnDisk()
+{
+    if (QFileInfo::exists(IniFileName()) && !iniWatcher_->files().contains(IniFileName()))
+        iniWatcher_->addPath(IniFileName());
+    // The presence folder changes too: another machine came or went.
+    presenceNotice_ = PresenceNotice(FreshOtherPresences());
+    RefreshStatusLine();
+    if (askingForKey_ || closing_ || KeyMatchesDisk())
+        return;
+    // Not while a dialog of ours is open (a password change of this copy
+    // writes QY.INI before its dialog closes): looked at again after.
+    if (QApplication::activeModalWidget()) {
+        securityCheck_->start(500);
+        return;
+    }
+    TakeUpChangedKey();
+}
+
+bool TMainScreen::TakeUpChangedKey()
+{
+    askingForKey_ = true;
+    // The writing on the page stays in this machine's recovery file, under
+    // the key it was typed with, and the page takes no more typing until
+    // the new key is known.
+    WriteRecoveryNow();
+    const bool wasReadOnly = WPRichText1->isReadOnly();
+    WPRichText1->setReadOnly(true);
+    SaveButton->setEnabled(false);
+    const DiaryKey oldKey = EntryKey();
+    const DiarySecurity security = ReadDiarySecurity(IniFile(IniFileName()));
+    DiaryKey newKey;
+    bool accepted = false;
+    if (!security.error.isEmpty()) {
+        ShowError(QStringLiteral("QY.INI was changed on another machine and its password section cannot be used: "
+                                 "%1. Quillary! ends without writing anything.")
+                      .arg(security.error));
+    } else if (!security.strong && security.password.isEmpty()) {
+        accepted = AskConfirmation(
+            QStringLiteral("The diary's password was removed on another machine: its entries are kept without a "
+                           "password from now on. Go on without a password? No ends Quillary! without writing "
+                           "anything."));
+    } else {
+        const QString prompt = security.strong
+            ? QStringLiteral("The diary's passphrase was changed on another machine. Please enter the new "
+                             "passphrase and press OK; Close ends Quillary! without writing anything.")
+            : QStringLiteral("The diary's password was changed on another machine. Please enter the new password "
+                             "and press OK; Close ends Quillary! without writing anything.");
+        accepted = AskKeyFor(security, prompt, &newKey, this);
+    }
+    askingForKey_ = false;
+    if (!accepted) {
+        // Nothing more is written: not the page, not the settings.
+        closeWithoutWriting_ = true;
+        close();
+        return false;
+    }
+    if (security.strong) {
+        StrongKey = newKey;
+        UserPassword.clear();
+        Cipher = 2;
+    } else {
+        StrongKey = DiaryKey();
+        UserPassword = security.password;
+        Cipher = 1;
+    }
+    ResealRecoveryFiles(oldKey, EntryKey());
+    WPRichText1->setReadOnly(wasReadOnly);
+    SaveButton->setEnabled(true);
+    if (!EntryChanged()) {
+        // The entry on disk is under the new key now: shown as it is.
+        FindDateRecord();
+        LoadRichText();
+    }
+    ShowStatus(QStringLiteral("The diary's password was changed on another machine; this window uses the new one."));
+    return true;
+}

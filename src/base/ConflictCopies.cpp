@@ -1,0 +1,107 @@
+#include "base/ConflictCopies.h"
+
+#include "base/SafeFile.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+// The names of one file's conflict copies, one expression per engine.  The
+// stem and extension are taken literally; [0-9] rather than \d, which would
+// also take other scripts' digits.
+struct Patterns
+{
+    QRegularExpression quillary;
+    QRegularExpression syncthing;
+    QRegularExpression nextcloud;
+    QRegularExpression nextcloudOlder;
+    QRegularExpression dropbox;
+};
+
+Patterns patternsFor(const QString &stem, const QString &extension)
+{
+    const QString s = QRegularExpression::escape(stem);
+    const QString e = extension.isEmpty() ? QString() : QStringLiteral("\\.") + QRegularExpression::escape(extension);
+    const auto make = [&](const QString &middle) {
+        return QRegularExpression(QLatin1Char('^') + s + middle + e + QLatin1Char('$'),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    return {
+        make(QStringLiteral("\\.conflict-([0-9]{6})")),
+        make(QStringLiteral("\\.sync-conflict-([0-9]{8})-([0-9]{6})-([A-Za-z0-9]+)")),
+        make(QStringLiteral(" \\(conflicted copy ([0-9]{4}-[0-9]{2}-[0-9]{2}) ([0-9]{6})\\)")),
+        make(QStringLiteral("_conflict-([0-9]{8})-([0-9]{6})")),
+        // The host is whatever stands before the last "'s conflicted copy";
+        // Dropbox writes a typographic apostrophe on some systems.
+        make(QStringLiteral(" \\((.+)['\u2019]s conflicted copy ([0-9]{4}-[0-9]{2}-[0-9]{2})\\)(?: \\([0-9]+\\))?")),
+    };
+}
+
+QDateTime moment(const QString &date, const QString &dateFormat, const QString &time)
+{
+    const QDate d = QDate::fromString(date, dateFormat);
+    const QTime t = QTime::fromString(time, QStringLiteral("HHmmss"));
+    return d.isValid() && t.isValid() ? QDateTime(d, t) : QDateTime();
+}
+
+bool parse(const QString &name, const Patterns &patterns, ConflictCopy *copy)
+{
+    ConflictCopy found;
+    found.fileName = name;
+    QRegularExpressionMatch m;
+    if ((m = patterns.quillary.match(name)).hasMatch()) {
+        if (!QTime::fromString(m.captured(1), QStringLiteral("HHmmss")).isValid())
+            return false;
+        found.maker = ConflictMaker::Quillary;
+    } else if ((m = patterns.syncthing.match(name)).hasMatch()) {
+        found.maker = ConflictMaker::Syncthing;
+        found.made = moment(m.captured(1), QStringLiteral("yyyyMMdd"), m.captured(2));
+        found.machine = m.captured(3);
+    } else if ((m = patterns.nextcloud.match(name)).hasMatch()) {
+        found.maker = ConflictMaker::Nextcloud;
+        found.made = moment(m.captured(1), QStringLiteral("yyyy-MM-dd"), m.captured(2));
+    } else if ((m = patterns.nextcloudOlder.match(name)).hasMatch()) {
+        found.maker = ConflictMaker::Nextcloud;
+        found.made = moment(m.captured(1), QStringLiteral("yyyyMMdd"), m.captured(2));
+    } else if ((m = patterns.dropbox.match(name)).hasMatch()) {
+        if (!QDate::fromString(m.captured(2), QStringLiteral("yyyy-MM-dd")).isValid())
+            return false;
+        found.maker = ConflictMaker::Dropbox;
+        found.machine = m.captured(1);
+    } else {
+        return false;
+    }
+    // The engines that write a date and time write real ones.
+    if (found.maker != ConflictMaker::Quillary && found.maker != ConflictMaker::Dropbox && !found.made.isValid())
+        return false;
+    if (copy)
+        *copy = found;
+    return true;
+}
+} // namespace
+
+bool ParseConflictCopy(const QString &name, const QString &stem, const QString &extension, ConflictCopy *copy)
+{
+    return parse(name, patternsFor(stem, extension), copy);
+}
+
+QList<ConflictCopy> FindConflictCopies(const QString &folder, const QString &stem, const QString &extension)
+{
+    const Patterns patterns = patternsFor(stem, extension);
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QList<ConflictCopy> copies;
+    for (const QString &name : names) {
+        // Entries/ holds thousands of names; most are no copy of this one.
+        if (!name.startsWith(stem, Qt::CaseInsensitive))
+            continue;
+        ConflictCopy copy;
+        if (parse(name, patterns, &copy) && KindOfFile(dir.filePath(name)) == FileKind::Regular)
+            copies.append(copy);
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const ConflictCopy &a, const ConflictCopy &b) { return a.fileName < b.fileName; });
+    return copies;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Sync engines keep both sides of a file changed on two machines at once:
+// one under the file's name, the other under a name of their own beside it.
+// Those copies hold a user's writing, so the program finds them and offers
+// them instead of leaving them unseen.  The names recognised, in any letter
+// case, for "<stem>.<ext>":
+//
+//   Quillary    <stem>.conflict-hhmmss.<ext>
+//   Syncthing   <stem>.sync-conflict-YYYYMMDD-HHMMSS-DEVICE.<ext>
+//   Nextcloud   <stem> (conflicted copy YYYY-MM-DD HHMMSS).<ext>
+//               <stem>_conflict-YYYYMMDD-HHMMSS.<ext>   (older clients)
+//   Dropbox     <stem> (HOST's conflicted copy YYYY-MM-DD).<ext>
+//               <stem> (HOST's conflicted copy YYYY-MM-DD) (N).<ext>
+
+enum class ConflictMaker { None, Quillary, Syncthing, Nextcloud, Dropbox };
+
+struct ConflictCopy
+{
+    QString fileName;  // the name only, without a folder
+    ConflictMaker maker = ConflictMaker::None;
+    QString machine;   // Dropbox host or Syncthing device id; may be empty
+    QDateTime made;    // local date and time from the name; invalid when the
+                       // name holds no date and time (Quillary, Dropbox)
+};
+
+// Whether name is a conflict copy of "<stem>.<ext>" (stem and ext compared
+// without regard to case); fills *copy when given.  A date or time in the
+// name that is no real one makes it none.
+bool ParseConflictCopy(const QString &name, const QString &stem, const QString &extension,
+                       ConflictCopy *copy = nullptr);
+
+// The conflict copies of "<stem>.<ext>" in a folder (regular files only),
+// sorted by name.
+QList<ConflictCopy> FindConflictCopies(const QString &folder, const QString &stem, const QString &extension);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+// The diary folder is shared between machines by sync engines; what one
+// running copy writes for itself lives in this machine's own folders,
+// keyed by the diary, never in the diary folder:
+//
+//   $XDG_RUNTIME_DIR/quillary/<diary>.lock   one copy per diary on this machine
+//   $XDG_STATE_HOME/quillary/<diary>/        Recovery/, Backups/, Journals/,
+//                                            Leftovers/ (an older version's
+//                                            files moved out of the diary)
+//   $XDG_CONFIG_HOME/quillary/<diary>/       Machine.ini: window placement,
+//                                            the palette's place, last folders
+//
+// <diary> is "<id>-<hash of the diary folder's path>": the id is [Diary] Id
+// of QY.INI, made once; a copy of a diary at a second path on this machine
+// (same id) keeps state of its own.  The folder once chosen for a path is
+// recorded in $XDG_CONFIG_HOME/quillary/Diaries.ini, so it stays when the id
+// changes (a synced QY.INI) or cannot be written (a read-only stick, then
+// "path-<hash>").  This module owns every one of these paths.
+
+// The diary's id in QY.INI ([Diary] Id); empty when it has none.
+QString DiaryId();
+
+// Gives the diary an id when it has none yet (the first start of this
+// version on an older diary).  False with the reason when QY.INI cannot be
+// written; the machine's folders then follow the diary's path alone.
+bool EnsureDiaryId(QString *error);
+
+// "<id>-<hash>" (or "path-<hash>") for the diary in ProgramFolder().
+QString MachineDiaryName();
+
+// The folders, each ending in '/'; made on first use (owner only).
+QString MachineStateFolder();   // $XDG_STATE_HOME/quillary/<diary>/
+QString MachineConfigFolder();  // $XDG_CONFIG_HOME/quillary/<diary>/
+QString RecoveryFolder();       // state + "Recovery/"
+QString SnapshotsFolder();      // state + "Backups/"
+QString JournalsFolder();       // state + "Journals/"
+QString LeftoversFolder();      // state + "Leftovers/"
+
+// Machine.ini in the config folder: per-machine settings in QY.INI's format.
+QString MachineSettingsFileName();
+
+// The lock file of this diary's one copy on this machine.
+QString MachineLockFileName();
+
+// This machine's name as other machines see it in the diary (its host
+// name; QUILLARY_MACHINE_NAME overrides, for a second "machine" on one
+// host), made safe for a file name.
+QString MachineName();
+
+// A random mark of this machine's copies, kept in the machine's config
+// folder: the temporary files it writes in the diary folder carry it, so a
+// start never removes another machine's.
+QString MachineTag();
+
+// Moves what an older version of the program kept in the diary folder for
+// itself (recovery files, the lock, temporary files of its writes, its
+// password and restore journals' leftovers) into LeftoversFolder(), once;
+// nothing is deleted unread.  Returns how many files were moved.
+int MoveOlderMachineFiles();
+
+// Moves one such file into LeftoversFolder() + part ("Entries/" or ""),
+// under a free name; false when it could not be moved (it stays).
+bool MoveToLeftovers(const QString &fileName, const QString &part);
+
+// For tests: the root under which the three XDG folders are taken
+// ("<root>/state", "<root>/config", "<root>/runtime"); empty returns to the
+// environment.
+void SetMachineFoldersRoot(const QString &root);
