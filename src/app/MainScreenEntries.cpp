@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 
 QString TMainScreen::GetCurrentDateFileName() const
@@ -66,9 +67,12 @@ void TMainScreen::LoadRichText()
     }
     if (!loaded) {
         // An entry that cannot be shown must not be overwritten by an edit
-        // of the empty page: the page stays read-only until another date.
+        // of the page: the page says which file it is and why, and stays
+        // read-only until another date.  Bytes that did not open are never
+        // shown as text.
         WPRichText1->Clear();
         WPRichText1->setReadOnly(true);
+        QTextCursor(WPRichText1->document()).insertText(error);
         ShowError(error);
     }
     WatchShownEntry();

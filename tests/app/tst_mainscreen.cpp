@@ -491,6 +491,8 @@ private slots:
         QVERIFY(start());
         QVERIFY(f->screen->WPRichText1->isReadOnly());
         QVERIFY(f->messages.last().contains("19990305.QYE"));
+        // The page itself names the file.
+        QVERIFY(f->shownText().contains("19990305.QYE"));
         f->type("overwrite?");
         f->messages.answers << true;
         f->screen->DeletebuttonClick();

@@ -160,6 +160,39 @@ private slots:
         QCOMPARE(folder.read("Entries/" + name), bytes);
     }
 
+    // Under no password or the compatible one, bytes that do not open as RTF
+    // (a strong entry, another password's, anything else) are refused, never
+    // given as text; RTF after blanks, and an empty entry, open.
+    void weakerKeysOpenOnlyRtf_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("none: RTF") << QString() << QByteArray("{\\rtf1 text}") << true;
+        QTest::newRow("none: RTF after blanks") << QString() << QByteArray(" \r\n\t{\\rtf1 text}") << true;
+        QTest::newRow("none: empty") << QString() << QByteArray() << true;
+        QTest::newRow("none: strong entry") << QString() << kEntry << false;
+        QTest::newRow("none: another password's") << QString() << EncipherBytes(kPlain, "abc") << false;
+        QTest::newRow("none: plain text") << QString() << QByteArray("dear diary") << false;
+        QTest::newRow("compatible: its own") << "abc" << EncipherBytes(kPlain, "abc") << true;
+        QTest::newRow("compatible: another password's") << "abc" << EncipherBytes(kPlain, "abd") << false;
+        QTest::newRow("compatible: plain RTF") << "abc" << kPlain << false;
+        QTest::newRow("compatible: strong entry") << "abc" << kEntry << false;
+    }
+    void weakerKeysOpenOnlyRtf()
+    {
+        QFETCH(QString, password);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        QByteArray plain = "untouched";
+        QString reason;
+        QCOMPARE(DiaryKey(password).Open(bytes, "20240102", &plain, &reason), opens);
+        if (!opens) {
+            QCOMPARE(plain, QByteArray("untouched"));
+            QVERIFY2(reason.contains("sealed under another password"), qPrintable(reason));
+        }
+    }
+
     // Entries written through the rule come back through it; every write
     // takes a new nonce.
     void roundTripThroughEntryFiles()
