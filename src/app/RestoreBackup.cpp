@@ -36,8 +36,10 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
     SnapshotList->header()->setStretchLastSection(false);
     for (const BackupSnapshot &snapshot : std::as_const(snapshots_)) {
         auto *row = new QTreeWidgetItem(SnapshotList);
+        // An older version's snapshot, kept in the diary folder itself.
         row->setText(0, FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
-                            + QStringLiteral("  ") + snapshot.made.time().toString(QStringLiteral("HH:mm:ss")));
+                            + QStringLiteral("  ") + snapshot.made.time().toString(QStringLiteral("HH:mm:ss"))
+                            + (snapshot.inDiaryFolder ? QStringLiteral("  (in the diary folder)") : QString()));
         row->setText(1, QString::number(snapshot.entries));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -40,14 +40,20 @@ QStringList blockLines(const QString &relative)
     const QString at = QStringLiteral("(?i)/") + escapedPattern(relative);
     return {
         kBlockComment,
-        at + QStringLiteral("Quillary.lock"),
+        // The lock and the conflict copies a sync tool made of it.
+        at + QStringLiteral("Quillary*.lock"),
         at + QStringLiteral("Entries/*.QYR"),
+        // Files on their way to replacing another, named for the machine
+        // that writes them.
         at + QStringLiteral("Entries/*.qytmp-*"),
+        at + QStringLiteral("Presence/*.qytmp-*"),
         at + QStringLiteral("*.qytmp-*"),
-        at + QStringLiteral("Entries/*.newpw"),
-        at + QStringLiteral("Entries/*.oldpw"),
+        at + QStringLiteral("Entries/*.newpw*"),
+        at + QStringLiteral("Entries/*.oldpw*"),
         at + QStringLiteral("Entries/PASSWORD.JNL"),
         at + QStringLiteral("RESTORE.JNL"),
+        at + QStringLiteral("Entries.restoring*"),
+        at + QStringLiteral("Entries.replaced*"),
         at + QStringLiteral("Backups"),
     };
 }

@@ -24,7 +24,8 @@ namespace {
 const char *const TopicFiles[] = {
     "contents.html", "started.html",  "entries.html",   "editing.html", "spelling.html",
     "calendar.html", "search.html",   "printing.html",  "export.html",  "pictures.html",
-    "passwords.html", "files.html",   "backup.html",    "faq.html",     "support.html",
+    "passwords.html", "files.html",   "backup.html",    "sync.html",    "faq.html",
+    "support.html",
 };
 
 QString titleOf(const QString &path)

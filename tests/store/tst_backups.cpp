@@ -69,6 +69,28 @@ private slots:
     void init() { messages_ = std::make_unique<MessageRecorder>(); folder_ = std::make_unique<TempProgramFolder>(); }
     void cleanup() { folder_.reset(); }
 
+    // An older version's snapshots in the diary folder are listed with this
+    // machine's and never changed, pruned or counted as the day's; new ones
+    // go to the machine's own state folder.
+    void olderSnapshotsInTheDiaryFolderAreListedAndLeft()
+    {
+        QVERIFY(writeEntry(1, "first"));
+        QVERIFY(QDir().mkpath(folder_->file("Backups/2026-12-12_080000/Entries")));
+        QVERIFY(folder_->write("Backups/2026-12-12_080000/Entries/20261201.QYE", "older snapshot"));
+        QVERIFY(IniFile(IniFileName()).WriteInteger("Backups", "Keep", 1));
+        QString made;
+        QCOMPARE(MakeSnapshot(kNoon, false, &made, nullptr), SnapshotResult::Made);
+        QVERIFY(made.startsWith(MachineStateFolder()));
+        QCOMPARE(MakeSnapshot(kNoon.addDays(1), false, nullptr, nullptr), SnapshotResult::Made);
+        const QList<BackupSnapshot> list = ListSnapshots();
+        QCOMPARE(list.size(), 2); // Keep=1 of this machine's, and the older one
+        QVERIFY(!list[0].inDiaryFolder);
+        QCOMPARE(list[1].folder, OlderBackupsFolder() + "2026-12-12_080000/");
+        QVERIFY(list[1].inDiaryFolder);
+        QCOMPARE(list[1].entries, 1);
+        QCOMPARE(folder_->read("Backups/2026-12-12_080000/Entries/20261201.QYE"), QByteArray("older snapshot"));
+    }
+
     void snapshotHoldsTheDiaryAndSharesUnchangedEntries()
     {
         QVERIFY(writeEntry(1, "first"));
