@@ -267,6 +267,7 @@ public:
     // Start-up: the latest writing that the program ended without saving is
     // put back on the page, unsaved; returns the dates that had some.
     QList<QDate> RecoverUnsavedWriting();
+    QList<QDate> OpenableRecoveries() const;
     // File menu "Restore from Backup...".
     void RestoreFromBackup1Click();
     // Whether the shown entry's file is as the page loaded or saved it; if
@@ -343,6 +344,7 @@ private:
     QTimer *diskCheck_ = nullptr;
     QFileSystemWatcher *watcher_ = nullptr;
     FileStamp shownStamp_; // the shown entry's file as loaded or last saved
+    QByteArray shownPlainHash_; // and the RTF it held then
     QString keptOtherVersion_; // named in a message once the save is done
     QList<QDate> recovered_;   // shown in a message once the window is up
 

@@ -59,7 +59,8 @@ bool TMainScreen::SaveButtonClick()
     if (!keptOtherVersion_.isEmpty()) {
         const QString kept = keptOtherVersion_;
         keptOtherVersion_.clear();
-        ShowInformation(QStringLiteral("Another program changed the entry for %1 while you were writing. "
+        // Short: an information's text is cut at 255 characters.
+        ShowInformation(QStringLiteral("The entry for %1 changed elsewhere while you were writing. "
                                        "Your version is saved in %2; the other version is kept in %3.")
                             .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), GetCurrentDateFileName(), kept));
     }

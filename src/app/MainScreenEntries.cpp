@@ -8,6 +8,7 @@
 #include "store/EntryFiles.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTimer>
@@ -61,6 +62,7 @@ void TMainScreen::LoadRichText()
     QByteArray plain;
     QString error;
     bool loaded = ReadEntryFile(fileName, EntryKey(), &plain, &error);
+    shownPlainHash_ = loaded ? QCryptographicHash::hash(plain, QCryptographicHash::Sha256) : QByteArray();
     if (loaded && !WPRichText1->LoadFromBytes(plain)) {
         loaded = false;
         error = QStringLiteral("%1 cannot be read: %2").arg(fileName, WPRichText1->ErrorString());
@@ -135,9 +137,11 @@ bool TMainScreen::SaveRichText(QString *error)
             return false;
         EntryExists = false;
     } else if (EntryExists || !empty) {
-        if (!WriteEntryFile(fileName, WPRichText1->SaveToBytes(), EntryKey(), error))
+        const QByteArray plain = WPRichText1->SaveToBytes();
+        if (!WriteEntryFile(fileName, plain, EntryKey(), error))
             return false;
         EntryExists = true;
+        shownPlainHash_ = QCryptographicHash::hash(plain, QCryptographicHash::Sha256);
     }
     WatchShownEntry();
     if (removedElsewhere && EntryExists)

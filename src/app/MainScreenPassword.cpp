@@ -15,6 +15,9 @@ DiaryKey TMainScreen::EntryKey() const
 
 void TMainScreen::mnuSecurityClick()
 {
+    // Every entry is rewritten: not while another machine may write one.
+    if (OtherMachineHasDiaryOpen(QStringLiteral("Changing the password")))
+        return;
     TWarningScreen warning(this);
     PlaceDialog(&warning);
     if (warning.exec() != QDialog::Accepted)
@@ -23,10 +26,7 @@ void TMainScreen::mnuSecurityClick()
     // entry that cannot be saved stops it (the failure has been shown).
     if (!SaveButtonClick())
         return;
-    // Every entry is rewritten: not while another machine may write one,
-    // and never from a key the diary no longer has.
-    if (OtherMachineHasDiaryOpen(QStringLiteral("Changing the password")))
-        return;
+    // Never from a key the diary no longer has.
     if (!KeyMatchesDisk()) {
         TakeUpChangedKey();
         return;

@@ -13,6 +13,7 @@
 #include "richtext/WPRichText.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
+#include "store/Opasswrd.h"
 #include "store/Recovery.h"
 
 #include <QApplication>
@@ -68,13 +69,40 @@ bool TMainScreen::WriteRecoveryNow()
 
 QList<QDate> TMainScreen::RecoverUnsavedWriting()
 {
-    const QList<QDate> dates = PendingRecoveries();
+    QList<QDate> dates = OpenableRecoveries();
+    DiarySecurity previous;
+    if (dates.size() < PendingRecoveries().size() && KeptRecoveryKey(&previous)
+        && !KeyMatchesSecurity(EntryKey(), previous)) {
+        // The program ended while the diary's password changed on another
+        // machine: that writing is sealed under the previous password.
+        DiaryKey previousKey;
+        if (AskKeyFor(previous,
+                      QStringLiteral("Writing not saved on this machine is sealed under the diary's previous "
+                                     "password. Please enter that password and press OK to bring it back; Close "
+                                     "leaves it for another time."),
+                      &previousKey)) {
+            ResealRecoveryFiles(previousKey, EntryKey());
+            ForgetRecoveryKey();
+            dates = OpenableRecoveries();
+        }
+    }
     if (dates.isEmpty())
         return dates;
     CurrentDate = dates.first();
     FindDateRecord();
     LoadRichText(); // puts the recovered writing on the page, unsaved
     recovered_ = dates;
+    return dates;
+}
+
+QList<QDate> TMainScreen::OpenableRecoveries() const
+{
+    // Only writing that opens under the diary's key can be put back.
+    QList<QDate> dates = PendingRecoveries();
+    dates.removeIf([this](const QDate &date) {
+        QByteArray plain;
+        return !ReadRecoveryFile(date, EntryKey(), &plain, nullptr);
+    });
     return dates;
 }
 

@@ -13,10 +13,12 @@
 #include "base/ProgramFolder.h"
 #include "controls/Ring.h"
 #include "richtext/WPRichText.h"
+#include "store/EntryFiles.h"
 #include "store/Opasswrd.h"
 #include "store/Recovery.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
@@ -27,7 +29,9 @@ void TMainScreen::SetUpSync()
 {
     StatusLine = new QLabel(RingPanel1);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
-    StatusLine->setAccessibleName(QStringLiteral("Status"));
+    // Its text is its accessible name, so a screen reader reads what it
+    // says, and a change of it is told as a change of name.
+    StatusLine->setAccessibleDescription(QStringLiteral("Status"));
     StatusLine->setAttribute(Qt::WA_TranslucentBackground);
     StatusLine->setTextFormat(Qt::PlainText);
     QFont small = StatusLine->font();
@@ -177,7 +181,10 @@ bool TMainScreen::TakeUpChangedKey()
     }
     askingForKey_ = false;
     if (!accepted) {
-        // Nothing more is written: not the page, not the settings.
+        // Nothing more is written: not the page, not the settings.  The
+        // recovery files stay under the old key, which the next start asks
+        // for to bring them back.
+        KeepRecoveryKey(oldKey);
         closeWithoutWriting_ = true;
         close();
         return false;
@@ -192,6 +199,14 @@ bool TMainScreen::TakeUpChangedKey()
         Cipher = 1;
     }
     ResealRecoveryFiles(oldKey, EntryKey());
+    // The entry under the page, sealed anew by that change, still holds the
+    // text the page was loaded with: saving the page then keeps no "other
+    // version" of it.
+    QByteArray plain;
+    if (EntryChanged() && shownStamp_.exists
+        && ReadEntryFile(GetCurrentDateFileName(), EntryKey(), &plain, nullptr)
+        && QCryptographicHash::hash(plain, QCryptographicHash::Sha256) == shownPlainHash_)
+        shownStamp_ = StampOfFile(GetCurrentDateFileName());
     WPRichText1->setReadOnly(wasReadOnly);
     SaveButton->setEnabled(true);
     if (!EntryChanged()) {

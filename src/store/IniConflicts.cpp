@@ -71,10 +71,10 @@ bool SettleSecurityConflicts()
             continue;
         }
         const QString what = theirs.strong ? QStringLiteral("strong encryption") : QStringLiteral("a password");
-        if (!AskConfirmation(QStringLiteral("The diary's entries are sealed under %1 that QY.INI no longer names: "
-                                            "a sync tool kept that setting in %2 when two machines changed "
-                                            "QY.INI at once. Take the setting back from that copy? You are asked "
-                                            "for its password first; the copy itself is left as it is.")
+        // Short: a message's text is cut at 255 characters.
+        if (!AskConfirmation(QStringLiteral("The entries are sealed under %1 that QY.INI lost when two machines "
+                                            "changed it at once; %2 still holds it. Take it back from there? Its "
+                                            "password is asked first.")
                                  .arg(what, copy.fileName))) {
             continue;
         }

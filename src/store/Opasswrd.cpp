@@ -45,8 +45,11 @@ bool AskKeyFor(const DiarySecurity &security, const QString &prompt, DiaryKey *k
         return false;
     TGetOpeningPassword dialog(parent);
     dialog.PromptLabel->setText(prompt);
-    dialog.Pass->setAccessibleDescription(prompt);
-    dialog.adjustSize();
+    // The longer text wraps in a wider window, all of it in sight; over the
+    // window it is asked for, not in the middle of the screen.
+    FitDialog(&dialog, QSize(440, 0));
+    if (parent)
+        PlaceDialog(&dialog);
     dialog.ExpectedPassword = security.password;
     dialog.Strong = security.strong;
     dialog.StrongParameters = security.parameters;

@@ -1,6 +1,7 @@
 #include "store/Recovery.h"
 
 #include "base/DateFormats.h"
+#include "base/IniFile.h"
 #include "base/MachineFolders.h"
 #include "base/SafeFile.h"
 #include "store/EntryFiles.h"
@@ -55,6 +56,35 @@ void ResealRecoveryFiles(const DiaryKey &oldKey, const DiaryKey &newKey)
             ::utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(name)).constData(), times, 0);
         }
     }
+}
+
+namespace {
+QString recoveryKeyFile()
+{
+    return RecoveryFolder() + QStringLiteral("Sealed.ini");
+}
+} // namespace
+
+void KeepRecoveryKey(const DiaryKey &key)
+{
+    IniFile ini(recoveryKeyFile());
+    QList<IniKey> removed;
+    for (const QString &name : key.SecurityRemovals())
+        removed.append({QStringLiteral("Security"), name});
+    ini.WriteValues(key.SecurityValues(), removed);
+}
+
+bool KeptRecoveryKey(DiarySecurity *security)
+{
+    if (KindOfFile(recoveryKeyFile()) != FileKind::Regular)
+        return false;
+    *security = ReadDiarySecurity(IniFile(recoveryKeyFile()));
+    return security->error.isEmpty();
+}
+
+void ForgetRecoveryKey()
+{
+    QFile::remove(recoveryKeyFile());
 }
 
 FileStamp StampOfFile(const QString &fileName)

@@ -39,6 +39,15 @@ bool EntryNewerThanRecovery(const QDate &date);
 // key changed); one that does not open under oldKey stays as it is.
 void ResealRecoveryFiles(const DiaryKey &oldKey, const DiaryKey &newKey);
 
+// When the program ends while the diary's key changed elsewhere and the
+// new one was not given, the recovery files stay sealed under the old key:
+// its [Security] section (salt and check, or the encoded password, as
+// QY.INI held them) is kept beside them, so that a later start can ask for
+// it and re-seal them.  Forgotten once they are re-sealed.
+void KeepRecoveryKey(const DiaryKey &key);
+bool KeptRecoveryKey(DiarySecurity *security);
+void ForgetRecoveryKey();
+
 // The dates that have recovery files, the latest written first.
 QList<QDate> PendingRecoveries();
 

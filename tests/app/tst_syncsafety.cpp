@@ -122,16 +122,20 @@ private slots:
         QVERIFY(ReadRecoveryFile(kToday, DiaryKey("new1"), &plain, nullptr));
         QVERIFY(f->screen->SaveButtonClick());
         QCOMPARE(f->entryText(kToday, "new1"), QStringLiteral("unsaved words written today"));
+        // Only the seal of the entry changed under the page: no other
+        // version of it is kept.
+        QCOMPARE(QDir(EntriesFolder()).entryList({"*.conflict-*"}), QStringList());
         QCOMPARE(f->entryText(kYesterday, "new1"), QStringLiteral("written yesterday"));
     }
 
     // Close in that prompt ends the program without writing a byte: not
-    // the page under the old key, not the settings.
+    // the page under the old key, not the settings.  The next start asks
+    // for the old key to bring that writing back.
     void closeInThePromptWritesNothing()
     {
         QVERIFY(f->start(kToday));
         f->type("kept in recovery ");
-        replaceSecurity(DiaryKey("other"));
+        otherMachineChangesPassword(DiaryKey("old1"), DiaryKey("other"));
         const auto entries = entryBytes();
         const QByteArray ini = readAll(IniFileName());
         WhenModal<TGetOpeningPassword>([](TGetOpeningPassword *dialog) {
@@ -144,6 +148,17 @@ private slots:
         QByteArray plain;
         QVERIFY(ReadRecoveryFile(kToday, DiaryKey("old1"), &plain, nullptr));
         QVERIFY(MainScreenFixture::textOf(plain).startsWith("kept in recovery"));
+
+        f->screen.reset();
+        QString prompt;
+        answerPromptWith("old1", &prompt);
+        QVERIFY(f->start(kToday));
+        QVERIFY(prompt.contains("previous password"));
+        QCOMPARE(f->shownText(), QStringLiteral("kept in recovery written today"));
+        QVERIFY(f->screen->EntryChanged());
+        QVERIFY(f->messages.texts().join('\n').contains("recovered writing"));
+        QVERIFY(f->screen->SaveButtonClick());
+        QCOMPARE(f->entryText(kToday, "other"), QStringLiteral("kept in recovery written today"));
     }
 
     // The shown entry replaced by bytes that do not open under the diary's
@@ -224,8 +239,9 @@ private slots:
         QCOMPARE(f->screen->StatusText(), QStringLiteral("The diary is also open on laptop since 09:02: changes "
                                                          "made on both at once are kept side by side."));
         QVERIFY(f->screen->StatusLine->isVisible());
-        WhenModal<TWarningScreen>([](TWarningScreen *warning) { warning->OkButton->click(); });
+        // Refused before anything else is asked.
         f->screen->mnuSecurityClick();
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(f->messages.last().startsWith("The diary is open on laptop as well. Changing the password"));
         QCOMPARE(entryBytes(), entries);
         // Its own file is there while it runs, and gone when it ends.

@@ -96,7 +96,9 @@ private slots:
             damage();
         const QByteArray before = f->folder.read("Entries/20240103.QYE");
         QVERIFY(start(day2, withKey ? key : DiaryKey()));
-        QCOMPARE(f->shownText(), QString());
+        // The page says which file it is and why, never the bytes.
+        QCOMPARE(f->shownText(), f->messages.last());
+        QVERIFY(!f->shownText().contains("QYX1"));
         QVERIFY(f->screen->WPRichText1->isReadOnly());
         QCOMPARE(f->messages.messages.size(), 1);
         QCOMPARE(f->messages.messages.first().first, MessageKind::Error);
