@@ -34,6 +34,8 @@ void TMainScreen::SetUpSync()
     StatusLine->setAccessibleDescription(QStringLiteral("Status"));
     StatusLine->setAttribute(Qt::WA_TranslucentBackground);
     StatusLine->setTextFormat(Qt::PlainText);
+    // Right under the page's bottom line, clear of the page's border.
+    StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont small = StatusLine->font();
     small.setItalic(true);
     StatusLine->setFont(small);
