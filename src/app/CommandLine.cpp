@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "base/Clock.h"
+#include "base/MachineFolders.h"
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 #include "base/Version.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <csignal>
 #include <termios.h>
 #include <unistd.h>
 
@@ -68,6 +70,18 @@ bool ParseDate(const QString &text, QDate *date)
     return date->isValid() && text.size() == 10;
 }
 
+namespace {
+termios savedTerminal{};
+
+// What a signal does while the password is typed: the terminal as it was,
+// then the signal's own end of the process.
+void restoreEchoAndStop(int signal)
+{
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    ::raise(signal);
+}
+} // namespace
+
 // A line typed at the terminal without echo, or the first line of what is
 // piped in.
 QString ReadPassword(FILE *err)
@@ -76,16 +90,26 @@ QString ReadPassword(FILE *err)
     if (::isatty(STDIN_FILENO)) {
         std::fputs("Password: ", err);
         std::fflush(err);
-        termios saved{};
-        const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+        const bool quiet = ::tcgetattr(STDIN_FILENO, &savedTerminal) == 0;
+        struct sigaction previous = {};
         if (quiet) {
-            termios silent = saved;
+            termios silent = savedTerminal;
             silent.c_lflag &= ~tcflag_t(ECHO);
+            // Ctrl-C at the prompt gives the terminal its echo back first.
+            struct sigaction restore = {};
+            restore.sa_handler = restoreEchoAndStop;
+            sigemptyset(&restore.sa_mask);
+            restore.sa_flags = SA_RESETHAND;
+            ::sigaction(SIGINT, &restore, &previous);
+            ::sigaction(SIGTERM, &restore, nullptr);
             ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
         }
         std::getline(std::cin, line);
-        if (quiet)
-            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        if (quiet) {
+            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+            ::sigaction(SIGINT, &previous, nullptr);
+            ::signal(SIGTERM, SIG_DFL);
+        }
         std::fputs("\n", err);
     } else {
         std::getline(std::cin, line);
@@ -100,7 +124,7 @@ QString ReadPassword(FILE *err)
 // given is wrong or the diary's settings cannot be used.
 bool OpenDiary(FILE *err, DiaryKey *key)
 {
-    if (QFileInfo::exists(EntriesFolder() + QStringLiteral("PASSWORD.JNL"))) {
+    if (QFileInfo::exists(JournalsFolder() + QStringLiteral("PASSWORD.JNL"))) {
         Print(err, QStringLiteral("quillary: a change of the diary's password is unfinished; start "
                                   "the window once to complete it\n"));
         return false;
@@ -114,6 +138,7 @@ bool OpenDiary(FILE *err, DiaryKey *key)
         *key = DiaryKey();
         return true;
     }
+    KeepKeysOutOfCoreDumps();
     const QString typed = ReadPassword(err);
     if (security.strong) {
         QString error;

@@ -285,6 +285,10 @@ public:
     static constexpr int PresenceHeartbeatMs = 60000;
     // Writes this copy's presence file and reads the other machines'.
     void UpdatePresence();
+    // Every page read-only and nothing written, for the reason given (shown
+    // at the foot of the page): the diary's settings cannot be trusted.
+    void OpenReadOnly(const QString &reason);
+    QString ReadOnlyReason() const { return readOnlyReason_; }
     // Whether the key in memory is the one QY.INI names on disk now.
     bool KeyMatchesDisk() const;
     // QY.INI changed: when its [Security] is no longer the key in memory,
@@ -360,6 +364,7 @@ private:
     QDateTime startedAt_;
     bool askingForKey_ = false;
     bool closeWithoutWriting_ = false;
+    QString readOnlyReason_;
     bool closing_ = false;
     QSet<QString> reportedOddNames_; // things named like entries, shown once
 };

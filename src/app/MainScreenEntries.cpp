@@ -51,7 +51,10 @@ void TMainScreen::LoadRichText()
     if (!EntryExists) {
         setEntryChanged(false);
         WatchShownEntry();
-        loadRecoveredWriting();
+        if (readOnlyReason_.isEmpty())
+            loadRecoveredWriting();
+        else
+            WPRichText1->setReadOnly(true);
         if (!FirstActivation)
             WPRichText1->setFocus();
         LoadingEntry = false;
@@ -78,8 +81,10 @@ void TMainScreen::LoadRichText()
         ShowError(error);
     }
     WatchShownEntry();
-    if (loaded)
+    if (loaded && readOnlyReason_.isEmpty())
         loadRecoveredWriting();
+    if (!readOnlyReason_.isEmpty())
+        WPRichText1->setReadOnly(true);
     WPRichText1->CaretToStart();
     WPRichText1->viewport()->update();
     if (!FirstActivation)
@@ -117,6 +122,11 @@ bool TMainScreen::SaveRichText(QString *error)
 {
     const bool empty = WPRichText1->IsEmpty();
     const QString fileName = GetCurrentDateFileName();
+    if (!readOnlyReason_.isEmpty()) {
+        if (error)
+            *error = readOnlyReason_;
+        return false;
+    }
     // Never under a key the diary no longer has: another machine changed
     // the password.  The writing stays on the page and in its recovery
     // file, and the new password is asked for right after.

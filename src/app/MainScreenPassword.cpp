@@ -37,6 +37,8 @@ void TMainScreen::mnuSecurityClick()
     PlaceDialog(&dialog);
     if (dialog.exec() == QDialog::Accepted) {
         UserPassword = dialog.UserPassword;
+        if (dialog.Key.kind() != DiaryKey::Kind::None || !UserPassword.isEmpty())
+            KeepKeysOutOfCoreDumps();
         // The old strong key is wiped once nothing holds it.
         StrongKey = dialog.Key.IsStrong() ? dialog.Key : DiaryKey();
         Cipher = StrongKey.IsStrong() ? 2 : 1;

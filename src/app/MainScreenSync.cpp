@@ -14,6 +14,7 @@
 #include "controls/Ring.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
+#include "store/IniConflicts.h"
 #include "store/Opasswrd.h"
 #include "store/Recovery.h"
 
@@ -116,7 +117,17 @@ void TMainScreen::ShowStatus(const QString &text, int milliseconds)
 
 QString TMainScreen::StatusText() const
 {
-    return statusMessage_.isEmpty() ? presenceNotice_ : statusMessage_;
+    if (!statusMessage_.isEmpty())
+        return statusMessage_;
+    return readOnlyReason_.isEmpty() ? presenceNotice_ : readOnlyReason_;
+}
+
+void TMainScreen::OpenReadOnly(const QString &reason)
+{
+    readOnlyReason_ = reason;
+    if (WPRichText1)
+        WPRichText1->setReadOnly(true);
+    RefreshStatusLine();
 }
 
 void TMainScreen::RefreshStatusLine()
@@ -164,6 +175,29 @@ bool TMainScreen::TakeUpChangedKey()
     const DiarySecurity security = ReadDiarySecurity(IniFile(IniFileName()));
     DiaryKey newKey;
     bool accepted = false;
+    if (oldKey.IsStrong() && !security.strong && StrongEntriesPresent()) {
+        // The settings were removed or changed outside the program while
+        // the entries stay strongly encrypted: this window's key is theirs.
+        askingForKey_ = false;
+        if (AskConfirmation(QStringLiteral("QY.INI no longer names the strong encryption the entries are under: it "
+                                           "was changed outside Quillary!. Write the settings back from this "
+                                           "window's key? No keeps the diary read-only."))) {
+            IniFile ini(IniFileName());
+            QList<IniKey> removed;
+            for (const QString &name : oldKey.SecurityRemovals())
+                removed.append({QStringLiteral("Security"), name});
+            if (ini.WriteValues(oldKey.SecurityValues(), removed)) {
+                WPRichText1->setReadOnly(wasReadOnly);
+                SaveButton->setEnabled(true);
+                ShowStatus(QStringLiteral("The diary's strong encryption settings are back in QY.INI."));
+                return true;
+            }
+            ShowError(ini.ErrorString());
+        }
+        SaveButton->setEnabled(true);
+        OpenReadOnly(QStringLiteral("The diary is open read-only: QY.INI lost its strong encryption settings."));
+        return false;
+    }
     if (!security.error.isEmpty()) {
         ShowError(QStringLiteral("QY.INI was changed on another machine and its password section cannot be used: "
                                  "%1. Quillary! ends without writing anything.")
@@ -200,6 +234,8 @@ bool TMainScreen::TakeUpChangedKey()
         UserPassword = security.password;
         Cipher = 1;
     }
+    if (EntryKey().kind() != DiaryKey::Kind::None)
+        KeepKeysOutOfCoreDumps();
     ResealRecoveryFiles(oldKey, EntryKey());
     // The entry under the page, sealed anew by that change, still holds the
     // text the page was loaded with: saving the page then keeps no "other

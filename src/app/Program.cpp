@@ -159,12 +159,20 @@ int RunProgram(int argc, char *argv[])
                                        "keeps for itself to %1.stignore, so that they are not synced.")
                             .arg(SyncthingFolderOf(ProgramFolder())));
     DiaryKey key;
-    if (!AskOpeningPassword(&key))
+    // Strongly encrypted entries under a QY.INI that names no strong
+    // encryption: its settings come back, proven, or the diary is only read.
+    const bool settingsWhole = SettleMissingStrongSecurity(&key);
+    if (!key.IsStrong() && !AskOpeningPassword(&key))
         return 0;
+    if (key.kind() != DiaryKey::Kind::None || !ReadStoredPassword().isEmpty())
+        KeepKeysOutOfCoreDumps();
 
     TMainScreen mainScreen;
     if (key.IsStrong())
         mainScreen.StrongKey = key;
+    if (!settingsWhole)
+        mainScreen.OpenReadOnly(QStringLiteral("The diary is open read-only: QY.INI lost its strong encryption "
+                                               "settings."));
     mainScreen.StartMinimized = minimized;
     if (!mainScreen.FormCreate())
         return 0;

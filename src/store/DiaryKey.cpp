@@ -4,6 +4,8 @@
 #include "base/PasswordCodec.h"
 #include "store/Crypt.h"
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QMutex>
@@ -351,6 +353,13 @@ QStringList SecurityKeyNames()
 {
     return {QStringLiteral("Password"), QStringLiteral("Cipher"), QStringLiteral("Salt"),
             QStringLiteral("OpsLimit"), QStringLiteral("MemLimit"), QStringLiteral("Check")};
+}
+
+void KeepKeysOutOfCoreDumps()
+{
+    const struct rlimit none = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
 bool KeyMatchesSecurity(const DiaryKey &key, const DiarySecurity &security)

@@ -109,6 +109,11 @@ constexpr int MinPassphraseLength = 8;
 constexpr int MaxPassphraseLength = 1024;
 int PassphraseLength(const QString &passphrase); // in characters, not UTF-16 units
 
+// Once a key is loaded the process writes no core dump and cannot be
+// read by another process of the same user through ptrace: a dump would
+// hold the key and the entries' text.  Stays so until the process ends.
+void KeepKeysOutOfCoreDumps();
+
 // Runs a key derivation (about a second at the program's limits) on a worker
 // thread while the windows keep painting; user input waits.
 DiaryKey DeriveWhileWaiting(const std::function<DiaryKey()> &derive);

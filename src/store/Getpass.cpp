@@ -248,6 +248,13 @@ void TGetPassword::OkButtonClick()
     if (exitRejected_)
         return;
     if (NewPassword->text().isEmpty()) {
+        // Enter on an empty box never removes the protection: only Clear
+        // does, and it asks first.
+        if (strongDiary_ || !UserPassword.isEmpty()) {
+            ShowInformation(QStringLiteral("Type the new password, or choose Clear to remove the password."));
+            NewPassword->setFocus();
+            return;
+        }
         ClearButtonClick();
         return;
     }
@@ -257,6 +264,11 @@ void TGetPassword::OkButtonClick()
         return;
     }
     if (!reportOldPassword())
+        return;
+    if (strongDiary_
+        && !AskConfirmation(QStringLiteral("Move from strong encryption to the compatible password? The compatible "
+                                           "cipher keeps casual readers out, but anyone who tries can break it in "
+                                           "moments.")))
         return;
     if (ProcessPassword(currentKey(), AsStored(NewPassword->text())))
         accept();
@@ -300,6 +312,13 @@ void TGetPassword::ClearButtonClick()
     if (exitRejected_)
         return;
     if (!reportOldPassword())
+        return;
+    if ((strongDiary_ || !UserPassword.isEmpty())
+        && !AskConfirmation(strongDiary_
+                                ? QStringLiteral("Remove strong encryption? Every entry is then stored as plain text "
+                                                 "that anyone who can open the diary's folder can read.")
+                                : QStringLiteral("Remove the password? Every entry is then stored as plain text "
+                                                 "that anyone who can open the diary's folder can read.")))
         return;
     if (ProcessPassword(currentKey(), DiaryKey()))
         accept();

@@ -7,10 +7,12 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 #include "store/DiaryKey.h"
+#include "store/Backups.h"
 #include "store/EntryFiles.h"
 #include "store/Opasswrd.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 bool sameSecurity(const DiarySecurity &a, const DiarySecurity &b)
@@ -52,6 +54,69 @@ bool EntriesSealedUnder(const DiarySecurity &security, const DiarySecurity &othe
             return true;
     }
     return false;
+}
+
+bool StrongEntriesPresent()
+{
+    const QString folder = EntriesFolder();
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.QYE")}, QDir::Files);
+    for (const QString &name : names) {
+        QFile file(folder + name);
+        if (KindOfFile(folder + name) == FileKind::Regular && file.open(QIODevice::ReadOnly)
+            && file.read(4) == "QYX1")
+            return true;
+    }
+    return false;
+}
+
+namespace {
+// The [Security] sections that name strong encryption, newest first: the
+// conflict copies of QY.INI, then the snapshots'.
+QList<QPair<QString, DiarySecurity>> strongSections()
+{
+    QList<QPair<QString, DiarySecurity>> found;
+    const QString folder = ProgramFolder();
+    for (const ConflictCopy &copy : FindConflictCopies(folder, QStringLiteral("QY"), QStringLiteral("INI")))
+        found.append({copy.fileName, ReadDiarySecurity(IniFile(folder + copy.fileName))});
+    for (const BackupSnapshot &snapshot : ListSnapshots(false))
+        found.append({QStringLiteral("the snapshot of %1").arg(snapshot.made.toString(QStringLiteral("d MMM yyyy HH:mm"))),
+                      ReadDiarySecurity(IniFile(snapshot.folder + QStringLiteral("QY.INI")))});
+    found.removeIf([](const auto &item) { return !item.second.strong || !item.second.error.isEmpty(); });
+    return found;
+}
+} // namespace
+
+bool SettleMissingStrongSecurity(DiaryKey *key)
+{
+    const DiarySecurity ours = ReadDiarySecurity(IniFile(IniFileName()));
+    if (ours.strong || !StrongEntriesPresent())
+        return true;
+    const QList<QPair<QString, DiarySecurity>> sections = strongSections();
+    if (sections.isEmpty()) {
+        ShowError(QStringLiteral("QY.INI names no strong encryption, but the diary's entries are strongly "
+                                 "encrypted: its settings were removed or changed outside Quillary!. No copy of "
+                                 "them was found, so the diary opens read-only."));
+        return false;
+    }
+    const auto &[where, security] = sections.first();
+    const QString prompt = QStringLiteral("QY.INI lost the diary's strong encryption settings; %1 still holds "
+                                          "them. Please enter the diary's passphrase and press OK to take them "
+                                          "back; Close opens the diary read-only.")
+                               .arg(where);
+    DiaryKey found;
+    if (!AskKeyFor(security, prompt, &found))
+        return false;
+    QList<IniKey> removed;
+    for (const QString &name : found.SecurityRemovals())
+        removed.append({QStringLiteral("Security"), name});
+    IniFile ini(IniFileName());
+    if (!ini.WriteValues(found.SecurityValues(), removed)) {
+        ShowError(ini.ErrorString());
+        return false;
+    }
+    if (key)
+        *key = found;
+    return true;
 }
 
 bool SettleSecurityConflicts()

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class DiaryKey;
+struct DiarySecurity;
+
 // A sync engine that met two versions of QY.INI keeps one under its name
 // and the other as a conflict copy beside it (QY.sync-conflict-….INI and
 // the like).  When the copy's [Security] differs from QY.INI's and the
@@ -15,8 +18,19 @@
 // other is not strong, or a compatible entry that deciphers to RTF under
 // the section's password but not under the other's.  Looks at up to limit
 // entries, the latest first.
-struct DiarySecurity;
 bool EntriesSealedUnder(const DiarySecurity &security, const DiarySecurity &other, int limit = 64);
+
+// Whether an entry file is strongly encrypted ("QYX1"): then a QY.INI that
+// names no strong encryption lost its settings, whatever it says.
+bool StrongEntriesPresent();
+
+// At start, when QY.INI names no strong encryption but strongly encrypted
+// entries are in Entries: the settings were removed or changed outside the
+// program.  Offers the [Security] of the newest snapshot or conflict copy
+// that names strong encryption, proven by its passphrase, and writes it back
+// into QY.INI (key receives the diary's key).  False when there is none or
+// the user does not give it: the diary then opens read-only.
+bool SettleMissingStrongSecurity(DiaryKey *key);
 
 // At start, before the password is asked: reports each conflict copy of
 // QY.INI whose [Security] differs, and offers to take it back where the

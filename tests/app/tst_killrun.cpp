@@ -79,6 +79,17 @@ public:
         output_ += QString::fromUtf8(process_.readAllStandardOutput());
         return output_;
     }
+    // A line of the process's /proc/<pid>/limits.
+    QString limit(const QString &name) const
+    {
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(process_.processId()));
+        if (!limits.open(QIODevice::ReadOnly))
+            return QString();
+        for (const QByteArray &line : limits.readAll().split('\n'))
+            if (line.startsWith(name.toUtf8()))
+                return QString::fromUtf8(line).simplified();
+        return QString();
+    }
 
 private:
     QProcess process_;
@@ -151,6 +162,16 @@ private slots:
         QFile ini(home + "QY.INI");
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Opening Screen]\r\nshow=0\r\n");
+    }
+
+    // Once the diary's password is given, the program writes no core dump:
+    // one would hold the key and the entries' text.
+    void noCoreDumpWithAKeyLoaded()
+    {
+        QVERIFY(IniFile(home + "QY.INI").WriteString("Security", "Password", EncryptString("abc")));
+        Program program(home, runtime_.path());
+        QCOMPARE(program.send("show").section(' ', 0, 0), QString("page"));
+        QCOMPARE(program.limit("Max core file size"), QString("Max core file size 0 0 bytes"));
     }
 
     void writingBeforeAKillComesBack()

@@ -175,10 +175,15 @@ private slots:
                                 << QStringList{"Be sure to write down your new password: New 12"} << true << "New 12";
         QTest::newRow("only the case differs") << "abc" << "abc" << "ABC" << false
                                                << QStringList{"Be sure to write down your new password: ABC"} << true << "ABC";
-        QTest::newRow("clear") << "abc" << "abc" << "" << true
-                               << QStringList{"Password cleared. No password now required."} << true << "";
-        QTest::newRow("OK with no new password clears") << "abc" << "abc" << "" << false
-                               << QStringList{"Password cleared. No password now required."} << true << "";
+        QTest::newRow("clear, confirmed") << "abc" << "abc" << "" << true
+                               << QStringList{"Remove the password? Every entry is then stored as plain text that "
+                                              "anyone who can open the diary's folder can read.",
+                                              "Password cleared. No password now required."}
+                               << true << "";
+        // Enter on an empty box is no Clear.
+        QTest::newRow("OK with no new password") << "abc" << "abc" << "" << false
+                               << QStringList{"Type the new password, or choose Clear to remove the password."}
+                               << false << "abc";
         QTest::newRow("same again") << "abc" << "abc" << "abc" << false << none << true << "abc";
         QTest::newRow("clear without password") << "" << "" << "" << true << none << true << "";
         QTest::newRow("wrong old") << "abc" << "abd" << "XYZ" << false
@@ -190,7 +195,8 @@ private slots:
         QTest::newRow("clear with wrong old") << "abc" << "x" << "" << true
                                 << QStringList{"Previous password is incorrect"} << false << "abc";
         QTest::newRow("empty OK with no old") << "abc" << "" << "" << false
-                                << QStringList{"Previous password is required"} << false << "abc";
+                                << QStringList{"Type the new password, or choose Clear to remove the password."}
+                                << false << "abc";
     }
     void buttons()
     {
@@ -207,6 +213,7 @@ private slots:
         dialog.StrongBox->setChecked(false); // the compatible cipher
         dialog.OldPassword->setText(typedOld);
         dialog.NewPassword->setText(typedNew);
+        messages->answers << true; // the confirmation of Clear, where one is asked
         (clear ? dialog.ClearButton : dialog.OKButton)->click();
 
         QCOMPARE(messages->texts(), shown);
@@ -310,9 +317,21 @@ private slots:
             QCOMPARE(dialog.OldPassword->maxLength(), 2048);
             QVERIFY(dialog.StrongBox->isChecked());
         }
+        // Down to the compatible cipher only when confirmed.
+        messages->messages.clear();
+        messages->answers << false;
+        QVERIFY(!run("", false, "first passphrase", "XYZ", false).first);
+        QVERIFY(messages->last().startsWith("Move from strong encryption to the compatible password?"));
+        QVERIFY(folder->read("QY.INI").contains("Cipher=2"));
         messages->messages.clear();
         QVERIFY(!run("", true, "first passphrasE", "", true).first);
         QCOMPARE(messages->texts(), QStringList{"Previous password is incorrect"});
+        // Clear asks first: No keeps strong encryption.
+        messages->answers << false;
+        QVERIFY(!run("", true, "first passphrase", "", true).first);
+        QVERIFY(messages->last().startsWith("Remove strong encryption?"));
+        QVERIFY(folder->read("QY.INI").contains("Cipher=2"));
+        messages->answers << true;
         QVERIFY(run("", true, "first passphrase", "", true).first);
         QCOMPARE(messages->last(), QStringLiteral("Password cleared. No password now required."));
         verifyEntries(QString());

@@ -1,9 +1,15 @@
 #include "MainScreenFixture.h"
 
+#include "base/SafeFile.h"
+#include "store/Backups.h"
+#include "store/IniConflicts.h"
+#include "store/Opasswrd.h"
+
 #include "output/EntryExport.h"
 #include "output/EntrySearch.h"
 #include "store/DiaryKey.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 // A strongly encrypted diary on every path that reads or writes entries:
@@ -64,6 +70,82 @@ private slots:
         writeDiary();
     }
     void cleanup() { f.reset(); }
+
+    // QY.INI that lost its [Security] lines while strongly encrypted entries
+    // stay: the start offers the newest snapshot's settings, proven by the
+    // passphrase; without them the diary opens read-only, writing nothing
+    // plain and showing no sealed bytes.
+    void lostSettingsAtStart_data()
+    {
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("a snapshot holds them") << true;
+        QTest::newRow("no copy anywhere") << false;
+    }
+    void lostSettingsAtStart()
+    {
+        QFETCH(bool, snapshot);
+        if (snapshot)
+            QCOMPARE(MakeSnapshot(QDateTime(day1, QTime(9, 0)), true, nullptr, nullptr), SnapshotResult::Made);
+        QVERIFY(f->folder.write("QY.INI", "[Opening Screen]\r\nshow=0\r\n"));
+        const QByteArray entry = f->folder.read("Entries/20240102.QYE");
+        if (snapshot) {
+            WhenModal<TGetOpeningPassword>([](TGetOpeningPassword *prompt) {
+                prompt->Pass->selectAll();
+                QTest::keyClicks(prompt->Pass, "a passphrase");
+                QTest::keyClick(prompt->Pass, Qt::Key_Return);
+            });
+        }
+        DiaryKey found;
+        QCOMPARE(SettleMissingStrongSecurity(&found), snapshot);
+        if (snapshot) {
+            QVERIFY(found.IsStrong());
+            QVERIFY(KeyMatchesSecurity(key, ReadDiarySecurity(IniFile(IniFileName()))));
+            return;
+        }
+        QVERIFY(f->messages.last().contains("opens read-only"));
+        PinClock(QDateTime(day1, QTime(10, 0)));
+        f->screen = std::make_unique<TMainScreen>();
+        f->screen->OpenReadOnly("read-only for the test");
+        QVERIFY(f->screen->FormCreate());
+        QVERIFY(f->screen->WPRichText1->isReadOnly());
+        QVERIFY(!f->shownText().contains("QYX1"));
+        // Not even a new entry on an empty date is written.
+        QVERIFY(f->screen->GoToDate(day1.addDays(-1)));
+        QVERIFY(f->screen->WPRichText1->isReadOnly());
+        QCOMPARE(QDir(EntriesFolder()).entryList(QDir::Files).size(), 2);
+        QCOMPARE(f->folder.read("Entries/20240102.QYE"), entry);
+    }
+
+    // The same while the window runs with the key: it offers to write the
+    // settings back from its key; No keeps the diary read-only.
+    void lostSettingsWhileRunning_data()
+    {
+        QTest::addColumn<bool>("writeBack");
+        QTest::newRow("written back") << true;
+        QTest::newRow("kept read-only") << false;
+    }
+    void lostSettingsWhileRunning()
+    {
+        QFETCH(bool, writeBack);
+        QVERIFY(start(day1, key));
+        f->type("more ");
+        // The [Security] lines deleted, the file replaced as an editor does.
+        QVERIFY(WriteFileAtomically(IniFileName(), "[Opening Screen]\r\nshow=0\r\n", nullptr));
+        f->messages.answers << writeBack;
+        const QByteArray entry = f->folder.read("Entries/20240102.QYE");
+        QVERIFY(!f->screen->SaveButtonClick()); // never under settings that name no key
+        QCOMPARE(f->folder.read("Entries/20240102.QYE"), entry);
+        if (writeBack) {
+            QTRY_VERIFY(KeyMatchesSecurity(key, ReadDiarySecurity(IniFile(IniFileName()))));
+            QVERIFY(f->screen->SaveButtonClick());
+            QVERIFY(f->folder.read("Entries/20240102.QYE").startsWith("QYX1"));
+        } else {
+            QTRY_VERIFY(!f->screen->ReadOnlyReason().isEmpty());
+            QVERIFY(!f->screen->SaveButtonClick());
+            QCOMPARE(f->folder.read("Entries/20240102.QYE"), entry);
+            QVERIFY(f->screen->StatusText().contains("read-only"));
+        }
+    }
 
     void pageReadsAndWritesUnderTheKey()
     {
