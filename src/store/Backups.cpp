@@ -9,6 +9,7 @@
 #include "store/EntryFiles.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -322,6 +323,79 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
         *made = backups + name + QLatin1Char('/');
     PruneSnapshots(keep);
     return SnapshotResult::Made;
+}
+
+bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale, QString *error)
+{
+    std::lock_guard<std::recursive_mutex> lock(snapshotMutex());
+    if (stale)
+        *stale = 0;
+    // A diary that gives up its password keeps the snapshots under the key
+    // they had: nothing is made readable that was not.
+    if (oldKey == newKey || newKey.kind() == DiaryKey::Kind::None)
+        return true;
+    // The new file of each old one, by device and inode: a file shared by
+    // several snapshots is sealed once and linked again.
+    QHash<QPair<quint64, quint64>, QString> sealed;
+    QList<BackupSnapshot> snapshots = snapshotsIn(BackupsFolder(), false);
+    std::reverse(snapshots.begin(), snapshots.end()); // the oldest first
+    for (const BackupSnapshot &snapshot : std::as_const(snapshots)) {
+        const QString folder = snapshot.folder + QStringLiteral("Entries/");
+        bool allUnderNew = true;
+        for (const QString &name : storedEntryNames(folder)) {
+            const QString file = folder + name;
+            struct stat st = {};
+            if (::stat(path8(file).constData(), &st) != 0)
+                continue;
+            const QPair<quint64, quint64> id(st.st_dev, st.st_ino);
+            if (sealed.contains(id)) {
+                // Linked under a temporary name, then renamed over: the
+                // snapshot's file is whole at every moment.
+                const QString temporary = file + QStringLiteral(".relink");
+                ::unlink(path8(temporary).constData());
+                if (::link(path8(sealed.value(id)).constData(), path8(temporary).constData()) != 0
+                    || !RenameFile(temporary, file, nullptr)) {
+                    ::unlink(path8(temporary).constData());
+                    if (error)
+                        *error = QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(file));
+                    return false;
+                }
+                continue;
+            }
+            QByteArray bytes;
+            QByteArray plain;
+            QByteArray resealed;
+            if (!ReadRegularFile(file, &bytes, error))
+                return false;
+            if (!oldKey.Open(bytes, EntryLabel(name), &plain, nullptr)) {
+                if (!newKey.Open(bytes, EntryLabel(name), &plain, nullptr))
+                    allUnderNew = false; // a still older key's
+                continue;
+            }
+            QString reason;
+            if (!newKey.Seal(plain, EntryLabel(name), &resealed, &reason)) {
+                if (error)
+                    *error = QStringLiteral("%1 was not sealed anew: %2").arg(file, reason);
+                return false;
+            }
+            if (!WriteFileAtomically(file, resealed, error))
+                return false;
+            sealed.insert(id, file);
+        }
+        if (!allUnderNew && stale)
+            ++*stale;
+        IniFile ini(iniOf(snapshot.folder));
+        QList<IniKey> removals;
+        for (const QString &key : newKey.SecurityRemovals())
+            removals.append({kSecurity, key});
+        if (KindOfFile(iniOf(snapshot.folder)) == FileKind::Regular && allUnderNew
+            && !ini.WriteValues(newKey.SecurityValues(), removals)) {
+            if (error)
+                *error = ini.ErrorString();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SnapshotSecurityDiffers(const QString &snapshotFolder)

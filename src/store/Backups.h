@@ -5,6 +5,8 @@
 #include <QString>
 #include <mutex>
 
+class DiaryKey;
+
 // Snapshots of the diary in Backups/yyyy-mm-dd_hhmmss/ of this machine's
 // state folder (never the synced diary folder, where hard links would not
 // survive the trip and every machine would hold every other's): the entry
@@ -59,6 +61,17 @@ std::unique_lock<std::recursive_mutex> LockSnapshots();
 
 // Removes the oldest snapshots until keep are left; 0 keeps all.
 int PruneSnapshots(int keep);
+
+// After the diary's key changed to a password or passphrase (not when it
+// was removed: the snapshots then keep theirs): every entry file of this machine's
+// snapshots that opens under oldKey is sealed anew under newKey (each
+// distinct file once: the snapshots that shared it by a hard link share the
+// new one), and each snapshot's QY.INI gets newKey's [Security].  So no
+// snapshot keeps an entry readable with a passphrase that was given up or
+// without the one just set.  Files under still older keys stay as they are
+// and are counted in stale.  False, with an error naming the file, when a
+// file could not be written (it stays whole, under the old key).
+bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale, QString *error);
 
 // Whether the snapshot's [Security] section of QY.INI differs from the
 // diary's now: restoring it brings back the password it was made under.

@@ -461,6 +461,14 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     if (result == PasswordChangeResult::Changed) {
         // The writing not yet saved must open under the new key as well.
         ResealRecoveryFiles(oldKey, newKey);
+        // The snapshots too, once the change is complete, the one made just
+        // before it included: a passphrase given up must open none of them,
+        // and a diary that turned encryption on keeps no plain copy.  A
+        // failure leaves whole files and the change stands; error says it.
+        int stale = 0;
+        QString reason;
+        if (!ResealSnapshots(oldKey, newKey, &stale, &reason) && error)
+            *error = QStringLiteral("The snapshots could not all be sealed under the new password: %1").arg(reason);
         MakeSnapshot(Now(), true, nullptr, nullptr);
     }
     return result;

@@ -91,6 +91,57 @@ private slots:
         QCOMPARE(folder_->read("Backups/2026-12-12_080000/Entries/20261201.QYE"), QByteArray("older snapshot"));
     }
 
+    // Once encryption is turned on or the passphrase changed, no snapshot
+    // holds an entry readable without the new key, the one made just
+    // before the change included; files shared by a hard link stay shared,
+    // and each snapshot's QY.INI names the new key.
+    void snapshotsFollowTheNewKey_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("encryption turned on") << QString();
+        QTest::newRow("passphrase changed") << "strong:old passphrase";
+        QTest::newRow("compatible to strong") << "pw:ABC";
+    }
+    void snapshotsFollowTheNewKey()
+    {
+        QFETCH(QString, from);
+        SetStrongLimitsForTests(1, 8192);
+        const DiaryKey oldKey = from.startsWith("strong:") ? DiaryKey::Create(from.mid(7), nullptr)
+                                                           : DiaryKey(from.mid(3));
+        const DiaryKey newKey = DiaryKey::Create("the new passphrase", nullptr);
+        SetStrongLimitsForTests(0, 0);
+        IniFile ini(IniFileName());
+        QList<IniKey> removals;
+        for (const QString &key : oldKey.SecurityRemovals())
+            removals.append({"Security", key});
+        QVERIFY(ini.WriteValues(oldKey.SecurityValues(), removals));
+        QVERIFY(writeEntry(1, "first", oldKey));
+        QVERIFY(writeEntry(2, "second", oldKey));
+        QCOMPARE(MakeSnapshot(kNoon, false, nullptr, nullptr), SnapshotResult::Made);
+        QVERIFY(writeEntry(2, "second, changed", oldKey));
+        QCOMPARE(MakeSnapshot(kNoon.addDays(1), false, nullptr, nullptr), SnapshotResult::Made);
+
+        QString error;
+        QCOMPARE(ChangeEntryPassword(oldKey, newKey, {}, &error), PasswordChangeResult::Changed);
+        const QList<BackupSnapshot> list = ListSnapshots();
+        QCOMPARE(list.size(), 4); // the two, the one before the change and the one after
+        QMap<QString, qint64> inodes;
+        for (const BackupSnapshot &snapshot : list) {
+            const QString entries = snapshot.folder + "Entries/";
+            for (const QString &name : QDir(entries).entryList({"*.QYE"}, QDir::Files)) {
+                const QByteArray bytes = readAll(entries + name);
+                QByteArray plain;
+                QVERIFY2(newKey.Open(bytes, name.left(8).toLatin1(), &plain, nullptr), qPrintable(entries + name));
+                QVERIFY2(!oldKey.Open(bytes, name.left(8).toLatin1(), &plain, nullptr), qPrintable(entries + name));
+            }
+            QVERIFY(KeyMatchesSecurity(newKey, ReadDiarySecurity(IniFile(snapshot.folder + "QY.INI"))));
+        }
+        // The first entry never changed: the two older snapshots still share
+        // its one file.
+        QCOMPARE(inodeOf(list[2].folder + "Entries/20261201.QYE"), inodeOf(list[3].folder + "Entries/20261201.QYE"));
+        QCOMPARE(QDir(list[3].folder + "Entries").entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
     void snapshotHoldsTheDiaryAndSharesUnchangedEntries()
     {
         QVERIFY(writeEntry(1, "first"));
@@ -128,7 +179,7 @@ private slots:
 
     // Whatever happens to the live entries afterwards, a snapshot keeps its
     // bytes: a save, an in-place write by another program, a deletion, a
-    // password change, a restore.
+    // restore.  (A password change seals them anew: below.)
     void snapshotKeepsItsBytes()
     {
         QVERIFY(writeEntry(1, "first"));
@@ -149,7 +200,6 @@ private slots:
         QVERIFY(RemoveEntryFile(entryName(1), nullptr));
         QVERIFY(writeEntry(1, "first, once more"));
         QString error;
-        QCOMPARE(ChangeEntryPassword(DiaryKey(), DiaryKey("SECRET"), {}, &error), PasswordChangeResult::Changed);
         QVERIFY(RestoreSnapshot(shared, &error));
         QVERIFY(writeEntry(2, "after the restore"));
 
@@ -157,7 +207,9 @@ private slots:
         QCOMPARE(contentsOf(shared), before);
     }
 
-    // The password change keeps the diary as it was before and as it is after.
+    // The password change keeps the diary as it was before and as it is
+    // after; once it is complete, the one before is sealed under the new
+    // password as well.
     void passwordChangeMakesSnapshotsBeforeAndAfter()
     {
         QVERIFY(writeEntry(1, "plain words"));
@@ -166,7 +218,10 @@ private slots:
         QCOMPARE(ChangeEntryPassword(DiaryKey(), DiaryKey("SECRET"), {}, &error), PasswordChangeResult::Changed);
         const QList<BackupSnapshot> list = ListSnapshots();
         QCOMPARE(list.size(), 3);
-        QVERIFY(readAll(list[1].folder + "Entries/20261201.QYE").contains("plain words"));
+        QVERIFY(!readAll(list[1].folder + "Entries/20261201.QYE").contains("plain words"));
+        QByteArray plain;
+        QVERIFY(ReadEntryFile(list[1].folder + "Entries/20261201.QYE", DiaryKey("SECRET"), &plain, nullptr));
+        QVERIFY(plain.contains("plain words"));
         QCOMPARE(readAll(list[0].folder + "Entries/20261201.QYE"), readAll(entryName(1)));
         QVERIFY(!readAll(list[0].folder + "Entries/20261201.QYE").contains("plain words"));
     }
@@ -222,13 +277,25 @@ private slots:
     {
         QVERIFY(IniFile(IniFileName()).WriteString("Security", "Password", EncryptString("OLD")));
         QVERIFY(writeEntry(1, "as it was", DiaryKey("OLD")));
-        QString made;
-        QCOMPARE(MakeSnapshot(kNoon, false, &made, nullptr), SnapshotResult::Made);
-        QVERIFY(!SnapshotSecurityDiffers(made));
+        QString ours;
+        QCOMPARE(MakeSnapshot(kNoon, false, &ours, nullptr), SnapshotResult::Made);
+        QVERIFY(!SnapshotSecurityDiffers(ours));
+        // An older version's snapshot in the diary folder, which no change
+        // of password touches.
+        const QString made = OlderBackupsFolder() + "2026-12-12_080000/";
+        QVERIFY(QDir().mkpath(made + "Entries"));
+        const auto files = contentsOf(ours);
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QFile out(made + it.key());
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(it.value()) == it.value().size());
+        }
 
         QString error;
         QCOMPARE(ChangeEntryPassword(DiaryKey("OLD"), DiaryKey("NEW"), {}, &error), PasswordChangeResult::Changed);
         QVERIFY(writeEntry(2, "written later", DiaryKey("NEW")));
+        // This machine's snapshot follows the new password; the older one
+        // keeps its own.
+        QVERIFY(!SnapshotSecurityDiffers(ours));
         QVERIFY(SnapshotSecurityDiffers(made));
 
         QVERIFY2(RestoreSnapshot(made, &error), qPrintable(error));
@@ -238,8 +305,8 @@ private slots:
         // Nothing of the restore, and no snapshot, is left in the diary
         // folder: they are this machine's own.
         QCOMPARE(QDir(ProgramFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 (QStringList{"Entries", "QY.INI"}));
-        QVERIFY(made.startsWith(MachineStateFolder() + "Backups/"));
+                 (QStringList{"Backups", "Entries", "QY.INI"}));
+        QVERIFY(ours.startsWith(MachineStateFolder() + "Backups/"));
     }
 
     // The states a kill can leave a restore in, each completed (or, before
