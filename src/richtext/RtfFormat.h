@@ -56,6 +56,9 @@ enum Property {
     CellBorderTwipsRight,
     // QTextCharFormat: the text of the footnote whose mark the run is.
     FootnoteText,
+    // QTextCharFormat: the footnote's number in the document, so that two
+    // marks side by side (two empty notes) stay two runs.
+    FootnoteNumber,
 };
 
 // What the bytes of a picture are.  Bitmaps of other kinds are kept as PNG.

@@ -2165,6 +2165,7 @@ void Parser::FinishFootnote()
     QTextCharFormat noteFormat;
     noteFormat.setToolTip(note);
     noteFormat.setProperty(RtfFormat::FootnoteText, note);
+    noteFormat.setProperty(RtfFormat::FootnoteNumber, footnotes_);
     if (markDocument_ == cursor_.document() && markEnd_ > markStart_) {
         QTextCursor mark(cursor_.document());
         mark.setPosition(markStart_);

@@ -250,6 +250,8 @@ private:
         QByteArray text;
         QString href; // the link the run belongs to, if any
         QString note; // the footnote the run is the mark of, if any
+        bool isNote = false; // a footnote's mark, also of an empty note
+        bool digits = false; // its text is a number (in any font)
     };
 
     int FontIndex(const QTextCharFormat &format);
@@ -518,6 +520,10 @@ QList<Writer::Run> Writer::RunsOf(const QTextBlock &block)
         if (format.isAnchor())
             run.href = format.anchorHref();
         run.note = format.stringProperty(RtfFormat::FootnoteText);
+        run.isNote = format.hasProperty(RtfFormat::FootnoteText);
+        const QString shown = fragment.text();
+        run.digits = !shown.isEmpty()
+            && std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         if (!run.props.rightToLeft) {
             const QString text = fragment.text();
             run.props.rightToLeft = std::any_of(text.cbegin(), text.cend(), IsRightToLeft);
@@ -533,8 +539,10 @@ QList<Writer::Run> Writer::RunsOf(const QTextBlock &block)
         }
         if (run.text.isEmpty())
             continue;
+        // A note's mark stays a run of its own: two marks side by side are
+        // two notes.
         if (!runs.isEmpty() && runs.last().props == run.props && runs.last().href == run.href
-            && runs.last().note == run.note)
+            && !run.isNote && !runs.last().isNote)
             runs.last().text += run.text;
         else
             runs.append(run);
@@ -757,13 +765,16 @@ bool Writer::AppendBlock(QByteArray &body, const QTextBlock &block, bool inTable
         body += '{';
         AppendProps(body, run.props);
         body += ' ';
-        if (run.note.isEmpty()) {
+        if (!run.isNote) {
+            // An empty note is a note all the same: written as text, its
+            // mark would be a plain number and every later note counted
+            // one lower on reading.
             body += run.text;
         } else {
             // The mark is the footnote's number, which readers count
             // themselves; other text in the run stays as text.
-            if (!std::all_of(run.text.cbegin(), run.text.cend(),
-                             [](char c) { return c >= '0' && c <= '9'; }))
+            // (A number in a symbol font is no digits in the bytes.)
+            if (!run.digits)
                 body += run.text;
             else
                 body += "\\chftn";

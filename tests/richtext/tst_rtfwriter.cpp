@@ -241,6 +241,16 @@ void tst_RtfWriter::roundTrip_data()
     QTest::newRow("fuzz: a page break right after a table")
         << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\pard\\page b\\par"
                       "\\trowd\\cellx1000\\pard\\intbl c\\cell\\row\\pard\\sect d\\par}");
+    // Found by the fuzz run: an empty note's mark was written as a plain
+    // number, so the note after it read back with the same number.
+    QTest::newRow("fuzz: an empty footnote before another")
+        << QByteArray("{\\rtf{\\footnote}{\\footnote r");
+    // and two empty notes side by side made one mark of "12"
+    QTest::newRow("fuzz: two empty footnotes side by side")
+        << QByteArray("{\\rtf{\\footnote}{\\footnote");
+    // and a note's number in a symbol font was written as its text as well
+    QTest::newRow("fuzz: a footnote's number in a symbol font")
+        << QByteArray("{\\rtf{\\fonttbl{\\f\\fcharset2}}{\\footnote");
     QTest::newRow("cells that start with an empty paragraph or a list item")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\f0\\fs24\\par b\\cell"
                       "\\pard\\intbl{\\listtext 1.\\tab}\\ls1 c\\par d\\cell\\row\\pard e\\par}");
