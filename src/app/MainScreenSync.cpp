@@ -72,9 +72,8 @@ void TMainScreen::StartWatchingDiary()
     startedAt_ = Now();
     UpdatePresence();
     // Another machine's copy coming or going shows at once.
-    const QString presence = folder + QStringLiteral("Presence");
-    if (QFileInfo(presence).isDir())
-        iniWatcher_->addPath(presence);
+    if (QFileInfo(PresenceFolder()).isDir())
+        iniWatcher_->addPath(PresenceFolder());
     heartbeat_->start();
 }
 
@@ -183,10 +182,7 @@ bool TMainScreen::TakeUpChangedKey()
                                            "was changed outside Quillary!. Write the settings back from this "
                                            "window's key? No keeps the diary read-only."))) {
             IniFile ini(IniFileName());
-            QList<IniKey> removed;
-            for (const QString &name : oldKey.SecurityRemovals())
-                removed.append({QStringLiteral("Security"), name});
-            if (ini.WriteValues(oldKey.SecurityValues(), removed)) {
+            if (WriteDiarySecurity(ini, oldKey)) {
                 WPRichText1->setReadOnly(wasReadOnly);
                 SaveButton->setEnabled(true);
                 ShowStatus(QStringLiteral("The diary's strong encryption settings are back in QY.INI."));

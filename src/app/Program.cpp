@@ -154,10 +154,11 @@ int RunProgram(int argc, char *argv[])
     // Names this machine keeps for itself stay out of a Syncthing folder,
     // for the older versions that other machines may still run.
     QString ignoreError;
-    if (AddSyncIgnoreLines(ProgramFolder(), &ignoreError))
+    const QString ignoreFile = AddDiarySyncIgnoreLines(&ignoreError);
+    if (!ignoreFile.isEmpty())
         ShowInformation(QStringLiteral("The diary is in a Syncthing folder: Quillary! added the files each machine "
-                                       "keeps for itself to %1.stignore, so that they are not synced.")
-                            .arg(SyncthingFolderOf(ProgramFolder())));
+                                       "keeps for itself to %1, so that they are not synced.")
+                            .arg(ignoreFile));
     DiaryKey key;
     // Strongly encrypted entries under a QY.INI that names no strong
     // encryption: its settings come back, proven, or the diary is only read.

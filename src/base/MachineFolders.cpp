@@ -288,6 +288,11 @@ int MoveOlderMachineFiles()
     return moved;
 }
 
+QString OlderVersionBackupsFolder()
+{
+    return ProgramFolder() + QStringLiteral("Backups/");
+}
+
 bool MoveToLeftovers(const QString &fileName, const QString &part)
 {
     const QString targetFolder = made(LeftoversFolder() + part);

@@ -61,6 +61,10 @@ QString MachineTag();
 // nothing is deleted unread.  Returns how many files were moved.
 int MoveOlderMachineFiles();
 
+// The snapshots an older version kept in the diary folder itself
+// ("Backups/" beside Entries): listed for a restore, never changed.
+QString OlderVersionBackupsFolder();
+
 // Moves one such file into LeftoversFolder() + part ("Entries/" or ""),
 // under a free name; false when it could not be moved (it stays).
 bool MoveToLeftovers(const QString &fileName, const QString &part);

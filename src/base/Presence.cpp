@@ -29,11 +29,6 @@ constexpr int kMaxPresenceFiles = 256;
 constexpr int kStaleAfterSeconds = 180;
 constexpr int kMaxValueLength = 64;
 
-QString presenceFolder()
-{
-    return ProgramFolder() + QStringLiteral("Presence/");
-}
-
 // One line of text as another machine shows it: no control characters
 // (they would end the line), no runs of blanks, bounded.
 QString oneLine(QString text)
@@ -128,12 +123,12 @@ bool readPresence(const QString &fileName, PresenceInfo *info)
 
 QString primaryFileName()
 {
-    return presenceFolder() + MachineName() + QStringLiteral(".txt");
+    return PresenceFolder() + MachineName() + QStringLiteral(".txt");
 }
 
 QString alternateFileName()
 {
-    return presenceFolder() + MachineName() + QLatin1Char('-') + MachineTag() + QStringLiteral(".txt");
+    return PresenceFolder() + MachineName() + QLatin1Char('-') + MachineTag() + QStringLiteral(".txt");
 }
 
 // The file this copy keeps: "<name>.txt", unless a copy with the same name
@@ -156,7 +151,7 @@ QString ownFileName()
 
 bool WritePresence(const QDateTime &started, QString *error)
 {
-    const QString folder = presenceFolder();
+    const QString folder = PresenceFolder();
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST) {
         if (error)
             *error = QStringLiteral("Unable to write to %1: %2")
@@ -179,7 +174,7 @@ void RemovePresence()
 
 QList<PresenceInfo> OtherPresences(int staleAfterSeconds)
 {
-    const QString folder = presenceFolder();
+    const QString folder = PresenceFolder();
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                                QDir::NoSort);
     names.erase(std::remove_if(names.begin(), names.end(),
@@ -220,4 +215,9 @@ QString PresenceNotice(const QList<PresenceInfo> &fresh)
     const QString since = QLocale::c().toString(started, today ? QStringLiteral("HH:mm") : QStringLiteral("d MMM HH:mm"));
     return QStringLiteral("The diary is also open on %1 since %2: changes made on both at once are kept side by side.")
         .arg(earliest->machine, since);
+}
+
+QString PresenceFolder()
+{
+    return ProgramFolder() + QStringLiteral("Presence/");
 }

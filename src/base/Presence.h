@@ -28,6 +28,9 @@ struct PresenceInfo
     bool fresh = false;  // heartbeat within the staleness asked for
 };
 
+// The diary folder's Presence/, ending in '/'.
+QString PresenceFolder();
+
 // Writes (creates or refreshes) this machine's presence file with the
 // heartbeat Now(); started is the moment of the process's first write.
 // False with an error naming the file and the reason.

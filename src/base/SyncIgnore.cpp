@@ -1,5 +1,6 @@
 #include "base/SyncIgnore.h"
 
+#include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
 #include <QDir>
@@ -80,6 +81,13 @@ QString SyncthingFolderOf(const QString &diaryFolder)
         if (!dir.cdUp())
             return QString();
     }
+}
+
+QString AddDiarySyncIgnoreLines(QString *error)
+{
+    if (!AddSyncIgnoreLines(ProgramFolder(), error))
+        return QString();
+    return SyncthingFolderOf(ProgramFolder()) + QStringLiteral(".stignore");
 }
 
 bool AddSyncIgnoreLines(const QString &diaryFolder, QString *error)

@@ -19,3 +19,7 @@ QString SyncthingFolderOf(const QString &diaryFolder);
 // line, a comment, is found) or on failure, which sets error naming the file
 // and the reason.  Every existing byte of .stignore stays as it was.
 bool AddSyncIgnoreLines(const QString &diaryFolder, QString *error);
+
+// The same for the diary in ProgramFolder(); the .stignore written, or an
+// empty text when nothing was added.
+QString AddDiarySyncIgnoreLines(QString *error);

@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 namespace {
-const QString kBackups = QStringLiteral("Backups");
 const QString kMaking = QStringLiteral(".making-");
 const QString kNameFormat = QStringLiteral("yyyy-MM-dd_HHmmss");
 // The folders a restore swaps in the diary folder carry this machine's
@@ -227,11 +226,6 @@ QString BackupsFolder()
     return SnapshotsFolder();
 }
 
-QString OlderBackupsFolder()
-{
-    return programFolder() + kBackups + QLatin1Char('/');
-}
-
 int BackupsToKeep()
 {
     return qMax(0, IniFile(IniFileName()).ReadInteger(QStringLiteral("Backups"), QStringLiteral("Keep"), 30));
@@ -247,7 +241,7 @@ QList<BackupSnapshot> ListSnapshots(bool countEntries)
     QList<BackupSnapshot> snapshots = snapshotsIn(BackupsFolder(), countEntries);
     // An older version's snapshots in the diary folder are listed too, and
     // left as they are.
-    for (BackupSnapshot older : snapshotsIn(OlderBackupsFolder(), countEntries)) {
+    for (BackupSnapshot older : snapshotsIn(OlderVersionBackupsFolder(), countEntries)) {
         older.inDiaryFolder = true;
         snapshots.append(older);
     }
@@ -385,11 +379,8 @@ bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale,
         if (!allUnderNew && stale)
             ++*stale;
         IniFile ini(iniOf(snapshot.folder));
-        QList<IniKey> removals;
-        for (const QString &key : newKey.SecurityRemovals())
-            removals.append({kSecurity, key});
         if (KindOfFile(iniOf(snapshot.folder)) == FileKind::Regular && allUnderNew
-            && !ini.WriteValues(newKey.SecurityValues(), removals)) {
+            && !WriteDiarySecurity(ini, newKey)) {
             if (error)
                 *error = ini.ErrorString();
             return false;

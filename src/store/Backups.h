@@ -22,7 +22,6 @@ class DiaryKey;
 // rename, a snapshot keeps its bytes.
 
 QString BackupsFolder();      // SnapshotsFolder(): this machine's snapshots
-QString OlderBackupsFolder(); // ProgramFolder() + "Backups/": an older version's, listed, never changed
 
 // [Backups] Keep of QY.INI: how many snapshots are kept (30 when absent);
 // 0 turns snapshots off.

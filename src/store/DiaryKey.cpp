@@ -355,6 +355,14 @@ QStringList SecurityKeyNames()
             QStringLiteral("OpsLimit"), QStringLiteral("MemLimit"), QStringLiteral("Check")};
 }
 
+bool WriteDiarySecurity(IniFile &ini, const DiaryKey &key)
+{
+    QList<IniKey> removed;
+    for (const QString &name : key.SecurityRemovals())
+        removed.append({kSecurity, name});
+    return ini.WriteValues(key.SecurityValues(), removed);
+}
+
 void KeepKeysOutOfCoreDumps()
 {
     const struct rlimit none = {0, 0};

@@ -81,6 +81,12 @@ private:
     std::shared_ptr<const Memory> key_;
 };
 
+// Writes a key's [Security] keys into an INI file (QY.INI, a snapshot's,
+// the recovery files' note of their key) in one replacement, removing the
+// keys the key has none of.  False when it cannot be written
+// (ini.ErrorString()).
+bool WriteDiarySecurity(IniFile &ini, const DiaryKey &key);
+
 // The [Security] section of QY.INI: which cipher the diary is under.
 struct DiarySecurity
 {

@@ -2,6 +2,7 @@
 
 #include "base/DateFormats.h"
 #include "base/MachineFolders.h"
+#include "base/Presence.h"
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
@@ -127,7 +128,7 @@ int RemoveLeftoverTemporaryFiles()
                                      keepEntries)
         + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")},
                                     keepDiary)
-        + RemoveLeftoverTemporaries(ProgramFolder() + QStringLiteral("Presence"),
+        + RemoveLeftoverTemporaries(PresenceFolder(),
                                     {QStringLiteral("[^/]+\\.txt")})
         + RemoveLeftoverTemporaries(RecoveryFolder(), {QStringLiteral("[0-9]{8}\\.QYR")})
         + RemoveLeftoverTemporaries(JournalsFolder(), {QStringLiteral("PASSWORD\\.JNL"), QStringLiteral("RESTORE\\.JNL")});

@@ -25,6 +25,17 @@ bool sameSecurity(const DiarySecurity &a, const DiarySecurity &b)
         && a.parameters.memLimit == b.parameters.memLimit && a.parameters.check == b.parameters.check;
 }
 
+// QY.INI's [Security] taken back from a copy, proven by its key; the
+// failure is shown.
+bool takeBack(const DiaryKey &key)
+{
+    IniFile ini(IniFileName());
+    if (WriteDiarySecurity(ini, key))
+        return true;
+    ShowError(ini.ErrorString());
+    return false;
+}
+
 // Whether an entry's bytes open under a section's key, as far as can be
 // told without the strong passphrase: a strong section takes "QYX1" files.
 bool opensUnder(const QByteArray &bytes, const QString &name, const DiarySecurity &security)
@@ -104,16 +115,8 @@ bool SettleMissingStrongSecurity(DiaryKey *key)
                                           "back; Close opens the diary read-only.")
                                .arg(where);
     DiaryKey found;
-    if (!AskKeyFor(security, prompt, &found))
+    if (!AskKeyFor(security, prompt, &found) || !takeBack(found))
         return false;
-    QList<IniKey> removed;
-    for (const QString &name : found.SecurityRemovals())
-        removed.append({QStringLiteral("Security"), name});
-    IniFile ini(IniFileName());
-    if (!ini.WriteValues(found.SecurityValues(), removed)) {
-        ShowError(ini.ErrorString());
-        return false;
-    }
     if (key)
         *key = found;
     return true;
@@ -147,16 +150,8 @@ bool SettleSecurityConflicts()
         const QString prompt = QStringLiteral("Please enter the password the diary's entries are sealed under "
                                               "(kept in %1) and press OK.")
                                    .arg(copy.fileName);
-        if (!AskKeyFor(theirs, prompt, &key))
+        if (!AskKeyFor(theirs, prompt, &key) || !takeBack(key))
             return false;
-        QList<IniKey> removed;
-        for (const QString &name : key.SecurityRemovals())
-            removed.append({QStringLiteral("Security"), name});
-        IniFile ini(IniFileName());
-        if (!ini.WriteValues(key.SecurityValues(), removed)) {
-            ShowError(ini.ErrorString());
-            return false;
-        }
         ShowInformation(QStringLiteral("QY.INI names the diary's password again, as %1 kept it.").arg(copy.fileName));
     }
     return true;

@@ -28,15 +28,7 @@ bool AskOpeningPassword(DiaryKey *key)
     }
     if (!security.strong && security.password.isEmpty())
         return true;
-    TGetOpeningPassword dialog;
-    dialog.ExpectedPassword = security.password;
-    dialog.Strong = security.strong;
-    dialog.StrongParameters = security.parameters;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (key)
-        *key = dialog.Strong ? dialog.Key : DiaryKey(security.password);
-    return true;
+    return AskKeyFor(security, QString(), key);
 }
 
 bool AskKeyFor(const DiarySecurity &security, const QString &prompt, DiaryKey *key, QWidget *parent)
@@ -44,10 +36,12 @@ bool AskKeyFor(const DiarySecurity &security, const QString &prompt, DiaryKey *k
     if (!security.error.isEmpty())
         return false;
     TGetOpeningPassword dialog(parent);
-    dialog.PromptLabel->setText(prompt);
-    // The longer text wraps in a wider window, all of it in sight; over the
-    // window it is asked for, not in the middle of the screen.
-    FitDialog(&dialog, QSize(440, 0));
+    if (!prompt.isEmpty()) {
+        dialog.PromptLabel->setText(prompt);
+        // The longer text wraps in a wider window, all of it in sight.
+        FitDialog(&dialog, QSize(440, 0));
+    }
+    // Over the window it is asked for, not in the middle of the screen.
     if (parent)
         PlaceDialog(&dialog);
     dialog.ExpectedPassword = security.password;

@@ -21,8 +21,8 @@ bool AskOpeningPassword(DiaryKey *key = nullptr);
 
 // Asks for the password or passphrase of a [Security] section (another
 // machine changed the diary's, or a conflict copy of QY.INI holds the one
-// the entries are under), with the prompt given, in the same window as at
-// start-up.  True with the key once it is proven; false when the user chose
+// the entries are under), with the prompt given (empty: the start-up
+// prompt's own words), in the same window as at start-up.  True with the key once it is proven; false when the user chose
 // Close.
 bool AskKeyFor(const DiarySecurity &security, const QString &prompt, DiaryKey *key, QWidget *parent = nullptr);
 

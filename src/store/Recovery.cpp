@@ -68,10 +68,7 @@ QString recoveryKeyFile()
 void KeepRecoveryKey(const DiaryKey &key)
 {
     IniFile ini(recoveryKeyFile());
-    QList<IniKey> removed;
-    for (const QString &name : key.SecurityRemovals())
-        removed.append({QStringLiteral("Security"), name});
-    ini.WriteValues(key.SecurityValues(), removed);
+    WriteDiarySecurity(ini, key);
 }
 
 bool KeptRecoveryKey(DiarySecurity *security)

@@ -85,7 +85,7 @@ private slots:
         const QList<BackupSnapshot> list = ListSnapshots();
         QCOMPARE(list.size(), 2); // Keep=1 of this machine's, and the older one
         QVERIFY(!list[0].inDiaryFolder);
-        QCOMPARE(list[1].folder, OlderBackupsFolder() + "2026-12-12_080000/");
+        QCOMPARE(list[1].folder, OlderVersionBackupsFolder() + "2026-12-12_080000/");
         QVERIFY(list[1].inDiaryFolder);
         QCOMPARE(list[1].entries, 1);
         QCOMPARE(folder_->read("Backups/2026-12-12_080000/Entries/20261201.QYE"), QByteArray("older snapshot"));
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(!SnapshotSecurityDiffers(ours));
         // An older version's snapshot in the diary folder, which no change
         // of password touches.
-        const QString made = OlderBackupsFolder() + "2026-12-12_080000/";
+        const QString made = OlderVersionBackupsFolder() + "2026-12-12_080000/";
         QVERIFY(QDir().mkpath(made + "Entries"));
         const auto files = contentsOf(ours);
         for (auto it = files.begin(); it != files.end(); ++it) {
