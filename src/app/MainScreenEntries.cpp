@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
+#include "store/EntryManifest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -143,7 +144,7 @@ bool TMainScreen::SaveRichText(QString *error)
     if (!KeepOtherVersion(error))
         return false;
     if (EntryExists && empty) {
-        if (!RemoveEntryFile(fileName, error))
+        if (!RemoveEntryFile(fileName, EntryKey(), error))
             return false;
         EntryExists = false;
     } else if (EntryExists || !empty) {
@@ -154,6 +155,9 @@ bool TMainScreen::SaveRichText(QString *error)
         shownPlainHash_ = QCryptographicHash::hash(plain, QCryptographicHash::Sha256);
     }
     WatchShownEntry();
+    const QString unrecorded = TakeManifestProblem();
+    if (!unrecorded.isEmpty())
+        ShowStatus(QStringLiteral("Saved, but the record of entries was not: %1").arg(unrecorded));
     if (removedElsewhere && EntryExists)
         ShowStatus(QStringLiteral("This entry was removed on another machine; your writing is saved again."));
     // An empty page for a date without an entry writes nothing.

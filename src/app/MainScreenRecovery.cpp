@@ -13,6 +13,7 @@
 #include "richtext/WPRichText.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
+#include "store/EntryManifest.h"
 #include "store/Opasswrd.h"
 #include "store/Recovery.h"
 
@@ -251,14 +252,16 @@ void TMainScreen::RestoreFromBackup1Click()
         ShowError(QStringLiteral("The snapshot of %1 was not restored: %2").arg(when, error));
         return;
     }
-    // Entries is another folder now: it is watched afresh.
-    if (!watcher_->directories().isEmpty())
-        watcher_->removePaths(watcher_->directories());
     if (otherPassword) {
         UserPassword = restoredPassword;
         StrongKey = restoredKey.IsStrong() ? restoredKey : DiaryKey();
         Cipher = StrongKey.IsStrong() ? 2 : 1;
     }
+    // The restored entries are the newest versions now, by the user's choice.
+    RecordEveryEntry(EntryKey(), nullptr);
+    // Entries is another folder now: it is watched afresh.
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
     CurrentDate = Today();
     FindDateRecord();
     LoadRichText();

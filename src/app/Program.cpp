@@ -14,6 +14,7 @@
 #include "output/EntryTextCache.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
+#include "store/EntryManifest.h"
 #include "base/Version.h"
 #include "store/IniConflicts.h"
 #include "store/Opasswrd.h"
@@ -167,6 +168,14 @@ int RunProgram(int argc, char *argv[])
         return 0;
     if (key.kind() != DiaryKey::Kind::None || !ReadStoredPassword().isEmpty())
         KeepKeysOutOfCoreDumps();
+
+    // Entry files put back from an older copy or deleted since this
+    // machine's last look are named before the diary opens.
+    if (key.IsStrong() && settingsWhole) {
+        const QString changed = ManifestCheckText(CheckEntryManifest(key));
+        if (!changed.isEmpty())
+            ShowInformation(changed);
+    }
 
     TMainScreen mainScreen;
     if (key.IsStrong())

@@ -48,6 +48,7 @@ QStringList blockLines(const QString &relative)
         // that writes them.
         at + QStringLiteral("Entries/*.qytmp-*"),
         at + QStringLiteral("Presence/*.qytmp-*"),
+        at + QStringLiteral("Manifest/*.qytmp-*"),
         at + QStringLiteral("*.qytmp-*"),
         at + QStringLiteral("Entries/*.newpw*"),
         at + QStringLiteral("Entries/*.oldpw*"),

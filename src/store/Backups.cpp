@@ -378,8 +378,10 @@ bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale,
         }
         if (!allUnderNew && stale)
             ++*stale;
+        // A snapshot of a diary that had no QY.INI yet gets one: without it
+        // the snapshot would say "no password" over sealed entries.
         IniFile ini(iniOf(snapshot.folder));
-        if (KindOfFile(iniOf(snapshot.folder)) == FileKind::Regular && allUnderNew
+        if (KindOfFile(iniOf(snapshot.folder)) != FileKind::Other && allUnderNew
             && !WriteDiarySecurity(ini, newKey)) {
             if (error)
                 *error = ini.ErrorString();

@@ -293,6 +293,57 @@ bool DiaryKey::Open(const QByteArray &stored, const QByteArray &label, QByteArra
     return false;
 }
 
+namespace {
+const QByteArray kRecordKeyText = "Quillary entry record";
+
+// The record's key, derived into guarded memory for as long as it is used.
+class RecordKey
+{
+public:
+    explicit RecordKey(const unsigned char *diaryKey)
+    {
+        bytes_ = diaryKey ? static_cast<unsigned char *>(sodium_malloc(kKeyBytes)) : nullptr;
+        if (bytes_
+            && crypto_generichash(bytes_, kKeyBytes, uc(kRecordKeyText), quint64(kRecordKeyText.size()), diaryKey,
+                                  kKeyBytes)
+                != 0) {
+            sodium_free(bytes_);
+            bytes_ = nullptr;
+        }
+    }
+    ~RecordKey()
+    {
+        if (bytes_)
+            sodium_free(bytes_); // wipes it first
+    }
+    RecordKey(const RecordKey &) = delete;
+    RecordKey &operator=(const RecordKey &) = delete;
+    const unsigned char *bytes() const { return bytes_; }
+
+private:
+    unsigned char *bytes_ = nullptr;
+};
+} // namespace
+
+bool DiaryKey::SealRecord(const QByteArray &plain, const QByteArray &label, QByteArray *sealed) const
+{
+    if (kind_ != Kind::Strong || !key_)
+        return false;
+    const RecordKey recordKey(key_->bytes);
+    if (!recordKey.bytes())
+        return false;
+    *sealed = sealWith(recordKey.bytes(), randomBytes(kNonceBytes), plain, label);
+    return true;
+}
+
+bool DiaryKey::OpenRecord(const QByteArray &sealed, const QByteArray &label, QByteArray *plain) const
+{
+    if (kind_ != Kind::Strong || !key_)
+        return false;
+    const RecordKey recordKey(key_->bytes);
+    return recordKey.bytes() && openWith(recordKey.bytes(), sealed.constData(), sealed.size(), label, plain);
+}
+
 bool DiaryKey::operator==(const DiaryKey &other) const
 {
     if (kind_ != other.kind_)

@@ -63,6 +63,13 @@ public:
     bool Seal(const QByteArray &plain, const QByteArray &label, QByteArray *stored, QString *reason) const;
     bool Open(const QByteArray &stored, const QByteArray &label, QByteArray *plain, QString *reason) const;
 
+    // The diary's record of its entries is sealed under a key derived from
+    // a strong key: BLAKE2b-256 of "Quillary entry record" keyed by it.
+    // sealed is nonce || ciphertext || tag, under label as additional data.
+    // False for every kind but Strong, and for bytes that do not open.
+    bool SealRecord(const QByteArray &plain, const QByteArray &label, QByteArray *sealed) const;
+    bool OpenRecord(const QByteArray &sealed, const QByteArray &label, QByteArray *plain) const;
+
     // Whether two keys give the same files: the same kind and password, or
     // the same strong key.
     bool operator==(const DiaryKey &other) const;

@@ -5,6 +5,7 @@
 #include "base/Presence.h"
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
+#include "store/EntryManifest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -130,6 +131,7 @@ int RemoveLeftoverTemporaryFiles()
                                     keepDiary)
         + RemoveLeftoverTemporaries(PresenceFolder(),
                                     {QStringLiteral("[^/]+\\.txt")})
+        + RemoveLeftoverTemporaries(ManifestFolder(), {QStringLiteral("[0-9a-f]{8}\\.QYM")})
         + RemoveLeftoverTemporaries(RecoveryFolder(), {QStringLiteral("[0-9]{8}\\.QYR")})
         + RemoveLeftoverTemporaries(JournalsFolder(), {QStringLiteral("PASSWORD\\.JNL"), QStringLiteral("RESTORE\\.JNL")});
 }
@@ -161,14 +163,22 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const Diar
             *error = QStringLiteral("%1 was not written: %2.").arg(fileName, reason);
         return false;
     }
-    return WriteFileAtomically(fileName, bytes, error);
+    if (!WriteFileAtomically(fileName, bytes, error))
+        return false;
+    // The record of entries follows; its failure leaves the entry saved.
+    RecordEntryWritten(fileName, bytes, key, nullptr);
+    return true;
 }
 
-bool RemoveEntryFile(const QString &fileName, QString *error)
+bool RemoveEntryFile(const QString &fileName, const DiaryKey &key, QString *error)
 {
     QFile file(fileName);
-    if (!file.exists() || file.remove())
+    if (!file.exists())
         return true;
+    if (file.remove()) {
+        RecordEntryRemoved(fileName, key, nullptr);
+        return true;
+    }
     if (error)
         *error = QStringLiteral("Unable to delete %1: %2").arg(fileName, file.errorString());
     return false;

@@ -44,8 +44,10 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const Diar
 // first dot, the eight digits yyyymmdd for every entry.
 QByteArray EntryLabel(const QString &fileName);
 
-// Removes an entry file; a file that is not there is no error.
-bool RemoveEntryFile(const QString &fileName, QString *error);
+// Removes an entry file; a file that is not there is no error.  Written and
+// removed entries of a strongly encrypted diary are noted in the record of
+// entries (EntryManifest.h).
+bool RemoveEntryFile(const QString &fileName, const DiaryKey &key, QString *error);
 
 // Removes the temporary files that a crash or a kill in the middle of a save
 // left in Entries and the program folder (an entry's may hold plain text

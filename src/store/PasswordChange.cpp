@@ -8,6 +8,7 @@
 #include "base/SafeFile.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
+#include "store/EntryManifest.h"
 #include "store/Recovery.h"
 
 #include <QDir>
@@ -461,6 +462,9 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     if (result == PasswordChangeResult::Changed) {
         // The writing not yet saved must open under the new key as well.
         ResealRecoveryFiles(oldKey, newKey);
+        // Every entry file is new: the record of entries starts again under
+        // the new key (the records under the old one no longer count).
+        RecordEveryEntry(newKey, nullptr);
         // The snapshots too, once the change is complete, the one made just
         // before it included: a passphrase given up must open none of them,
         // and a diary that turned encryption on keeps no plain copy.  A

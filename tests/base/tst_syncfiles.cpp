@@ -58,6 +58,7 @@ QByteArray ignoreBlock(const QString &prefix, const QByteArray &eol)
     const QString at = "(?i)/" + prefix;
     QByteArray out = "// Quillary: files one machine keeps for itself" + eol;
     for (const char *name : {"Quillary*.lock", "Entries/*.QYR", "Entries/*.qytmp-*", "Presence/*.qytmp-*",
+                             "Manifest/*.qytmp-*",
                              "*.qytmp-*", "Entries/*.newpw*", "Entries/*.oldpw*", "Entries/PASSWORD.JNL",
                              "RESTORE.JNL", "Entries.restoring*", "Entries.replaced*", "Backups"})
         out += (at + QLatin1String(name)).toUtf8() + eol;

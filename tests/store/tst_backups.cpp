@@ -197,7 +197,7 @@ private slots:
             QVERIFY(inPlace.seek(7));
             QVERIFY(inPlace.write("XXXX") == 4); // over the text's first bytes, same file
         }
-        QVERIFY(RemoveEntryFile(entryName(1), nullptr));
+        QVERIFY(RemoveEntryFile(entryName(1), DiaryKey(), nullptr));
         QVERIFY(writeEntry(1, "first, once more"));
         QString error;
         QVERIFY(RestoreSnapshot(shared, &error));

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(!ReadEntryFile(name, QString(), &plain, &error));
         QVERIFY2(error.contains(name), qPrintable(error));
         // Removing a file that is not there is no error.
-        QVERIFY(RemoveEntryFile(folder.file("nothing.QYE"), &error));
+        QVERIFY(RemoveEntryFile(folder.file("nothing.QYE"), DiaryKey(), &error));
     }
 
     void createFolderPath()

@@ -1,8 +1,13 @@
 #include "TestSupport.h"
+#include "base/Clock.h"
 #include "base/DateFormats.h"
+#include "base/MachineFolders.h"
 #include "store/DiaryKey.h"
+#include "store/Backups.h"
 #include "store/EntryFiles.h"
 #include "store/PasswordChange.h"
+
+#include <sodium.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,10 +30,11 @@ class TestIndependentReader : public QObject
     Q_OBJECT
 
     // Runs the reader: its exit code and what it printed.
-    int readEntry(const QString &folder, const QString &day, const QString &file, QByteArray *out)
+    int readEntry(const QString &folder, const QString &day, const QString &file, QByteArray *out,
+                  const QString &passphrase = kPassphrase)
     {
         QProcess reader;
-        QStringList arguments{QStringLiteral(QUILLARY_READ_ENTRY), folder, kPassphrase, day};
+        QStringList arguments{QStringLiteral(QUILLARY_READ_ENTRY), folder, passphrase, day};
         if (!file.isEmpty())
             arguments << file;
         reader.start(QStringLiteral(QUILLARY_PYTHON3), arguments);
@@ -100,6 +106,54 @@ private slots:
         QByteArray plain;
         QCOMPARE(ReadEntryFile(file, key, &plain, nullptr), opens);
         QCOMPARE(QFileInfo(file).size(), qint64(bytes.size()));
+    }
+
+    // After a plain diary turns strong: every snapshot the machine keeps,
+    // the one made just before the change included, opens with the new
+    // passphrase alone, file by file; and the record of entries, read by
+    // the same script, names each entry file by its hash.
+    void readsSnapshotsAndTheRecord()
+    {
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(EntriesFolder()));
+        const QList<QDate> dates{QDate(2023, 12, 31), QDate(2024, 1, 2)};
+        for (const QDate &date : dates)
+            QVERIFY(WriteEntryFile(EntryFileName(date), rtf(date), DiaryKey(), nullptr));
+        QCOMPARE(MakeSnapshot(Now().addDays(-1), true, nullptr, nullptr), SnapshotResult::Made);
+        SetStrongLimitsForTests(1, 65536);
+        const DiaryKey key = DiaryKey::Create(kPassphrase, nullptr);
+        SetStrongLimitsForTests(0, 0);
+        QString error;
+        QCOMPARE(ChangeEntryPassword(DiaryKey(), key, nullptr, &error), PasswordChangeResult::Changed);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        const QList<BackupSnapshot> snapshots = ListSnapshots(false);
+        QVERIFY(snapshots.size() >= 3); // the older one, before and after the change
+        for (const BackupSnapshot &snapshot : snapshots) {
+            for (const QDate &date : dates) {
+                const QString day = DateToDigits(date);
+                QByteArray out;
+                QVERIFY2(readEntry(snapshot.folder, day, QString(), &out) == 0, qPrintable(snapshot.folder + day));
+                QCOMPARE(out, rtf(date));
+            }
+        }
+
+        QByteArray record;
+        QCOMPARE(readEntry(folder.path(), QStringLiteral("--record"), MachineTag(), &record), 0);
+        QVERIFY2(record.startsWith("Quillary entry record 1\n"), record.constData());
+        for (const QDate &date : dates) {
+            const QByteArray bytes = folder.read("Entries/" + DateToDigits(date) + ".QYE");
+            unsigned char hash[32];
+            crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                               quint64(bytes.size()), nullptr, 0);
+            const QByteArray line = DateToDigits(date).toLatin1() + " 1 "
+                + QByteArray(reinterpret_cast<const char *>(hash), sizeof hash).toHex() + "\n";
+            QVERIFY2(record.contains(line), record.constData());
+        }
+        // A record under another passphrase is not read.
+        QByteArray nothing;
+        QCOMPARE(readEntry(folder.path(), QStringLiteral("--record"), MachineTag(), &nothing,
+                           QStringLiteral("not the passphrase")), 1);
     }
 };
 
