@@ -1,6 +1,7 @@
 // The main window's password command.
 
 #include "app/MainScreen.h"
+#include "output/EntryTextCache.h"
 
 #include "base/Placement.h"
 #include "store/Getpass.h"
@@ -42,5 +43,8 @@ void TMainScreen::mnuSecurityClick()
         // The old strong key is wiped once nothing holds it.
         StrongKey = dialog.Key.IsStrong() ? dialog.Key : DiaryKey();
         Cipher = StrongKey.IsStrong() ? 2 : 1;
+        // The texts kept for search were read under the old key: wiped now,
+        // and the old key with them.
+        ForgetEntryTexts();
     }
 }

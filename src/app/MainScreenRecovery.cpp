@@ -3,6 +3,7 @@
 // program changes while they are shown.
 
 #include "app/MainScreen.h"
+#include "output/EntryTextCache.h"
 
 #include "app/RestoreBackup.h"
 #include "base/Clock.h"
@@ -257,6 +258,7 @@ void TMainScreen::RestoreFromBackup1Click()
         StrongKey = restoredKey.IsStrong() ? restoredKey : DiaryKey();
         Cipher = StrongKey.IsStrong() ? 2 : 1;
     }
+    ForgetEntryTexts();
     // The restored entries are the newest versions now, by the user's choice.
     RecordEveryEntry(EntryKey(), nullptr);
     // Entries is another folder now: it is watched afresh.

@@ -3,6 +3,7 @@
 // changed elsewhere, and the status line that says what came in.
 
 #include "app/MainScreen.h"
+#include "output/EntryTextCache.h"
 
 #include "base/Clock.h"
 #include "base/DateFormats.h"
@@ -230,6 +231,7 @@ bool TMainScreen::TakeUpChangedKey()
         UserPassword = security.password;
         Cipher = 1;
     }
+    ForgetEntryTexts(); // and the old key they were read with
     if (EntryKey().kind() != DiaryKey::Kind::None)
         KeepKeysOutOfCoreDumps();
     ResealRecoveryFiles(oldKey, EntryKey());

@@ -224,5 +224,7 @@ int RunProgram(int argc, char *argv[])
     StopFillingEntryTextCache();
     filling.waitForFinished();
     snapshot.waitForFinished();
+    // The texts of a diary under a password are wiped, and the key with them.
+    ForgetEntryTexts();
     return status;
 }

@@ -10,14 +10,19 @@
 #include <QList>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <sodium.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <numeric>
 #include <shared_mutex>
+#include <vector>
 
 namespace {
 
@@ -34,10 +39,103 @@ struct Stamp
     bool operator==(const Stamp &) const = default;
 };
 
+std::atomic<qint64> limitForTests{-1};
+
+// Memory for the texts of a diary under a password: locked, so that it is
+// never swapped out, left out of core dumps, and wiped before it is given
+// back.  Texts are placed one after another in chunks; a text forgotten is
+// wiped where it lies, and its room comes back when every text is
+// forgotten (a change of diary or key, the end of the program).
+class LockedTexts
+{
+public:
+    LockedTexts() = default;
+    LockedTexts(const LockedTexts &) = delete;
+    LockedTexts &operator=(const LockedTexts &) = delete;
+    ~LockedTexts() { Release(); }
+
+    // A copy of the bytes in locked memory; nullptr once no more can be
+    // locked (RLIMIT_MEMLOCK): such a text is not kept, it is read again.
+    const char *Keep(const QByteArray &bytes)
+    {
+        const size_t size = size_t(bytes.size());
+        if (size == 0)
+            return "";
+        if (chunks_.empty() || chunks_.back().size - chunks_.back().used < size) {
+            if (refused_ || !AddChunk(size))
+                return nullptr;
+        }
+        Chunk &chunk = chunks_.back();
+        char *at = chunk.base + chunk.used;
+        std::memcpy(at, bytes.constData(), size);
+        chunk.used += size;
+        return at;
+    }
+
+    static void Wipe(const char *at, qsizetype size)
+    {
+        if (size > 0)
+            sodium_memzero(const_cast<char *>(at), size_t(size));
+    }
+
+    void Release()
+    {
+        for (const Chunk &chunk : chunks_) {
+            sodium_memzero(chunk.base, chunk.size);
+            ::munlock(chunk.base, chunk.size);
+            ::munmap(chunk.base, chunk.size);
+        }
+        chunks_.clear();
+        refused_ = false;
+    }
+
+private:
+    struct Chunk
+    {
+        char *base = nullptr;
+        size_t size = 0;
+        size_t used = 0;
+    };
+
+    bool AddChunk(size_t atLeast)
+    {
+        const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+        const size_t size = (std::max<size_t>(atLeast, 256 * 1024) + page - 1) / page * page;
+        size_t held = 0;
+        for (const Chunk &chunk : chunks_)
+            held += chunk.size;
+        if (limitForTests >= 0 && held + size > size_t(limitForTests)) {
+            refused_ = true;
+            return false;
+        }
+        void *base = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED) {
+            refused_ = true;
+            return false;
+        }
+        ::madvise(base, size, MADV_DONTDUMP);
+        if (::mlock(base, size) != 0) {
+            ::munmap(base, size);
+            refused_ = true;
+            return false;
+        }
+        chunks_.push_back(Chunk{static_cast<char *>(base), size, 0});
+        return true;
+    }
+
+    std::vector<Chunk> chunks_;
+    bool refused_ = false;
+};
+
 struct Kept
 {
     Stamp stamp;
-    QByteArray text; // UTF-8
+    QByteArray text;              // UTF-8, of a diary without a password
+    const char *locked = nullptr; // or in locked memory, under a password
+    qsizetype lockedSize = 0;
+
+    QByteArray Text() const { return locked ? QByteArray(locked, lockedSize) : text; }
+    void Wipe() const { LockedTexts::Wipe(locked, lockedSize); }
 };
 
 struct Cache
@@ -49,6 +147,31 @@ struct Cache
     DiaryKey key;     // and the key they were read with
     quint64 generation = 0; // changes whenever every text is forgotten
     QHash<QDate, Kept> texts;
+    LockedTexts locked;
+
+    // Forgets one text, wiping it where it lay.
+    void Forget(const QDate &date)
+    {
+        const auto kept = texts.constFind(date);
+        if (kept == texts.constEnd())
+            return;
+        kept->Wipe();
+        texts.erase(kept);
+    }
+
+    // Keeps a text: in locked memory under a password, or not at all when
+    // none is left.
+    void Keep(const QDate &date, const Stamp &stamp, const QByteArray &text)
+    {
+        Forget(date);
+        if (key.kind() == DiaryKey::Kind::None) {
+            texts.insert(date, Kept{stamp, text, nullptr, 0});
+            return;
+        }
+        const char *at = locked.Keep(text);
+        if (at)
+            texts.insert(date, Kept{stamp, QByteArray(), at, text.size()});
+    }
 };
 
 Cache &TheCache()
@@ -80,7 +203,10 @@ bool StampOf(const QString &fileName, Stamp *stamp)
 
 void ForgetAll(Cache &cache)
 {
+    for (const Kept &kept : std::as_const(cache.texts))
+        kept.Wipe();
     cache.texts.clear();
+    cache.locked.Release();
     ++cache.generation;
 }
 
@@ -111,7 +237,7 @@ bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, qui
         if (cache.generation == generation) {
             const auto kept = cache.texts.constFind(date);
             if (kept != cache.texts.constEnd() && kept->stamp == before) {
-                *text = kept->text;
+                *text = kept->Text();
                 return true;
             }
         }
@@ -129,7 +255,7 @@ bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, qui
     if (stampNow(&after) && after == before) {
         std::unique_lock lock(cache.mutex);
         if (cache.generation == generation)
-            cache.texts.insert(date, Kept{before, *text});
+            cache.Keep(date, before, *text);
     }
     return true;
 }
@@ -156,7 +282,7 @@ bool CachedEntryUtf8(const QDate &date, const DiaryKey &key, QByteArray *text, Q
         std::unique_lock lock(cache.mutex);
         generation = KeepToDiary(cache, key);
         if (!exists)
-            cache.texts.remove(date); // and the reading below says why
+            cache.Forget(date); // and the reading below says why
     }
     return TextOf(date, fileName, before, generation,
                   [&fileName](Stamp *now) { return StampOf(fileName, now); }, key, text, error);
@@ -177,6 +303,8 @@ ListedEntryTexts::ListedEntryTexts(const QDate &first, const QDate &last, const 
         const QDate date = it.key();
         const bool listed = date < first || date > last
             || std::binary_search(listing_.Dates().cbegin(), listing_.Dates().cend(), date);
+        if (!listed)
+            it->Wipe();
         it = listed ? std::next(it) : cache.texts.erase(it);
     }
 }
@@ -227,7 +355,7 @@ void ForgetEntryText(const QDate &date)
 {
     Cache &cache = TheCache();
     std::unique_lock lock(cache.mutex);
-    cache.texts.remove(date);
+    cache.Forget(date);
 }
 
 void ForgetEntryTexts()
@@ -239,6 +367,11 @@ void ForgetEntryTexts()
     cache.key = DiaryKey();
 }
 
+void LimitLockedEntryTextsForTests(qint64 bytes)
+{
+    limitForTests = bytes;
+}
+
 EntryTextCacheSize EntryTextCacheFill()
 {
     Cache &cache = TheCache();
@@ -246,6 +379,7 @@ EntryTextCacheSize EntryTextCacheFill()
     EntryTextCacheSize size;
     size.entries = int(cache.texts.size());
     for (const Kept &kept : std::as_const(cache.texts))
-        size.bytes += kept.text.capacity();
+        size.bytes += kept.locked ? kept.lockedSize : kept.text.capacity();
+    size.locked = !cache.texts.isEmpty() && cache.texts.cbegin()->locked;
     return size;
 }

@@ -12,7 +12,10 @@
 // the entry file's size and modification time first, so an entry changed,
 // added or removed by another program (a sync tool), or saved by this one,
 // is searched as it is now.  The texts of a diary with a password are held
-// deciphered in memory only, as the shown page is, never on disk.
+// deciphered in memory only, as the shown page is, never on disk: in locked
+// memory that is never swapped out, left out of core dumps and wiped when
+// forgotten; once the system's limit of locked memory is reached, further
+// texts are not kept, and each search reads them from their files.
 
 // The text of the entry of a date, from memory when its file has not changed
 // since it was read, else read now.  False with the reason when the entry
@@ -55,7 +58,8 @@ void StopFillingEntryTextCache();
 // Forgets the text of a date whose entry is gone.
 void ForgetEntryText(const QDate &date);
 
-// Forgets every text.
+// Forgets every text, wiping those of a diary under a password, and lets go
+// of the key they were read with: at a change of key and at the end.
 void ForgetEntryTexts();
 
 // What the texts in memory take: entries and bytes.
@@ -63,5 +67,10 @@ struct EntryTextCacheSize
 {
     int entries = 0;
     qint64 bytes = 0; // of their UTF-8, as allocated
+    bool locked = false; // held in locked memory
 };
 EntryTextCacheSize EntryTextCacheFill();
+
+// For tests: how much memory the texts under a password may lock, as the
+// system's limit would (-1: the system's own).
+void LimitLockedEntryTextsForTests(qint64 bytes);

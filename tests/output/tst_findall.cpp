@@ -228,6 +228,42 @@ private slots:
         entry(QDate(2021, 1, 1), "delta");
         QCOMPARE(datesOf(QStringLiteral("gamma")), QList<QDate>());
     }
+
+    // Under a password the texts kept for search are in locked memory, or,
+    // past the limit of locked memory, not kept at all: the search reads
+    // the files and finds the same.  A change of key forgets them.
+    void textsUnderAPassword_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("locked") << qint64(-1) << 2;
+        QTest::newRow("nothing may be locked") << qint64(0) << 0;
+    }
+    void textsUnderAPassword()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(int, kept);
+        ForgetEntryTexts();
+        LimitLockedEntryTextsForTests(limit);
+        const DiaryKey key(QStringLiteral("SECRET"));
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2021, 1, 1)), Rtf("alpha day"), key, nullptr));
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2021, 1, 2)), Rtf("beta day"), key, nullptr));
+        FillEntryTextCache(QDate(2021, 1, 1), QDate(2021, 1, 31), key);
+        const EntryTextCacheSize fill = EntryTextCacheFill();
+        LimitLockedEntryTextsForTests(-1);
+        QCOMPARE(fill.entries, kept);
+        QCOMPARE(fill.locked, kept > 0);
+        for (int twice = 0; twice < 2; ++twice) {
+            const QList<EntryMatches> found = FindAllEntries(QDate(2021, 1, 1), QDate(2021, 1, 31),
+                                                             QStringLiteral("day"), key, false);
+            QCOMPARE(found.size(), 2);
+        }
+        FillEntryTextCache(QDate(2021, 1, 1), QDate(2021, 1, 31), DiaryKey(QStringLiteral("OTHER")));
+        QCOMPARE(EntryTextCacheFill().entries, 0); // nothing opens under another key
+        ForgetEntryTexts();
+        QCOMPARE(EntryTextCacheFill().entries, 0);
+    }
 };
 
 QTEST_MAIN(TestFindAll)
