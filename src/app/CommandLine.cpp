@@ -280,7 +280,7 @@ int Export(QStringList args, FILE *out, FILE *err)
                 if (!text.endsWith(QLatin1Char('\n')))
                     text += QLatin1Char('\n');
             }
-            if (error.isEmpty() && WriteFileAtomically(target, text.toUtf8(), &error))
+            if (error.isEmpty() && WriteFileAtomically(target, text.toUtf8(), &error, ExportAccess(password)))
                 ++written;
             else
                 failed << error;

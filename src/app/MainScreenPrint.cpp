@@ -1,6 +1,7 @@
 // Print Setup, Print and Print to PDF.
 
 #include "app/MainScreen.h"
+#include "output/EntryExport.h"
 
 #include "app/Printers.h"
 #include "base/Clock.h"
@@ -149,8 +150,10 @@ void TMainScreen::PrintToPdf1Click()
     if (completed && QFile::exists(pdf.outputFileName())) {
         QByteArray bytes;
         QString error;
+        // The work folder is its owner's alone; the PDF of a diary under a
+        // password is as well.
         if (!ReadRegularFile(pdf.outputFileName(), &bytes, &error)
-            || !WriteFileAtomically(target, bytes, &error))
+            || !WriteFileAtomically(target, bytes, &error, ExportAccess(EntryKey())))
             ShowError(error);
     }
     FindDateRecord();

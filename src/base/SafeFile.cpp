@@ -79,9 +79,33 @@ QString realTarget(const QString &fileName)
     }
     return info.absoluteFilePath();
 }
+
+// The process's file mode mask, read where the system shows it: setting it
+// to learn it would, for that moment, give files that other threads create
+// (a snapshot in the background) the wrong permissions.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    return 022;
+}
 } // namespace
 
 bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    return WriteFileAtomically(fileName, bytes, error, FileAccess::AsUsual);
+}
+
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access)
 {
     const QString target = realTarget(fileName);
     struct stat old = {};
@@ -102,13 +126,12 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
 
     int code = 0;
     mode_t mode;
-    if (replacing) {
+    if (access == FileAccess::OwnerOnly)
+        mode = 0600;
+    else if (replacing)
         mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    else
+        mode = 0666 & ~currentUmask();
     if (::fchmod(fd, mode) != 0 && replacing)
         code = errno;
     if (code == 0 && !writeAll(fd, bytes.constData(), bytes.size()))

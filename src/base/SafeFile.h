@@ -13,6 +13,12 @@
 // which file and the system's reason ("No space left on device").
 bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error);
 
+// Who may read the file written: as the umask (or the file replaced) says,
+// or its owner alone (0600), for the plain text of a diary under a password
+// written outside it (exports, a PDF).
+enum class FileAccess { AsUsual, OwnerOnly };
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access);
+
 // Renames a complete file over another in the same folder (a step of a
 // journalled change, whose files were written by WriteFileAtomically).  False
 // with "<reason>" in error when the system refuses.

@@ -16,6 +16,11 @@ QString ExportFileName(const QString &folder, const QDate &date)
     return ExportFolderName(folder) + DateToDigits(date) + QStringLiteral(".RTF");
 }
 
+FileAccess ExportAccess(const DiaryKey &key)
+{
+    return key.kind() == DiaryKey::Kind::None ? FileAccess::AsUsual : FileAccess::OwnerOnly;
+}
+
 ExportResult ExportEntries(const QDate &first, const QDate &last, const QString &folder,
                            const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress)
@@ -32,8 +37,9 @@ ExportResult ExportEntries(const QDate &first, const QDate &last, const QString 
         QString error;
         // The entry's RTF, deciphered in memory when a password is set;
         // without one, the bytes of the file unchanged.
+        // Under a password the exported text is for its owner's eyes only.
         if (ReadEntryFile(source, key, &plain, &error)
-            && WriteFileAtomically(target, plain, &error))
+            && WriteFileAtomically(target, plain, &error, ExportAccess(key)))
             ++result.written;
         else
             result.failed << error;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SafeFile.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -25,6 +27,10 @@ struct ExportResult
 
 // Exports every entry from first to last (both included).  Each file is
 // written whole or not at all.  progress runs for each entry.
+// Who may read what is written from the diary: its owner alone under a
+// password (or strong encryption), as the umask says without one.
+FileAccess ExportAccess(const DiaryKey &key);
+
 ExportResult ExportEntries(const QDate &first, const QDate &last, const QString &folder,
                            const DiaryKey &key,
                            const std::function<void(const QDate &)> &progress = {});

@@ -458,6 +458,23 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini)
     }
     security.strong = true;
     DiaryKey::Parameters &p = security.parameters;
+    // Limits beyond these would make the start wait minutes for a
+    // derivation that cannot be stopped, or fail it for want of memory:
+    // no version of the program writes them, so the file was changed.
+    quint64 ops = 0;
+    quint64 memory = 0;
+    if (readNumber(ini, QStringLiteral("OpsLimit"), 0, UINT64_MAX, &ops)
+        && readNumber(ini, QStringLiteral("MemLimit"), 0, UINT64_MAX, &memory)
+        && (ops > MaxOpsLimit || memory > MaxMemLimit)) {
+        security.error = QStringLiteral("QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond "
+                                        "what Quillary! writes (at most %3 and %4): the file was changed, and the "
+                                        "diary's key is not derived with it")
+                             .arg(ops)
+                             .arg(memory)
+                             .arg(MaxOpsLimit)
+                             .arg(MaxMemLimit);
+        return security;
+    }
     if (!readHex(ini, QStringLiteral("Salt"), kSaltBytes, &p.salt)
         || !readNumber(ini, QStringLiteral("OpsLimit"), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_OPSLIMIT_MAX,
                        &p.opsLimit)
@@ -479,6 +496,11 @@ quint64 StrongMemLimit()
 {
     QMutexLocker lock(&testSettings().mutex);
     return testSettings().memLimit ? testSettings().memLimit : quint64(crypto_pwhash_MEMLIMIT_MODERATE);
+}
+
+bool LimitsBelowProgram(const DiaryKey::Parameters &parameters)
+{
+    return parameters.opsLimit < crypto_pwhash_OPSLIMIT_MODERATE || parameters.memLimit < crypto_pwhash_MEMLIMIT_MODERATE;
 }
 
 int PassphraseLength(const QString &passphrase)

@@ -117,6 +117,16 @@ QStringList SecurityKeyNames();
 quint64 StrongOpsLimit();
 quint64 StrongMemLimit();
 
+// The highest limits QY.INI may ask for: ten times the operations and four
+// times the memory of the program's own.  Beyond them [Security] is refused
+// as changed, before anything is derived.
+constexpr quint64 MaxOpsLimit = 30;
+constexpr quint64 MaxMemLimit = quint64(1) << 30; // 1 GiB
+// Whether limits are below those the program writes: a passphrase that
+// does not open the key check under them may be right, and the limits
+// lowered in QY.INI.
+bool LimitsBelowProgram(const DiaryKey::Parameters &parameters);
+
 // Passphrases of strong keys: 8 to 1,024 characters of any kind.
 constexpr int MinPassphraseLength = 8;
 constexpr int MaxPassphraseLength = 1024;

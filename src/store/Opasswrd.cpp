@@ -127,7 +127,10 @@ void TGetOpeningPassword::OKButtonClick()
             accept();
             return;
         }
-        if (error == QStringLiteral("the passphrase is wrong"))
+        if (error == QStringLiteral("the passphrase is wrong") && LimitsBelowProgram(parameters))
+            ShowInformation(QStringLiteral("Sorry, that is the wrong password, or the key settings in QY.INI "
+                                           "(OpsLimit, MemLimit) were lowered since the diary was encrypted."));
+        else if (error == QStringLiteral("the passphrase is wrong"))
             ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
         else
             ShowError(QStringLiteral("Quillary! cannot open the diary: %1.").arg(error));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -188,6 +189,42 @@ private slots:
         QFETCH(bool, leftover);
         const QStringList targets{QStringLiteral("[0-9]{8}\\.QYE"), QStringLiteral("QY\\.INI")};
         QCOMPARE(IsLeftoverTemporary(name, targets), leftover);
+    }
+
+    // A new file takes the umask's permissions, a replaced one keeps its
+    // own; a file for its owner alone is 0600 either way.
+    void permissions_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("before"); // -1: no file yet
+        QTest::addColumn<bool>("ownerOnly");
+        QTest::addColumn<int>("after");
+        QTest::newRow("new, umask 022") << 022 << -1 << false << 0644;
+        QTest::newRow("new, umask 077") << 077 << -1 << false << 0600;
+        QTest::newRow("replaced keeps its mode") << 022 << 0640 << false << 0640;
+        QTest::newRow("new, owner only") << 022 << -1 << true << 0600;
+        QTest::newRow("replaced, owner only") << 022 << 0644 << true << 0600;
+    }
+    void permissions()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, before);
+        QFETCH(bool, ownerOnly);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("out.txt"));
+        if (before >= 0) {
+            QVERIFY(WriteFileAtomically(file, "old", nullptr));
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(before)), 0);
+        }
+        const mode_t previous = ::umask(mode_t(umask));
+        const bool written = WriteFileAtomically(file, "new", nullptr,
+                                                 ownerOnly ? FileAccess::OwnerOnly : FileAccess::AsUsual);
+        ::umask(previous);
+        QVERIFY(written);
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), after);
     }
 };
 

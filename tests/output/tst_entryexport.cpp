@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
 
 class TestEntryExport : public QObject
 {
@@ -33,6 +36,8 @@ private slots:
     void exportsPlainRtf()
     {
         QFETCH(QString, password);
+        const mode_t mask = ::umask(022);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
         TempProgramFolder folder;
         QTemporaryDir out;
         CreateFolderPath(EntriesFolder());
@@ -48,6 +53,10 @@ private slots:
         QFile f(out.filePath("20210304.RTF"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), rtf(1)); // the RTF, deciphered when enciphered
+        // Under the usual umask, the plain text of a diary under a password
+        // is for its owner alone.
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QCOMPARE(bool(f.permissions() & others), password.isEmpty());
         QCOMPARE(folder.read("Entries/20210301.QYE"), entryBefore);
 
         // A second export replaces what the first wrote.

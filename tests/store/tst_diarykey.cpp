@@ -238,6 +238,12 @@ private slots:
         QTest::newRow("memory limit too small") << QByteArray(good).replace("MemLimit=65536", "MemLimit=10")
                                                 << true << false;
         QTest::newRow("check cut short") << QByteArray(good).replace("ceb7", "") << true << false;
+        // Limits no version writes: a start that would wait for minutes, or
+        // run out of memory, refused before anything is derived.
+        QTest::newRow("ops limit far beyond") << QByteArray(good).replace("OpsLimit=2", "OpsLimit=4000000000")
+                                              << true << false;
+        QTest::newRow("memory limit far beyond")
+            << QByteArray(good).replace("MemLimit=65536", "MemLimit=68719476736") << true << false;
     }
     void readSecurity()
     {
@@ -249,6 +255,8 @@ private slots:
         const DiarySecurity security = ReadDiarySecurity(IniFile(IniFileName()));
         QCOMPARE(security.strong, strong);
         QCOMPARE(security.error.isEmpty(), usable);
+        if (QByteArray(QTest::currentDataTag()).contains("far beyond"))
+            QVERIFY2(security.error.contains(QStringLiteral("far beyond")), qPrintable(security.error));
         if (strong && usable)
             QVERIFY(DiaryKey::Derive(kPassphrase, security.parameters, nullptr).IsStrong());
     }

@@ -173,7 +173,11 @@ private slots:
         QCOMPARE(AskOpeningPassword(&opened), !giveUp);
         QVERIFY(masked);
         QCOMPARE(noticeText, QStringLiteral("Opening the diary..."));
-        QCOMPARE(messages.texts(), QStringList(wrongTries.size(), "Sorry, that is the wrong password"));
+        // Limits as low as this test's are no version's own: the passphrase
+        // may be right and QY.INI's limits lowered, and the message says so.
+        QCOMPARE(messages.texts(),
+                 QStringList(wrongTries.size(), "Sorry, that is the wrong password, or the key settings in QY.INI "
+                                                "(OpsLimit, MemLimit) were lowered since the diary was encrypted."));
         QCOMPARE(opened.IsStrong(), !giveUp);
         if (!giveUp)
             QVERIFY(opened == key);
