@@ -4,6 +4,7 @@
 #include "base/Messages.h"
 #include "base/PasswordCodec.h"
 #include "base/Preferences.h"
+#include "store/PassphraseStrength.h"
 #include "store/PasswordChange.h"
 
 #include <QApplication>
@@ -108,6 +109,7 @@ TGetPassword::TGetPassword(QWidget *parent)
         widget->setSizePolicy(policy);
     }
     connect(StrongBox, &QCheckBox::toggled, this, &TGetPassword::showMode);
+    connect(NewPassword, &QLineEdit::textChanged, this, &TGetPassword::showHint);
 
     ProcessingLabel = new QLabel(QStringLiteral("Processing new password:"), this);
     ProcessingLabel->setObjectName(QStringLiteral("ProcessingLabel"));
@@ -177,12 +179,23 @@ void TGetPassword::showMode()
     NewPassword->setMaxLength(strong ? kPassphraseBox : 8);
     NewPassword->setEchoMode(strong ? QLineEdit::Password : QLineEdit::Normal);
     NewPassword->setStyleSheet(strong ? QStringLiteral("lineedit-password-character: 42;") : QString());
-    HintLabel->setText(strong ? QStringLiteral("(at least 8 characters of any kind)")
-                              : QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"));
+    showHint();
     ConfirmLabel->setVisible(strong);
     ConfirmPassword->setVisible(strong);
     StrongNote->setVisible(strong);
     CompatibleNote->setVisible(!strong);
+}
+
+void TGetPassword::showHint()
+{
+    // Under strong encryption the hint follows the typing: how hard the
+    // passphrase is to guess, never a rule.
+    const bool strong = StrongBox->isChecked();
+    const QString hint = strong ? PassphraseHint(NewPassword->text()) : QString();
+    HintLabel->setText(!hint.isEmpty() ? hint
+                       : strong        ? QStringLiteral("(at least 8 characters of any kind)")
+                                       : QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"));
+    NewPassword->setAccessibleDescription(HintLabel->text());
 }
 
 DiaryKey TGetPassword::currentKey() const

@@ -64,6 +64,7 @@ private:
     bool reportOldPassword();
     void setBusy(bool busy);
     void showMode();
+    void showHint();
     DiaryKey currentKey() const;
     bool acceptPassphrase(const QString &passphrase);
 

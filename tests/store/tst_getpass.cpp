@@ -1,4 +1,5 @@
 #include "store/Getpass.h"
+#include "store/PassphraseStrength.h"
 
 #include "TestSupport.h"
 #include "base/MachineFolders.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -156,6 +158,46 @@ private slots:
         QVERIFY(dialog.ProcessingLabel->visibleRegion().isEmpty()); // the panel covers it
         QVERIFY(dialog.OKButton->isDefault());
         QCOMPARE(dialog.ClearButton->text(), QStringLiteral("Clear (no password)"));
+    }
+
+    // The hint under New Password follows the typing under strong
+    // encryption: a word of the word list, dressed up or not, is weak; a
+    // run of the keyboard too; length makes it fair, then good.  It never
+    // refuses, and a screen reader hears it as the box's description.
+    void strengthHint_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("nothing") << "" << "(at least 8 characters of any kind)";
+        QTest::newRow("too short") << "k9#Lm" << "Too short";
+        QTest::newRow("a listed word") << "sunshine" << "Weak";
+        QTest::newRow("capitals and digits around it") << "Sunshine2024!" << "Weak";
+        QTest::newRow("look-alike digits") << "5un5h1ne" << "Weak";
+        QTest::newRow("a keyboard run") << "qwertyuiop" << "Weak";
+        QTest::newRow("one character") << "aaaaaaaaaaaa" << "Weak";
+        QTest::newRow("unlisted, short") << "Tkq9 vwe Lm" << "Fair";
+        QTest::newRow("several words") << "marble kettle harbour quietly" << "Good";
+    }
+    void strengthHint()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        QTemporaryDir dir;
+        QFile list(dir.filePath("words"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("password\nsunshine\ndragon\n");
+        list.close();
+        SetWordListForTests(list.fileName());
+        auto dialog = dialogFor(QString());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->StrongBox->setChecked(true);
+        dialog->NewPassword->setFocus();
+        QTest::keyClicks(dialog->NewPassword, typed);
+        SetWordListForTests(QString());
+        QVERIFY2(dialog->HintLabel->text().startsWith(hint), qPrintable(dialog->HintLabel->text()));
+        QCOMPARE(dialog->NewPassword->accessibleDescription(), dialog->HintLabel->text());
+        QVERIFY(dialog->OKButton->isEnabled());
     }
 
     void buttons_data()
