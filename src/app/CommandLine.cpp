@@ -139,10 +139,11 @@ bool OpenDiary(FILE *err, DiaryKey *key)
         return true;
     }
     KeepKeysOutOfCoreDumps();
-    const QString typed = ReadPassword(err);
+    QString typed = ReadPassword(err);
     if (security.strong) {
         QString error;
         *key = DiaryKey::Derive(typed, security.parameters, &error);
+        WipeString(typed);
         if (key->IsStrong())
             return true;
     } else if (typed == security.password) {

@@ -217,7 +217,7 @@ void TMainScreen::RestoreFromBackup1Click()
         }
         if (security.strong) {
             bool ok = false;
-            const QString passphrase = QInputDialog::getText(
+            QString passphrase = QInputDialog::getText(
                 this, QStringLiteral("Restore from Backup"),
                 QStringLiteral("The passphrase the diary had on %1:").arg(when), QLineEdit::Password, QString(), &ok);
             if (!ok)
@@ -225,6 +225,7 @@ void TMainScreen::RestoreFromBackup1Click()
             QString error;
             restoredKey = DeriveWhileWaiting(
                 [&] { return DiaryKey::Derive(passphrase, security.parameters, &error); });
+            WipeString(passphrase);
             if (!restoredKey.IsStrong()) {
                 ShowError(QStringLiteral("That is not the passphrase of the snapshot of %1. Nothing was restored.")
                               .arg(when));

@@ -414,6 +414,15 @@ bool WriteDiarySecurity(IniFile &ini, const DiaryKey &key)
     return ini.WriteValues(key.SecurityValues(), removed);
 }
 
+void WipeString(QString &text)
+{
+    // Text in the program's constant data is no passphrase, and cannot be
+    // written.
+    if (text.data_ptr().isMutable() && !text.isEmpty())
+        sodium_memzero(const_cast<QChar *>(text.constData()), size_t(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
 void KeepKeysOutOfCoreDumps()
 {
     const struct rlimit none = {0, 0};

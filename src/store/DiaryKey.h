@@ -132,6 +132,10 @@ constexpr int MinPassphraseLength = 8;
 constexpr int MaxPassphraseLength = 1024;
 int PassphraseLength(const QString &passphrase); // in characters, not UTF-16 units
 
+// Overwrites a passphrase's characters where they lie, in every copy that
+// shares them (a box's text and what was read from it), then empties it.
+void WipeString(QString &text);
+
 // Once a key is loaded the process writes no core dump and cannot be
 // read by another process of the same user through ptrace: a dump would
 // hold the key and the entries' text.  Stays so until the process ends.

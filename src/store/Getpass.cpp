@@ -4,6 +4,7 @@
 #include "base/Messages.h"
 #include "base/PasswordCodec.h"
 #include "base/Preferences.h"
+#include "store/Opasswrd.h"
 #include "store/PassphraseStrength.h"
 #include "store/PasswordChange.h"
 
@@ -171,6 +172,23 @@ void TGetPassword::FormCreate()
     StrongBox->setChecked(strongDiary_ || UserPassword.isEmpty());
     showMode();
     (OldPassword->isHidden() ? NewPassword : OldPassword)->setFocus();
+}
+
+void TGetPassword::done(int result)
+{
+    // A passphrase is never kept once its key is derived.  A compatible
+    // password is: UserPassword may share its characters, so its boxes
+    // are only emptied.
+    auto empty = [](QLineEdit *box, bool passphrase) {
+        if (passphrase)
+            WipeSecretBox(box);
+        else
+            box->clear();
+    };
+    empty(OldPassword, strongDiary_);
+    empty(NewPassword, StrongBox->isChecked());
+    empty(ConfirmPassword, StrongBox->isChecked());
+    QDialog::done(result);
 }
 
 void TGetPassword::showMode()

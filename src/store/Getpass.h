@@ -55,6 +55,9 @@ public:
     void ClearButtonClick();
     void NewPasswordExit();
 
+    // Whichever way the dialog ends, what was typed in its boxes is wiped.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

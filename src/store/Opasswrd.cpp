@@ -106,6 +106,13 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     CentreOnScreen(this);
 }
 
+void WipeSecretBox(QLineEdit *box)
+{
+    QString typed = box->text(); // shares the box's characters
+    WipeString(typed);
+    box->clear();
+}
+
 void TGetOpeningPassword::OKButtonClick()
 {
     if (Strong) {
@@ -123,7 +130,7 @@ void TGetOpeningPassword::OKButtonClick()
         OKButton->setEnabled(true);
         CloseButton->setEnabled(true);
         if (Key.IsStrong()) {
-            Pass->clear();
+            WipeSecretBox(Pass);
             accept();
             return;
         }

@@ -19,6 +19,10 @@ QString ReadStoredPassword();
 // any entry is read, and key receives the diary's key.
 bool AskOpeningPassword(DiaryKey *key = nullptr);
 
+// Empties a box that held a password or passphrase, overwriting its
+// characters first.
+void WipeSecretBox(QLineEdit *box);
+
 // Asks for the password or passphrase of a [Security] section (another
 // machine changed the diary's, or a conflict copy of QY.INI holds the one
 // the entries are under), with the prompt given (empty: the start-up

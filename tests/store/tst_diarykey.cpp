@@ -281,6 +281,24 @@ private slots:
         QCOMPARE(PassphraseLength(QStringLiteral("\U0001F40E\U0001F40E")), 2);
         QCOMPARE(PassphraseLength(QStringLiteral("Größe")), 5);
     }
+
+    // A passphrase wiped where it lies: every copy sharing its characters
+    // reads as zeros, the one wiped is empty, and text the program holds
+    // as a constant is left alone.
+    void wipeString()
+    {
+        QString typed = QString::fromUtf8("correct horse \xF0\x9F\x90\x8E battery");
+        const QString sharing = typed; // as a box and what was read from it
+        const qsizetype size = sharing.size();
+        WipeString(typed);
+        QVERIFY(typed.isEmpty());
+        QCOMPARE(sharing.size(), size);
+        QCOMPARE(sharing, QString(size, QChar(0)));
+        QString constant = QStringLiteral("a literal");
+        WipeString(constant);
+        QVERIFY(constant.isEmpty());
+        QCOMPARE(QStringLiteral("a literal").size(), 9);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDiaryKey)

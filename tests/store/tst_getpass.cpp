@@ -306,9 +306,12 @@ private slots:
         dialog.show();
         const QByteArray ini = folder->read("QY.INI");
         dialog.StrongBox->setChecked(true);
-        dialog.OldPassword->setText(typedOld);
-        dialog.NewPassword->setText(typedNew);
-        dialog.ConfirmPassword->setText(confirm);
+        // The boxes' characters are overwritten when the dialog ends: the
+        // test types copies of its own.
+        const auto copy = [](const QString &text) { return QString(text.constData(), text.size()); };
+        dialog.OldPassword->setText(copy(typedOld));
+        dialog.NewPassword->setText(copy(typedNew));
+        dialog.ConfirmPassword->setText(copy(confirm));
         dialog.OKButton->click();
         QCOMPARE(messages->texts(), QStringList{shown});
         const bool changed = dialog.result() == QDialog::Accepted;
@@ -321,6 +324,7 @@ private slots:
         }
         QVERIFY(dialog.Key.IsStrong());
         QCOMPARE(dialog.UserPassword, QString());
+        QVERIFY(dialog.NewPassword->text().isEmpty() && dialog.ConfirmPassword->text().isEmpty());
         const DiarySecurity security = ReadDiarySecurity(IniFile(IniFileName()));
         QVERIFY(security.strong);
         QVERIFY(DiaryKey::Derive(typedNew, security.parameters, nullptr) == dialog.Key);
