@@ -602,15 +602,22 @@ QString ManifestCheckText(const ManifestCheck &check)
             break;
         }
     }
-    const qsizetype shown = std::min<qsizetype>(parts.size(), 3);
-    QString list = QStringList(parts.mid(0, shown)).join(QStringLiteral(", "));
-    if (parts.size() > shown)
-        list += QStringLiteral(" and %1 more").arg(parts.size() - shown);
     const QString since = check.since.isValid()
-        ? QStringLiteral(" since %1").arg(locale.toString(check.since.toLocalTime().date(), QStringLiteral("d MMM yyyy")))
+        ? QStringLiteral(" since it last wrote here on %1")
+              .arg(locale.toString(check.since.toLocalTime(), QStringLiteral("d MMM yyyy 'at' HH:mm")))
         : QString();
-    return QStringLiteral("Changed outside Quillary!%1: %2. If you did not do this, compare with a backup.")
-        .arg(since, list);
+    // As many findings as a message holds (the rest counted).
+    QString text;
+    for (qsizetype shown = std::min<qsizetype>(parts.size(), 3); shown >= 1; --shown) {
+        QString list = QStringList(parts.mid(0, shown)).join(QStringLiteral(", "));
+        if (parts.size() > shown)
+            list += QStringLiteral(" and %1 more").arg(parts.size() - shown);
+        text = QStringLiteral("Changed outside Quillary!%1: %2. If you did not do this, compare with a backup.")
+                   .arg(since, list);
+        if (text.size() <= 255)
+            break;
+    }
+    return text;
 }
 
 QString TakeManifestProblem()

@@ -252,6 +252,24 @@ private slots:
         QCOMPARE(kinds(CheckEntryManifest(newKey)), QList<Kind>{Kind::Changed});
     }
 
+    // Many findings: the message names what it can hold and counts the rest.
+    void manyFindingsFitOneMessage()
+    {
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(EntriesFolder()));
+        const DiaryKey key = strongKey(QStringLiteral("correct horse"));
+        for (int d = 1; d <= 12; ++d) {
+            QVERIFY(write(QDate(2024, 1, d), rtf("entry"), key));
+            QVERIFY(QFile::remove(EntryFileName(QDate(2024, 1, d))));
+        }
+        const ManifestCheck check = CheckEntryManifest(key);
+        QCOMPARE(check.findings.size(), 12);
+        const QString text = ManifestCheckText(check);
+        QVERIFY2(text.size() <= 255, qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1 Jan 2024 (deleted)")) && text.contains(QStringLiteral(" more")),
+                 qPrintable(text));
+    }
+
     // A diary from before records were kept: its entries are taken as they
     // are, silently, and from then on watched.
     void diaryWithoutRecords()
