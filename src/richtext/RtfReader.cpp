@@ -318,6 +318,13 @@ QString HyperlinkTarget(const QString &instruction)
     return url;
 }
 
+// Paragraph and character styles are numbered apart, each over the
+// parameter's whole range.
+qint64 StyleKey(int number, bool character)
+{
+    return qint64(number) * 2 + (character ? 1 : 0);
+}
+
 class Parser
 {
 public:
@@ -406,7 +413,7 @@ private:
     int defaultFont_ = 0;
     QHash<int, FontEntry> fonts_;
     QList<QColor> colors_;
-    QHash<int, Style> styles_;
+    QHash<qint64, Style> styles_; // by StyleKey
     std::vector<Field> fields_;
     QStringList links_;
 
@@ -1487,7 +1494,9 @@ void Parser::ApplyBlockFormat()
         format.setLayoutDirection(para.direction);
     // A list item's indents count from those of its list's level.
     QTextListFormat listFormat;
-    QTextList *list = nullptr;
+    // Held so that it cannot dangle: a list whose only block leaves it (the
+    // block format set below) is deleted by the document at once.
+    QPointer<QTextList> list;
     int leftIndent = para.leftIndent;
     int firstIndent = para.firstIndent;
     const bool listed = IsListItem(para) && ShowsNumber(para);
@@ -1590,14 +1599,14 @@ void Parser::CommitStyle()
         style.chr.link = -1;
         style.para = State().para;
         style.character = styleCharacter_;
-        styles_.insert(styleNumber_ + (styleCharacter_ ? 0x10000 : 0), style);
+        styles_.insert(StyleKey(styleNumber_, styleCharacter_), style);
     }
     styleActive_ = false;
 }
 
 void Parser::ApplyStyle(int number, bool character)
 {
-    const auto it = styles_.constFind(number + (character ? 0x10000 : 0));
+    const auto it = styles_.constFind(StyleKey(number, character));
     if (it == styles_.constEnd())
         return;
     // The style gives what the paragraph or run has not set itself:
@@ -2141,9 +2150,12 @@ void Parser::EndTable()
                 ++blocks;
             if (blocks == cell.content->blocks + 1 && extra.length() == 1 && item.isValid()
                 && item.textList()) {
-                QTextList *list = item.textList();
+                // Deleting the character may take the list's last block,
+                // and the list with it.
+                const QPointer<QTextList> list = item.textList();
                 first.deleteChar();
-                list->add(first.block());
+                if (list)
+                    list->add(first.block());
             }
         }
     }

@@ -98,6 +98,19 @@ private slots:
             QVERIFY2(doc.characterCount() >= 1, qPrintable(name));
         }
     }
+    // Paragraph and character styles are numbered apart over the whole
+    // range of the parameter: a paragraph style numbered 65537 is not
+    // character style 1.
+    void styleNumbersApart()
+    {
+        const QByteArray rtf = "{\\rtf1{\\stylesheet{\\s65537\\i Para;}{\\*\\cs1\\b Char;}}"
+                               "\\pard\\s65537 text\\par}";
+        QTextDocument doc;
+        QVERIFY(RtfReader().Read(rtf, &doc));
+        const QTextCharFormat format = QTextCursor(doc.begin()).block().begin().fragment().charFormat();
+        QVERIFY(format.fontItalic());
+        QVERIFY(format.fontWeight() <= QFont::Normal);
+    }
     // The number of a last list item that no \par ends is the item's
     // number, not its text (our writer ends an entry so).
     void lastListItemWithoutParagraphMark()
