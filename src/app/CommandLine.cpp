@@ -9,6 +9,7 @@
 #include "output/EntrySearch.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
+#include "store/EntryVersions.h"
 #include "base/IniFile.h"
 #include "store/DiaryKey.h"
 
@@ -37,6 +38,7 @@ const char Usage[] =
     "  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd<TAB>a line around it\n"
     "  show DATE                     the text of the entry of DATE\n"
     "  list [FROM [TO]]              the dates that have entries\n"
+    "  list --conflicts              the other versions sync engines kept beside entries\n"
     "  export [--from DATE] [--to DATE] [--format rtf|txt] DIR\n"
     "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
     "                                export does) or as UTF-8 text, yyyymmdd.txt\n"
@@ -213,8 +215,20 @@ int Show(const QStringList &args, FILE *out, FILE *err)
     return Done;
 }
 
-int List(const QStringList &args, FILE *out, FILE *err)
+int List(QStringList args, FILE *out, FILE *err)
 {
+    if (args.contains(QStringLiteral("--conflicts"))) {
+        args.removeAll(QStringLiteral("--conflicts"));
+        if (!args.isEmpty())
+            return UsageFailure(err, QStringLiteral("list --conflicts takes nothing more"));
+        // Names only: nothing is read or deciphered.
+        const QList<OtherVersion> versions = EveryOtherVersion();
+        for (const OtherVersion &version : versions)
+            Print(out, version.date.toString(Qt::ISODate) + QLatin1Char('\t') + version.copy.fileName + QLatin1Char('\t')
+                           + (version.machine.isEmpty() ? QStringLiteral("-") : version.machine) + QLatin1Char('\t')
+                           + version.saved.toString(QStringLiteral("yyyy-MM-ddTHH:mm")) + QLatin1Char('\n'));
+        return versions.isEmpty() ? NothingFound : Done;
+    }
     if (args.size() > 2)
         return UsageFailure(err, QStringLiteral("list takes at most FROM and TO"));
     QDate from = FirstEntry();

@@ -67,6 +67,7 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     SetUpSpelling();
     SetUpRecovery();
     SetUpSync();
+    SetUpVersionBar();
 
     setCentralWidget(central);
 
@@ -461,7 +462,11 @@ void TMainScreen::FormResize()
     DateLabel->setGeometry(left + inset, 8 + inset, width, 20);
     TopLine->setGeometry(left + inset, 28 + inset, width, 1);
     Bottomline->setGeometry(left + inset, height - 20 + inset, width, 1);
-    WPRichText1->setGeometry(left + inset, 35 + inset, width, qMax(0, height - 35 - 22));
+    // The bar of other versions, when shown, takes the top of the page.
+    const int bar = VersionBar && !VersionBar->isHidden() ? VersionBar->sizeHint().height() + 4 : 0;
+    if (VersionBar)
+        VersionBar->setGeometry(left + inset, 32 + inset, width, qMax(0, bar - 4));
+    WPRichText1->setGeometry(left + inset, 35 + bar + inset, width, qMax(0, height - 35 - bar - 22));
     if (StatusLine)
         StatusLine->setGeometry(left + inset, height - 19 + inset, width, 17);
 }

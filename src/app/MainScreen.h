@@ -16,6 +16,7 @@
 class QAction;
 class QPrinter;
 class QFrame;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -301,6 +302,25 @@ public:
     // the diary open: a command that rewrites every entry must wait.
     bool OtherMachineHasDiaryOpen(const QString &command);
 
+    // --- other versions of the shown day (MainScreenVersions.cpp)
+    // The bar across the top of the page while the shown date has versions
+    // a sync engine kept beside its entry: what they are, with Compare,
+    // Keep this one, Keep the other and Keep both (several versions: the
+    // buttons act on the one chosen in the list).
+    QFrame *VersionBar = nullptr;
+    QLabel *VersionLabel = nullptr;
+    QComboBox *VersionChoice = nullptr;
+    QPushButton *CompareButton = nullptr;
+    QPushButton *KeepThisButton = nullptr;
+    QPushButton *KeepOtherButton = nullptr;
+    QPushButton *KeepBothButton = nullptr;
+    void RefreshVersionBar();
+    enum class VersionSettling { KeepThis, KeepOther, KeepBoth };
+    // Settles the day with the version chosen; false (and said) when
+    // nothing was changed.
+    bool SettleVersion(VersionSettling how);
+    void CompareVersionsClick();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -334,6 +354,7 @@ private:
 
     void SetUpRecovery();              // MainScreenRecovery.cpp
     void SetUpSync();                  // MainScreenSync.cpp
+    void SetUpVersionBar();            // MainScreenVersions.cpp
     void StartWatchingDiary();         // MainScreenSync.cpp
     void EndPresence();                // MainScreenSync.cpp
     void RefreshStatusLine();          // MainScreenSync.cpp

@@ -28,6 +28,7 @@ void TMainScreen::FindDateRecord()
 void TMainScreen::LoadRichText()
 {
     LoadingEntry = true;
+    RefreshVersionBar();
     WPRichText1->setReadOnly(false);
     // The default font is worked out afresh from the editor's own attributes,
     // also for an entry: a page emptied later (Delete) starts in it.

@@ -128,6 +128,8 @@ void TMainScreen::CheckEntryOnDisk()
 {
     if (LoadingEntry || !WPRichText1)
         return;
+    // A sync engine may have put another version of the day beside it.
+    RefreshVersionBar();
     // Not while a dialog is open: a password change rewrites every entry
     // from within its dialog, and the page's key is the new one only once
     // the dialog has closed.  The look is taken again a moment later.

@@ -16,6 +16,8 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenSettings.cpp
   app/MainScreenSupport.cpp
   app/MainScreenSync.cpp
+  app/MainScreenVersions.cpp
+  app/CompareVersions.cpp app/CompareVersions.h
   app/MainScreenTools.cpp
   app/OpeningMessage.cpp app/OpeningMessage.h
   app/SingleInstance.cpp app/SingleInstance.h

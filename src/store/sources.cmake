@@ -5,6 +5,7 @@ target_sources(quillary_core PRIVATE
   store/Backups.cpp store/Backups.h
   store/EntryFiles.cpp store/EntryFiles.h
   store/EntryManifest.cpp store/EntryManifest.h
+  store/EntryVersions.cpp store/EntryVersions.h
   store/PassphraseStrength.cpp store/PassphraseStrength.h
   store/PasswordChange.cpp store/PasswordChange.h
   store/Recovery.cpp store/Recovery.h

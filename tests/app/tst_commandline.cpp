@@ -175,6 +175,23 @@ private slots:
         QCOMPARE(rtf.readAll(), Rtf("New Year's Eve with the {\\b Lindqvists}."));
     }
 
+    // The other versions sync engines kept beside entries, by name only:
+    // date, file, machine (or -) and time, in date order; a name that only
+    // looks alike is none.  Exit 1 when there is none.
+    void listConflicts()
+    {
+        QCOMPARE(run({QStringLiteral("list"), QStringLiteral("--conflicts")}).status, 1);
+        QVERIFY(diary->write("Entries/20240305 (conflicted copy 2024-03-05 101500).QYE", Rtf("other")));
+        QVERIFY(diary->write("Entries/20231231.sync-conflict-20240101-091043-O4EZP4M.QYE", Rtf("other")));
+        QVERIFY(diary->write("Entries/20240305 notes.QYE", Rtf("not a copy")));
+        const Run r = run({QStringLiteral("list"), QStringLiteral("--conflicts")});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("2023-12-31\t20231231.sync-conflict-20240101-091043-O4EZP4M.QYE\tO4EZP4M\t"
+                                       "2024-01-01T09:10\n"
+                                       "2024-03-05\t20240305 (conflicted copy 2024-03-05 101500).QYE\t-\t"
+                                       "2024-03-05T10:15\n"));
+    }
+
     void passwordFromStandardInput()
     {
         // A diary under a password: its entries enciphered, the password

@@ -1,0 +1,175 @@
+#include "app/CompareVersions.h"
+
+#include "richtext/RtfPicture.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <vector>
+
+namespace {
+struct Word
+{
+    int position;
+    int length;
+    QString text;
+};
+
+QList<Word> wordsOf(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QList<Word> words;
+    auto it = word.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        words.append({int(m.capturedStart()), int(m.capturedLength()), m.captured()});
+    }
+    return words;
+}
+
+constexpr qsizetype kMostWords = 4000;
+
+// Marks ranges of a view's document: a light background and an underline,
+// so that the difference does not rest on colour alone.
+void mark(QTextBrowser *view, const QList<QPair<int, int>> &ranges)
+{
+    QTextCharFormat marked;
+    marked.setBackground(QColor(255, 236, 140));
+    marked.setForeground(Qt::black);
+    marked.setFontUnderline(true);
+    marked.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    for (const auto &[position, length] : ranges) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(marked);
+    }
+}
+
+// A read-only copy of a document: its text, formats and pictures.
+void fill(QTextBrowser *view, const QTextDocument &source)
+{
+    QTextCursor cursor(view->document());
+    InsertDocument(&cursor, source);
+}
+} // namespace
+
+void InsertDocument(QTextCursor *cursor, const QTextDocument &source)
+{
+    cursor->insertFragment(QTextDocumentFragment(&source));
+    // A picture's bytes travel in its format; the document it joins makes
+    // its image again.
+    RtfPicture::AddResources(cursor->document());
+}
+
+WordDifferences DifferingWords(const QString &first, const QString &second)
+{
+    WordDifferences out;
+    const QList<Word> a = wordsOf(first);
+    const QList<Word> b = wordsOf(second);
+    if (a.size() > kMostWords || b.size() > kMostWords) {
+        out.compared = false;
+        return out;
+    }
+    // Longest common subsequence of words, then the words outside it.
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    std::vector<std::vector<int>> common(size_t(n + 1), std::vector<int>(size_t(m + 1), 0));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        for (qsizetype j = m - 1; j >= 0; --j)
+            common[size_t(i)][size_t(j)] = a[i].text == b[j].text
+                ? common[size_t(i + 1)][size_t(j + 1)] + 1
+                : std::max(common[size_t(i + 1)][size_t(j)], common[size_t(i)][size_t(j + 1)]);
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < n && j < m) {
+        if (a[i].text == b[j].text) {
+            ++i;
+            ++j;
+        } else if (common[size_t(i + 1)][size_t(j)] >= common[size_t(i)][size_t(j + 1)]) {
+            out.first.append({a[i].position, a[i].length});
+            ++i;
+        } else {
+            out.second.append({b[j].position, b[j].length});
+            ++j;
+        }
+    }
+    for (; i < n; ++i)
+        out.first.append({a[i].position, a[i].length});
+    for (; j < m; ++j)
+        out.second.append({b[j].position, b[j].length});
+    return out;
+}
+
+TCompareVersions::TCompareVersions(const QTextDocument &entry, const QString &entryTitle,
+                                   const QTextDocument &other, const QString &otherTitle, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CompareVersionsForm"));
+    setWindowTitle(QStringLiteral("Compare Versions"));
+    auto *grid = new QGridLayout(this);
+    auto *entryLabel = new QLabel(entryTitle, this);
+    auto *otherLabel = new QLabel(otherTitle, this);
+    EntryView = new QTextBrowser(this);
+    EntryView->setObjectName(QStringLiteral("EntryView"));
+    OtherView = new QTextBrowser(this);
+    OtherView->setObjectName(QStringLiteral("OtherView"));
+    entryLabel->setBuddy(EntryView);
+    otherLabel->setBuddy(OtherView);
+    EntryView->setAccessibleName(entryTitle);
+    OtherView->setAccessibleName(otherTitle);
+    for (QTextBrowser *view : {EntryView, OtherView}) {
+        view->setOpenLinks(false);
+        view->setMinimumSize(320, 300);
+        view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    }
+    fill(EntryView, entry);
+    fill(OtherView, other);
+    const WordDifferences differences = DifferingWords(EntryView->toPlainText(), OtherView->toPlainText());
+    mark(EntryView, differences.first);
+    mark(OtherView, differences.second);
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
+    Summary->setText(!differences.compared ? QStringLiteral("These versions are too long to mark their differences.")
+                     : differences.first.isEmpty() && differences.second.isEmpty()
+                         ? QStringLiteral("The two versions hold the same words.")
+                         : QStringLiteral("Words only this version has: %1. Words only the other has: %2. They are "
+                                          "marked in each.")
+                               .arg(differences.first.size())
+                               .arg(differences.second.size()));
+
+    KeepThisButton = new QPushButton(QStringLiteral("Keep &this one"), this);
+    KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), this);
+    KeepBothButton = new QPushButton(QStringLiteral("Keep &both"), this);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
+    KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));
+    KeepBothButton->setObjectName(QStringLiteral("KeepBothButton"));
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(KeepThisButton, &QPushButton::clicked, this, [this] { done(KeepThis); });
+    connect(KeepOtherButton, &QPushButton::clicked, this, [this] { done(KeepOther); });
+    connect(KeepBothButton, &QPushButton::clicked, this, [this] { done(KeepBoth); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(KeepThisButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(KeepOtherButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(KeepBothButton, QDialogButtonBox::ActionRole);
+    buttons->addButton(CloseButton, QDialogButtonBox::RejectRole);
+    CloseButton->setDefault(true);
+
+    grid->addWidget(entryLabel, 0, 0);
+    grid->addWidget(otherLabel, 0, 1);
+    grid->addWidget(EntryView, 1, 0);
+    grid->addWidget(OtherView, 1, 1);
+    grid->addWidget(Summary, 2, 0, 1, 2);
+    grid->addWidget(buttons, 3, 0, 1, 2);
+    resize(760, 520);
+}

@@ -1,0 +1,207 @@
+// The main window and the other versions of the shown day: the bar across
+// the top of the page, Compare, and settling the day.
+
+#include "app/CompareVersions.h"
+#include "app/MainScreen.h"
+
+#include "base/Messages.h"
+#include "controls/Ring.h"
+#include "richtext/RtfReader.h"
+#include "richtext/WPRichText.h"
+#include "store/EntryFiles.h"
+#include "store/EntryVersions.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+void TMainScreen::SetUpVersionBar()
+{
+    VersionBar = new QFrame(RingPanel1);
+    VersionBar->setObjectName(QStringLiteral("VersionBar"));
+    VersionBar->setFrameShape(QFrame::StyledPanel);
+    VersionBar->setAutoFillBackground(true);
+    VersionBar->setAccessibleName(QStringLiteral("Other versions of this day"));
+    QPalette palette = VersionBar->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    VersionBar->setPalette(palette);
+    auto *layout = new QHBoxLayout(VersionBar);
+    layout->setContentsMargins(6, 2, 6, 2);
+    VersionLabel = new QLabel(VersionBar);
+    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    VersionLabel->setTextFormat(Qt::PlainText);
+    VersionLabel->setWordWrap(true);
+    VersionChoice = new QComboBox(VersionBar);
+    VersionChoice->setObjectName(QStringLiteral("VersionChoice"));
+    VersionChoice->setAccessibleName(QStringLiteral("Other version"));
+    CompareButton = new QPushButton(QStringLiteral("Compare"), VersionBar);
+    KeepThisButton = new QPushButton(QStringLiteral("Keep this one"), VersionBar);
+    KeepOtherButton = new QPushButton(QStringLiteral("Keep the other"), VersionBar);
+    KeepBothButton = new QPushButton(QStringLiteral("Keep both"), VersionBar);
+    CompareButton->setObjectName(QStringLiteral("CompareButton"));
+    KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
+    KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));
+    KeepBothButton->setObjectName(QStringLiteral("KeepBothButton"));
+    layout->addWidget(VersionLabel, 1);
+    layout->addWidget(VersionChoice);
+    for (QPushButton *button : {CompareButton, KeepThisButton, KeepOtherButton, KeepBothButton}) {
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+    }
+    connect(CompareButton, &QPushButton::clicked, this, &TMainScreen::CompareVersionsClick);
+    connect(KeepThisButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepThis); });
+    connect(KeepOtherButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepOther); });
+    connect(KeepBothButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepBoth); });
+    VersionBar->hide();
+}
+
+void TMainScreen::RefreshVersionBar()
+{
+    if (!VersionBar)
+        return;
+    const QList<OtherVersion> versions = OtherVersionsOf(CurrentDate);
+    const QString chosen = VersionChoice->currentData().toString();
+    VersionChoice->clear();
+    for (const OtherVersion &version : versions)
+        VersionChoice->addItem(SavedWhere(version), version.fileName);
+    const int again = VersionChoice->findData(chosen);
+    if (again >= 0)
+        VersionChoice->setCurrentIndex(again);
+    VersionChoice->setVisible(versions.size() > 1);
+    if (versions.size() == 1)
+        VersionLabel->setText(QStringLiteral("This day has another version, %1.").arg(SavedWhere(versions.first())));
+    else if (versions.size() > 1)
+        VersionLabel->setText(QStringLiteral("This day has %1 other versions.").arg(versions.size()));
+    const bool shown = !versions.isEmpty();
+    // Settling writes: not in a diary open read-only.
+    for (QPushButton *button : {KeepThisButton, KeepOtherButton, KeepBothButton})
+        button->setEnabled(readOnlyReason_.isEmpty());
+    if (shown != !VersionBar->isHidden()) {
+        VersionBar->setVisible(shown);
+        FormResize();
+    }
+}
+
+namespace {
+// The version the bar's list has chosen, looked up afresh: the engine may
+// have changed the folder since.
+bool chosenVersion(const QDate &date, const QString &fileName, OtherVersion *version)
+{
+    for (const OtherVersion &found : OtherVersionsOf(date)) {
+        if (found.fileName == fileName) {
+            *version = found;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool TMainScreen::SettleVersion(VersionSettling how)
+{
+    OtherVersion version;
+    if (!chosenVersion(CurrentDate, VersionChoice->currentData().toString(), &version)) {
+        ShowInformation(QStringLiteral("That version is no longer there."));
+        RefreshVersionBar();
+        return false;
+    }
+    // Unsaved writing goes to disk first: it is "this one".
+    if (EntryChanged()) {
+        QString error;
+        if (!SaveRichText(&error)) {
+            ShowError(error);
+            return false;
+        }
+        setEntryChanged(false);
+    }
+    QString error;
+    bool settled = false;
+    switch (how) {
+    case VersionSettling::KeepThis:
+        settled = ::KeepThisVersion(version, &error);
+        break;
+    case VersionSettling::KeepOther:
+        settled = ::KeepOtherVersion(version, EntryKey(), &error);
+        break;
+    case VersionSettling::KeepBoth: {
+        QByteArray plain;
+        QTextDocument other;
+        if (!ReadOtherVersion(version, EntryKey(), &plain, &error))
+            break;
+        if (!RtfReader().Read(plain, &other)) {
+            error = QStringLiteral("%1 cannot be read as an entry.").arg(version.fileName);
+            break;
+        }
+        // The other version follows this one under a rule and a heading.
+        QTextCursor cursor(WPRichText1->document());
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat heading;
+        heading.setFontWeight(QFont::Bold);
+        if (!WPRichText1->IsEmpty())
+            cursor.insertBlock();
+        cursor.insertText(QString(24, QChar(0x2014)));
+        cursor.insertBlock();
+        cursor.insertText(version.machine.isEmpty()
+                              ? QStringLiteral("From the other version, %1")
+                                    .arg(version.saved.time().toString(QStringLiteral("HH:mm")))
+                              : QStringLiteral("From %1, %2")
+                                    .arg(version.machine, version.saved.time().toString(QStringLiteral("HH:mm"))),
+                          heading);
+        cursor.insertBlock();
+        cursor.setCharFormat(QTextCharFormat());
+        InsertDocument(&cursor, other);
+        setEntryChanged(true);
+        if (!SaveRichText(&error))
+            break;
+        setEntryChanged(false);
+        settled = ::KeepThisVersion(version, &error);
+        break;
+    }
+    }
+    if (!settled) {
+        ShowError(error.isEmpty() ? QStringLiteral("%1 was not settled.").arg(version.fileName) : error);
+        RefreshVersionBar();
+        return false;
+    }
+    FindDateRecord();
+    LoadRichText();
+    ShowStatus(QStringLiteral("Settled: the other version is kept in %1.").arg(SettledVersionsFolder()));
+    return true;
+}
+
+void TMainScreen::CompareVersionsClick()
+{
+    OtherVersion version;
+    if (!chosenVersion(CurrentDate, VersionChoice->currentData().toString(), &version)) {
+        RefreshVersionBar();
+        return;
+    }
+    QByteArray plain;
+    QString error;
+    QTextDocument other;
+    if (!ReadOtherVersion(version, EntryKey(), &plain, &error) || !RtfReader().Read(plain, &other)) {
+        ShowError(error.isEmpty() ? QStringLiteral("%1 cannot be read as an entry.").arg(version.fileName) : error);
+        return;
+    }
+    TCompareVersions compare(*WPRichText1->document(), QStringLiteral("This version"), other,
+                             QStringLiteral("The other version, %1").arg(SavedWhere(version)), this);
+    switch (compare.exec()) {
+    case TCompareVersions::KeepThis:
+        SettleVersion(VersionSettling::KeepThis);
+        break;
+    case TCompareVersions::KeepOther:
+        SettleVersion(VersionSettling::KeepOther);
+        break;
+    case TCompareVersions::KeepBoth:
+        SettleVersion(VersionSettling::KeepBoth);
+        break;
+    default:
+        break;
+    }
+}

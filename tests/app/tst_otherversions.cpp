@@ -1,0 +1,157 @@
+// Two versions of one day in the main window: the bar across the page,
+// Compare, and the four choices, clicked as a user clicks them.
+
+#include "MainScreenFixture.h"
+
+#include "app/CompareVersions.h"
+#include "base/MachineFolders.h"
+#include "store/EntryVersions.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+const QDate kToday(2026, 12, 13);
+const QString kCopy = QStringLiteral("20261213.sync-conflict-20261213-091043-laptop.QYE");
+const QString kSecond = QStringLiteral("20261213 (conflicted copy 2026-12-13 101500).QYE");
+} // namespace
+
+class TestOtherVersions : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainScreenFixture> f;
+    QTemporaryDir machine_;
+
+    void copyOnDisk(const QString &name, const QString &text)
+    {
+        QVERIFY(f->folder.write("Entries/" + name, MainScreenFixture::rtfOf(text)));
+    }
+    void click(QPushButton *button)
+    {
+        QVERIFY(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { SetMachineFoldersRoot(machine_.path()); }
+    void cleanupTestCase() { SetMachineFoldersRoot(QString()); }
+    void init()
+    {
+        f = std::make_unique<MainScreenFixture>();
+        QVERIFY(f->writeEntry(kToday, "apples in the morning"));
+        QVERIFY(f->writeEntry(kToday.addDays(-1), "a quiet day"));
+    }
+    void cleanup()
+    {
+        f.reset();
+        QDir(SettledVersionsFolder()).removeRecursively();
+    }
+
+    // The bar shows on the day with another version only, and says whose
+    // and when; a copy arriving while the window is open brings it up.
+    void barShowsTheOtherVersion()
+    {
+        copyOnDisk(kCopy, "bananas at noon");
+        QVERIFY(f->start(kToday));
+        QVERIFY(f->screen->VersionBar->isVisible());
+        QCOMPARE(f->screen->VersionLabel->text(),
+                 QStringLiteral("This day has another version, saved on laptop on 13 Dec 2026 at 09:10."));
+        QVERIFY(!f->screen->VersionChoice->isVisible());
+        // The page gives the bar its room.
+        QVERIFY(f->screen->WPRichText1->geometry().top() >= f->screen->VersionBar->geometry().bottom());
+        QCOMPARE(f->shownText(), QStringLiteral("apples in the morning"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier); // the day before
+        QTRY_VERIFY(!f->screen->VersionBar->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QTRY_VERIFY(f->screen->VersionBar->isVisible());
+
+        copyOnDisk(kSecond, "cherries at night");
+        QTRY_COMPARE(f->screen->VersionLabel->text(), QStringLiteral("This day has 2 other versions."));
+        QVERIFY(f->screen->VersionChoice->isVisible());
+        QCOMPARE(f->screen->VersionChoice->count(), 2);
+    }
+
+    // Each choice, clicked on the bar, with the files afterwards.
+    void choicesOnTheBar_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("keep this one") << "KeepThisButton" << "apples in the morning";
+        QTest::newRow("keep the other") << "KeepOtherButton" << "bananas at noon";
+        QTest::newRow("keep both") << "KeepBothButton"
+                                   << "apples in the morning\n" + QString(24, QChar(0x2014))
+                                          + "\nFrom laptop, 09:10\nbananas at noon";
+    }
+    void choicesOnTheBar()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, entry);
+        copyOnDisk(kCopy, "bananas at noon");
+        const QByteArray copyBytes = f->folder.read("Entries/" + kCopy);
+        QVERIFY(f->start(kToday));
+        click(f->screen->VersionBar->findChild<QPushButton *>(button));
+        QCOMPARE(f->entryText(kToday), entry);
+        QCOMPARE(f->shownText(), entry);
+        QVERIFY(!QFile::exists(EntriesFolder() + kCopy));
+        QFile kept(SettledVersionsFolder() + kCopy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), copyBytes);
+        QVERIFY(!f->screen->VersionBar->isVisible());
+        QVERIFY(!f->screen->EntryChanged());
+    }
+
+    // Compare: both versions side by side, the differing words marked, and
+    // the choice made there.
+    void compare()
+    {
+        copyOnDisk(kCopy, "apples and bananas at noon");
+        QVERIFY(f->start(kToday));
+        int entryMarks = -1;
+        int otherMarks = -1;
+        QString summary;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<TCompareVersions *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QCOMPARE(dialog->EntryView->toPlainText(), QStringLiteral("apples in the morning"));
+            QCOMPARE(dialog->OtherView->toPlainText(), QStringLiteral("apples and bananas at noon"));
+            const WordDifferences differences =
+                DifferingWords(dialog->EntryView->toPlainText(), dialog->OtherView->toPlainText());
+            entryMarks = int(differences.first.size());
+            otherMarks = int(differences.second.size());
+            summary = dialog->Summary->text();
+            QVERIFY(dialog->EntryView->isReadOnly() && dialog->OtherView->isReadOnly());
+            QVERIFY(!dialog->OtherView->accessibleName().isEmpty());
+            QTest::mouseClick(dialog->KeepOtherButton, Qt::LeftButton);
+        });
+        click(f->screen->CompareButton);
+        QCOMPARE(entryMarks, 3); // "in the morning"
+        QCOMPARE(otherMarks, 4); // "and bananas at noon"
+        QVERIFY2(summary.contains("3") && summary.contains("4"), qPrintable(summary));
+        QCOMPARE(f->entryText(kToday), QStringLiteral("apples and bananas at noon"));
+        QVERIFY(!f->screen->VersionBar->isVisible());
+    }
+
+    // Unsaved writing is "this one": it is saved before the day is settled.
+    void unsavedWritingIsSavedFirst()
+    {
+        copyOnDisk(kCopy, "bananas");
+        QVERIFY(f->start(kToday));
+        f->screen->WPRichText1->moveCursor(QTextCursor::End);
+        f->type(" and pears");
+        click(f->screen->KeepBothButton);
+        QCOMPARE(f->entryText(kToday), "apples in the morning and pears\n" + QString(24, QChar(0x2014))
+                                           + "\nFrom laptop, 09:10\nbananas");
+    }
+};
+
+QTEST_MAIN(TestOtherVersions)
+#include "tst_otherversions.moc"

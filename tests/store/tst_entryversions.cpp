@@ -1,0 +1,133 @@
+#include "TestSupport.h"
+#include "base/DateFormats.h"
+#include "base/MachineFolders.h"
+#include "base/SafeFile.h"
+#include "store/DiaryKey.h"
+#include "store/EntryFiles.h"
+#include "store/EntryVersions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QDate kDay(2026, 12, 13);
+const QString kCopy = QStringLiteral("20261213.sync-conflict-20261213-091043-O4EZP4M.QYE");
+
+QByteArray rtf(const char *text)
+{
+    return QByteArray("{\\rtf1\\ansi ") + text + "\\par}";
+}
+
+DiaryKey keyOf(const QString &kind)
+{
+    if (kind == "compatible")
+        return DiaryKey(QStringLiteral("APPLE"));
+    if (kind == "strong") {
+        SetStrongLimitsForTests(1, 8192);
+        DiaryKey key = DiaryKey::Create(QStringLiteral("correct horse"), nullptr);
+        SetStrongLimitsForTests(0, 0);
+        return key;
+    }
+    return DiaryKey();
+}
+
+// The bytes of an entry of the day under a key, as another machine wrote them.
+QByteArray sealed(const DiaryKey &key, const QByteArray &plain)
+{
+    QByteArray bytes;
+    if (!key.Seal(plain, "20261213", &bytes, nullptr))
+        return QByteArray();
+    return bytes;
+}
+} // namespace
+
+// The other version of a day, as a sync engine keeps it beside the entry:
+// found, read under the entry's key, and settled without losing either.
+class TestEntryVersions : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir machine_;
+
+    static QByteArray settled(const QString &name)
+    {
+        QFile file(SettledVersionsFolder() + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase() { SetMachineFoldersRoot(machine_.path()); }
+    void cleanupTestCase() { SetMachineFoldersRoot(QString()); }
+
+    void settles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("choice");
+        for (const char *kind : {"none", "compatible", "strong"}) {
+            for (const char *choice : {"this", "other", "other, disk full", "other, copy damaged"})
+                QTest::addRow("%s, %s", kind, choice) << QString::fromLatin1(kind) << QString::fromLatin1(choice);
+        }
+    }
+    void settles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, choice);
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(EntriesFolder()));
+        const DiaryKey key = keyOf(kind);
+        QVERIFY(WriteEntryFile(EntryFileName(kDay), rtf("apples"), key, nullptr));
+        QByteArray copyBytes = sealed(key, rtf("bananas"));
+        if (choice.endsWith("damaged"))
+            copyBytes[0] = char(copyBytes.at(0) ^ 0x55); // no longer opens as an entry
+        QVERIFY(folder.write("Entries/" + kCopy, copyBytes));
+        QVERIFY(folder.write("Entries/20261213 notes.QYE", "no copy")); // only looks alike
+        const QByteArray entryBytes = folder.read("Entries/20261213.QYE");
+
+        const QList<OtherVersion> versions = OtherVersionsOf(kDay);
+        QCOMPARE(versions.size(), 1);
+        const OtherVersion &version = versions.first();
+        QCOMPARE(version.fileName, EntriesFolder() + kCopy);
+        QCOMPARE(SavedWhere(version), QStringLiteral("saved on O4EZP4M on 13 Dec 2026 at 09:10"));
+        QCOMPARE(EveryOtherVersion().size(), 1);
+
+        QString error;
+        bool done = false;
+        if (choice == "this") {
+            done = KeepThisVersion(version, &error);
+        } else {
+            if (choice.endsWith("full"))
+                SetWriteByteLimit(10);
+            done = KeepOtherVersion(version, key, &error);
+            SetWriteByteLimit(-1);
+        }
+        if (choice.contains(", ")) {
+            // Nothing settled: both versions as they were, byte for byte,
+            // and the message names the file.
+            QVERIFY(!done);
+            QVERIFY2(error.contains(choice.endsWith("damaged") ? kCopy : QStringLiteral("20261213.QYE")),
+                     qPrintable(error));
+            QCOMPARE(folder.read("Entries/20261213.QYE"), entryBytes);
+            QCOMPARE(folder.read("Entries/" + kCopy), copyBytes);
+            return;
+        }
+        QVERIFY2(done, qPrintable(error));
+        QVERIFY(!QFile::exists(EntriesFolder() + kCopy));
+        QVERIFY(OtherVersionsOf(kDay).isEmpty());
+        QCOMPARE(settled(kCopy), copyBytes); // kept on this machine, off the synced folder
+        QByteArray plain;
+        QVERIFY(ReadEntryFile(EntryFileName(kDay), key, &plain, nullptr));
+        if (choice == "this") {
+            QCOMPARE(folder.read("Entries/20261213.QYE"), entryBytes);
+        } else {
+            QCOMPARE(plain, rtf("bananas"));
+            QCOMPARE(settled("20261213.QYE"), entryBytes); // the version it replaced
+        }
+        QCOMPARE(folder.read("Entries/20261213 notes.QYE"), QByteArray("no copy"));
+        QDir(SettledVersionsFolder()).removeRecursively();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEntryVersions)
+#include "tst_entryversions.moc"
