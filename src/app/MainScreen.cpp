@@ -463,7 +463,12 @@ void TMainScreen::FormResize()
     TopLine->setGeometry(left + inset, 28 + inset, width, 1);
     Bottomline->setGeometry(left + inset, height - 20 + inset, width, 1);
     // The bar of other versions, when shown, takes the top of the page.
-    const int bar = VersionBar && !VersionBar->isHidden() ? VersionBar->sizeHint().height() + 4 : 0;
+    // Its words wrap when the page is narrow: its height follows its width.
+    int bar = 0;
+    if (VersionBar && !VersionBar->isHidden()) {
+        const int needed = VersionBar->heightForWidth(width);
+        bar = (needed > 0 ? needed : VersionBar->sizeHint().height()) + 4;
+    }
     if (VersionBar)
         VersionBar->setGeometry(left + inset, 32 + inset, width, qMax(0, bar - 4));
     WPRichText1->setGeometry(left + inset, 35 + bar + inset, width, qMax(0, height - 35 - bar - 22));
