@@ -8,6 +8,7 @@
 #include "store/PasswordChange.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -107,6 +108,14 @@ void run(const QString &line)
             return answer("failed password " + error.toUtf8());
         screen->UserPassword = newKey.Password();
         screen->Cipher = 1;
+    } else if (command == QStringLiteral("versions")) {
+        // The bar's choices: "versions keepthis|keepother|keepboth".
+        screen->RefreshVersionBar();
+        const auto how = argument == QStringLiteral("keepthis")  ? TMainScreen::VersionSettling::KeepThis
+                       : argument == QStringLiteral("keepother") ? TMainScreen::VersionSettling::KeepOther
+                                                                 : TMainScreen::VersionSettling::KeepBoth;
+        if (screen->VersionBar->isHidden() || !screen->SettleVersion(how))
+            return answer("failed versions");
     } else if (command == QStringLiteral("show")) {
         QString text = screen->WPRichText1->toPlainText();
         text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));

@@ -1192,6 +1192,44 @@ def story_snapshots_stay_home(s):
         s.check(not backups, f"{machine.name}'s diary folder holds {', '.join(backups)}")
 
 
+def story_two_versions_of_a_day(s):
+    """A and B write the same day while apart; after they meet, Keep both on A."""
+    s.write_entries(["an entry both machines share"])
+    day = today()
+    s.pair.pause()
+    for machine, text in ((s.a, "apples on A. "), (s.b, "bananas on B. ")):
+        program = s.start(machine)
+        program.do("today")
+        program.do(f"type {text}")
+        program.do("save")
+        s.check(program.quit() == 0, f"{machine.name}: the program did not end cleanly")
+    s.pair.resume()
+    s.pair.wait_synced()
+
+    # Both machines name the day's other version.
+    for machine in s.pair.machines():
+        listed = subprocess.run([s.program, "list", "--conflicts"], env=machine.program_environment(),
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+        lines = listed.stdout.decode(errors="replace").splitlines()
+        iso = f"{day[:4]}-{day[4:6]}-{day[6:]}"
+        s.check(listed.returncode == 0 and any(line.startswith(iso + "\t") for line in lines),
+                f"{machine.name}: 'quillary list --conflicts' gave {listed.returncode} {lines!r}, not {iso}")
+
+    a = s.start(s.a)
+    a.do("today")
+    answer = a.send("versions keepboth", timeout=60)
+    s.check(answer == "ok versions", f"A: 'versions keepboth' answered '{answer}'")
+    date, changed, merged = a.show()
+    s.check(not changed and "apples on A." in merged and "bananas on B." in merged,
+            f"A: after Keep both the page is changed={int(changed)} {short(merged, 120)}")
+    s.expected[day] = merged
+    s.check(a.quit() == 0, "A: the program did not end cleanly")
+    s.pair.wait_synced()
+    for machine in s.pair.machines():
+        left = [r for r in conflict_copies(machine) if os.path.basename(r).startswith(day)]
+        s.check(not left, f"{machine.name}: the other version is still in the diary folder: {', '.join(left)}")
+
+
 STORIES = [
     (1, "strong encryption turned on while the machines are cut off", story_strong_while_paused),
     (2, "the password changed on A while B is open", story_password_changed_elsewhere),
@@ -1199,6 +1237,7 @@ STORIES = [
     (4, "a start after the other machine's crash", story_start_after_a_kill),
     (5, "ordinary runs leave QY.INI alone", story_ordinary_runs),
     (6, "the day's snapshots stay on each machine", story_snapshots_stay_home),
+    (7, "two versions of one day, kept both", story_two_versions_of_a_day),
 ]
 
 
