@@ -265,6 +265,8 @@ void TMainScreen::buildMenu()
          &TMainScreen::mnuFindNextBigClick},
         {"mnuFindAll", "Find All Entries Containing...", S(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
          &TMainScreen::mnuFindAllClick},
+        {"N14", "-", S(), nullptr},
+        {"DaysWithTwoVersions1", "Days with Two Versions...", S(), &TMainScreen::DaysWithTwoVersionsClick},
     });
     menu(QStringLiteral("&Help"), {
         {"Contents1", "Contents", S(Qt::Key_F1), &TMainScreen::Contents1Click},

@@ -320,6 +320,12 @@ public:
     // nothing was changed.
     bool SettleVersion(VersionSettling how);
     void CompareVersionsClick();
+    // Find menu "Days with Two Versions...": every day with another version,
+    // Enter or a double-click opening it.
+    void DaysWithTwoVersionsClick();
+    // At start: when any day has another version, one question offers the
+    // list.
+    void TellOtherVersionsAtStart();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

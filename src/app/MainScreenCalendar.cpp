@@ -7,6 +7,7 @@
 #include "calendar/Calglyph.h"
 #include "calendar/Datesel.h"
 #include "store/EntryFiles.h"
+#include "store/EntryVersions.h"
 
 #include <QApplication>
 
@@ -46,6 +47,13 @@ void TMainScreen::CalendarButtonClick()
     selector.InitialDate = CurrentDate;
     selector.OnMarkDays = [this](QStringList &list, int year, int month) {
         MarkEntryDays(list, year, month);
+    };
+    selector.OnMarkOtherVersions = [](QStringList &list, int year, int month) {
+        for (const OtherVersion &version : EveryOtherVersion()) {
+            const QString day = QString::number(version.date.day());
+            if (version.date.year() == year && version.date.month() == month && !list.contains(day))
+                list << day;
+        }
     };
     if (selector.exec() == mrOk)
         GoToDate(selector.Calendar->CalendarDate());

@@ -12,6 +12,11 @@
 #include "store/EntryVersions.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QLocale>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -204,4 +209,66 @@ void TMainScreen::CompareVersionsClick()
     default:
         break;
     }
+}
+
+void TMainScreen::DaysWithTwoVersionsClick()
+{
+    const QList<OtherVersion> versions = EveryOtherVersion();
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("DaysWithTwoVersionsForm"));
+    dialog.setWindowTitle(QStringLiteral("Days with Two Versions"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(versions.isEmpty() ? QStringLiteral("No day has another version.")
+                                                : QStringLiteral("&Days that have another version, kept by a sync "
+                                                                 "tool. Enter opens the day:"),
+                             &dialog);
+    label->setWordWrap(true);
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("VersionDays"));
+    list->setAccessibleName(QStringLiteral("Days with two versions"));
+    label->setBuddy(list);
+    const QLocale english(QLocale::English);
+    for (const OtherVersion &version : versions) {
+        auto *item = new QListWidgetItem(QStringLiteral("%1: %2")
+                                             .arg(english.toString(version.date, QStringLiteral("ddd d MMM yyyy")),
+                                                  SavedWhere(version)),
+                                         list);
+        item->setData(Qt::UserRole, version.date);
+    }
+    list->setCurrentRow(0);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Close, &dialog);
+    buttons->button(QDialogButtonBox::Open)->setEnabled(!versions.isEmpty());
+    layout->addWidget(label);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    QDate chosen;
+    auto open = [&] {
+        if (list->currentItem()) {
+            chosen = list->currentItem()->data(Qt::UserRole).toDate();
+            dialog.accept();
+        }
+    };
+    connect(list, &QListWidget::itemActivated, &dialog, open);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, open);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    dialog.resize(460, 300);
+    list->setFocus();
+    if (dialog.exec() == QDialog::Accepted && chosen.isValid())
+        GoToDate(chosen);
+}
+
+void TMainScreen::TellOtherVersionsAtStart()
+{
+    QList<QDate> days;
+    for (const OtherVersion &version : EveryOtherVersion()) {
+        if (!days.contains(version.date))
+            days.append(version.date);
+    }
+    if (days.isEmpty())
+        return;
+    const QString what = days.size() == 1 ? QStringLiteral("One day has") : QStringLiteral("%1 days have").arg(days.size());
+    if (AskConfirmation(QStringLiteral("%1 another version, kept by a sync tool when it was written on two "
+                                       "machines. List them?")
+                            .arg(what)))
+        DaysWithTwoVersionsClick();
 }

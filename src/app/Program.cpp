@@ -196,6 +196,8 @@ int RunProgram(int argc, char *argv[])
     else
         mainScreen.show();
     SetTestCommandWindow(&mainScreen);
+    // Days that a sync tool left with two versions are told once the window is up.
+    QTimer::singleShot(0, &mainScreen, [&mainScreen] { mainScreen.TellOtherVersionsAtStart(); });
     // Once the window is up, the entries' texts are read into memory in the
     // background, so that the first search need not read them.
     QFuture<void> filling;

@@ -144,6 +144,13 @@ void TDateSelector::CalendarChange()
         EntryDays_.clear();
         if (OnMarkDays)
             OnMarkDays(EntryDays_, Calendar->Year(), Calendar->Month());
+        OtherVersionDays_.clear();
+        if (OnMarkOtherVersions)
+            OnMarkOtherVersions(OtherVersionDays_, Calendar->Year(), Calendar->Month());
+        Calendar->setToolTip(OtherVersionDays_.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("A red square: the day has an entry. A hollow square under it: "
+                                                  "the day also has another version to settle."));
     }
     ShownMonth_ = Calendar->Month();
     ShownYear_ = Calendar->Year();
@@ -159,11 +166,20 @@ void TDateSelector::CalendarDrawCalendarCellEvent(QPainter &can, int, int, const
     can.drawText(QPoint(right - metrics.horizontalAdvance(Celltext), ARect.top() + metrics.ascent()),
                  Celltext);
 
+    const int x1 = ARect.left() + (ARect.width() - 6) / 2;
+    const int y1 = ARect.top() + (ARect.height() - 8) / 2 - 2;
+    if (OtherVersionDays_.contains(Celltext)) {
+        // Another version to settle: a hollow square under the entry's,
+        // in the text's colour so that it shows on any background.
+        can.save();
+        can.setBrush(Qt::NoBrush);
+        can.setPen(QPen(can.pen().color(), 2));
+        can.drawRect(QRect(x1, y1 + 11, 7, 7));
+        can.restore();
+    }
     if (!EntryDays_.contains(Celltext))
         return;
     // A solid 8-by-8 square just right of the middle, 2 pixels above it.
-    const int x1 = ARect.left() + (ARect.width() - 6) / 2;
-    const int y1 = ARect.top() + (ARect.height() - 8) / 2 - 2;
     const QColor red(255, 0, 0);
     can.setBrush(red);
     can.setPen(red);

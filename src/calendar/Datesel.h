@@ -39,10 +39,14 @@ public:
     TCalendarWithGlyphs *Calendar = nullptr;
 
     TMarkDaysEvent OnMarkDays;
+    // The days that also have another version (a sync engine's conflict
+    // copy): marked with a hollow square under the entry's.
+    TMarkDaysEvent OnMarkOtherVersions;
     QDate InitialDate;
 
     // The marked days of the month last shown, for the month and year below.
     const QStringList &EntryDays() const { return EntryDays_; }
+    const QStringList &OtherVersionDays() const { return OtherVersionDays_; }
     int ShownMonth() const { return ShownMonth_; }
     int ShownYear() const { return ShownYear_; }
     QDate ShownDate() const { return ShownDate_; }
@@ -71,6 +75,7 @@ protected:
 private:
     bool FirstShow = true;
     QStringList EntryDays_;
+    QStringList OtherVersionDays_;
     QDate ShownDate_;
     int ShownMonth_ = -1;
     int ShownYear_ = -1;

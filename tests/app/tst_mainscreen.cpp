@@ -366,6 +366,8 @@ private slots:
                 {"mnuFindentrycontaining", "Find Any Entry Containing...", "Ctrl+F4", true},
                 {"mnuFindNextBig", "Find Next Entry Containing...", "Ctrl+F5", false},
                 {"mnuFindAll", "Find All Entries Containing...", "Ctrl+Shift+F", true},
+                {"N14", "-", "", true},
+                {"DaysWithTwoVersions1", "Days with Two Versions...", "", true},
             }},
             {"&Help", {
                 {"Contents1", "Contents", "F1", true},

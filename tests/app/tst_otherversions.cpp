@@ -4,6 +4,8 @@
 #include "MainScreenFixture.h"
 
 #include "app/CompareVersions.h"
+#include "calendar/Calglyph.h"
+#include "calendar/Datesel.h"
 #include "base/MachineFolders.h"
 #include "store/EntryVersions.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -138,6 +141,53 @@ private slots:
         QVERIFY2(summary.contains("3") && summary.contains("4"), qPrintable(summary));
         QCOMPARE(f->entryText(kToday), QStringLiteral("apples and bananas at noon"));
         QVERIFY(!f->screen->VersionBar->isVisible());
+    }
+
+    // At start one question offers the list of such days; Enter on a row
+    // opens its day.
+    void listOfDaysAtStart()
+    {
+        copyOnDisk(kCopy, "bananas");
+        QVERIFY(f->start(kToday.addDays(-1)));
+        int rows = -1;
+        WhenModal<QDialog>([&](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>("VersionDays");
+            if (!list)
+                return dialog->reject();
+            rows = list->count();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        f->messages.answers = {true};
+        f->screen->TellOtherVersionsAtStart();
+        QCOMPARE(f->messages.texts().size(), 1);
+        QVERIFY(f->messages.texts().first().startsWith("One day has another version"));
+        QCOMPARE(rows, 1);
+        QCOMPARE(f->screen->CurrentDate, kToday);
+        QVERIFY(f->screen->VersionBar->isVisible());
+    }
+
+    // The calendar marks the day with a second, hollow square, and says so.
+    void calendarMarksTheDay()
+    {
+        copyOnDisk(kCopy, "bananas");
+        QVERIFY(f->start(kToday));
+        QStringList entries;
+        QStringList others;
+        QString legend;
+        QTimer::singleShot(0, this, [&] {
+            auto *selector = qobject_cast<TDateSelector *>(QApplication::activeModalWidget());
+            if (!selector)
+                return;
+            QTRY_VERIFY(!selector->EntryDays().isEmpty());
+            entries = selector->EntryDays();
+            others = selector->OtherVersionDays();
+            legend = selector->Calendar->toolTip();
+            selector->reject();
+        });
+        f->screen->CalendarButtonClick();
+        QCOMPARE(entries, (QStringList{"12", "13"}));
+        QCOMPARE(others, QStringList{"13"});
+        QVERIFY(legend.contains("another version"));
     }
 
     // Unsaved writing is "this one": it is saved before the day is settled.
