@@ -817,6 +817,13 @@ QString PlainText::Run()
         }
     }
     Flush();
+    // A file that ends inside a list number's text ends the number there:
+    // a list item's number is no text, as the document reader takes it.
+    if (listTextDepth_ > 0) {
+        listTextDepth_ = 0;
+        listTextDone_ = true;
+        SettleListText();
+    }
     if (footnoteDepth_ > 1) {
         // The file ends inside a footnote: its groups close here.
         stack_.resize(footnoteDepth_);
