@@ -120,22 +120,28 @@ private slots:
         int entryMarks = -1;
         int otherMarks = -1;
         QString summary;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<TCompareVersions *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            QCOMPARE(dialog->EntryView->toPlainText(), QStringLiteral("apples in the morning"));
-            QCOMPARE(dialog->OtherView->toPlainText(), QStringLiteral("apples and bananas at noon"));
-            const WordDifferences differences =
-                DifferingWords(dialog->EntryView->toPlainText(), dialog->OtherView->toPlainText());
+        QString entryText;
+        QString otherText;
+        bool readOnly = false;
+        QString otherName;
+        // What the window shows is taken, then the choice made, so that a
+        // failing check never leaves it open.
+        WhenModal<TCompareVersions>([&](TCompareVersions *dialog) {
+            entryText = dialog->EntryView->toPlainText();
+            otherText = dialog->OtherView->toPlainText();
+            const WordDifferences differences = DifferingWords(entryText, otherText);
             entryMarks = int(differences.first.size());
             otherMarks = int(differences.second.size());
             summary = dialog->Summary->text();
-            QVERIFY(dialog->EntryView->isReadOnly() && dialog->OtherView->isReadOnly());
-            QVERIFY(!dialog->OtherView->accessibleName().isEmpty());
+            readOnly = dialog->EntryView->isReadOnly() && dialog->OtherView->isReadOnly();
+            otherName = dialog->OtherView->accessibleName();
             QTest::mouseClick(dialog->KeepOtherButton, Qt::LeftButton);
         });
         click(f->screen->CompareButton);
+        QCOMPARE(entryText, QStringLiteral("apples in the morning"));
+        QCOMPARE(otherText, QStringLiteral("apples and bananas at noon"));
+        QVERIFY(readOnly);
+        QVERIFY(!otherName.isEmpty());
         QCOMPARE(entryMarks, 3); // "in the morning"
         QCOMPARE(otherMarks, 4); // "and bananas at noon"
         QVERIFY2(summary.contains("3") && summary.contains("4"), qPrintable(summary));
@@ -150,18 +156,25 @@ private slots:
         copyOnDisk(kCopy, "bananas");
         QVERIFY(f->start(kToday.addDays(-1)));
         int rows = -1;
+        bool listFocused = false;
         WhenModal<QDialog>([&](QDialog *dialog) {
             auto *list = dialog->findChild<QListWidget *>("VersionDays");
             if (!list)
                 return dialog->reject();
             rows = list->count();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            listFocused = dialog->focusWidget() == list; // where the keys go once it is active
+            // Enter on the focused list (the window may not have the
+            // system's focus yet on a loaded machine).
+            QTest::keyClick(list, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject(); // never left open
         });
         f->messages.answers = {true};
         f->screen->TellOtherVersionsAtStart();
         QCOMPARE(f->messages.texts().size(), 1);
         QVERIFY(f->messages.texts().first().startsWith("One day has another version"));
         QCOMPARE(rows, 1);
+        QVERIFY(listFocused);
         QCOMPARE(f->screen->CurrentDate, kToday);
         QVERIFY(f->screen->VersionBar->isVisible());
     }
@@ -174,11 +187,7 @@ private slots:
         QStringList entries;
         QStringList others;
         QString legend;
-        QTimer::singleShot(0, this, [&] {
-            auto *selector = qobject_cast<TDateSelector *>(QApplication::activeModalWidget());
-            if (!selector)
-                return;
-            QTRY_VERIFY(!selector->EntryDays().isEmpty());
+        WhenModal<TDateSelector>([&](TDateSelector *selector) {
             entries = selector->EntryDays();
             others = selector->OtherVersionDays();
             legend = selector->Calendar->toolTip();
