@@ -39,6 +39,7 @@ const char Usage[] =
     "  show DATE                     the text of the entry of DATE\n"
     "  list [FROM [TO]]              the dates that have entries\n"
     "  list --conflicts              the other versions sync engines kept beside entries\n"
+    "                                (search looks in them too)\n"
     "  export [--from DATE] [--to DATE] [--format rtf|txt] DIR\n"
     "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
     "                                export does) or as UTF-8 text, yyyymmdd.txt\n"
@@ -184,7 +185,8 @@ int Search(QStringList args, FILE *out, FILE *err)
             continue;
         }
         ++found;
-        Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\t') + m.snippet + QLatin1Char('\n'));
+        Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\t') + m.snippet
+                       + (m.otherVersion ? QStringLiteral(" (other version)") : QString()) + QLatin1Char('\n'));
     }
     return found > 0 ? Done : NothingFound;
 }

@@ -1,6 +1,7 @@
 #include "output/EntrySearch.h"
 
 #include "output/EntryTextCache.h"
+#include "store/EntryVersions.h"
 
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
@@ -431,5 +432,30 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
     for (EntryMatches &m : all)
         if (m.count > 0 || !m.error.isEmpty())
             found.append(std::move(m));
+    // The other versions of days (a few files, read as they are): each
+    // row after its day's.
+    for (const OtherVersion &version : EveryOtherVersion()) {
+        if (version.date < first || version.date > last || (cancel && *cancel))
+            continue;
+        EntryMatches m;
+        m.date = version.date;
+        m.otherVersion = true;
+        QByteArray plain;
+        if (!ReadOtherVersion(version, key, &plain, &m.error)) {
+            found.append(std::move(m));
+            continue;
+        }
+        const QString plainText = EntryPlainText(plain);
+        const QList<int> places = MatchPlaces(plainText, text, wholeWords);
+        if (places.isEmpty())
+            continue;
+        m.count = int(places.size());
+        m.firstMatch = places.first();
+        MakeSnippet(plainText, m.firstMatch, int(text.size()), &m);
+        qsizetype at = found.size();
+        while (at > 0 && found[at - 1].date > m.date)
+            --at;
+        found.insert(at, std::move(m));
+    }
     return found;
 }

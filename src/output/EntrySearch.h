@@ -33,7 +33,9 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
                            const std::function<void(const QDate &)> &progress = {});
 
 // Every entry of a range that holds a text: how often, and a line of text
-// around the first place, for a list of results.
+// around the first place, for a list of results.  The other versions that
+// sync engines kept beside entries are searched too: their rows follow the
+// entry's, marked otherVersion.
 struct EntryMatches
 {
     QDate date;
@@ -43,6 +45,7 @@ struct EntryMatches
     int snippetMatch = 0; // where the place starts in the snippet
     int matchLength = 0;
     QString error;        // why the entry could not be read; empty when it was
+    bool otherVersion = false; // found in another version of the day (EntryVersions.h)
 };
 
 // The places of a needle in a text as the editor's find sees them (the

@@ -118,7 +118,8 @@ public:
         switch (role) {
         case Qt::DisplayRole:
             if (column == 0)
-                return FormatDate(QStringLiteral("ddddd"), m.date);
+                return m.otherVersion ? FormatDate(QStringLiteral("ddddd"), m.date) + QStringLiteral(" (other version)")
+                                      : FormatDate(QStringLiteral("ddddd"), m.date);
             if (column == 1)
                 return readable ? QVariant(QString::number(m.count)) : QVariant();
             return readable ? m.snippet : m.error;

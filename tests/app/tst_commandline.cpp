@@ -190,6 +190,14 @@ private slots:
                                        "2024-01-01T09:10\n"
                                        "2024-03-05\t20240305 (conflicted copy 2024-03-05 101500).QYE\t-\t"
                                        "2024-03-05T10:15\n"));
+        // Search looks in them too, each after its day's entry.
+        QVERIFY(diary->write("Entries/20240305 (conflicted copy 2024-03-05 101500).QYE",
+                             Rtf("Lindqvist came by in the other version.")));
+        const Run found = run({QStringLiteral("search"), QStringLiteral("lindqvist")});
+        QCOMPARE(found.out.count(QLatin1Char('\n')), 3);
+        QVERIFY2(found.out.split(QLatin1Char('\n'))[2].startsWith("2024-03-05\t")
+                     && found.out.split(QLatin1Char('\n'))[2].endsWith(" (other version)"),
+                 qPrintable(found.out));
     }
 
     void passwordFromStandardInput()

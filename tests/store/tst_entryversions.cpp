@@ -2,6 +2,7 @@
 #include "base/DateFormats.h"
 #include "base/MachineFolders.h"
 #include "base/SafeFile.h"
+#include "output/EntrySearch.h"
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 #include "store/EntryVersions.h"
@@ -126,6 +127,46 @@ private slots:
         }
         QCOMPARE(folder.read("Entries/20261213 notes.QYE"), QByteArray("no copy"));
         QDir(SettledVersionsFolder()).removeRecursively();
+    }
+
+    // Find All sees the other version: its row follows the day's entry,
+    // marked, read under the diary's key; one that does not open is named.
+    void searchFindsTheOtherVersion_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("none") << "none";
+        QTest::newRow("compatible") << "compatible";
+        QTest::newRow("strong") << "strong";
+    }
+    void searchFindsTheOtherVersion()
+    {
+        QFETCH(QString, kind);
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(EntriesFolder()));
+        const DiaryKey key = keyOf(kind);
+        QVERIFY(WriteEntryFile(EntryFileName(kDay), rtf("apples and pears"), key, nullptr));
+        QVERIFY(WriteEntryFile(EntryFileName(kDay.addDays(1)), rtf("more pears"), key, nullptr));
+        QVERIFY(folder.write("Entries/" + kCopy, sealed(key, rtf("bananas and pears"))));
+        const QList<EntryMatches> found =
+            FindAllEntries(kDay.addDays(-5), kDay.addDays(5), QStringLiteral("bananas"), key, false);
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found[0].otherVersion);
+        QCOMPARE(found[0].date, kDay);
+        QVERIFY(found[0].snippet.contains(QStringLiteral("bananas")));
+        const QList<EntryMatches> pears =
+            FindAllEntries(kDay.addDays(-5), kDay.addDays(5), QStringLiteral("pears"), key, false);
+        QCOMPARE(pears.size(), 3);
+        QVERIFY(!pears[0].otherVersion && pears[1].otherVersion && !pears[2].otherVersion);
+        QCOMPARE(pears[2].date, kDay.addDays(1));
+        // Under another key the copy is named, never shown.
+        if (kind != "none") {
+            const QList<EntryMatches> other =
+                FindAllEntries(kDay, kDay, QStringLiteral("pears"), DiaryKey(), false);
+            bool named = false;
+            for (const EntryMatches &m : other)
+                named = named || (m.otherVersion && m.error.contains(kCopy) && m.snippet.isEmpty());
+            QVERIFY(named);
+        }
     }
 };
 
