@@ -36,7 +36,8 @@ const char Usage[] =
     "\n"
     "Commands (they only read the diary, and may run while the window is open):\n"
     "  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd<TAB>a line around it\n"
-    "  show DATE                     the text of the entry of DATE\n"
+    "  show [--all] DATE             the text of the entry of DATE (--all: and of its\n"
+    "                                other versions, each under a line naming it)\n"
     "  list [FROM [TO]]              the dates that have entries\n"
     "  list --conflicts              the other versions sync engines kept beside entries\n"
     "                                (search looks in them too)\n"
@@ -191,30 +192,56 @@ int Search(QStringList args, FILE *out, FILE *err)
     return found > 0 ? Done : NothingFound;
 }
 
-int Show(const QStringList &args, FILE *out, FILE *err)
+namespace {
+// An entry's RTF as the terminal shows it: lines, ending in a newline.
+QString TerminalText(const QByteArray &rtf)
 {
+    QString text = EntryPlainText(rtf);
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    return text;
+}
+} // namespace
+
+int Show(QStringList args, FILE *out, FILE *err)
+{
+    // --all: the other versions of the day too, each under a line naming it.
+    const bool all = args.removeAll(QStringLiteral("--all")) > 0;
     QDate date;
     if (args.size() != 1 || !ParseDate(args.first(), &date))
         return UsageFailure(err, QStringLiteral("show needs one DATE, as 2024-03-05"));
     DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
-    if (!EntryFileExists(date)) {
+    const QList<OtherVersion> others = all ? OtherVersionsOf(date) : QList<OtherVersion>();
+    if (!EntryFileExists(date) && others.isEmpty()) {
         Print(err, QStringLiteral("quillary: no entry for %1\n").arg(date.toString(Qt::ISODate)));
         return NothingFound;
     }
     QByteArray rtf;
     QString error;
-    if (!ReadEntryFile(EntryFileName(date), password, &rtf, &error)) {
-        Print(err, QStringLiteral("quillary: %1\n").arg(error));
-        return CannotOpen;
+    int status = Done;
+    if (EntryFileExists(date)) {
+        if (all)
+            Print(out, QStringLiteral("--- %1\n").arg(QFileInfo(EntryFileName(date)).fileName()));
+        if (ReadEntryFile(EntryFileName(date), password, &rtf, &error)) {
+            Print(out, TerminalText(rtf));
+        } else {
+            Print(err, QStringLiteral("quillary: %1\n").arg(error));
+            status = CannotOpen;
+        }
     }
-    QString text = EntryPlainText(rtf);
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (!text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
-    Print(out, text);
-    return Done;
+    for (const OtherVersion &version : others) {
+        Print(out, QStringLiteral("--- %1 (other version, %2)\n").arg(version.copy.fileName, SavedWhere(version)));
+        if (ReadOtherVersion(version, password, &rtf, &error)) {
+            Print(out, TerminalText(rtf));
+        } else {
+            Print(err, QStringLiteral("quillary: %1\n").arg(error));
+            status = CannotOpen;
+        }
+    }
+    return status;
 }
 
 int List(QStringList args, FILE *out, FILE *err)

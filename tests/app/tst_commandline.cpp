@@ -190,6 +190,12 @@ private slots:
                                        "2024-01-01T09:10\n"
                                        "2024-03-05\t20240305 (conflicted copy 2024-03-05 101500).QYE\t-\t"
                                        "2024-03-05T10:15\n"));
+        // show --all gives the day's versions, each under a line naming it.
+        const Run shown = run({QStringLiteral("show"), QStringLiteral("--all"), QStringLiteral("2023-12-31")});
+        QCOMPARE(shown.status, 0);
+        QCOMPARE(shown.out, QStringLiteral("--- 20231231.QYE\nNew Year's Eve with the Lindqvists.\n"
+                                           "--- 20231231.sync-conflict-20240101-091043-O4EZP4M.QYE (other version, "
+                                           "saved on O4EZP4M on 1 Jan 2024 at 09:10)\nother\n"));
         // Search looks in them too, each after its day's entry.
         QVERIFY(diary->write("Entries/20240305 (conflicted copy 2024-03-05 101500).QYE",
                              Rtf("Lindqvist came by in the other version.")));
