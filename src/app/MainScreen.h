@@ -334,6 +334,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    bool foundInOtherVersion_ = false; // the last Find Any/Next, in another version
     void buildMenu();
     void buildToolBar(QWidget *parent); // MainScreenEditing.cpp
     void ToggleWordWrap();             // MainScreenEditing.cpp

@@ -81,6 +81,7 @@ void TMainScreen::scanForSearchText(const QDate &first, const QDate &last)
         SearchFound = true;
         CurrentDate = result.date;
     }
+    foundInOtherVersion_ = result.found && result.inOtherVersion;
     if (!result.unreadable.isEmpty()) {
         QStringList dates;
         for (const QDate &date : result.unreadable)
@@ -101,7 +102,9 @@ void TMainScreen::finishSearch(const QDate &remembered)
     }
     FindDateRecord();
     LoadRichText();
-    if (SearchFound)
+    if (SearchFound && foundInOtherVersion_)
+        ShowStatus(QStringLiteral("Found in the other version of this day: Compare on the bar shows it."));
+    else if (SearchFound)
         SelectFoundText(SearchText, false);
 }
 

@@ -249,18 +249,16 @@ struct Probe
 };
 } // namespace
 
-SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
-                           const DiaryKey &key,
-                           const std::function<void(const QDate &)> &progress)
+namespace {
+// The entries alone, from first to last.  They are read and searched a
+// batch at a time on every core; the results are then taken in date order,
+// so the first entry that holds the text is found, as a scan day by day
+// finds it.  The batches grow, so a match in the first entries costs little
+// and a scan of the whole diary few hand-overs between the threads.
+SearchResult scanEntries(const QDate &first, const QDate &last, const QString &text, const DiaryKey &key,
+                         const std::function<void(const QDate &)> &progress)
 {
-    // The entries are read and searched a batch at a time on every core;
-    // the results are then taken in date order, so the first entry that
-    // holds the text is found, as a scan day by day finds it.  The batches
-    // grow, so a match in the first entries costs little and a scan of the
-    // whole diary few hand-overs between the threads.
     SearchResult result;
-    if (text.isEmpty())
-        return result;
     const Utf8Matcher matcher(text);
     const ListedEntryTexts texts(first, last, key);
     QList<Probe> batch;
@@ -290,6 +288,36 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
         }
     }
     return result;
+}
+} // namespace
+
+SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
+                           const DiaryKey &key,
+                           const std::function<void(const QDate &)> &progress)
+{
+    SearchResult result;
+    if (text.isEmpty())
+        return result;
+    // The other versions first (a few files): the first day whose other
+    // version holds the text ends the scan of the entries there.
+    QDate otherHit;
+    for (const OtherVersion &version : EveryOtherVersion()) {
+        if (version.date < first || version.date > last || (otherHit.isValid() && version.date >= otherHit))
+            continue;
+        QByteArray plain;
+        if (ReadOtherVersion(version, key, &plain, nullptr) && TextContains(EntryPlainText(plain), text))
+            otherHit = version.date;
+    }
+    if (otherHit.isValid()) {
+        result = scanEntries(first, otherHit, text, key, progress);
+        if (!result.found) {
+            result.found = true;
+            result.date = otherHit;
+            result.inOtherVersion = true;
+        }
+        return result;
+    }
+    return scanEntries(first, last, text, key, progress);
 }
 
 QList<int> MatchPlaces(const QString &text, const QString &needle, bool wholeWords)

@@ -21,12 +21,14 @@ struct SearchResult
 {
     bool found = false;
     QDate date;                    // the entry found
+    bool inOtherVersion = false;   // found only in another version of the day
     QList<QDate> unreadable;       // entries that could not be read (skipped)
     QStringList errors;            // one text for each of them
 };
 
 // Scans day by day from first to last (both included), reading only the
-// entries that exist, and stops at the first that holds the text.
+// entries that exist, and stops at the first that holds the text; a day
+// whose other version (EntryVersions.h) holds it counts too, after its entry.
 // progress runs for each entry before it is read.
 SearchResult SearchEntries(const QDate &first, const QDate &last, const QString &text,
                            const DiaryKey &key,

@@ -158,6 +158,20 @@ private slots:
         QCOMPARE(pears.size(), 3);
         QVERIFY(!pears[0].otherVersion && pears[1].otherVersion && !pears[2].otherVersion);
         QCOMPARE(pears[2].date, kDay.addDays(1));
+        // Find Any stops on the day whose other version alone holds the
+        // text, and says so; an entry before it, or the day's own entry,
+        // comes first.
+        SearchResult any = SearchEntries(kDay.addDays(-5), kDay.addDays(5), QStringLiteral("bananas"), key);
+        QVERIFY(any.found && any.inOtherVersion);
+        QCOMPARE(any.date, kDay);
+        any = SearchEntries(kDay.addDays(-5), kDay.addDays(5), QStringLiteral("pears"), key);
+        QVERIFY(any.found && !any.inOtherVersion);
+        QCOMPARE(any.date, kDay);
+        QVERIFY(WriteEntryFile(EntryFileName(kDay.addDays(-2)), rtf("bananas early"), key, nullptr));
+        any = SearchEntries(kDay.addDays(-5), kDay.addDays(5), QStringLiteral("bananas"), key);
+        QVERIFY(any.found && !any.inOtherVersion);
+        QCOMPARE(any.date, kDay.addDays(-2));
+        QVERIFY(!SearchEntries(kDay.addDays(1), kDay.addDays(5), QStringLiteral("bananas"), key).found);
         // Under another key the copy is named, never shown.
         if (kind != "none") {
             const QList<EntryMatches> other =
