@@ -3,6 +3,8 @@
 #include "richtext/RtfPicture.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -130,21 +132,11 @@ TCompareVersions::TCompareVersions(const QTextDocument &entry, const QString &en
         view->setMinimumSize(320, 300);
         view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     }
-    fill(EntryView, entry);
-    fill(OtherView, other);
-    const WordDifferences differences = DifferingWords(EntryView->toPlainText(), OtherView->toPlainText());
-    mark(EntryView, differences.first);
-    mark(OtherView, differences.second);
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
     Summary->setWordWrap(true);
-    Summary->setText(!differences.compared ? QStringLiteral("These versions are too long to mark their differences.")
-                     : differences.first.isEmpty() && differences.second.isEmpty()
-                         ? QStringLiteral("The two versions hold the same words.")
-                         : QStringLiteral("Words only this version has: %1. Words only the other has: %2. They are "
-                                          "marked in each.")
-                               .arg(differences.first.size())
-                               .arg(differences.second.size()));
+    fill(EntryView, entry);
+    ShowOther(other, QString());
 
     KeepThisButton = new QPushButton(QStringLiteral("Keep &this one"), this);
     KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), this);
@@ -172,4 +164,50 @@ TCompareVersions::TCompareVersions(const QTextDocument &entry, const QString &en
     grid->addWidget(Summary, 2, 0, 1, 2);
     grid->addWidget(buttons, 3, 0, 1, 2);
     resize(760, 520);
+}
+
+void TCompareVersions::ShowOther(const QTextDocument &other, const QString &note)
+{
+    OtherView->clear();
+    fill(OtherView, other);
+    // The entry's view is marked afresh as well.
+    QTextCursor all(EntryView->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setBackground(Qt::NoBrush);
+    plain.setFontUnderline(false);
+    plain.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    all.mergeCharFormat(plain);
+    const WordDifferences differences = DifferingWords(EntryView->toPlainText(), OtherView->toPlainText());
+    mark(EntryView, differences.first);
+    mark(OtherView, differences.second);
+    Summary->setText(note
+                     + (!differences.compared
+                            ? QStringLiteral("These versions are too long to mark their differences.")
+                        : differences.first.isEmpty() && differences.second.isEmpty()
+                            ? QStringLiteral("The two versions hold the same words.")
+                            : QStringLiteral("Words only this version has: %1. Words only the other has: %2. They "
+                                             "are marked in each.")
+                                  .arg(differences.first.size())
+                                  .arg(differences.second.size())));
+}
+
+void TCompareVersions::WatchOther(const QString &fileName, const std::function<bool(QTextDocument *)> &reread)
+{
+    auto *watcher = new QFileSystemWatcher({fileName}, this);
+    // A sync engine replaces the file by rename: it is watched again after
+    // each change, and a copy that is gone leaves the view as it was.
+    connect(watcher, &QFileSystemWatcher::fileChanged, this, [this, watcher, fileName, reread] {
+        if (!watcher->files().contains(fileName) && QFileInfo::exists(fileName))
+            watcher->addPath(fileName);
+        QTextDocument other;
+        if (reread(&other))
+            ShowOther(other, QStringLiteral("The other version changed on disk and was read again. "));
+        else
+            Summary->setText(QStringLiteral("The other version changed on disk and can no longer be read: "
+                                            "nothing is settled from this window."));
+        const bool readable = !Summary->text().contains(QStringLiteral("no longer be read"));
+        KeepOtherButton->setEnabled(readable);
+        KeepBothButton->setEnabled(readable);
+    });
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -45,4 +46,11 @@ public:
     QPushButton *KeepOtherButton = nullptr;
     QPushButton *KeepBothButton = nullptr;
     QPushButton *CloseButton = nullptr;
+
+    // Shows the other version (again), the differing words marked; note
+    // goes before the summary.
+    void ShowOther(const QTextDocument &other, const QString &note);
+    // Reads the other version again whenever its file changes (a sync
+    // engine may bring a newer one while the window is open), and says so.
+    void WatchOther(const QString &fileName, const std::function<bool(QTextDocument *)> &reread);
 };

@@ -196,6 +196,11 @@ void TMainScreen::CompareVersionsClick()
     }
     TCompareVersions compare(*WPRichText1->document(), QStringLiteral("This version"), other,
                              QStringLiteral("The other version, %1").arg(SavedWhere(version)), this);
+    const DiaryKey key = EntryKey();
+    compare.WatchOther(version.fileName, [version, key](QTextDocument *document) {
+        QByteArray bytes;
+        return ReadOtherVersion(version, key, &bytes, nullptr) && RtfReader().Read(bytes, document);
+    });
     switch (compare.exec()) {
     case TCompareVersions::KeepThis:
         SettleVersion(VersionSettling::KeepThis);

@@ -19,6 +19,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 const QDate kToday(2026, 12, 13);
 const QString kCopy = QStringLiteral("20261213.sync-conflict-20261213-091043-laptop.QYE");
@@ -147,6 +149,34 @@ private slots:
         QVERIFY2(summary.contains("3") && summary.contains("4"), qPrintable(summary));
         QCOMPARE(f->entryText(kToday), QStringLiteral("apples and bananas at noon"));
         QVERIFY(!f->screen->VersionBar->isVisible());
+    }
+
+    // The engine brings a newer other version while Compare is open: the
+    // window reads it again and says so, and the choice takes the new one.
+    void compareFollowsTheFile()
+    {
+        copyOnDisk(kCopy, "bananas at noon");
+        QVERIFY(f->start(kToday));
+        QString summary;
+        QString otherText;
+        bool replaced = false;
+        WhenModal<TCompareVersions>([&](TCompareVersions *dialog) {
+            // Replaced by rename, as the engine does.
+            replaced = f->folder.write("Entries/incoming.tmp", MainScreenFixture::rtfOf("cherries at night"))
+                && ::rename(QFile::encodeName(f->folder.file("Entries/incoming.tmp")).constData(),
+                            QFile::encodeName(EntriesFolder() + kCopy).constData())
+                    == 0;
+            for (int waited = 0; waited < 5000 && !dialog->Summary->text().contains("read again"); waited += 50)
+                QTest::qWait(50);
+            summary = dialog->Summary->text();
+            otherText = dialog->OtherView->toPlainText();
+            QTest::mouseClick(dialog->KeepOtherButton, Qt::LeftButton);
+        });
+        click(f->screen->CompareButton);
+        QVERIFY(replaced);
+        QVERIFY2(summary.startsWith("The other version changed on disk and was read again."), qPrintable(summary));
+        QCOMPARE(otherText, QStringLiteral("cherries at night"));
+        QCOMPARE(f->entryText(kToday), QStringLiteral("cherries at night"));
     }
 
     // At start one question offers the list of such days; Enter on a row
