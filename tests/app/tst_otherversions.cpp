@@ -88,22 +88,33 @@ private slots:
     void choicesOnTheBar_data()
     {
         QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("keep this one") << "KeepThisButton" << "apples in the morning";
-        QTest::newRow("keep the other") << "KeepOtherButton" << "bananas at noon";
-        QTest::newRow("keep both") << "KeepBothButton"
-                                   << "apples in the morning\n" + QString(24, QChar(0x2014))
-                                          + "\nFrom laptop, 09:10\nbananas at noon";
+        const QString both = "apples in the morning\n" + QString(24, QChar(0x2014)) + "\nFrom laptop, 09:10\nbananas at noon";
+        for (const char *password : {"", "APPLE"}) {
+            const QByteArray under = *password ? QByteArray(", under a password") : QByteArray();
+            QTest::newRow("keep this one" + under) << "KeepThisButton" << password << "apples in the morning";
+            QTest::newRow("keep the other" + under) << "KeepOtherButton" << password << "bananas at noon";
+            QTest::newRow("keep both" + under) << "KeepBothButton" << password << both;
+        }
     }
     void choicesOnTheBar()
     {
         QFETCH(QString, button);
+        QFETCH(QString, password);
         QFETCH(QString, entry);
-        copyOnDisk(kCopy, "bananas at noon");
+        if (!password.isEmpty()) {
+            f->storePassword(password);
+            QVERIFY(f->writeEntry(kToday, "apples in the morning", password));
+        }
+        QVERIFY(WriteEntryFile(EntriesFolder() + kCopy, MainScreenFixture::rtfOf("bananas at noon"),
+                               DiaryKey(password), nullptr));
         const QByteArray copyBytes = f->folder.read("Entries/" + kCopy);
         QVERIFY(f->start(kToday));
         click(f->screen->VersionBar->findChild<QPushButton *>(button));
-        QCOMPARE(f->entryText(kToday), entry);
+        QCOMPARE(f->entryText(kToday, password), entry);
+        if (!password.isEmpty()) // still under the password
+            QCOMPARE(f->entryText(kToday), QStringLiteral("<none>"));
         QCOMPARE(f->shownText(), entry);
         QVERIFY(!QFile::exists(EntriesFolder() + kCopy));
         QFile kept(SettledVersionsFolder() + kCopy);
