@@ -45,10 +45,12 @@ void TMainScreen::SetUpVersionBar()
     VersionChoice = new QComboBox(VersionBar);
     VersionChoice->setObjectName(QStringLiteral("VersionChoice"));
     VersionChoice->setAccessibleName(QStringLiteral("Other version"));
-    CompareButton = new QPushButton(QStringLiteral("Compare"), VersionBar);
-    KeepThisButton = new QPushButton(QStringLiteral("Keep this one"), VersionBar);
-    KeepOtherButton = new QPushButton(QStringLiteral("Keep the other"), VersionBar);
-    KeepBothButton = new QPushButton(QStringLiteral("Keep both"), VersionBar);
+    // Alt and a letter no other control of the window takes: the bar is
+    // reached from the page without leaving the keyboard.
+    CompareButton = new QPushButton(QStringLiteral("Co&mpare"), VersionBar);
+    KeepThisButton = new QPushButton(QStringLiteral("Keep &this one"), VersionBar);
+    KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), VersionBar);
+    KeepBothButton = new QPushButton(QStringLiteral("Keep &both"), VersionBar);
     CompareButton->setObjectName(QStringLiteral("CompareButton"));
     KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
     KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));

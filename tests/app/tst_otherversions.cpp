@@ -240,6 +240,17 @@ private slots:
         QVERIFY(legend.contains("another version"));
     }
 
+    // The bar without a mouse: Alt+B from the page keeps both.
+    void keysReachTheBar()
+    {
+        copyOnDisk(kCopy, "bananas");
+        QVERIFY(f->start(kToday));
+        f->screen->WPRichText1->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(!QFile::exists(EntriesFolder() + kCopy));
+        QVERIFY(f->entryText(kToday).endsWith("bananas"));
+    }
+
     // Unsaved writing is "this one": it is saved before the day is settled.
     void unsavedWritingIsSavedFirst()
     {
