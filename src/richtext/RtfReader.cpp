@@ -585,6 +585,8 @@ void Parser::OnGroupClose()
     const Destination destination = State().destination;
     if (destination == Destination::FontTable)
         CommitFont();
+    if (destination == Destination::LevelText)
+        FlushBytes(); // the level's text ends with its group
     if (destination == Destination::Picture && stack_.size() == pictureDepth_)
         FinishPicture();
     if (listTextDepth_ > 0 && stack_.size() == listTextDepth_) {
@@ -1217,6 +1219,8 @@ void Parser::OnText(QByteArrayView text)
         PictureText(text);
         break;
     case Destination::LevelText:
+        AppendBytes(text, CodePageOf(State().chr));
+        break;
     case Destination::ShapeName:
         AppendText(QString::fromLatin1(text));
         break;
@@ -1256,8 +1260,13 @@ void Parser::OnByte(unsigned char byte)
         return;
     }
     if (destination == Destination::LevelText) {
-        // the length and the level placeholders are bytes below 0x20
-        AppendText(QString(QChar(byte)));
+        // The length and the level placeholders are bytes below 0x20; the
+        // text around them is in the code page of the level's font (two
+        // bytes a character in a Chinese or Japanese one).
+        if (byte >= 0x80)
+            AppendBytes(QByteArrayView(&c, 1), CodePageOf(State().chr));
+        else
+            AppendText(QString(QChar(byte)));
         return;
     }
     if (destination == Destination::Picture || destination == Destination::Stylesheet)

@@ -98,6 +98,30 @@ private slots:
             QVERIFY2(doc.characterCount() >= 1, qPrintable(name));
         }
     }
+    // A list number with text around it in a two-byte code page, as a
+    // Chinese word processor writes it ("第1章" in Big5): the characters
+    // around the number are one each, decoded in the level's font's code
+    // page, on the page and after our writer has written them.
+    void listNumberTextInATwoByteCodePage()
+    {
+        const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg950\\deff0{\\fonttbl{\\f0\\fcharset136 MingLiU;}}"
+                               "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
+                               "{\\leveltext\\'03\\'b2\\'c4\\'00\\'b3\\'b9;}{\\levelnumbers\\'02;}}\\listid1}}"
+                               "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                               "\\pard\\ls1 Item one\\par\\pard\\ls1 Item two\\par}";
+        QTextDocument doc;
+        QVERIFY(RtfReader().Read(rtf, &doc));
+        const QString first = QStringLiteral(u"\u7B2C1\u7AE0"); // 第1章
+        const QString second = QStringLiteral(u"\u7B2C2\u7AE0");
+        QTextBlock block = doc.begin();
+        QVERIFY(block.textList());
+        QCOMPARE(block.textList()->itemText(block), first);
+        QCOMPARE(block.next().textList()->itemText(block.next()), second);
+        QTextDocument again;
+        QVERIFY(RtfReader().Read(RtfWriter().Write(&doc), &again));
+        QVERIFY(again.begin().textList());
+        QCOMPARE(again.begin().textList()->itemText(again.begin()), first);
+    }
     // Paragraph and character styles are numbered apart over the whole
     // range of the parameter: a paragraph style numbered 65537 is not
     // character style 1.
