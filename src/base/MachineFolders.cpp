@@ -293,19 +293,43 @@ QString OlderVersionBackupsFolder()
     return ProgramFolder() + QStringLiteral("Backups/");
 }
 
-bool MoveToLeftovers(const QString &fileName, const QString &part)
+QString ManifestFolder()
 {
-    const QString targetFolder = made(LeftoversFolder() + part);
+    return ProgramFolder() + QStringLiteral("Manifest/");
+}
+
+QString SettledVersionsFolder()
+{
+    return made(MachineStateFolder() + QStringLiteral("Other versions"));
+}
+
+bool MoveIntoMachineFolder(const QString &fileName, const QString &folder, QString *error)
+{
+    const QString targetFolder = made(folder);
     const QString name = QFileInfo(fileName).fileName();
     QString target = targetFolder + name;
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = targetFolder + name + QLatin1Char('.') + QString::number(n);
-    QString error;
-    if (RenameFile(fileName, target, &error))
+    if (RenameFile(fileName, target, nullptr)) {
+        SyncFolder(targetFolder);
+        SyncFolder(QFileInfo(fileName).absolutePath());
         return true;
+    }
     // Another file system: copied whole and flushed first, then removed.
-    return CopyFileKeepingTime(fileName, target, &error) && SyncFileSystemOf(targetFolder, &error)
-        && QFile::remove(fileName);
+    if (!CopyFileKeepingTime(fileName, target, error) || !SyncFileSystemOf(targetFolder, error))
+        return false;
+    if (QFile::remove(fileName)) {
+        SyncFolder(QFileInfo(fileName).absolutePath());
+        return true;
+    }
+    if (error)
+        *error = QStringLiteral("Unable to remove %1").arg(QDir::toNativeSeparators(fileName));
+    return false;
+}
+
+bool MoveToLeftovers(const QString &fileName, const QString &part)
+{
+    return MoveIntoMachineFolder(fileName, LeftoversFolder() + part, nullptr);
 }
 
 void SetMachineFoldersRoot(const QString &root)

@@ -65,6 +65,21 @@ int MoveOlderMachineFiles();
 // ("Backups/" beside Entries): listed for a restore, never changed.
 QString OlderVersionBackupsFolder();
 
+// The diary's record of its entries, one sealed file per machine
+// (Manifest/<tag>.QYM).  Shared by every machine on purpose: each reads the
+// others' to tell a rollback from another machine's write.
+QString ManifestFolder(); // ProgramFolder() + "Manifest/"
+
+// Where a day's other version that the user settled goes: this machine's
+// state folder, never the synced one.
+QString SettledVersionsFolder(); // state + "Other versions/"
+
+// Moves a file out of the diary folder into one of this machine's folders,
+// under a free name ("<name>", then "<name>.2", ...): renamed where both are
+// on one file system, else copied whole, flushed, and only then removed.
+// False (error says which file and why) when it stays where it was.
+bool MoveIntoMachineFolder(const QString &fileName, const QString &folder, QString *error);
+
 // Moves one such file into LeftoversFolder() + part ("Entries/" or ""),
 // under a free name; false when it could not be moved (it stays).
 bool MoveToLeftovers(const QString &fileName, const QString &part);

@@ -24,11 +24,6 @@
 #include <utility>
 #include <set>
 
-QString ManifestFolder()
-{
-    return ProgramFolder() + QStringLiteral("Manifest/");
-}
-
 namespace {
 const QByteArray kMagic = "QYM1";
 const QByteArray kHeader = "Quillary entry record 1";

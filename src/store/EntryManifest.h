@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "base/MachineFolders.h" // ManifestFolder()
+
 class DiaryKey;
 
 // The diary's record of its entries, so that an entry file put back from an
@@ -23,8 +25,6 @@ class DiaryKey;
 // key derived from the diary's (docs/encryption.md gives the format); this
 // machine remembers in its state folder the counters it has seen, so a
 // record put back from an older copy is noticed as well.
-
-QString ManifestFolder(); // ProgramFolder() + "Manifest/"
 
 // Notes an entry file just written (stored: its bytes) or removed under a
 // strong key; nothing for other keys or for files that are not live entries

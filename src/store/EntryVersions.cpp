@@ -26,37 +26,6 @@ OtherVersion versionOf(const QDate &date, const ConflictCopy &copy)
     return version;
 }
 
-// A free name for a file kept in the settled folder.
-QString keptName(const QString &name)
-{
-    const QString folder = SettledVersionsFolder();
-    QString candidate = folder + name;
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = folder + QStringLiteral("%1 (%2)").arg(name).arg(n);
-    return candidate;
-}
-
-// Moves a file of Entries into the settled folder: renamed where the two are
-// on one file system, else copied (synced) and then removed.
-bool moveToSettled(const QString &fileName, QString *error)
-{
-    QDir().mkpath(SettledVersionsFolder());
-    const QString target = keptName(QFileInfo(fileName).fileName());
-    if (::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(target).constData()) == 0) {
-        SyncFolder(SettledVersionsFolder());
-        SyncFolder(EntriesFolder());
-        return true;
-    }
-    if (!CopyFileKeepingTime(fileName, target, error) || !SyncFileSystemOf(SettledVersionsFolder(), error))
-        return false;
-    if (!QFile::remove(fileName)) {
-        if (error)
-            *error = QStringLiteral("Unable to remove %1").arg(QDir::toNativeSeparators(fileName));
-        return false;
-    }
-    SyncFolder(EntriesFolder());
-    return true;
-}
 } // namespace
 
 QList<OtherVersion> OtherVersionsOf(const QDate &date)
@@ -112,14 +81,9 @@ bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArr
     return false;
 }
 
-QString SettledVersionsFolder()
-{
-    return MachineStateFolder() + QStringLiteral("Other versions/");
-}
-
 bool KeepThisVersion(const OtherVersion &version, QString *error)
 {
-    return moveToSettled(version.fileName, error);
+    return MoveIntoMachineFolder(version.fileName, SettledVersionsFolder(), error);
 }
 
 bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString *error)
@@ -130,14 +94,16 @@ bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString 
     // The entry as it is, kept first; then the copy's bytes replace it.
     const QString entry = EntryFileName(version.date);
     if (KindOfFile(entry) == FileKind::Regular) {
-        QDir().mkpath(SettledVersionsFolder());
-        if (!CopyFileKeepingTime(entry, keptName(QFileInfo(entry).fileName()), error)
-            || !SyncFileSystemOf(SettledVersionsFolder(), error))
+        const QString kept = SettledVersionsFolder() + QFileInfo(entry).fileName();
+        QString target = kept;
+        for (int n = 2; QFileInfo::exists(target); ++n)
+            target = kept + QLatin1Char('.') + QString::number(n);
+        if (!CopyFileKeepingTime(entry, target, error) || !SyncFileSystemOf(SettledVersionsFolder(), error))
             return false;
     }
     // Written as every entry is (sealed afresh under a strong key, and
     // noted in the record of entries).
     if (!WriteEntryFile(EntryFileName(version.date), plain, key, error))
         return false;
-    return moveToSettled(version.fileName, error);
+    return MoveIntoMachineFolder(version.fileName, SettledVersionsFolder(), error);
 }

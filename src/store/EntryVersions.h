@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "base/ConflictCopies.h"
+#include "base/MachineFolders.h" // SettledVersionsFolder()
 
 class DiaryKey;
 
@@ -38,10 +39,6 @@ QString SavedWhere(const OtherVersion &version);
 // its date (a strongly encrypted copy is bound to the date, not to its
 // name).  False with an error naming the file when it does not open.
 bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArray *plain, QString *error);
-
-// Where settled versions go: this machine's snapshot area, never the synced
-// folder, so that every choice can be undone by hand.
-QString SettledVersionsFolder(); // SnapshotsFolder() + "Other versions/"
 
 // Settling a day.  Each writes through the one file-replacing function and
 // removes the copy only once what replaces or keeps it is on disk: a
