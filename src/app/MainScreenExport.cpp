@@ -28,7 +28,6 @@ void TMainScreen::Export1Click()
         options.OnMarkDays = [this](QStringList &list, int year, int month) {
             MarkEntryDays(list, year, month);
         };
-        options.DirectoryListBox1->SetDirectory(ProgramFolder());
         PlaceDialog(&options);
         if (options.exec() != QDialog::Accepted)
             return;

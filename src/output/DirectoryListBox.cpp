@@ -28,6 +28,13 @@ TDirectoryListBox::TDirectoryListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemActivated, this, &TDirectoryListBox::enter);
+    // One click chooses the folder, as in a folder list: what the dialog
+    // does next (New Folder, Ok) goes into the folder the user sees chosen.
+    // The list is refilled after the click's handling, not inside it.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const QString folder = item ? item->data(kPathRole).toString() : QString();
+        QMetaObject::invokeMethod(this, [this, folder] { open(folder); }, Qt::QueuedConnection);
+    });
     fill();
 }
 
@@ -85,10 +92,13 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent *event)
 
 void TDirectoryListBox::enter(QListWidgetItem *item)
 {
-    if (!item)
-        return;
-    const QString folder = item->data(kPathRole).toString();
-    if (folder == directory_)
+    if (item)
+        open(item->data(kPathRole).toString());
+}
+
+void TDirectoryListBox::open(const QString &folder)
+{
+    if (folder.isEmpty() || folder == directory_)
         return;
     directory_ = folder;
     fill();

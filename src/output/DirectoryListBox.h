@@ -39,6 +39,7 @@ protected:
 private:
     void fill();
     void enter(QListWidgetItem *item);
+    void open(const QString &folder);
 
     QString drive_ = QStringLiteral("/");
     QString directory_ = QStringLiteral("/");

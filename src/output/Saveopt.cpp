@@ -1,11 +1,12 @@
 #include "output/Saveopt.h"
 
 #include "base/Messages.h"
-#include "base/ProgramFolder.h"
 #include "controls/WindowFit.h"
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,10 +99,20 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     // Choosing a drive shows its folders.
     connect(DriveComboBox1, &TDriveComboBox::activated, this,
             [this] { DirectoryListBox1->SetDrive(DriveComboBox1->Drive()); });
-    // The program folder, which the export command would otherwise have to set.
-    DriveComboBox1->SelectDriveOf(ProgramFolder());
+    const QString documents = SuggestedFolder();
+    DriveComboBox1->SelectDriveOf(documents);
     DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
-    DirectoryListBox1->SetDirectory(ProgramFolder());
+    DirectoryListBox1->SetDirectory(documents);
+}
+
+QString TSaveOptions::SuggestedFolder()
+{
+    // An export is for the user to take elsewhere, and the diary folder is
+    // one a sync engine shares: deciphered copies must not land there.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    return QDir::cleanPath(documents);
 }
 
 void TSaveOptions::NewFolderButtonClick()

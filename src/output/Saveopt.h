@@ -22,6 +22,10 @@ public:
     QPushButton *NewFolderButton = nullptr; // beside the folder list
     QLabel *Label3 = nullptr;
 
+    // Where the folder list starts: the user's documents folder, else the
+    // home folder.
+    static QString SuggestedFolder();
+
     // Asks for a name and makes that folder in the folder shown, which then
     // shows it; a folder that cannot be made is reported with the reason.
     void NewFolderButtonClick();

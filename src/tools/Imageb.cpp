@@ -1,6 +1,8 @@
 #include "tools/Imageb.h"
 
+#include "base/IniFile.h"
 #include "base/Messages.h"
+#include "base/Placement.h"
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
 #include "tools/IconLibrary.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -35,9 +38,18 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setFixedSize(259, 133);
-    Panel3 = new QLabel(QStringLiteral("*.BMP;*.DIB;*.JPG;*.PCX;*.RLE;*.TGA;*.ICO"), this);
+    Panel3 = new QLabel(this);
     Panel3->setFixedSize(260, 18);
     Panel3->setAlignment(Qt::AlignCenter);
+    // The older kinds first, as the list always began, then the rest.
+    const QStringList patterns = FilePatterns();
+    QString shown = QStringLiteral("*.BMP;*.DIB;*.JPG;*.PCX;*.RLE;*.TGA;*.ICO");
+    for (const QString &pattern : patterns) {
+        if (!shown.contains(pattern.toUpper()) && pattern != QLatin1String("*.jif"))
+            shown += QLatin1Char(';') + pattern.toUpper();
+    }
+    Panel3->setText(Panel3->fontMetrics().elidedText(shown, Qt::ElideRight, Panel3->width() - 4));
+    Panel3->setToolTip(shown);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::Box);
@@ -77,14 +89,37 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
     connect(DriveComboBox1, &QComboBox::currentIndexChanged, this,
             [this] { DirectoryListBox1->SetDrive(DriveComboBox1->Drive()); });
     connect(DirectoryListBox1, &TDirectoryListBox::DirectoryChanged, this, &TImageBrowser::SetFolder);
-    connect(FileListBox1, &QListWidget::currentRowChanged, this, &TImageBrowser::FileListBox1Change);
+    // A mouse press makes a row current before it selects it; the keys
+    // select and then move.  The preview follows the selection, which both
+    // end with.
+    connect(FileListBox1, &QListWidget::itemSelectionChanged, this, &TImageBrowser::FileListBox1Change);
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &TImageBrowser::SpinEdit1Change);
     connect(OKButton, &QPushButton::clicked, this, &TImageBrowser::OKButtonClick);
     connect(Cancelbutton, &QPushButton::clicked, this, &TImageBrowser::CancelbuttonClick);
 
-    DirectoryListBox1->SetDirectory(QDir::currentPath());
-    SetFolder(QDir::currentPath());
+    // The folder a picture was last taken from on this machine, while it
+    // is there; else the current folder.
+    QString start = MachineSettings().ReadString(QStringLiteral("Picture Browser"), QStringLiteral("Folder"), {});
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QDir::currentPath();
+    DirectoryListBox1->SetDirectory(start);
+    SetFolder(DirectoryListBox1->Directory());
     FileListBox1->setFocus();
+}
+
+QStringList TImageBrowser::FilePatterns()
+{
+    QStringList patterns;
+    for (const QString &pattern : QString::fromLatin1(Mask).split(QLatin1Char(';')))
+        patterns << pattern.toLower();
+    // Whatever else the image readers installed here can read (PNG, GIF,
+    // TIFF, WebP, ...), by the names their files carry.
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+        if (format != "cur" && format != "icns" && !patterns.contains(pattern))
+            patterns << pattern;
+    }
+    return patterns;
 }
 
 void TImageBrowser::SetFolder(const QString &folder)
@@ -92,7 +127,7 @@ void TImageBrowser::SetFolder(const QString &folder)
     FileListBox1->blockSignals(true);
     FileListBox1->clear();
     FileListBox1->setProperty("folder", folder);
-    const QStringList patterns = QString::fromLatin1(Mask).split(QLatin1Char(';'));
+    static const QStringList patterns = FilePatterns();
     const QStringList files = QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
     FileListBox1->addItems(files);
     FileListBox1->setCurrentRow(-1);
@@ -115,8 +150,9 @@ int TImageBrowser::Percent() const
 void TImageBrowser::FileListBox1Change()
 {
     const QString name = SelectedFile();
-    if (name.isEmpty())
+    if (name.isEmpty() || name == PreviewFile)
         return;
+    PreviewFile = name;
     const QString ext = name.mid(name.lastIndexOf(QLatin1Char('.'))).toUpper();
     QImage loaded;
     QString error;
@@ -132,8 +168,8 @@ void TImageBrowser::FileListBox1Change()
         }
     } else {
         loaded = LoadPictureFile(name, &error);
-        const int type = PictureFileType(name);
-        if (!loaded.isNull() && (type == 1 || type == 3)) {
+        // A JPEG by its content, whatever its name ends with (.jpeg too).
+        if (!loaded.isNull() && QImageReader::imageFormat(name) == "jpeg") {
             QFile file(name);
             if (file.open(QIODevice::ReadOnly))
                 jpeg = file.readAll();
@@ -182,8 +218,14 @@ void TImageBrowser::ShowPreview()
 
 void TImageBrowser::OKButtonClick()
 {
-    if (!SelectedFile().isEmpty())
-        accept();
+    const QString name = SelectedFile();
+    if (name.isEmpty())
+        return;
+    // What is inserted is always the chosen file's picture.
+    FileListBox1Change();
+    IniFile machine = MachineSettings();
+    machine.WriteString(QStringLiteral("Picture Browser"), QStringLiteral("Folder"), QFileInfo(name).absolutePath());
+    accept();
 }
 
 void TImageBrowser::CancelbuttonClick()

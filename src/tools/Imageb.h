@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QListWidget;
@@ -43,7 +44,10 @@ public:
     QByteArray JpegBytes;
     int Percent() const;
 
-    // Shows a folder's picture files (the mask, without regard to case).
+    // The names of the files listed, in lower case: the mask, then every
+    // other kind this machine's image readers know.
+    static QStringList FilePatterns();
+    // Shows a folder's picture files (FilePatterns, without regard to case).
     void SetFolder(const QString &folder);
     // The full path of the chosen file; empty when none.
     QString SelectedFile() const;
@@ -55,4 +59,5 @@ public:
 
 private:
     void ShowPreview();
+    QString PreviewFile; // the file Image2 came from
 };

@@ -33,8 +33,9 @@ class TestExport : public QObject
     void exportTo(const QString &target, Range range)
     {
         bool answered = false;
+        QString startedIn;
         WhenModal<TSaveOptions>([&](TSaveOptions *dialog) {
-            QCOMPARE(dialog->DirectoryListBox1->Directory() + "/", ProgramFolder());
+            startedIn = dialog->DirectoryListBox1->Directory();
             (range == Range::Current ? dialog->PrintCurrentOnly : dialog->PrintAll)->click();
             dialog->DirectoryListBox1->SetDirectory(target);
             dialog->OKButton->click();
@@ -42,6 +43,9 @@ class TestExport : public QObject
         });
         f->screen->Export1Click();
         QVERIFY(answered);
+        // Never the shared diary folder: the user's documents.
+        QCOMPARE(startedIn, TSaveOptions::SuggestedFolder());
+        QVERIFY(startedIn + "/" != ProgramFolder());
     }
     QByteArray exported(const QString &name) const
     {

@@ -33,6 +33,7 @@ private slots:
         messages = std::make_unique<MessageRecorder>();
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("Entries")));
         dialog = std::make_unique<TSaveOptions>();
+        dialog->DirectoryListBox1->SetDirectory(folder->path());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         dialog->activateWindow();
@@ -65,6 +66,23 @@ private slots:
         QCOMPARE(list->Directory(), programFolder() + QStringLiteral("/Entries"));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->result(), 0); // neither Ok nor Cancel
+    }
+
+    // One click on a folder chooses it, and New Folder then goes into it.
+    void clickChoosesTheFolderNewFolderGoesInto()
+    {
+        TDirectoryListBox *list = dialog->DirectoryListBox1;
+        const QListWidgetItem *entries = list->findItems(QStringLiteral("Entries"), Qt::MatchEndsWith).value(0);
+        QVERIFY(entries);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entries).center());
+        QTRY_COMPARE(list->Directory(), programFolder() + QStringLiteral("/Entries"));
+        WhenModal<QInputDialog>([](QInputDialog *ask) {
+            ask->setTextValue(QStringLiteral("Out"));
+            ask->accept();
+        });
+        QTest::mouseClick(dialog->NewFolderButton, Qt::LeftButton);
+        QVERIFY(QDir(programFolder() + QStringLiteral("/Entries/Out")).exists());
+        QCOMPARE(list->Directory(), programFolder() + QStringLiteral("/Entries/Out"));
     }
 
     void newFolder_data()

@@ -23,6 +23,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -476,28 +480,42 @@ private slots:
         QVERIFY(asked.contains(QDate(1999, 2, 1)));
     }
 
-    void exportStartsAtTheProgramFolder()
+    // The list starts in the user's documents folder, never the diary
+    // folder a sync engine shares.
+    void exportStartsInTheDocumentsFolder()
     {
-        QDir(folder->path()).mkpath("Backup/2024");
-        QDir(folder->path()).mkpath("Entries");
-        const QString programFolder = QDir::cleanPath(folder->path());
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        QDir(home.path()).mkpath("Documents/Backup/2024");
+        QDir(home.path()).mkpath("Documents/Entries");
+        const QString documents = QDir::cleanPath(home.filePath("Documents"));
         TSaveOptions dialog;
-        QCOMPARE(dialog.DirectoryListBox1->Directory(), programFolder);
+        QCOMPARE(dialog.DirectoryListBox1->Directory(), documents);
         // The chain from the drive down to the folder, then its subfolders.
         const int count = dialog.DirectoryListBox1->count();
         QVERIFY(count >= 3);
         QCOMPARE(dialog.DirectoryListBox1->item(count - 2)->text().trimmed(), QStringLiteral("Backup"));
         QCOMPARE(dialog.DirectoryListBox1->item(count - 1)->text().trimmed(), QStringLiteral("Entries"));
-        QCOMPARE(dialog.DirectoryListBox1->currentItem()->text().trimmed(),
-                 QFileInfo(programFolder).fileName());
+        QCOMPARE(dialog.DirectoryListBox1->currentItem()->text().trimmed(), QStringLiteral("Documents"));
 
         // Entering a subfolder, then one of the folders above it.
         emit dialog.DirectoryListBox1->itemActivated(dialog.DirectoryListBox1->item(count - 2));
-        QCOMPARE(dialog.DirectoryListBox1->Directory(), programFolder + "/Backup");
+        QCOMPARE(dialog.DirectoryListBox1->Directory(), documents + "/Backup");
         QCOMPARE(dialog.DirectoryListBox1->item(dialog.DirectoryListBox1->count() - 1)->text().trimmed(),
                  QStringLiteral("2024"));
         emit dialog.DirectoryListBox1->itemActivated(dialog.DirectoryListBox1->item(0));
         QCOMPARE(dialog.DirectoryListBox1->Directory(), dialog.DirectoryListBox1->Drive());
+
+        // Without a documents folder, the home folder.
+        QDir(documents).removeRecursively();
+        QCOMPARE(TSaveOptions().DirectoryListBox1->Directory(), QDir::cleanPath(home.path()));
     }
 
     void drivesStartWithTheRootAndHome()

@@ -6,7 +6,9 @@
 
 #include "richtext/RtfFormat.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include "output/DirectoryListBox.h"
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -37,7 +39,8 @@ private slots:
         QVERIFY(folder_.isValid());
         for (const auto &[name, size] : {std::pair{"small.bmp", "40x30"}, std::pair{"other.BMP", "13x7"},
                                          std::pair{"photo.jpg", "40x30"}, std::pair{"b.gif", "5x5"},
-                                         std::pair{"d.Pcx", "6x4"}, std::pair{"logo.ico", "32x32"}}) {
+                                         std::pair{"d.Pcx", "6x4"}, std::pair{"logo.ico", "32x32"},
+                                         std::pair{"harbour.png", "24x18"}, std::pair{"boat.jpeg", "16x12"}}) {
             const QString error = Run(folder_.path(), QStringLiteral("convert"),
                                       {QStringLiteral("-size"), QString::fromLatin1(size), QStringLiteral("gradient:red-blue"),
                                        QString::fromLatin1(name)});
@@ -53,8 +56,8 @@ private slots:
         big.write(HugeBitmap());
     }
 
-    // The mask, without regard to case, in name order; .GIF and .WMF are
-    // not listed.
+    // The mask, without regard to case, in name order, and what else the
+    // image readers know (PNG, GIF, ...); .WMF is not listed.
     void listsTheMask()
     {
         TImageBrowser browser;
@@ -63,9 +66,12 @@ private slots:
         QStringList names;
         for (int i = 0; i < browser.FileListBox1->count(); ++i)
             names << browser.FileListBox1->item(i)->text();
-        QCOMPARE(names, (QStringList{QStringLiteral("big.dib"), QStringLiteral("broken.bmp"), QStringLiteral("d.Pcx"),
+        QCOMPARE(names, (QStringList{QStringLiteral("b.gif"), QStringLiteral("big.dib"), QStringLiteral("boat.jpeg"),
+                                     QStringLiteral("broken.bmp"), QStringLiteral("d.Pcx"), QStringLiteral("harbour.png"),
                                      QStringLiteral("logo.ico"), QStringLiteral("other.BMP"), QStringLiteral("photo.jpg"),
                                      QStringLiteral("small.bmp")}));
+        QVERIFY(browser.Panel3->toolTip().startsWith(QStringLiteral("*.BMP;*.DIB;*.JPG;*.PCX;*.RLE;*.TGA;*.ICO;")));
+        QVERIFY(browser.Panel3->toolTip().contains(QStringLiteral("*.PNG")));
         QVERIFY(browser.SelectedFile().isEmpty());
     }
 
@@ -190,6 +196,45 @@ private slots:
                                      .value<QImage>();
             QCOMPARE(shown.size(), QSize(32, 32));
         }
+    }
+
+    // The user's way: a picture previewed with the keys, then another one
+    // clicked with the mouse; Ok inserts the clicked one (a .jpeg stays a
+    // JPEG), and the next browser opens in the same folder.
+    void mouseClickChoosesThePicture()
+    {
+        MainScreenFixture f;
+        QVERIFY(f.writeEntry(QDate(2024, 5, 6), QStringLiteral("Dear diary")));
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        const QString folder = folder_.path();
+        QSize previewed;
+        WhenModal<TImageBrowser>([&](TImageBrowser *browser) {
+            browser->DirectoryListBox1->SetDirectory(folder);
+            QListWidget *files = browser->FileListBox1;
+            files->setFocus();
+            const QListWidgetItem *harbour = files->findItems(QStringLiteral("harbour.png"), Qt::MatchExactly).value(0);
+            const QListWidgetItem *boat = files->findItems(QStringLiteral("boat.jpeg"), Qt::MatchExactly).value(0);
+            if (harbour && boat) {
+                QTest::keyClick(files, Qt::Key_Home);
+                while (files->currentItem() != harbour && files->currentRow() < files->count() - 1)
+                    QTest::keyClick(files, Qt::Key_Down);
+                previewed = browser->Image1.size();
+                QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(boat).center());
+            }
+            QTest::mouseClick(browser->OKButton, Qt::LeftButton);
+            if (browser->isVisible())
+                browser->reject();
+        });
+        QTest::mouseClick(f.screen->PasteGraphicButton, Qt::LeftButton);
+        QCOMPARE(previewed, QSize(24, 18));
+        const QList<QTextImageFormat> pictures = Pictures(f.screen->WPRichText1->document());
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(QSize(qRound(pictures[0].width()), qRound(pictures[0].height())), QSize(16, 12));
+        QCOMPARE(pictures[0].intProperty(RtfFormat::PictureKind), int(RtfFormat::Picture::Jpeg));
+
+        TImageBrowser again;
+        QCOMPARE(again.DirectoryListBox1->Directory(), QDir::cleanPath(folder));
+        QCOMPARE(again.FileListBox1->property("folder").toString(), QDir::cleanPath(folder));
     }
 
 private:
