@@ -832,12 +832,20 @@ void TWPRichText::StartWordScan()
 {
     scanPosition_ = 0;
     wordStart_ = wordEnd_ = -1;
+    // The check starts at the beginning whatever the user had selected
+    // (Ctrl+A, a match Find left): that selection is not the check's word.
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
 }
 
 QString TWPRichText::NextWord()
 {
-    // After the dialog selected a word, the scan goes on from the caret.
-    if (wordStart_ >= 0 && textCursor().hasSelection())
+    // After the dialog selected a word (or replaced it), the scan goes on
+    // after it; any other selection is not the dialog's.
+    if (wordStart_ >= 0 && textCursor().hasSelection() && textCursor().selectionStart() == wordStart_)
         scanPosition_ = qMax(scanPosition_, textCursor().selectionEnd());
     const QTextDocument *doc = document();
     const int end = doc->characterCount() - 1;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -151,6 +152,7 @@ void TSpellCheckDialog::CheckNextWord()
             WordList->clear();
             WordList->addItems(AcropSpell1.Suggest(word));
             Editor->SelectCurrentWord();
+            KeepWordInView();
             break;
         }
     }
@@ -169,6 +171,37 @@ void TSpellCheckDialog::CheckNextWord()
                                      "folder."));
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + CloseMessage)));
     }
+}
+
+QRect TSpellCheckDialog::WordOnScreen() const
+{
+    if (!Editor)
+        return {};
+    const QTextCursor selection = Editor->textCursor();
+    QTextCursor start = selection, end = selection;
+    start.setPosition(selection.selectionStart());
+    end.setPosition(selection.selectionEnd());
+    const QRect local = Editor->cursorRect(start).united(Editor->cursorRect(end));
+    return QRect(Editor->viewport()->mapToGlobal(local.topLeft()), local.size());
+}
+
+void TSpellCheckDialog::KeepWordInView()
+{
+    Editor->ensureCursorVisible();
+    const QRect word = WordOnScreen();
+    const QRect frame = frameGeometry();
+    if (!frame.intersects(word.adjusted(-4, -4, 4, 4)))
+        return;
+    // Below the word's line where the screen has room, else above it.
+    const QScreen *screen = Editor->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const int gap = 12;
+    QPoint to = frame.topLeft();
+    if (area.isEmpty() || word.bottom() + gap + frame.height() <= area.bottom())
+        to.setY(word.bottom() + gap);
+    else
+        to.setY(qMax(area.top(), word.top() - gap - frame.height()));
+    move(pos() + (to - frame.topLeft()));
 }
 
 void TSpellCheckDialog::GetNextWordButtonClick()

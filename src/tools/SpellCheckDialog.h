@@ -3,6 +3,7 @@
 #include "tools/AcropSpell.h"
 
 #include <QDialog>
+#include <QRect>
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,8 @@ public:
     void CancelClick();
     // Esc presses Cancel.
     void reject() override;
+    // Where the word the dialog shows is on the screen.
+    QRect WordOnScreen() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -53,6 +56,8 @@ protected:
 
 private:
     void FormCreate();
+    // Scrolls the word into the page's view and moves the dialog off it.
+    void KeepWordInView();
     void FormClose();
     bool closed_ = false;
 };

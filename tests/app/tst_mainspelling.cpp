@@ -3,6 +3,7 @@
 
 #include "MainScreenFixture.h"
 
+#include "richtext/WPRichText.h"
 #include "richtext/WPToolBar.h"
 #include "tools/SpellCheckDialog.h"
 #include "tools/SpellHighlighter.h"
@@ -86,6 +87,61 @@ private slots:
         QVERIFY(f->screen->SaveButton->isVisible());
         QVERIFY(f->screen->SaveButtonClick());
         QCOMPARE(f->entryText(day), QStringLiteral("A day out."));
+    }
+
+    // Whatever the user had selected (everything, or the last word as a
+    // Find leaves it), the check starts at the beginning and stops at every
+    // misspelt word; the dialog never covers the word it shows.
+    void checkStartsAtTheBeginningWithTheWordInView_data()
+    {
+        QTest::addColumn<QKeyCombination>("select");
+        QTest::addColumn<QKeyCombination>("select2");
+        QTest::newRow("Ctrl+A") << QKeyCombination(Qt::ControlModifier, Qt::Key_A) << QKeyCombination();
+        QTest::newRow("the last word") << QKeyCombination(Qt::ControlModifier, Qt::Key_End)
+                                       << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left);
+    }
+    void checkStartsAtTheBeginningWithTheWordInView()
+    {
+        QFETCH(QKeyCombination, select);
+        QFETCH(QKeyCombination, select2);
+        const QDate day(2001, 5, 6);
+        QStringList lines{QStringLiteral("The frist line.")};
+        for (int i = 0; i < 14; ++i)
+            lines << QStringLiteral("All is well here.");
+        lines << QStringLiteral("A wrod in the middle.");
+        for (int i = 0; i < 14; ++i)
+            lines << QStringLiteral("All is well here.");
+        lines << QStringLiteral("The last fien");
+        QVERIFY(f->writeEntry(day, lines.join(QLatin1Char('\n'))));
+        QVERIFY(f->start(day));
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
+        TWPRichText *page = f->screen->WPRichText1;
+        page->setFocus();
+        QTest::keyClick(page, select.key(), select.keyboardModifiers());
+        if (select2.key() != Qt::Key_unknown)
+            QTest::keyClick(page, select2.key(), select2.keyboardModifiers());
+        QVERIFY(page->textCursor().hasSelection());
+
+        QStringList stops;
+        bool covered = false, outOfView = false;
+        WhenModal<TSpellCheckDialog>([&](TSpellCheckDialog *dialog) {
+            QTRY_VERIFY(!dialog->FirstShow);
+            while (dialog->isVisible() && stops.size() < 5) {
+                stops << dialog->Word->text();
+                const QRect word = dialog->WordOnScreen();
+                covered |= dialog->frameGeometry().intersects(word);
+                const QRect view(page->viewport()->mapToGlobal(QPoint(0, 0)), page->viewport()->size());
+                outOfView |= !view.contains(word);
+                QTest::mouseClick(dialog->GetNextWordButton, Qt::LeftButton);
+            }
+            if (dialog->isVisible())
+                dialog->Cancel->click();
+        });
+        QTest::keyClick(page, Qt::Key_F7);
+        QCOMPARE(stops, (QStringList{QStringLiteral("frist"), QStringLiteral("wrod"), QStringLiteral("fien")}));
+        QVERIFY(!covered);
+        QVERIFY(!outOfView);
     }
 
     void checkAsYouTypeIsKeptInQyIni()
