@@ -15,6 +15,9 @@ namespace {
 // A message box that shows its caption whole and opens over the main window.
 class ProgramMessageBox : public QMessageBox
 {
+public:
+    explicit ProgramMessageBox(QWidget *over) : QMessageBox(over) {}
+
 protected:
     void showEvent(QShowEvent *event) override
     {
@@ -45,7 +48,13 @@ private:
 
 bool showBox(MessageKind kind, const QString &text)
 {
-    ProgramMessageBox box;
+    // The box belongs to the window the user is in (a dialog waiting for
+    // its answer above all), so the window manager keeps it above that
+    // window; over a window that stays on top, it stays on top as well.
+    QPointer<QWidget> active = QApplication::activeModalWidget();
+    if (!active)
+        active = QApplication::activeWindow();
+    ProgramMessageBox box(active);
     // Texts of the older program break lines with a carriage return alone.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -75,7 +84,8 @@ bool showBox(MessageKind kind, const QString &text)
     // Application-modal: every window of the program waits for the answer,
     // and the window that was active gets the focus back afterwards.
     box.setWindowModality(Qt::ApplicationModal);
-    QPointer<QWidget> active = QApplication::activeWindow();
+    if (active && active->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const int result = box.exec();
     if (active)
         active->activateWindow();

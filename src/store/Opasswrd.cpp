@@ -141,12 +141,23 @@ void TGetOpeningPassword::OKButtonClick()
             ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
         else
             ShowError(QStringLiteral("Quillary! cannot open the diary: %1.").arg(error));
+        TypeAgain();
         return;
     }
-    if (Pass->text() == ExpectedPassword)
+    if (Pass->text() == ExpectedPassword) {
         accept();
-    else
+    } else {
         ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
+        TypeAgain();
+    }
+}
+
+void TGetOpeningPassword::TypeAgain()
+{
+    // What was typed stays, selected, so that typing replaces it.
+    activateWindow();
+    Pass->setFocus();
+    Pass->selectAll();
 }
 
 void TGetOpeningPassword::CloseButtonClick()

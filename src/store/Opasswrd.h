@@ -55,5 +55,7 @@ public:
 
 private:
     void OKButtonClick();
+    // After a wrong password: the prompt active again, its text selected.
+    void TypeAgain();
     void CloseButtonClick();
 };

@@ -1,6 +1,8 @@
 #include "store/Opasswrd.h"
 
 #include "TestSupport.h"
+
+#include "app/MessageBoxes.h"
 #include "base/IniFile.h"
 #include "base/PasswordCodec.h"
 #include "store/DiaryKey.h"
@@ -12,6 +14,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <QScopeGuard>
+#include <QMessageBox>
 
 class TestOpeningPassword : public QObject
 {
@@ -125,6 +130,44 @@ private slots:
         QCOMPARE(messages.texts(), QStringList(wrongTries.size(), "Sorry, that is the wrong password"));
         for (const auto &message : messages.messages)
             QCOMPARE(message.first, MessageKind::Information);
+    }
+
+    // The real box of a wrong password shows above the prompt (a window
+    // that stays on top): it belongs to the prompt and stays on top too.
+    // Afterwards the keys are in the prompt, its text selected.
+    void wrongPasswordBoxIsAboveThePrompt()
+    {
+        TempProgramFolder folder;
+        QVERIFY(IniFile(folder.file("QY.INI"))
+                    .WriteString("Security", "Password", EncryptString(QStringLiteral("Open Me"))));
+        const MessageHandler previous = SetMessageHandler({});
+        InstallMessageBoxes();
+        auto restore = qScopeGuard([&] { SetMessageHandler(previous); });
+
+        QString said, selected;
+        bool belongs = false, onTop = false, promptOnTop = false;
+        WhenModal<TGetOpeningPassword>([&](TGetOpeningPassword *dialog) {
+            promptOnTop = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            QTest::keyClicks(dialog->Pass, QStringLiteral("wrong"));
+            WhenModal<QMessageBox>([&](QMessageBox *box) {
+                said = box->text();
+                belongs = box->windowHandle() && box->windowHandle()->transientParent() == dialog->windowHandle();
+                onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                box->accept();
+            });
+            QTest::keyClick(dialog->Pass, Qt::Key_Return);
+            selected = dialog->Pass->selectedText();
+            QTest::keyClicks(dialog->Pass, QStringLiteral("Open Me"));
+            QTest::keyClick(dialog->Pass, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->CloseButton->click();
+        });
+        QVERIFY(AskOpeningPassword());
+        QCOMPARE(said, QStringLiteral("Sorry, that is the wrong password"));
+        QVERIFY(promptOnTop);
+        QVERIFY(belongs);
+        QVERIFY(onTop);
+        QCOMPARE(selected, QStringLiteral("wrong"));
     }
 
     // A strongly encrypted diary: the passphrase (masked, any length) must
