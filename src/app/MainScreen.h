@@ -356,8 +356,13 @@ private:
     void finishSearch(const QDate &remembered);
 
     bool AskPrintRange(QDate *first, QDate *last, bool *merged);
+    // Prints the range in the status window.  With saveAs, the printer
+    // writes a PDF of its own and the window replaces saveAs with it (the
+    // one write function) before it says "Completed".
     bool RunPrintStatus(QPrinter *printer, const QDate &first, const QDate &last, bool merged,
-                       bool oneJob);
+                        bool oneJob, const QString &saveAs = {});
+    // Prints the range into a PDF file, every entry in the one file.
+    void PrintIntoFile(const QDate &first, const QDate &last, bool merged, const QString &target);
 
     void SetUpRecovery();              // MainScreenRecovery.cpp
     void SetUpSync();                  // MainScreenSync.cpp

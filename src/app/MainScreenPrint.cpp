@@ -81,7 +81,7 @@ bool TMainScreen::AskPrintRange(QDate *first, QDate *last, bool *merged)
 
 // True when the whole range was printed.
 bool TMainScreen::RunPrintStatus(QPrinter *printer, const QDate &first, const QDate &last,
-                                bool merged, bool oneJob)
+                                bool merged, bool oneJob, const QString &saveAs)
 {
     TPrintStatusForm status(this);
     status.FromDate = first;
@@ -90,6 +90,19 @@ bool TMainScreen::RunPrintStatus(QPrinter *printer, const QDate &first, const QD
     status.Password = EntryKey();
     status.Printer = printer;
     status.OneJob = oneJob;
+    if (!saveAs.isEmpty()) {
+        const DiaryKey key = EntryKey();
+        status.SaveFile = [printer, saveAs, key](QString *error) {
+            QByteArray bytes;
+            // The printer's own file is its owner's alone; the PDF of a
+            // diary under a password is as well.
+            return ReadRegularFile(printer->outputFileName(), &bytes, error)
+                && WriteFileAtomically(saveAs, bytes, error, ExportAccess(key));
+        };
+        status.SavedText = (merged ? QStringLiteral("Saved as %1")
+                                   : QStringLiteral("Saved as %1, each entry on pages of its own"))
+                               .arg(QDir::toNativeSeparators(saveAs));
+    }
     PlaceDialog(&status);
     status.exec();
     return !status.CancelRequested && status.Outcome == TEntryPrinting::Result::Completed;
@@ -108,7 +121,29 @@ void TMainScreen::PrintNowClick()
     bool merged = false;
     if (!AskPrintRange(&first, &last, &merged))
         return;
-    RunPrintStatus(ChosenPrinter(), first, last, merged, false);
+    QPrinter *printer = ChosenPrinter();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        // "Print to File" in Print Setup: separate jobs into one file
+        // would each replace the last, so every entry goes into the one
+        // file, on pages of its own.
+        PrintIntoFile(first, last, merged, printer->outputFileName());
+        return;
+    }
+    RunPrintStatus(printer, first, last, merged, false);
+    FindDateRecord();
+    LoadRichText();
+}
+
+void TMainScreen::PrintIntoFile(const QDate &first, const QDate &last, bool merged, const QString &target)
+{
+    // The pages go to a file of their own first; the chosen file is
+    // replaced only by a complete document, before the window says so.
+    QTemporaryDir work;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(ChosenPrinter()->pageLayout());
+    pdf.setOutputFileName(work.filePath(QStringLiteral("print.pdf")));
+    RunPrintStatus(&pdf, first, last, merged, true, target);
     FindDateRecord();
     LoadRichText();
 }
@@ -138,24 +173,5 @@ void TMainScreen::PrintToPdf1Click()
         target = dialog.selectedFiles().first();
     }
 
-    // The pages go to a file of their own first; the chosen file is
-    // replaced only by a complete document.
-    QTemporaryDir work;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setPageLayout(ChosenPrinter()->pageLayout());
-    pdf.setOutputFileName(work.filePath(QStringLiteral("print.pdf")));
-    const bool completed = RunPrintStatus(&pdf, first, last, merged, true);
-
-    if (completed && QFile::exists(pdf.outputFileName())) {
-        QByteArray bytes;
-        QString error;
-        // The work folder is its owner's alone; the PDF of a diary under a
-        // password is as well.
-        if (!ReadRegularFile(pdf.outputFileName(), &bytes, &error)
-            || !WriteFileAtomically(target, bytes, &error, ExportAccess(EntryKey())))
-            ShowError(error);
-    }
-    FindDateRecord();
-    LoadRichText();
+    PrintIntoFile(first, last, merged, target);
 }

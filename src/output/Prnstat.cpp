@@ -27,6 +27,14 @@ TPrintStatusForm::TPrintStatusForm(QWidget *parent)
     printerstatus->setWordWrap(true);
     printerstatus->setFixedSize(259, 50);
 
+    SavedAsLabel = new QLabel(this);
+    SavedAsLabel->setObjectName(QStringLiteral("SavedAsLabel"));
+    SavedAsLabel->setAlignment(Qt::AlignCenter);
+    SavedAsLabel->setWordWrap(true);
+    SavedAsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    SavedAsLabel->setMaximumWidth(420);
+    SavedAsLabel->hide();
+
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
@@ -43,6 +51,7 @@ TPrintStatusForm::TPrintStatusForm(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(printerstatus, 0, Qt::AlignHCenter);
+    layout->addWidget(SavedAsLabel, 0, Qt::AlignHCenter);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CancelButton);
@@ -148,8 +157,7 @@ void TPrintStatusForm::PrintEntriesSeperate()
         ShowError(printing.ErrorText);
         return;
     }
-    if (!CancelRequested)
-        printerstatus->setText(QStringLiteral("Completed"));
+    ShowCompleted();
     BecomeOK();
 }
 
@@ -167,6 +175,25 @@ void TPrintStatusForm::PrintEntriesMerged()
         return;
     }
     BecomeOK();
-    if (!CancelRequested)
-        printerstatus->setText(QStringLiteral("Completed"));
+    ShowCompleted();
+}
+
+void TPrintStatusForm::ShowCompleted()
+{
+    if (CancelRequested)
+        return;
+    if (SaveFile) {
+        QString error;
+        if (!SaveFile(&error)) {
+            Outcome = TEntryPrinting::Result::Error;
+            printerstatus->setText(QStringLiteral("Not saved"));
+            ShowError(error);
+            return;
+        }
+        SavedAsLabel->setText(SavedText);
+        SavedAsLabel->setAccessibleName(SavedText);
+        SavedAsLabel->show();
+        FitDialog(this, QSize(307, 154));
+    }
+    printerstatus->setText(QStringLiteral("Completed"));
 }

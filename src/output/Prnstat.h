@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -21,6 +23,7 @@ public:
     explicit TPrintStatusForm(QWidget *parent = nullptr);
 
     QLabel *printerstatus = nullptr;
+    QLabel *SavedAsLabel = nullptr; // names the file printed into
     QPushButton *CancelButton = nullptr;
     TWPRichText *WPRichTextAllPurpose = nullptr;
     TWPRichText *WPRichTextLoader = nullptr;
@@ -32,6 +35,11 @@ public:
     DiaryKey Password;            // of the entry files
     QPrinter *Printer = nullptr;
     bool OneJob = false;          // separate printing into one file
+    // When the pages go to a file: puts the printed file where the user
+    // asked, before "Completed" shows (false with the reason); and the line
+    // that then names the file.
+    std::function<bool(QString *error)> SaveFile;
+    QString SavedText;
 
     double TopMargin = 1.0, LeftMargin = 1.0, RightMargin = 1.0, BottomMargin = 1.0;
     bool CancelRequested = false;
@@ -58,6 +66,8 @@ protected:
 private:
     TEntryPrinting Printing();
     void BecomeOK();
+    // "Completed", once the file printed into is in its place.
+    void ShowCompleted();
     void TellUnreadable();
     bool FirstShow = true;
     bool okButton_ = false;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -69,10 +70,16 @@ class TestPrint : public QObject
         });
         timer->start(5);
     }
-    static void closeStatusWhenDone(QString *status)
+    static void closeStatusWhenDone(QString *status, const QString &file = {}, bool *fileThere = nullptr,
+                                    QString *savedAs = nullptr)
     {
-        whenStatusDone([status](TPrintStatusForm *form) {
+        whenStatusDone([=](TPrintStatusForm *form) {
             *status = form->printerstatus->text();
+            // While "Completed" shows, the file is where the user asked.
+            if (fileThere)
+                *fileThere = QFile::exists(file) && QFileInfo(file).size() > 100;
+            if (savedAs)
+                *savedAs = form->SavedAsLabel->isVisible() ? form->SavedAsLabel->text() : QString();
             form->CancelButton->click();
         });
     }
@@ -201,6 +208,33 @@ private slots:
                  QStringList({FormatDate(QStringLiteral("dddddd"), today) + " Charlie"}));
     }
 
+    // "Print to File" from Print Setup with each entry separate: every
+    // entry in the one file, each on pages of its own, and the window says
+    // so; the file is in place while "Completed" shows.
+    void separatePrintingToAFileKeepsEveryEntry()
+    {
+        SetInstalledPrinterNames({QStringLiteral("Office")});
+        QVERIFY(f->start(today));
+        QPrinter *printer = f->screen->ChosenPrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        const QString target = out.filePath(QStringLiteral("every.pdf"));
+        printer->setOutputFileName(target);
+        bool answered = false, there = false;
+        QString status, savedAs;
+        answerOptions(Choice::All, false, &answered);
+        closeStatusWhenDone(&status, target, &there, &savedAs);
+        QTest::keyClick(f->screen.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(answered);
+        QCOMPARE(status, QStringLiteral("Completed"));
+        QVERIFY(there);
+        QCOMPARE(savedAs, QStringLiteral("Saved as %1, each entry on pages of its own").arg(target));
+        QCOMPARE(PdfPageTexts(target),
+                 QStringList({FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 1)) + " Alpha",
+                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 2)) + " Bravo",
+                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 3)) + " Charlie"}));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList({QStringLiteral("every.pdf")}));
+    }
+
     void printToPdfWithoutAnyPrinter_data()
     {
         QTest::addColumn<bool>("exists"); // the file is there before
@@ -230,11 +264,15 @@ private slots:
             }
             static_cast<QDialog *>(dialog)->accept(); // as the Save button does
         });
-        closeStatusWhenDone(&status);
+        bool there = false;
+        QString savedAs;
+        closeStatusWhenDone(&status, target, &there, &savedAs);
         f->screen->MenuItem(QStringLiteral("PrintToPdf1"))->trigger();
         QVERIFY(answered);
         QCOMPARE(suggested, QDir::homePath() + QStringLiteral("/Quillary 20260301-20260303.pdf"));
         QCOMPARE(status, QStringLiteral("Completed"));
+        QVERIFY(there);
+        QCOMPARE(savedAs, QStringLiteral("Saved as %1, each entry on pages of its own").arg(target));
         // Each entry on pages of its own, all in the one file.
         QCOMPARE(PdfPageTexts(target),
                  QStringList({FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 1)) + " Alpha",
@@ -291,22 +329,67 @@ private slots:
                  qPrintable(f->messages.last()));
     }
 
+    // A file that cannot be written: the window says "Not saved", never
+    // "Completed", and the message names the file and the reason.
+    void pdfThatCannotBeWrittenIsNamed()
+    {
+        QVERIFY(f->start(today));
+        // A folder that is a file (permissions would not stop root).
+        const QString folder = out.filePath(QStringLiteral("not a folder"));
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString target = folder + QStringLiteral("/diary.pdf");
+        bool answered = false;
+        QString status;
+        answerOptions(Choice::All, true, &answered);
+        WhenModal<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->selectFile(target);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        closeStatusWhenDone(&status);
+        f->screen->PrintToPdf1Click();
+        QVERIFY(answered);
+        QCOMPARE(status, QStringLiteral("Not saved"));
+        QVERIFY(!QFileInfo(target).exists());
+        QCOMPARE(f->messages.messages.size(), 1);
+        QCOMPARE(f->messages.messages[0].first, MessageKind::Error);
+        QVERIFY2(f->messages.last().contains(target), qPrintable(f->messages.last()));
+    }
+
+    // Cancel pressed while the status window prints: the chosen file is
+    // never made.
     void cancelledPdfLeavesTheFileAsItWas()
     {
         QVERIFY(f->start(today));
         const QString target = out.filePath(QStringLiteral("kept.pdf"));
         bool answered = false;
         answerOptions(Choice::All, true, &answered);
+        // Cancel is pressed the moment the window shows, before it prints.
+        struct PressCancel : QObject {
+            bool cancelled = false;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                auto *form = qobject_cast<TPrintStatusForm *>(watched);
+                if (form && event->type() == QEvent::Show && !cancelled) {
+                    cancelled = !form->PrintingDone;
+                    form->CancelButton->click();
+                }
+                return false;
+            }
+        } press;
+        qApp->installEventFilter(&press);
         WhenModal<QFileDialog>([&](QFileDialog *dialog) {
             dialog->selectFile(target);
             static_cast<QDialog *>(dialog)->accept(); // as the Save button does
         });
-        whenStatusDone([](TPrintStatusForm *form) {
-            form->CancelRequested = true; // as if Cancel had been pressed during the run
-            form->CancelButton->click();
-        });
+        QString status;
+        closeStatusWhenDone(&status);
         f->screen->PrintToPdf1Click();
+        qApp->removeEventFilter(&press);
         QVERIFY(answered);
+        QVERIFY(press.cancelled);
+        QCOMPARE(status, QStringLiteral("Cancelled"));
         QVERIFY(!QFile::exists(target));
     }
 };

@@ -115,6 +115,8 @@ private slots:
         entry(QDate(2026, 4, 1), "Alpha");
         entry(QDate(2026, 4, 2), "Bravo");
         TPrintStatusForm form;
+        bool saved = false;
+        form.SaveFile = [&saved](QString *) { return saved = true; };
         // Pressed while the window lets messages through after the first date.
         QMetaObject::invokeMethod(form.CancelButton, &QPushButton::click, Qt::QueuedConnection);
         run(form, QDate(2026, 4, 1), QDate(2026, 4, 2), merged);
@@ -122,6 +124,7 @@ private slots:
         QCOMPARE(form.CancelButton->text(), QStringLiteral("OK"));
         QCOMPARE(form.Outcome, TEntryPrinting::Result::Cancelled);
         QVERIFY(form.CancelRequested);
+        QVERIFY(!saved); // a file printed into is not put in place
         QVERIFY(form.isVisible());
         if (merged)
             QVERIFY(!QFile::exists(printer.outputFileName()));
