@@ -87,10 +87,20 @@ bool TEntryPrinting::ReadEntry(const QDate &date, TWPRichText *editor) const
     return !editor->IsEmpty();
 }
 
+namespace {
+// The rules above and below the text: a point wide at any resolution, so
+// that every page draws them alike in solid black (a one-dot line of a
+// fine printer is a hairline a viewer shows grey, or not at all).
+QPen RulePen(const QPaintDevice *device)
+{
+    return QPen(Qt::black, qMax(1, device->logicalDpiY() / 72), Qt::SolidLine, Qt::FlatCap);
+}
+} // namespace
+
 void TEntryPrinting::PrintHeader(QPainter *painter, const QRect &area) const
 {
     painter->save();
-    painter->setPen(QPen(Qt::black, 1));
+    painter->setPen(RulePen(painter->device()));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(12);
     font.setBold(true);
@@ -105,7 +115,7 @@ void TEntryPrinting::PrintHeader(QPainter *painter, const QRect &area) const
 void TEntryPrinting::PrintFooter(QPainter *painter, const QRect &area) const
 {
     painter->save();
-    painter->setPen(QPen(Qt::black, 1));
+    painter->setPen(RulePen(painter->device()));
     const int y = area.y() + Trunc(painter->device()->logicalDpiY() * 0.25);
     painter->drawLine(area.x(), y, area.x() + area.width(), y);
     painter->restore();

@@ -2,6 +2,7 @@
 
 // Reading back printed PDF files with poppler's pdftotext and pdfinfo.
 
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRectF>
@@ -68,4 +69,44 @@ inline QList<PdfWord> PdfWords(const QString &file)
         words.append(word);
     }
     return words;
+}
+
+// The darkest grey (0 black to 255 white) of the longest horizontal rule in
+// the top quarter of each page, rendered at 100 dpi: the rule under a page's
+// heading.  -1 for a page without one.
+inline QList<int> PdfHeadingRuleGreys(const QString &file, const QString &workFolder)
+{
+    QList<int> greys;
+    const QString prefix = workFolder + QStringLiteral("/rule");
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), file, prefix});
+    if (!render.waitForFinished(60000))
+        return greys;
+    for (int page = 1;; ++page) {
+        QImage image;
+        for (const QString &name : {QStringLiteral("%1-%2.pgm").arg(prefix).arg(page),
+                                    QStringLiteral("%1-%2.pgm").arg(prefix).arg(page, 2, 10, QLatin1Char('0'))}) {
+            if (image.load(name))
+                break;
+        }
+        if (image.isNull())
+            return greys;
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+        int best = -1, bestLength = 0;
+        for (int y = 0; y < image.height() / 4; ++y) {
+            const uchar *row = image.constScanLine(y);
+            int length = 0, darkest = 255;
+            for (int x = 0; x < image.width(); ++x) {
+                if (row[x] < 250) {
+                    ++length;
+                    darkest = qMin(darkest, int(row[x]));
+                }
+            }
+            if (length > bestLength && length > image.width() / 2) {
+                bestLength = length;
+                best = darkest;
+            }
+        }
+        greys << best;
+    }
 }

@@ -178,6 +178,14 @@ private slots:
         const QStringList pages = PdfPageTexts(out.filePath(QStringLiteral("one.pdf")));
         QCOMPARE(pages, QStringList({longDate(d1) + " Alpha", longDate(d2) + " Bravo",
                                      longDate(d3) + " Charlie"}));
+        // The rule under each heading is drawn alike on every page, black.
+        const QList<int> rules = PdfHeadingRuleGreys(out.filePath(QStringLiteral("one.pdf")), out.path());
+        QCOMPARE(rules.size(), 3);
+        QString said;
+        for (int grey : rules)
+            said += QString::number(grey) + QLatin1Char(' ');
+        for (int grey : rules)
+            QVERIFY2(grey >= 0 && grey < 80, qPrintable(said));
     }
 
     void mergedShortEntriesShareAPageUnderTheirHeadings()
