@@ -150,8 +150,11 @@ void TMainScreen::SigilboxButtonClick()
         TWPCharAttr attr = WPRichText1->CurrentCharAttr();
         attr.Font = WPRichText1->FontIndex(sigilbox.SymbolFontName);
         WPRichText1->SetCurrentCharAttr(attr);
+        // Only a font's older private codes are written in the symbol
+        // charset; real characters and a font's own codes are plain text in
+        // it, as other word processors read them.
         QTextCharFormat symbol;
-        symbol.setProperty(RtfFormat::SymbolCharset, true);
+        symbol.setProperty(RtfFormat::SymbolCharset, sigilbox.Kind == SymbolSet::Kind::PrivateCodes);
         WPRichText1->mergeCurrentCharFormat(symbol);
         WPRichText1->setFocus();
         WPRichText1->InsertText(sigilbox.SymbolChar);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,11 +55,6 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     QPalette ink = SymbolList->palette();
     ink.setColor(QPalette::Text, Qt::black);
     SymbolList->setPalette(ink);
-    for (int code = 32; code <= 255; ++code) {
-        auto *item = new QListWidgetItem(QString(SymbolCharacter(code)));
-        item->setTextAlignment(Qt::AlignCenter);
-        SymbolList->addItem(item);
-    }
     middle->addWidget(SymbolList);
 
     panel2 = new QFrame(this);
@@ -86,6 +82,8 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     layout->addWidget(panel2);
 
     connect(SymbolSets, &QComboBox::activated, this, &TSigilbox::SymbolSetsClick);
+    // The cell the keys or the mouse make current is the one chosen.
+    connect(SymbolList, &QListWidget::currentItemChanged, this, &TSigilbox::SymbolListClick);
     connect(SymbolList, &QListWidget::itemClicked, this, &TSigilbox::SymbolListClick);
     connect(SymbolList, &QListWidget::itemDoubleClicked, this, [this] {
         SymbolListClick();
@@ -110,7 +108,6 @@ void TSigilbox::LoadFontsList()
     SymbolSets->addItems(choice.fonts);
     SymbolSets->setCurrentIndex(choice.preselected);
     SetGridFont(SymbolSets->currentText());
-    SymbolList->setCurrentRow(0);
 }
 
 void TSigilbox::SetGridFont(const QString &family)
@@ -120,12 +117,35 @@ void TSigilbox::SetGridFont(const QString &family)
     SymbolList->setFont(font);
     // 15 columns across the list, rows of 26 pixels.
     SymbolList->setGridSize(QSize(qMax(1, (530 - 10 - 4) / Columns), ItemHeight));
+
+    // The characters this font really draws here.
+    const QString chosen = SymbolChar;
+    const SymbolSet set = SymbolSetOf(family);
+    Kind = set.kind;
+    const QSignalBlocker quiet(SymbolList);
+    SymbolList->clear();
+    int again = -1;
+    for (char32_t code : set.characters) {
+        const QString text = QString::fromUcs4(&code, 1);
+        auto *item = new QListWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        const uint shownCode = set.kind == SymbolSet::Kind::PrivateCodes ? code - 0xF000 : code;
+        const QString name = set.kind == SymbolSet::Kind::Unicode
+            ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+            : QStringLiteral("Code %1").arg(shownCode);
+        item->setToolTip(name);
+        item->setData(Qt::AccessibleTextRole, set.kind == SymbolSet::Kind::Unicode ? text + QLatin1Char(' ') + name : name);
+        SymbolList->addItem(item);
+        if (text == chosen)
+            again = SymbolList->count() - 1;
+    }
+    SymbolList->setCurrentRow(again >= 0 ? again : 0);
 }
 
 void TSigilbox::SymbolSetsClick()
 {
     SetGridFont(SymbolSets->currentText());
-    SymbolFontName = SymbolList->font().family();
+    SymbolListClick();
 }
 
 void TSigilbox::SymbolListClick()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/SymbolFonts.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -9,8 +11,9 @@ class QListWidget;
 class QPushButton;
 class QFrame;
 
-// The symbol picker ("Sigilbox"): every character of one symbol font, codes
-// 32 to 255, in a grid of 15 columns.  "Ok" (or a double-click on a cell)
+// The symbol picker ("Sigilbox"): the characters one symbol font draws
+// (SymbolSetOf), in a grid of 15 columns; the cell the mouse or the keys make
+// current is the one chosen.  "Ok" (or a double-click on a cell)
 // ends it with SymbolFontName and SymbolChar set; "Cancel" ends it without.
 // Without a symbol font it says so at creation and exec() ends at once as
 // cancelled.
@@ -31,6 +34,9 @@ public:
 
     QString SymbolFontName;
     QString SymbolChar;
+    // What the cells of the shown font are; PrivateCodes ones go into the
+    // page in the symbol charset.
+    SymbolSet::Kind Kind = SymbolSet::Kind::Unicode;
 
     void LoadFontsList();
     void SymbolSetsClick();

@@ -37,3 +37,24 @@ void SetInstalledFontsForTests(std::function<QList<FontFacts>()> fonts);
 // The character of a symbol font's code 32..255 as the editor and the RTF
 // writer keep it: U+F000 + code.
 QChar SymbolCharacter(int code);
+
+// What a font's cells hold in the symbol picker, by what the font really
+// draws on this machine:
+// - Unicode: a font with characters in Unicode's symbol blocks (arrows,
+//   mathematics, dingbats, shapes, Greek, ...) shows those, as the
+//   characters they are;
+// - PrivateCodes: a symbol font made the older way, its glyphs at
+//   U+F020..U+F0FF, shows them there (written to RTF in the symbol
+//   charset);
+// - OwnCodes: a font with its own encoding of codes 32..255 (a PostScript
+//   symbol font: "a" draws alpha) shows those codes as the characters
+//   U+0020..U+00FF, written to RTF as plain text in that font.
+// Only characters the font itself has a glyph for are listed, never a
+// blank cell or a missing-glyph box.
+struct SymbolSet
+{
+    enum class Kind { Unicode, PrivateCodes, OwnCodes };
+    Kind kind = Kind::OwnCodes;
+    QList<char32_t> characters;
+};
+SymbolSet SymbolSetOf(const QString &family);

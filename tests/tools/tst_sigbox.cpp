@@ -2,9 +2,13 @@
 #include "tools/SymbolFonts.h"
 
 #include "MainScreenFixture.h"
+#include "OtherWordProcessors.h"
 
 #include <QComboBox>
+#include <QRawFont>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QSet>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QToolButton>
@@ -84,19 +88,43 @@ private slots:
             QVERIFY2(!name.contains(QLatin1Char('[')), qPrintable(name));
     }
 
-    void gridOfTheFont()
+    // Every symbol font installed here shows only characters it has a
+    // glyph for (no blank cells, no missing-glyph boxes), each once:
+    // OpenSymbol its Unicode symbols, the PostScript symbol font its own
+    // codes.
+    void everyCellHasTheFontsGlyph()
     {
-        FontsForTest fonts(TwoSymbolFonts());
+        const QStringList fonts = ChooseSymbolFonts(InstalledFonts()).fonts;
+        QVERIFY(fonts.contains(QStringLiteral("OpenSymbol")));
         TSigilbox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("Sigilbox"));
-        QCOMPARE(box.SymbolSets->count(), 2);
-        QCOMPARE(box.SymbolSets->currentText(), QStringLiteral("OpenSymbol"));
-        QCOMPARE(box.SymbolList->count(), 224);
-        QCOMPARE(box.SymbolList->item(0)->text(), QString(QChar(0xF020)));
-        QCOMPARE(box.SymbolList->item(223)->text(), QString(QChar(0xF0FF)));
-        QCOMPARE(box.SymbolList->font().family(), QStringLiteral("OpenSymbol"));
-        QCOMPARE(box.SymbolList->font().pixelSize(), 24);
-        QCOMPARE(box.SymbolList->currentRow(), 0);
+        for (int i = 0; i < box.SymbolSets->count(); ++i) {
+            box.SymbolSets->setCurrentIndex(i);
+            emit box.SymbolSets->activated(i);
+            const QString family = box.SymbolSets->currentText();
+            QCOMPARE(box.SymbolList->font().family(), family);
+            QCOMPARE(box.SymbolList->font().pixelSize(), 24);
+            QVERIFY2(box.SymbolList->count() >= 16, qPrintable(family));
+            QVERIFY(box.SymbolList->currentItem());
+            const QFontMetrics metrics(box.SymbolList->font());
+            QSet<QString> seen;
+            for (int row = 0; row < box.SymbolList->count(); ++row) {
+                const QString text = box.SymbolList->item(row)->text();
+                QVERIFY2(metrics.inFontUcs4(text.toUcs4().value(0)),
+                         qPrintable(QStringLiteral("%1: U+%2").arg(family).arg(text.toUcs4().value(0), 4, 16)));
+                QVERIFY2(!seen.contains(text), qPrintable(family));
+                seen.insert(text);
+            }
+            if (family == QLatin1String("OpenSymbol")) {
+                QCOMPARE(box.Kind, SymbolSet::Kind::Unicode);
+                QVERIFY(seen.contains(QStringLiteral("\u2192"))); // an arrow
+                QVERIFY(seen.contains(QStringLiteral("\u2211"))); // n-ary summation
+            }
+            if (family == QLatin1String("Standard Symbols PS")) {
+                QCOMPARE(box.Kind, SymbolSet::Kind::OwnCodes); // "a" draws alpha
+                QVERIFY(seen.contains(QStringLiteral("a")));
+            }
+        }
     }
 
     void noSymbolFonts()
@@ -108,52 +136,62 @@ private slots:
         QCOMPARE(box.exec(), int(QDialog::Rejected));
     }
 
-    // Ok at once gives the blank; a cell, then another font, gives the same
-    // code in the new font; Cancel gives nothing.
+    // Ok at once gives the first cell; the arrow keys choose a cell as
+    // the mouse does; a cell, then another font that has the character,
+    // keeps it; Cancel gives nothing.
     void choosing_data()
     {
-        QTest::addColumn<int>("cell");      // -1: none clicked
-        QTest::addColumn<int>("font");      // -1: the preselected one
+        QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<QString>("symbolChar");
-        QTest::addColumn<QString>("fontName");
-        QTest::newRow("Ok at once") << -1 << -1 << true << QString(QChar(0xF020)) << QStringLiteral("OpenSymbol");
-        QTest::newRow("cell, other font, Ok") << 33 << 0 << true << QString(QChar(0xF041)) << QStringLiteral("DejaVu Sans");
-        QTest::newRow("Cancel") << 33 << -1 << false << QString() << QString();
+        QTest::newRow("Ok at once") << QStringLiteral("nothing") << true;
+        QTest::newRow("keys, Ok") << QStringLiteral("keys") << true;
+        QTest::newRow("cell, other font, Ok") << QStringLiteral("cell and font") << true;
+        QTest::newRow("Cancel") << QStringLiteral("keys") << false;
     }
     void choosing()
     {
-        QFETCH(int, cell);
-        QFETCH(int, font);
+        QFETCH(QString, how);
         QFETCH(bool, ok);
-        QFETCH(QString, symbolChar);
-        QFETCH(QString, fontName);
         FontsForTest fonts(TwoSymbolFonts());
         TSigilbox box;
+        QString expected, expectedFont;
         WhenModal<TSigilbox>([&](TSigilbox *dialog) {
-            if (cell >= 0) {
-                QListWidgetItem *item = dialog->SymbolList->item(cell);
-                dialog->SymbolList->scrollToItem(item);
-                QTest::mouseClick(dialog->SymbolList->viewport(), Qt::LeftButton, {},
-                                  dialog->SymbolList->visualItemRect(item).center());
-            }
-            if (font >= 0) {
-                dialog->SymbolSets->setCurrentIndex(font);
-                emit dialog->SymbolSets->activated(font);
+            QListWidget *grid = dialog->SymbolList;
+            expected = grid->item(0)->text();
+            expectedFont = QStringLiteral("OpenSymbol");
+            if (how == QLatin1String("keys")) {
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_Down);
+                QTest::keyClick(grid, Qt::Key_Down);
+                QTest::keyClick(grid, Qt::Key_Right);
+                expected = grid->currentItem()->text();
+            } else if (how == QLatin1String("cell and font")) {
+                QListWidgetItem *item = grid->item(3);
+                grid->scrollToItem(item);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+                expected = item->text();
+                dialog->SymbolSets->setCurrentIndex(0);
+                emit dialog->SymbolSets->activated(0);
+                expectedFont = QStringLiteral("DejaVu Sans");
             }
             (ok ? dialog->CopyCharButton : dialog->OKButton)->click();
         });
         const int result = box.exec();
         QCOMPARE(result, ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        if (ok) {
-            QCOMPARE(box.SymbolChar, symbolChar);
-            QCOMPARE(box.SymbolFontName, fontName);
-        }
+        if (!ok)
+            return;
+        QVERIFY(!expected.isEmpty());
+        if (how == QLatin1String("keys"))
+            QVERIFY(expected != box.SymbolList->item(0)->text());
+        QCOMPARE(box.SymbolChar, expected);
+        QCOMPARE(box.SymbolFontName, expectedFont);
+        QCOMPARE(box.SymbolList->currentItem()->text(), expected);
     }
 
     // From the tool bar: a double-click puts the character at the text
     // cursor in the symbol font, which stays for what is typed next; the
-    // entry is changed and its RTF names the font with the symbol charset.
+    // entry is changed and its RTF holds the character as itself, in that
+    // font, which LibreOffice reads back as the same character.
     void insertionKeepsTheSymbolFont()
     {
         FontsForTest fonts(TwoSymbolFonts());
@@ -164,23 +202,57 @@ private slots:
         QTextCursor cursor = f.screen->WPRichText1->textCursor();
         cursor.setPosition(4);
         f.screen->WPRichText1->setTextCursor(cursor);
-        WhenModal<TSigilbox>([](TSigilbox *dialog) {
-            QListWidgetItem *item = dialog->SymbolList->item(65 - 32);
+        QString chosen;
+        WhenModal<TSigilbox>([&chosen](TSigilbox *dialog) {
+            const QList<QListWidgetItem *> arrows = dialog->SymbolList->findItems(QStringLiteral("\u2192"), Qt::MatchExactly);
+            QListWidgetItem *item = arrows.isEmpty() ? dialog->SymbolList->item(5) : arrows.first();
+            chosen = item->text();
             dialog->SymbolList->scrollToItem(item);
             const QPoint centre = dialog->SymbolList->visualItemRect(item).center();
             QTest::mouseClick(dialog->SymbolList->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseDClick(dialog->SymbolList->viewport(), Qt::LeftButton, {}, centre);
         });
         f.screen->SigilboxButton->click();
-        QCOMPARE(f.shownText(), QStringLiteral("Dear") + QChar(0xF041) + QStringLiteral(" diary"));
+        QCOMPARE(chosen, QStringLiteral("\u2192"));
+        QCOMPARE(f.shownText(), QStringLiteral("Dear\u2192 diary"));
         QVERIFY(f.screen->EntryChanged());
         QTest::keyClicks(f.screen->WPRichText1, QStringLiteral("\xAB"));
-        QCOMPARE(f.shownText(), QStringLiteral("Dear") + QChar(0xF041) + QChar(0xAB) + QStringLiteral(" diary"));
+        QCOMPARE(f.shownText(), QStringLiteral("Dear\u2192\xAB diary"));
         QCOMPARE(f.screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
                  QStringLiteral("OpenSymbol"));
         const QByteArray rtf = f.screen->WPRichText1->SaveToBytes();
-        QVERIFY2(rtf.contains("\\fcharset2 OpenSymbol;"), rtf.constData());
-        QVERIFY2(rtf.contains("\\'41"), rtf.constData());
+        QVERIFY2(rtf.contains(" OpenSymbol;") && !rtf.contains("\\fcharset2 OpenSymbol;"), rtf.constData());
+        QVERIFY2(rtf.contains("\\u8594"), rtf.constData());
+        if (!WordProcessorInstalled(QStringLiteral("soffice")))
+            QSKIP("LibreOffice is not installed");
+        QByteArray text;
+        QString error;
+        QVERIFY2(ConvertWith(QStringLiteral("soffice"), rtf, QStringLiteral("txt"), &text, &error), qPrintable(error));
+        QVERIFY2(QString::fromUtf8(text).contains(QStringLiteral("Dear\u2192\xAB diary")), text.constData());
+    }
+
+    // A font of its own codes ("a" draws alpha) goes into the page and the
+    // RTF as the code in that font, without the symbol charset: that is
+    // what LibreOffice draws as the same glyph.
+    void ownCodesAreWrittenAsPlainTextInTheFont()
+    {
+        if (!QRawFont::fromFont(QFont(QStringLiteral("Standard Symbols PS"))).familyName().startsWith(QStringLiteral("Standard Symbols PS")))
+            QSKIP("Standard Symbols PS (fonts-urw-base35) is not installed");
+        FontsForTest fonts({Font("Standard Symbols PS")});
+        MainScreenFixture f;
+        QVERIFY(f.writeEntry(QDate(2024, 5, 6), QStringLiteral("Dear diary")));
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        WhenModal<TSigilbox>([](TSigilbox *dialog) {
+            QListWidgetItem *alpha = dialog->SymbolList->findItems(QStringLiteral("a"), Qt::MatchExactly).value(0);
+            if (alpha)
+                dialog->SymbolList->setCurrentItem(alpha);
+            dialog->CopyCharButton->click();
+        });
+        f.screen->SigilboxButton->click();
+        QCOMPARE(f.shownText(), QStringLiteral("aDear diary"));
+        const QByteArray rtf = f.screen->WPRichText1->SaveToBytes();
+        QVERIFY2(!rtf.contains("\\fcharset2"), rtf.constData());
+        QVERIFY2(rtf.contains(" Standard Symbols PS;"), rtf.constData());
     }
 };
 
