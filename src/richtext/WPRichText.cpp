@@ -618,8 +618,7 @@ TWPParagraphValues TWPRichText::ParagraphValues() const
     v.RightIndent = RtfFormat::Twips(format, Measure::RightIndent);
     v.SpaceBefore = RtfFormat::Twips(format, Measure::SpaceBefore);
     v.SpaceAfter = RtfFormat::Twips(format, Measure::SpaceAfter);
-    bool multiple = false;
-    v.LineHeight = RtfFormat::LineSpacing(format, &multiple);
+    v.LineHeight = RtfFormat::LineSpacing(format, &v.LineMultiple);
     return v;
 }
 
@@ -796,13 +795,13 @@ bool TWPRichText::ChangeListLevel(int step)
     return true;
 }
 
-void TWPRichText::SetParagraphSpacing(int spaceBefore, int spaceAfter, int lineHeight)
+void TWPRichText::SetParagraphSpacing(int spaceBefore, int spaceAfter, int lineHeight, bool lineMultiple)
 {
     ForSelectedBlocks([&](QTextBlockFormat &format) {
         using RtfFormat::Measure;
         RtfFormat::SetTwips(format, Measure::SpaceBefore, qMax(0, spaceBefore));
         RtfFormat::SetTwips(format, Measure::SpaceAfter, qMax(0, spaceAfter));
-        RtfFormat::SetLineSpacing(format, lineHeight, false);
+        RtfFormat::SetLineSpacing(format, lineHeight, lineMultiple);
     });
 }
 

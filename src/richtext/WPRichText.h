@@ -34,6 +34,9 @@ struct TWPParagraphValues
     int SpaceBefore = 0;
     int SpaceAfter = 0;
     int LineHeight = 0; // 0: single; > 0 at least; < 0 exactly
+    // LineHeight is proportional (240 a line, \slmult1 in RTF), as another
+    // word processor may have set it.
+    bool LineMultiple = false;
 };
 
 // The page a document is printed on, in twips: the paper's size and the
@@ -153,7 +156,7 @@ public:
     TWPParagraphValues ParagraphValues() const;
     // Each acts on the selected paragraphs, or the one at the caret; nothing
     // when the editor is read-only; otherwise raises the change event.
-    void SetParagraphSpacing(int spaceBefore, int spaceAfter, int lineHeight);
+    void SetParagraphSpacing(int spaceBefore, int spaceAfter, int lineHeight, bool lineMultiple = false);
     void SetParagraphIndents(int firstIndent, int leftIndent, int rightIndent);
     QList<QTextOption::Tab> TabStops() const;
     void SetTabStops(const QList<QTextOption::Tab> &tabs);

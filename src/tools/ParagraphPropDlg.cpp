@@ -196,6 +196,8 @@ void TParagraphPropDlg::FormShow()
     SpaceBeforeTwips = values.SpaceBefore;
     SpaceAfterTwips = values.SpaceAfter;
     LineHeightTwips = values.LineHeight;
+    ShownLineHeightTwips = values.LineHeight;
+    LineMultiple = values.LineMultiple;
     ComboBox1->setCurrentIndex(0);
     FirstIndentCombo->setCurrentIndex(FirstIndentTwips == LeftIndentTwips ? SameAsLeftIndent
                                                                          : IndentedBy);
@@ -264,7 +266,8 @@ void TParagraphPropDlg::FirstIndentComboClick()
 void TParagraphPropDlg::OkbuttonClick()
 {
     if (Editor) {
-        Editor->SetParagraphSpacing(SpaceBeforeTwips, SpaceAfterTwips, LineHeightTwips);
+        Editor->SetParagraphSpacing(SpaceBeforeTwips, SpaceAfterTwips, LineHeightTwips,
+                                    LineMultiple && LineHeightTwips == ShownLineHeightTwips);
         Editor->SetParagraphIndents(FitTwips(qint64(FirstIndentTwips) - LeftIndentTwips),
                                     LeftIndentTwips, RightIndentTwips);
     }

@@ -32,6 +32,10 @@ public:
     int SpaceBeforeTwips = 0;
     int SpaceAfterTwips = 0;
     int LineHeightTwips = 0;
+    // The paragraph's line height as the dialog opened, and whether it was
+    // proportional: kept so unless the user changes the height.
+    int ShownLineHeightTwips = 0;
+    bool LineMultiple = false;
 
     QLabel *Label1 = nullptr; // "Left Indent"
     QLineEdit *LeftIndent = nullptr;

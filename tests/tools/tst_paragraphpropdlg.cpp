@@ -279,6 +279,33 @@ private slots:
         QCOMPARE(seen, QList<QList<int>>({{100, 100, 0, 40, 0, 0}, {101, 101, 0, 40, 0, 0}}));
     }
 
+    // Proportional line spacing from another word processor (1.5 lines)
+    // stays proportional through OK; a height the user types is "at least".
+    void okKeepsProportionalSpacing_data()
+    {
+        QTest::addColumn<QString>("typed"); // empty: nothing typed
+        QTest::addColumn<QByteArray>("spacing");
+        QTest::newRow("OK at once") << QString() << QByteArray("\\sl360\\slmult1");
+        QTest::newRow("a new height") << QStringLiteral("20") << QByteArray("\\sl400\\slmult0");
+    }
+    void okKeepsProportionalSpacing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, spacing);
+        TWPRichText editor;
+        QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\sl360\\slmult1\\f0 One and a half\\par}"));
+        TParagraphPropDlg dialog;
+        dialog.Editor = &editor;
+        dialog.show();
+        QCOMPARE(dialog.LineHeightPts->text(), "18");
+        if (!typed.isEmpty())
+            Retype(dialog.LineHeightPts, typed);
+        QTest::keyClick(dialog.LineHeightPts, Qt::Key_Return); // the default button
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QByteArray rtf = editor.SaveToBytes();
+        QVERIFY2(rtf.contains(spacing), rtf.constData());
+    }
+
     // Cancel, Esc and the close box leave the paragraph as it was, after
     // any typing.
     void cancelTouchesNothing_data()
