@@ -206,10 +206,12 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
 
     connect(FontNameList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ConfirmFontName(true); });
     connect(FontNameList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ConfirmFontName(false); });
-    connect(FontNameList, &QComboBox::activated, this, [this] { ConfirmFontName(false); });
+    // A name or size picked from the list is confirmed; the keys go back
+    // to the page, as after a colour is picked.
+    connect(FontNameList, &QComboBox::activated, this, [this] { ConfirmFontName(true); });
     connect(FontSizeList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ConfirmSize(true); });
     connect(FontSizeList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ConfirmSize(false); });
-    connect(FontSizeList, &QComboBox::activated, this, [this] { ConfirmSize(false); });
+    connect(FontSizeList, &QComboBox::activated, this, [this] { ConfirmSize(true); });
     connect(TextColorList, &QComboBox::activated, this, [this](int index) {
         Apply([&](QTextCharFormat &f) { f.setForeground(TWPRichText::ColorOf(index)); });
     });

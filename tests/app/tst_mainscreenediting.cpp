@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QMimeData>
@@ -362,6 +363,26 @@ private slots:
         const QRegularExpression size("\\\\fs(\\d+)");
         for (auto match = size.globalMatch(saved); match.hasNext();)
             QCOMPARE(match.next().captured(1).toInt(), points * 2);
+    }
+
+    // A size picked from the list with the keys goes to the page, and so
+    // do the keys, as after a colour is picked.
+    void sizePickedFromTheListGivesThePageTheKeys()
+    {
+        start();
+        activate();
+        QComboBox *box = f->screen->WPToolBar2->FontSizeList;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); // opens the list
+        QTRY_VERIFY(box->view()->isVisible());
+        const int picked = box->itemText(box->view()->currentIndex().row() + 1).toInt();
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QTRY_VERIFY(f->screen->WPRichText1->hasFocus());
+        typeIntoFocus("abc");
+        QCOMPARE(f->shownText(), "abc");
+        QCOMPARE(pointsAt(f->screen->WPRichText1->document(), 2), qreal(picked));
     }
 
     void nameBoxTakesAFontOnlyWhenConfirmed()
