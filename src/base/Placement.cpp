@@ -72,6 +72,24 @@ void SetMainWindow(QWidget *window)
     mainWindow = window;
 }
 
+QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &screen)
+{
+    int x = mainFrame.right() + 1;
+    if (x + size.width() - 1 > screen.right()) {
+        x = mainFrame.left() - size.width();
+        if (x < screen.left()) {
+            const int atRight = screen.right() - size.width() + 1;
+            const int atLeft = screen.left();
+            auto covered = [&](int left) {
+                return QRect(QPoint(left, mainFrame.top()), size).intersected(mainFrame).width();
+            };
+            x = covered(atLeft) < covered(atRight) ? atLeft : atRight;
+        }
+    }
+    const int y = qMax(screen.top(), qMin(mainFrame.top(), screen.bottom() - size.height() + 1));
+    return QPoint(qMax(screen.left(), x), y);
+}
+
 void CentreOnScreen(QWidget *window)
 {
     const QSize screen = ScreenSize();

@@ -5,6 +5,7 @@
 #include "base/Placement.h"
 #include "base/Preferences.h"
 
+#include <QShortcut>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -190,6 +191,8 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FindAllForm"));
     setWindowTitle(QStringLiteral("Find All Entries Containing"));
+    // Escape closes it, wherever the keys are in it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     SearchBox = new QLineEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
@@ -258,14 +261,8 @@ void TFindAllForm::showEvent(QShowEvent *event)
         RestoreFormPlacement(this, ini);
         return;
     }
-    if (QWidget *main = parentWidget()) {
-        const QRect frame = main->frameGeometry();
-        const QRect screen = ScreenArea();
-        QPoint at(frame.right() + 1, frame.top());
-        if (at.x() + width() > screen.right())
-            at.setX(qMax(screen.left(), frame.left() - width()));
-        move(at);
-    }
+    if (QWidget *main = parentWidget())
+        move(PlaceBeside(main->frameGeometry(), frameGeometry().size(), ScreenArea()));
 }
 
 void TFindAllForm::closeEvent(QCloseEvent *event)

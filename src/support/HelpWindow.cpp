@@ -4,6 +4,7 @@
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
 
+#include <QShortcut>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -68,6 +69,8 @@ QString THelpWindow::HelpFolder()
 THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Quillary! Help"));
+    // Escape closes it, wherever the keys are in it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     setAttribute(Qt::WA_DeleteOnClose);
     // An open help window does not keep the program running once the
     // diary is closed.

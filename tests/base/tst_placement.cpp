@@ -134,6 +134,26 @@ private slots:
         QVERIFY(window.windowState() & Qt::WindowMaximized);
     }
 
+    // A window beside the main window: right, else left, else at the edge
+    // where it hides the least of it.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QPoint>("at");
+        const QRect screen(0, 0, 1024, 768); // the window is 300 by 400
+        QTest::newRow("room on the right") << QRect(100, 50, 500, 500) << QPoint(600, 50);
+        QTest::newRow("room on the left only") << QRect(400, 50, 600, 500) << QPoint(100, 50);
+        QTest::newRow("no room, main at the left: the right edge") << QRect(-1, 0, 900, 700) << QPoint(724, 0);
+        QTest::newRow("no room, main at the right: the left edge") << QRect(200, 0, 824, 700) << QPoint(0, 0);
+        QTest::newRow("low main window: kept on screen") << QRect(100, 600, 500, 160) << QPoint(600, 368);
+    }
+    void placeBeside()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QPoint, at);
+        QCOMPARE(PlaceBeside(main, QSize(300, 400), QRect(0, 0, 1024, 768)), at);
+    }
+
     void dialogsCentreOverTheMainWindow()
     {
         QWidget main;

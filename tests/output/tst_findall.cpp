@@ -180,6 +180,18 @@ private slots:
         QTest::keyClick(form.SearchBox, Qt::Key_Return);
         QTRY_COMPARE(open.size(), 2);
         QCOMPARE(open[1][0].toDate(), QDate(2021, 3, 15));
+
+        // Escape closes it from the box and from the list.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.SearchBox, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Results->setFocus();
+        QTest::keyClick(form.Results, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
     }
 
     // The texts kept in memory follow the files: changed in place (with the

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -111,6 +112,27 @@ private slots:
                 shown << window.Topics->item(i)->data(Qt::UserRole).toString();
         QCOMPARE(shown, (QStringList{"passwords.html", "backup.html", "faq.html"}));
         QVERIFY(window.Browser->textCursor().hasSelection());
+    }
+
+    // Escape closes help from its search box and from its page.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<bool>("fromSearchBox");
+        QTest::newRow("search box") << true;
+        QTest::newRow("page") << false;
+    }
+    void escapeCloses()
+    {
+        QFETCH(bool, fromSearchBox);
+        installHelp();
+        QPointer<THelpWindow> window = new THelpWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->ShowTopic("contents.html"));
+        QWidget *keys = fromSearchBox ? static_cast<QWidget *>(window->SearchBox) : window->Browser;
+        keys->setFocus();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QTRY_VERIFY(!window); // closed, and gone
     }
 
     // Help left open does not keep the program running after the diary
