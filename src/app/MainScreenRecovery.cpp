@@ -18,6 +18,7 @@
 #include "store/Opasswrd.h"
 #include "store/Recovery.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFileSystemWatcher>
 #include <QInputDialog>
@@ -199,20 +200,34 @@ void TMainScreen::RestoreFromBackup1Click()
     if (form.exec() != QDialog::Accepted || form.Chosen().folder.isEmpty())
         return;
     const BackupSnapshot snapshot = form.Chosen();
+    // To the minute, or to the second where another snapshot shares the
+    // minute; and what it was made for, where it says.
+    const QList<BackupSnapshot> all = ListSnapshots(false);
+    const bool sharedMinute = std::any_of(all.cbegin(), all.cend(), [&](const BackupSnapshot &other) {
+        return other.folder != snapshot.folder && other.made.date() == snapshot.made.date()
+            && other.made.time().hour() == snapshot.made.time().hour()
+            && other.made.time().minute() == snapshot.made.time().minute();
+    });
     const QString when = FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
-        + QStringLiteral(" ") + snapshot.made.time().toString(QStringLiteral("HH:mm"));
+        + QStringLiteral(" ") + snapshot.made.time().toString(sharedMinute ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"))
+        + (snapshot.why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(snapshot.why));
 
     DiaryKey restoredKey = EntryKey();
     QString restoredPassword = UserPassword;
     const bool otherPassword = SnapshotSecurityDiffers(snapshot.folder);
     if (otherPassword) {
-        if (!AskConfirmation(QStringLiteral("The diary had another password when this snapshot was made. "
-                                            "Restoring it brings that password back as well: from now on the "
-                                            "diary opens with the password it had on %1, not with today's. "
-                                            "Restore it?")
-                                 .arg(when)))
-            return;
         const DiarySecurity security = ReadDiarySecurity(IniFile(snapshot.folder + QStringLiteral("QY.INI")));
+        const bool none = security.error.isEmpty() && !security.strong && security.password.isEmpty();
+        if (!AskConfirmation(none ? QStringLiteral("The diary had no password when this snapshot was made. "
+                                                   "Restoring it takes today's password off: from now on the "
+                                                   "diary opens without one, as it did on %1. Restore it?")
+                                        .arg(when)
+                                  : QStringLiteral("The diary had another password when this snapshot was made. "
+                                                   "Restoring it brings that password back as well: from now on the "
+                                                   "diary opens with the password it had on %1, not with today's. "
+                                                   "Restore it?")
+                                        .arg(when)))
+            return;
         if (!security.error.isEmpty()) {
             ShowError(QStringLiteral("The snapshot of %1 cannot be restored: %2.").arg(when, security.error));
             return;
@@ -247,7 +262,7 @@ void TMainScreen::RestoreFromBackup1Click()
 
     const auto lock = LockSnapshots();
     QString error;
-    if (MakeSnapshot(Now(), true, nullptr, &error) == SnapshotResult::Failed) {
+    if (MakeSnapshot(Now(), true, nullptr, &error, QString::fromLatin1(SnapshotBeforeRestore)) == SnapshotResult::Failed) {
         ShowError(QStringLiteral("Nothing was restored: the diary as it is now could not be kept first. %1")
                       .arg(error));
         return;

@@ -39,6 +39,7 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
         // An older version's snapshot, kept in the diary folder itself.
         row->setText(0, FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
                             + QStringLiteral("  ") + snapshot.made.time().toString(QStringLiteral("HH:mm:ss"))
+                            + (snapshot.why.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(snapshot.why))
                             + (snapshot.inDiaryFolder ? QStringLiteral("  (in the diary folder)") : QString()));
         row->setText(1, QString::number(snapshot.entries));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

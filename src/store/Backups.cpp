@@ -200,6 +200,9 @@ BackupSnapshot snapshotAt(const QString &folder, const QString &name, bool count
     snapshot.name = name;
     snapshot.folder = folder + name + QLatin1Char('/');
     snapshot.made = QDateTime::fromString(name, kNameFormat);
+    QFile why(snapshot.folder + QStringLiteral("Why"));
+    if (why.open(QIODevice::ReadOnly))
+        snapshot.why = QString::fromUtf8(why.read(200)).trimmed();
     if (countEntries) {
         const QStringList files = QDir(snapshot.folder + QStringLiteral("Entries"))
                                       .entryList({QStringLiteral("*.QYE")}, QDir::Files);
@@ -267,7 +270,7 @@ int PruneSnapshots(int keep)
     return removed;
 }
 
-SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error)
+SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error, const QString &why)
 {
     std::lock_guard<std::recursive_mutex> lock(snapshotMutex());
     const int keep = BackupsToKeep();
@@ -307,6 +310,8 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
     bool ok = fillEntries(EntriesFolder(), previous, temporary + QStringLiteral("Entries/"), error);
     if (ok && KindOfFile(iniOf(folder)) == FileKind::Regular)
         ok = CopyFileKeepingTime(iniOf(folder), iniOf(temporary), error);
+    if (ok && !why.isEmpty())
+        ok = WriteFileAtomically(temporary + QStringLiteral("Why"), why.toUtf8() + '\n', error);
     ok = ok && SyncFileSystemOf(temporary, error) && renameFolder(temporary, backups + name, error);
     if (!ok) {
         QDir(temporary).removeRecursively();

@@ -34,6 +34,7 @@ struct BackupSnapshot
     QDateTime made;
     int entries = 0;
     bool inDiaryFolder = false; // an older version's, in the diary folder
+    QString why;                // "before the password change", ...; empty for the daily one
 };
 
 // The snapshots, this machine's and an older version's, the latest first.  countEntries counts each one's entries
@@ -51,7 +52,15 @@ enum class SnapshotResult {
 // snapshots are off; force makes one even if there is one of that day
 // (before and after a password change, before a restore).  Snapshots beyond BackupsToKeep() are
 // removed afterwards, oldest first.  made receives the new snapshot's folder.
-SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error);
+// why says what it was made for, in the snapshot's "Why" file, so the list
+// tells the two of a password change apart.
+SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error,
+                            const QString &why = QString());
+
+// What MakeSnapshot is told a snapshot is for.
+inline const char *const SnapshotBeforePasswordChange = "before the password change";
+inline const char *const SnapshotAfterPasswordChange = "after the password change";
+inline const char *const SnapshotBeforeRestore = "before a restore";
 
 // Snapshots and whatever rewrites every entry must not run at once: a change
 // of password holds this while it runs (and may make snapshots meanwhile on

@@ -457,7 +457,7 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     // forgotten is no loss then), one after holds the diary as it now is.
     // A snapshot that cannot be made does not stop the change.
     const auto lock = LockSnapshots();
-    MakeSnapshot(Now(), true, nullptr, nullptr);
+    MakeSnapshot(Now(), true, nullptr, nullptr, QString::fromLatin1(SnapshotBeforePasswordChange));
     const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error);
     if (result == PasswordChangeResult::Changed) {
         // The writing not yet saved must open under the new key as well.
@@ -473,7 +473,7 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
         QString reason;
         if (!ResealSnapshots(oldKey, newKey, &stale, &reason) && error)
             *error = QStringLiteral("The snapshots could not all be sealed under the new password: %1").arg(reason);
-        MakeSnapshot(Now(), true, nullptr, nullptr);
+        MakeSnapshot(Now(), true, nullptr, nullptr, QString::fromLatin1(SnapshotAfterPasswordChange));
     }
     return result;
 }

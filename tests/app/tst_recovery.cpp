@@ -3,6 +3,8 @@
 // it is shown is reloaded, or kept beside the user's version.
 
 #include "MainScreenFixture.h"
+#include "store/Warn.h"
+#include "store/Getpass.h"
 
 #include "../calendar/DriveModal.h"
 
@@ -10,6 +12,7 @@
 #include "store/Backups.h"
 #include "store/Recovery.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QTreeWidget>
 
@@ -269,6 +272,71 @@ private slots:
         // The restored folder is watched like the one before.
         QVERIFY(f->writeEntry(kToday, "changed by a sync tool"));
         QTRY_COMPARE(f->shownText(), QString("changed by a sync tool"));
+    }
+
+    // The two snapshots a password change makes are told apart, to the
+    // second where they share a minute; the one without a password says
+    // so, not that it had another.
+    void snapshotsOfAPasswordChangeAreToldApart()
+    {
+        QVERIFY(f->writeEntry(kToday, "plain words"));
+        QVERIFY(f->start(kToday, QTime(21, 0)));
+        WhenModal<TWarningScreen>([](TWarningScreen *warning) { warning->OkButton->click(); });
+        WhenModal<TGetPassword>([](TGetPassword *dialog) {
+            if (dialog->StrongBox->isChecked())
+                dialog->StrongBox->click(); // the compatible password
+            QTest::keyClicks(dialog->NewPassword, QStringLiteral("SECRET"));
+            dialog->OKButton->click();
+            if (dialog->isVisible())
+                dialog->CancelButton->click();
+        });
+        f->screen->mnuSecurityClick();
+        QVERIFY2(f->screen->UserPassword == QStringLiteral("SECRET"), qPrintable(f->messages.texts().join(" / ")));
+        f->messages.messages.clear();
+
+        QStringList rows;
+        WhenModal<TRestoreBackupForm>([&rows](TRestoreBackupForm *form) {
+            QTreeWidget *list = form->SnapshotList;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                rows << list->topLevelItem(i)->text(0);
+            list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            form->RestoreButton->click();
+        });
+        f->messages.answers << true; // restore it?
+        f->screen->RestoreFromBackup1Click();
+        QCOMPARE(rows, (QStringList{"Saturday, December 12, 2026  21:00:01  (after the password change)",
+                                    "Saturday, December 12, 2026  21:00:00  (before the password change)"}));
+        QCOMPARE(f->messages.texts().size(), 2);
+        // The one before the change is under the new password too.
+        QVERIFY2(f->messages.texts()[0].startsWith(
+                     "Restore the diary as it was on Saturday, December 12, 2026 21:00:00 (before the password change)?"),
+                 qPrintable(f->messages.texts()[0]));
+        QCOMPARE(f->messages.texts()[1],
+                 QStringLiteral("The diary is as it was on Saturday, December 12, 2026 21:00:00 (before the password change)."));
+        QCOMPARE(f->screen->UserPassword, QStringLiteral("SECRET"));
+        QCOMPARE(f->shownText(), QString("plain words"));
+    }
+
+    // A snapshot of the diary before it had a password (as an older
+    // version's are) says that restoring it takes the password off.
+    void snapshotWithoutAPasswordSaysSo()
+    {
+        QVERIFY(f->writeEntry(kToday, "plain words"));
+        QCOMPARE(MakeSnapshot(QDateTime(kToday, QTime(8, 0)), false, nullptr, nullptr), SnapshotResult::Made);
+        f->storePassword("PW");
+        QVERIFY(f->writeEntry(kToday, "sealed words", "PW"));
+        QVERIFY(f->start(kToday, QTime(21, 0)));
+        QCOMPARE(f->shownText(), QString("sealed words"));
+        WhenModal<TRestoreBackupForm>([](TRestoreBackupForm *form) { form->RestoreButton->click(); });
+        f->messages.answers << true;
+        f->screen->RestoreFromBackup1Click();
+        QCOMPARE(f->messages.texts().size(), 2);
+        QCOMPARE(f->messages.texts()[0],
+                 QStringLiteral("The diary had no password when this snapshot was made. Restoring it takes today's "
+                                "password off: from now on the diary opens without one, as it did on Saturday, "
+                                "December 12, 2026 08:00. Restore it?"));
+        QVERIFY(f->screen->UserPassword.isEmpty());
+        QCOMPARE(f->shownText(), QString("plain words"));
     }
 
     // A snapshot from before the strong encryption was turned off: the
