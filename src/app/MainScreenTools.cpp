@@ -51,7 +51,9 @@ public:
             drop->ignore();
             return true;
         }
-        drop->acceptProposedAction();
+        // A copy whatever the keys held propose: the palette keeps its icon.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
         if (type == QEvent::Drop)
             screen_->WPRichText1DragDrop();
         return true;
@@ -72,6 +74,15 @@ void TMainScreen::ActivateIconPalette()
         WPRichText1->viewport()->installEventFilter(new IconDropFilter(this, WPRichText1));
     }
     FloatingPalette->move(IconsLeft, IconsTop);
+    if (!IconsPlaced) {
+        // Nowhere stored yet: beside the main window, and never over the
+        // tool bar's button that shows and hides it.
+        QPoint at = PlaceBeside(frameGeometry(), FloatingPalette->frameGeometry().size(), ScreenArea());
+        const QRect button(ShowHideIconTool->mapToGlobal(QPoint(0, 0)), ShowHideIconTool->size());
+        if (QRect(at, FloatingPalette->frameGeometry().size()).intersects(button.adjusted(-8, -8, 8, 8)))
+            at.setY(button.bottom() + 16);
+        FloatingPalette->move(at);
+    }
     FloatingPalette->LoadIconFile(IconsFile);
     FloatingPalette->setVisible(IconsVisible);
 }

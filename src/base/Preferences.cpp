@@ -37,6 +37,7 @@ void Preferences::Load(const IniFile &ini, const QRect &mainWindow, const IniFil
     IconsFile = icons.ReadString(kIcons, QStringLiteral("File"),
                                  ProgramFolder() + QStringLiteral("ICONS\\MISC1.ICL"));
     IconsVisible = icons.ReadBool(kIcons, QStringLiteral("Visible"), false);
+    IconsPlaced = !icons.ReadString(kIcons, QStringLiteral("Top"), QString()).isEmpty();
     IconsTop = icons.ReadInteger(kIcons, QStringLiteral("Top"), mainWindow.top() + 100);
     IconsLeft = icons.ReadInteger(kIcons, QStringLiteral("Left"),
                                   mainWindow.left() + mainWindow.width() - 200);

@@ -27,6 +27,7 @@ struct Preferences
     QString IconsFile;                    // default: program folder + "ICONS\\MISC1.ICL"
     int IconsTop = 0;                     // default: main window's top + 100
     int IconsLeft = 0;                    // default: main window's left + width - 200
+    bool IconsPlaced = false;             // Top and Left were read from a settings file
 
     // Reads every key; missing keys take their defaults, the palette's
     // position following the main window's rectangle.  The per-machine keys

@@ -57,6 +57,7 @@ TIconListBox::TIconListBox(QWidget *parent) : QListWidget(parent)
     setItemDelegate(new IconCellDelegate(this));
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit IconChosen(row(item)); });
     UpdateGrid();

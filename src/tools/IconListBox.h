@@ -74,6 +74,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override;
+    // An icon is only ever copied out: a drag with Shift (a move) must not
+    // take it out of the palette.
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
     QStringList mimeTypes() const override;
 
 private:

@@ -45,6 +45,23 @@ private slots:
         QCOMPARE(f.screen->ShowHideIconTool->text(), QStringLiteral("Show Icon Tool"));
     }
 
+    // Without settings, the palette opens beside the main window, not over
+    // the button that shows it; a drag of an icon is a copy (with Shift
+    // too), never a move out of the palette.
+    void opensClearOfItsButtonAndOnlyCopies()
+    {
+        MainScreenFixture f;
+        WritePaletteLibraries(f.folder);
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        QTest::mouseClick(f.screen->ShowHideIconTool, Qt::LeftButton);
+        TFloatingPalette *palette = f.screen->FloatingPalette;
+        QVERIFY(palette->isVisible());
+        const QRect button(f.screen->ShowHideIconTool->mapToGlobal(QPoint(0, 0)), f.screen->ShowHideIconTool->size());
+        QVERIFY(!palette->frameGeometry().intersects(button));
+        QCOMPARE(palette->IconListBox->model()->supportedDragActions(), Qt::DropActions(Qt::CopyAction));
+        QCOMPARE(palette->IconListBox->defaultDropAction(), Qt::CopyAction);
+    }
+
     // Without settings, the palette shows Miscellaneous #1 hidden; closed
     // with the palette open, the next start shows it again at the same
     // place with the same library.
