@@ -29,6 +29,7 @@ constexpr int Done = 0;
 constexpr int NothingFound = 1;
 constexpr int CannotOpen = 2;
 constexpr int UsageError = 64;
+constexpr int CannotMakeFolder = 73;
 
 const char Usage[] =
     "Usage: quillary [--home DIR] COMMAND ...\n"
@@ -43,7 +44,8 @@ const char Usage[] =
     "                                (search looks in them too)\n"
     "  export [--from DATE] [--to DATE] [--format rtf|txt] DIR\n"
     "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
-    "                                export does) or as UTF-8 text, yyyymmdd.txt\n"
+    "                                export does) or as UTF-8 text, yyyymmdd.txt; a DIR that\n"
+    "                                is not there is made\n"
     "\n"
     "Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else\n"
     "the one the window opens. With a password, it is read from the terminal (or from the first\n"
@@ -53,7 +55,8 @@ const char Usage[] =
     "  --version    the program's version\n"
     "\n"
     "Exit status: 0 done, 1 nothing found (search) or no such entry (show), 2 wrong password or\n"
-    "unreadable diary, 64 wrong arguments.\n";
+    "unreadable diary, 64 wrong arguments, 73 an export folder that is not there and cannot be\n"
+    "made.\n";
 
 void Print(FILE *file, const QString &text)
 {
@@ -196,11 +199,9 @@ namespace {
 // An entry's RTF as the terminal shows it: lines, ending in a newline.
 QString TerminalText(const QByteArray &rtf)
 {
-    QString text = EntryPlainText(rtf);
+    QString text = EntryReadableText(rtf);
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (!text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
-    return text;
+    return text + QLatin1Char('\n');
 }
 } // namespace
 
@@ -297,9 +298,10 @@ int Export(QStringList args, FILE *out, FILE *err)
     }
     if (folder.isEmpty())
         return UsageFailure(err, QStringLiteral("export needs a DIR"));
-    if (!QFileInfo(folder).isDir()) {
-        Print(err, QStringLiteral("quillary: %1 is no folder\n").arg(folder));
-        return NothingFound;
+    // A folder that is not there yet is made, as a file manager's copy would.
+    if (!QFileInfo(folder).isDir() && (QFileInfo::exists(folder) || !QDir().mkpath(folder))) {
+        Print(err, QStringLiteral("quillary: %1 is no folder and cannot be made one\n").arg(folder));
+        return CannotMakeFolder;
     }
     DiaryKey password;
     if (!OpenDiary(err, &password))
@@ -319,11 +321,8 @@ int Export(QStringList args, FILE *out, FILE *err)
             const QString target = QDir(folder).filePath(date.toString(QStringLiteral("yyyyMMdd"))
                                                          + QStringLiteral(".txt"));
             QString text;
-            if (ReadEntryFile(EntryFileName(date), password, &rtf, &error)) {
-                text = EntryPlainText(rtf).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-                if (!text.endsWith(QLatin1Char('\n')))
-                    text += QLatin1Char('\n');
-            }
+            if (ReadEntryFile(EntryFileName(date), password, &rtf, &error))
+                text = TerminalText(rtf);
             if (error.isEmpty() && WriteFileAtomically(target, text.toUtf8(), &error, ExportAccess(password)))
                 ++written;
             else

@@ -78,7 +78,7 @@ struct Field
 class PlainText
 {
 public:
-    explicit PlainText(QByteArrayView input) : lexer_(input) {}
+    PlainText(QByteArrayView input, bool readable) : lexer_(input), readable_(readable) {}
     QString Run();
 
 private:
@@ -105,8 +105,17 @@ private:
             return;
         listTextDone_ = false;
         // a number read in another cell, or across a table's edge, stays
-        if (stack_.back().listItem && listTextCell_ == cellChanges_)
+        if (!stack_.back().listItem || listTextCell_ != cellChanges_)
+            return;
+        if (!readable_) {
             out_.truncate(listTextStart_);
+            return;
+        }
+        // The mark as the page shows it, then a space ("• ", "1. ").
+        QString mark = out_.mid(listTextStart_).trimmed();
+        out_.truncate(listTextStart_);
+        if (!mark.isEmpty())
+            out_ += mark + QLatin1Char(' ');
     }
     // A table is one character where it starts and one after each cell,
     // as the document has them: the start of the table and of each cell,
@@ -167,6 +176,9 @@ private:
     static constexpr size_t MaxDepth = 1000;
 
     RtfLexer lexer_;
+    // For reading: list marks kept, a row's cells on one line between
+    // tabs, a picture as "[picture]"; for search, the document's characters.
+    const bool readable_;
     std::vector<State> stack_;
     QString out_;
     int ucSkip_ = 0;
@@ -480,6 +492,8 @@ void PlainText::Word(const RtfToken &token, bool star)
     case Kw::Row:
         cellPending_ = false;
         cellIndex_ = 0;
+        if (readable_ && out_.endsWith(QLatin1Char('\t')))
+            out_.back() = QLatin1Char('\n');
         break;
     case Kw::InTable:
         state.inTable = true;
@@ -505,7 +519,7 @@ void PlainText::Word(const RtfToken &token, bool star)
             TableCheck();
         SettleListText();
         if (!(size_t(cellIndex_) < mergedAway_.size() && mergedAway_[cellIndex_]))
-            out_.append(QLatin1Char('\n'));
+            out_.append(readable_ ? QLatin1Char('\t') : QLatin1Char('\n'));
         ++cellIndex_;
         ++cellChanges_;
         cellOpen_ = false;
@@ -725,8 +739,14 @@ QString PlainText::Run()
                 if (!symbol.isNull())
                     Append(symbol);
             }
-            if (pictureEnds && pictureKind_ && pictureData_)
-                Append(QChar(QChar::ObjectReplacementCharacter));
+            if (pictureEnds && pictureKind_ && pictureData_) {
+                if (readable_) {
+                    Append(QLatin1Char('['));
+                    out_ += QStringLiteral("picture]");
+                } else {
+                    Append(QChar(QChar::ObjectReplacementCharacter));
+                }
+            }
             continue;
         }
         if (stack_.back().picture) {
@@ -848,7 +868,8 @@ QString PlainText::Run()
 
 } // namespace
 
-QString RtfPlainText(QByteArrayView rtf)
+namespace {
+QByteArrayView RtfStart(QByteArrayView rtf)
 {
     qsizetype start = 0;
     if (rtf.startsWith("\xEF\xBB\xBF"))
@@ -856,9 +877,26 @@ QString RtfPlainText(QByteArrayView rtf)
     while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r'
                                   || rtf[start] == '\n'))
         ++start;
-    if (!rtf.sliced(start).startsWith("{\\rtf"))
+    return rtf.sliced(start).startsWith("{\\rtf") ? rtf.sliced(start) : QByteArrayView();
+}
+} // namespace
+
+QString RtfPlainText(QByteArrayView rtf)
+{
+    const QByteArrayView start = RtfStart(rtf);
+    return start.isEmpty() ? QString() : PlainText(start, false).Run();
+}
+
+QString RtfReadableText(QByteArrayView rtf)
+{
+    const QByteArrayView start = RtfStart(rtf);
+    if (start.isEmpty())
         return QString();
-    return PlainText(rtf.sliced(start)).Run();
+    QString text = PlainText(start, true).Run();
+    // No blank lines or blanks at the end.
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
 }
 
 QString DecodePlainText(QByteArrayView data)
@@ -877,4 +915,14 @@ QString DecodePlainText(QByteArrayView data)
 QString EntryPlainText(QByteArrayView bytes)
 {
     return RtfReader::LooksLikeRtf(bytes) ? RtfPlainText(bytes) : DecodePlainText(bytes);
+}
+
+QString EntryReadableText(QByteArrayView bytes)
+{
+    if (RtfReader::LooksLikeRtf(bytes))
+        return RtfReadableText(bytes);
+    QString text = DecodePlainText(bytes);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
 }

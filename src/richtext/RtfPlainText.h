@@ -19,3 +19,10 @@ QString DecodePlainText(QByteArrayView bytes);
 
 // The text an entry shows in the editor, whether it holds RTF or plain text.
 QString EntryPlainText(QByteArrayView bytes);
+
+// The text for a person to read (a terminal, a .txt export): as above, but
+// with list marks as the page shows them ("• ", "1. "), each table row on
+// one line with its cells between tabs, "[picture]" where a picture or an
+// icon stands, and no blank lines at the end.
+QString RtfReadableText(QByteArrayView rtf);
+QString EntryReadableText(QByteArrayView bytes);

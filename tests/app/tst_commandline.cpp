@@ -3,6 +3,7 @@
 // results window's search on the same diary.
 
 #include "TestSupport.h"
+#include "richtext/WPRichText.h"
 
 #include "base/Clock.h"
 #include "base/IniFile.h"
@@ -15,7 +16,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
 
 namespace {
 
@@ -175,6 +181,81 @@ private slots:
         QCOMPARE(rtf.readAll(), Rtf("New Year's Eve with the {\\b Lindqvists}."));
     }
 
+    // What show and a text export write reads as the page does: list marks,
+    // a table's rows on lines of their own with tabs between the cells, a
+    // picture named, no blank lines at the end; a missing folder is made.
+    void textReadsAsThePageShows()
+    {
+        // Made with the editor's own commands, as the user makes them.
+        TWPRichText editor;
+        QTextCursor cursor(editor.document());
+        cursor.insertText(QStringLiteral("Shopping:"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("apples"));
+        editor.setTextCursor(cursor);
+        editor.ToggleBullets();
+        cursor = editor.textCursor();
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("pears"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("To do:"));
+        editor.setTextCursor(cursor);
+        editor.ToggleBullets();
+        cursor = editor.textCursor();
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("call"));
+        editor.setTextCursor(cursor);
+        editor.ToggleNumbering();
+        cursor = editor.textCursor();
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("write"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Week:"));
+        editor.setTextCursor(cursor);
+        editor.ToggleNumbering();
+        cursor = editor.textCursor();
+        QTextTable *table = cursor.insertTable(2, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Mon"));
+        table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("rain"));
+        table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("Tue"));
+        table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("sun"));
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("The harbour: "));
+        editor.setTextCursor(cursor);
+        QImage harbour(8, 6, QImage::Format_RGB32);
+        harbour.fill(Qt::blue);
+        editor.InsertPicture(harbour);
+        QTextCursor end = editor.textCursor();
+        end.insertText(QStringLiteral(" at noon."));
+        end.insertBlock();
+        end.insertBlock();
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2024, 4, 1)), editor.SaveToBytes(), DiaryKey(), nullptr));
+
+        const QString expected = QStringLiteral("Shopping:\n\u2022 apples\n\u2022 pears\nTo do:\n1. call\n2. write\n"
+                                                "Week:\nMon\train\nTue\tsun\nThe harbour: [picture] at noon.\n");
+        const Run shown = run({QStringLiteral("show"), QStringLiteral("2024-04-01")});
+        QCOMPARE(shown.status, 0);
+        QCOMPARE(shown.out, expected);
+
+        QTemporaryDir out;
+        const QString folder = out.filePath(QStringLiteral("not/there/yet"));
+        const Run exported = run({QStringLiteral("export"), QStringLiteral("--from"), QStringLiteral("2024-04-01"),
+                                  QStringLiteral("--format"), QStringLiteral("txt"), folder});
+        QCOMPARE(exported.status, 0);
+        QFile text(folder + QStringLiteral("/20240401.txt"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(text.readAll()), expected);
+
+        // A folder that cannot be made: its own exit status.
+        QFile file(out.filePath(QStringLiteral("a file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const Run refused = run({QStringLiteral("export"), out.filePath(QStringLiteral("a file/sub"))});
+        QCOMPARE(refused.status, 73);
+        QVERIFY2(refused.err.contains(QStringLiteral("cannot be made")), qPrintable(refused.err));
+    }
+
     // The other versions sync engines kept beside entries, by name only:
     // date, file, machine (or -) and time, in date order; a name that only
     // looks alike is none.  Exit 1 when there is none.
@@ -247,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+QTEST_MAIN(TestCommandLine) // the editor makes an entry of lists, a table and a picture
 #include "tst_commandline.moc"

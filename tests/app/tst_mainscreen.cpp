@@ -1,4 +1,5 @@
 #include "MainScreenFixture.h"
+#include "tools/Floater.h"
 
 #include "base/MachineFolders.h"
 #include "base/Clock.h"
@@ -87,12 +88,13 @@ private slots:
         QVERIFY(start());
         QVERIFY(shown);
         QVERIFY(!QFileInfo::exists(f->folder.file("QY.INI")));
+        const QPoint palette = f->screen->FloatingPalette->pos(); // beside the window
         QVERIFY(f->screen->close());
         QCOMPARE(f->folder.read("QY.INI"), QByteArray("[Opening Screen]\r\nshow=0\r\n"));
         const IniFile machine(MachineSettingsFileName());
         QCOMPARE(machine.ReadString("Icons", "Visible", QString()), QStringLiteral("0"));
-        QCOMPARE(machine.ReadInteger("Icons", "Top", 0), 206);
-        QCOMPARE(machine.ReadInteger("Icons", "Left", 0), 578);
+        QCOMPARE(machine.ReadInteger("Icons", "Top", 0), palette.y());
+        QCOMPARE(machine.ReadInteger("Icons", "Left", 0), palette.x());
         QVERIFY(machine.ReadInteger("TMainScreen_Placement", "Bottom", 0) > 0);
 
         // Ticked: no message at the next start, and a start and close that
