@@ -1,5 +1,7 @@
 #include "support/ConfigReport.h"
 
+#include "support/CountryCodes.h"
+
 #include "base/Version.h"
 #include "base/Clock.h"
 #include "base/DateFormats.h"
@@ -52,11 +54,11 @@ QString processorModel()
     return QString();
 }
 
-// The two-letter code of the locale's country ("US"); "none" for a locale
-// without one, such as C.
+// The three-letter code of the locale's country ("USA"); "none" for a
+// locale without one, such as C.
 QString territoryCode(const QLocale &locale)
 {
-    const QString code = QLocale::territoryToCode(locale.territory());
+    const QString code = ThreeLetterCountryCode(QLocale::territoryToCode(locale.territory()));
     return code.isEmpty() ? QStringLiteral("none") : code;
 }
 } // namespace

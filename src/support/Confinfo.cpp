@@ -34,7 +34,11 @@ TConfigurationInfo::TConfigurationInfo(QWidget *parent)
     Memo1->setFont(courier);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setTabChangesFocus(false);
+    // A report to read and copy, not to change: the keys move through it,
+    // Tab goes on to the buttons and Enter presses OK.
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setTabChangesFocus(true);
     Memo1->setMinimumSize(397, 221);
     // The labels are 13 characters: one tab stop after them lines the
     // values up in one column.

@@ -4,6 +4,7 @@
 #include "base/WebLinks.h"
 #include "controls/UrlLabel.h"
 
+#include <QSysInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +99,7 @@ TSplashform::TSplashform(QWidget *parent)
     setMinimumSize(434, 236);
 
     // Set when the box is made.
-    Label3216->setText(QStringLiteral("32-bit version"));
+    // What this build is (the older program only ever was a 32-bit one).
+    Label3216->setText(QSysInfo::WordSize == 64 ? QStringLiteral("64-bit version") : QStringLiteral("32-bit version"));
     URLPanel->show();
 }

@@ -1,6 +1,7 @@
 # Sources of src/support: the configuration report, help and About.
 target_sources(quillary_gui PRIVATE
   support/ConfigReport.cpp support/ConfigReport.h
+  support/CountryCodes.cpp support/CountryCodes.h
   support/Confinfo.cpp support/Confinfo.h
   support/HelpWindow.cpp support/HelpWindow.h
   support/ShowGoUrl.cpp support/ShowGoUrl.h

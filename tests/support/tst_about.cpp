@@ -85,7 +85,7 @@ private slots:
         item("About1")->trigger();
         QCOMPARE(title, QStringLiteral("About Quillary!"));
         QCOMPARE(version, QStringLiteral("Version 2.9f"));
-        QCOMPARE(bits, QStringLiteral("32-bit version"));
+        QCOMPARE(bits, QSysInfo::WordSize == 64 ? QStringLiteral("64-bit version") : QStringLiteral("32-bit version"));
         QCOMPARE(store, MakerWebSite());
         QVERIFY(onTop && okShown && panelShown);
         QCOMPARE(TSplashform::Logo().size(), QSize(159, 43));

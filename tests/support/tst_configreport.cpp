@@ -1,3 +1,4 @@
+#include "support/CountryCodes.h"
 #include "support/ConfigReport.h"
 #include "support/Confinfo.h"
 
@@ -31,8 +32,8 @@ SystemFacts sampleFacts()
                    &facts);
     facts.userLanguage = "English";
     facts.systemLanguage = "English";
-    facts.userCountry = "US";
-    facts.systemCountry = "US";
+    facts.userCountry = "USA";
+    facts.systemCountry = "USA";
     return facts;
 }
 } // namespace
@@ -79,7 +80,7 @@ private slots:
             "Page File:   \tTotal: 1,024,000,000;    Available: 256,000,000",
             "Virt Memory: \tTotal: 5,120,000,000;    Available: 3,584,000,000",
             "Language:    \tUser: English;    System: English",
-            "Country:     \tUser: US;    System: US",
+            "Country:     \tUser: USA;    System: USA",
             "Date Format: \tShort: " + DateFormats().ShortDateFormat + ";    Long: " + DateFormats().LongDateFormat,
             "Time Format: \tShort: " + DateFormats().ShortTimeFormat + ";    Long: " + DateFormats().LongTimeFormat,
             "",
@@ -119,6 +120,45 @@ private slots:
         QVERIFY(facts.physicalTotal > 0);
         QVERIFY(facts.physicalAvailable >= 0 && facts.physicalAvailable <= facts.physicalTotal);
         QVERIFY(!facts.userLanguage.isEmpty());
+        // The country in three letters, as "USA", or "none".
+        QVERIFY2(facts.userCountry == QLatin1String("none") || facts.userCountry.size() == 3, qPrintable(facts.userCountry));
+    }
+
+    void threeLetterCountries_data()
+    {
+        QTest::addColumn<QString>("two");
+        QTest::addColumn<QString>("three");
+        QTest::newRow("first") << "AD" << "AND";
+        QTest::newRow("United States") << "US" << "USA";
+        QTest::newRow("Germany, any case") << "de" << "DEU";
+        QTest::newRow("Great Britain") << "GB" << "GBR";
+        QTest::newRow("last") << "ZW" << "ZWE";
+        QTest::newRow("no country") << "XX" << "";
+        QTest::newRow("not two letters") << "USA" << "";
+    }
+    void threeLetterCountries()
+    {
+        QFETCH(QString, two);
+        QFETCH(QString, three);
+        QCOMPARE(ThreeLetterCountryCode(two), three);
+    }
+
+    // The report is read, not edited: typing changes nothing, and Enter
+    // in it presses OK.
+    void reportIsReadOnlyAndEnterPressesOk()
+    {
+        TConfigurationInfo dialog;
+        dialog.AddLines({"[Product]", "Program:     \tQuillary!"});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        dialog.Memo1->setFocus();
+        QTest::keyClicks(dialog.Memo1, "xyz");
+        QTest::keyClick(dialog.Memo1, Qt::Key_Delete);
+        QCOMPARE(dialog.Memo1->toPlainText(), QStringLiteral("[Product]\nProgram:     \tQuillary!"));
+        QTest::keyClick(dialog.Memo1, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // Copy puts the very lines on the clipboard, tabs kept, CR LF between;
