@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -228,6 +230,12 @@ void benchDiary(int years, int runs, Mode mode)
 
     const QString absent = QStringLiteral("xylophonequartz");
     const double base = timeRuns(runs, [&] { rawScan(diary, password, absent.toLatin1()); });
+    // The floor as a user meets it: the entry files read by cat, a process
+    // of its own, into nothing.
+    const double cat = timeRuns(runs, [&] {
+        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat \"$0\"/* >/dev/null"),
+                                                 EntriesFolder()});
+    });
     // Cold: the entries' texts not in memory yet (as before the background
     // fill after start-up has run); warm: in memory, each file's size and
     // times checked.
@@ -331,6 +339,7 @@ void benchDiary(int years, int runs, Mode mode)
             answer.stop();
         });
         row("Find Any, the window's command (full scan)", command, "read, decrypt, search bytes", base);
+        row("Find Any, the window's command (full scan)", command, "cat of the entry files", cat);
 
         // The list of all entries holding a text, from the search to the
         // rows shown.
@@ -349,6 +358,7 @@ void benchDiary(int years, int runs, Mode mode)
             form.SearchBox->clear();
         });
         row("Find All, every entry with a common word", list, "read, decrypt, search bytes", base);
+        row("Find All, every entry with a common word", list, "cat of the entry files", cat);
     }
 
     // Merged printing of the latest year of entries to a PDF file.
@@ -412,7 +422,7 @@ void benchDiary(int years, int runs, Mode mode)
                 mb, mb / (docMs / 1e3), mb / (textMs / 1e3), mb / (writeMs / 1e3));
     std::printf("Merged printing of a year to PDF: %d pages, %.1f pages/s\n", printedPages,
                 printedPages / (printMs / 1e3));
-    std::printf("Entries' texts in memory: %d entries, %.1f MB as kept (UTF-8, allocated) for "
+    std::printf("Entries' texts in memory: %d entries, %.1f MB as kept (compressed, allocated) for "
                 "%.1f MB of plain text in UTF-8: %.2fx\n",
                 kept.entries, kept.bytes / 1e6, utf8 / 1e6, utf8 > 0 ? double(kept.bytes) / utf8 : 0.0);
     SetProgramFolder(QString());
@@ -426,6 +436,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     SetMessageHandler([](MessageKind, const QString &) { return true; });
     SetScreenFacts(QSize(1280, 1024), 96);
+    // --make DIR [years]: only makes the diary (no password) in DIR, for
+    // measuring the program itself on it (bench/memory).
+    if (argc > 2 && std::strcmp(argv[1], "--make") == 0) {
+        SetProgramFolder(QString::fromLocal8Bit(argv[2]));
+        const Diary diary = makeDiary(argc > 3 ? std::max(1, atoi(argv[3])) : 20, DiaryKey());
+        std::printf("%d entries, %.1f MB of RTF in %s\n", diary.entries, diary.bytes / 1e6, argv[2]);
+        return 0;
+    }
     const int years = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     std::printf("Quillary diary benchmark: median of %d runs in one process\n", runs);

@@ -6,6 +6,7 @@
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
 
+#include <QScopeGuard>
 #include <QStringMatcher>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -272,9 +273,12 @@ SearchResult scanEntries(const QDate &first, const QDate &last, const QString &t
             batch[i - from] = Probe{i, ListedEntryTexts::Text::Missing, false, QString()};
         }
         QtConcurrent::blockingMap(batch, [&](Probe &p) {
-            QByteArray utf8;
+            // One buffer a thread: the texts are decompressed into it
+            // without a new allocation (and its fresh pages) each time.
+            thread_local QByteArray utf8;
             p.state = texts.Utf8(p.index, &utf8, &p.error);
             p.match = p.state == ListedEntryTexts::Text::Read && matcher.Contains(utf8);
+            WipeTextUnder(key, &utf8);
         });
         for (const Probe &p : std::as_const(batch)) {
             if (p.state == ListedEntryTexts::Text::Unreadable) {
@@ -429,7 +433,8 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
         if (cancel && *cancel)
             return;
         EntryMatches &m = all[i];
-        QByteArray utf8;
+        thread_local QByteArray utf8; // as in scanEntries
+        const auto wipe = qScopeGuard([&] { WipeTextUnder(key, &utf8); });
         const ListedEntryTexts::Text state = texts.Utf8(i, &utf8, &m.error);
         if (state == ListedEntryTexts::Text::Missing)
             return;

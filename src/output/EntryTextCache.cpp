@@ -10,7 +10,9 @@
 #include <QList>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <malloc.h>
 #include <sodium.h>
+#include <zstd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +42,54 @@ struct Stamp
 };
 
 std::atomic<qint64> limitForTests{-1};
+
+// The texts are kept compressed with zstd at its fastest level: a diary's
+// prose takes about a third of its size, and a search decompresses every
+// text at about a gigabyte a second a core, far less than reading the files
+// costs (bench/README.md has the figures beside LZ4's).  Each thread keeps
+// its own contexts.
+constexpr int CompressionLevel = 1;
+
+struct Contexts
+{
+    ZSTD_CCtx *compress = ZSTD_createCCtx();
+    ZSTD_DCtx *decompress = ZSTD_createDCtx();
+    ~Contexts()
+    {
+        ZSTD_freeCCtx(compress);
+        ZSTD_freeDCtx(decompress);
+    }
+};
+
+Contexts &ThreadContexts()
+{
+    thread_local Contexts contexts;
+    return contexts;
+}
+
+QByteArray Compress(const QByteArray &text)
+{
+    QByteArray packed(qsizetype(ZSTD_compressBound(size_t(text.size()))), Qt::Uninitialized);
+    const size_t size = ZSTD_compressCCtx(ThreadContexts().compress, packed.data(), size_t(packed.size()),
+                                          text.constData(), size_t(text.size()), CompressionLevel);
+    if (ZSTD_isError(size))
+        return QByteArray();
+    packed.resize(qsizetype(size));
+    packed.squeeze();
+    return packed;
+}
+
+// The text of packed bytes of a text of the size given; false when they do
+// not give that (never for bytes Compress made).
+bool Decompress(const char *packed, qsizetype packedSize, qsizetype size, QByteArray *text)
+{
+    text->resize(size);
+    if (size == 0)
+        return true;
+    const size_t got = ZSTD_decompressDCtx(ThreadContexts().decompress, text->data(), size_t(size), packed,
+                                           size_t(packedSize));
+    return !ZSTD_isError(got) && got == size_t(size);
+}
 
 // Memory for the texts of a diary under a password: locked, so that it is
 // never swapped out, left out of core dumps, and wiped before it is given
@@ -130,11 +180,16 @@ private:
 struct Kept
 {
     Stamp stamp;
-    QByteArray text;              // UTF-8, of a diary without a password
+    QByteArray packed;            // the UTF-8 text compressed, of a diary without a password
     const char *locked = nullptr; // or in locked memory, under a password
     qsizetype lockedSize = 0;
+    qsizetype size = 0;           // of the text itself
 
-    QByteArray Text() const { return locked ? QByteArray(locked, lockedSize) : text; }
+    bool Text(QByteArray *text) const
+    {
+        return locked ? Decompress(locked, lockedSize, size, text)
+                      : Decompress(packed.constData(), packed.size(), size, text);
+    }
     void Wipe() const { LockedTexts::Wipe(locked, lockedSize); }
 };
 
@@ -161,16 +216,16 @@ struct Cache
 
     // Keeps a text: in locked memory under a password, or not at all when
     // none is left.
-    void Keep(const QDate &date, const Stamp &stamp, const QByteArray &text)
+    void Keep(const QDate &date, const Stamp &stamp, const QByteArray &packed, qsizetype size)
     {
         Forget(date);
         if (key.kind() == DiaryKey::Kind::None) {
-            texts.insert(date, Kept{stamp, text, nullptr, 0});
+            texts.insert(date, Kept{stamp, packed, nullptr, 0, size});
             return;
         }
-        const char *at = locked.Keep(text);
+        const char *at = locked.Keep(packed);
         if (at)
-            texts.insert(date, Kept{stamp, QByteArray(), at, text.size()});
+            texts.insert(date, Kept{stamp, QByteArray(), at, packed.size(), size});
     }
 };
 
@@ -236,10 +291,8 @@ bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, qui
         std::shared_lock lock(cache.mutex);
         if (cache.generation == generation) {
             const auto kept = cache.texts.constFind(date);
-            if (kept != cache.texts.constEnd() && kept->stamp == before) {
-                *text = kept->Text();
+            if (kept != cache.texts.constEnd() && kept->stamp == before && kept->Text(text))
                 return true;
-            }
         }
     }
     QByteArray plain;
@@ -253,9 +306,12 @@ bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, qui
     text->squeeze(); // the conversion leaves room for three bytes a character
     Stamp after;
     if (stampNow(&after) && after == before) {
+        QByteArray packed = Compress(*text);
         std::unique_lock lock(cache.mutex);
-        if (cache.generation == generation)
-            cache.Keep(date, before, *text);
+        if (cache.generation == generation && (!packed.isEmpty() || text->isEmpty()))
+            cache.Keep(date, before, packed, text->size());
+        if (!packed.isEmpty() && key.kind() != DiaryKey::Kind::None)
+            sodium_memzero(packed.data(), size_t(packed.size())); // its copy is in locked memory now
     }
     return true;
 }
@@ -344,6 +400,18 @@ void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &k
         QByteArray text;
         texts.Utf8(i, &text, nullptr);
     });
+    // Reading left the threads' heaps holding what every file and its
+    // text took on the way; only the compressed texts stay.  The rest goes
+    // back to the system.
+    ::malloc_trim(0);
+}
+
+void WipeTextUnder(const DiaryKey &key, QByteArray *text)
+{
+    if (key.kind() != DiaryKey::Kind::None && !text->isEmpty() && !text->isDetached())
+        *text = QByteArray(); // shared with another holder, which wipes its own
+    else if (key.kind() != DiaryKey::Kind::None && !text->isEmpty())
+        sodium_memzero(text->data(), size_t(text->size()));
 }
 
 void StopFillingEntryTextCache()
@@ -378,8 +446,10 @@ EntryTextCacheSize EntryTextCacheFill()
     std::shared_lock lock(cache.mutex);
     EntryTextCacheSize size;
     size.entries = int(cache.texts.size());
-    for (const Kept &kept : std::as_const(cache.texts))
-        size.bytes += kept.locked ? kept.lockedSize : kept.text.capacity();
+    for (const Kept &kept : std::as_const(cache.texts)) {
+        size.bytes += kept.locked ? kept.lockedSize : kept.packed.capacity();
+        size.textBytes += kept.size;
+    }
     size.locked = !cache.texts.isEmpty() && cache.texts.cbegin()->locked;
     return size;
 }

@@ -15,7 +15,8 @@
 // deciphered in memory only, as the shown page is, never on disk: in locked
 // memory that is never swapped out, left out of core dumps and wiped when
 // forgotten; once the system's limit of locked memory is reached, further
-// texts are not kept, and each search reads them from their files.
+// texts are not kept, and each search reads them from their files.  Every
+// text is kept compressed (zstd).
 
 // The text of the entry of a date, from memory when its file has not changed
 // since it was read, else read now.  False with the reason when the entry
@@ -48,6 +49,11 @@ private:
     quint64 generation_ = 0;
 };
 
+// Wipes a text that a search held in a buffer of its own, when it is of a
+// diary under a password (key): its deciphered words are not left behind
+// in memory that is neither locked nor wiped.
+void WipeTextUnder(const DiaryKey &key, QByteArray *text);
+
 // Reads every entry from first to last into memory, on every core; meant to
 // run in the background after the window shows.
 void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &key);
@@ -66,7 +72,8 @@ void ForgetEntryTexts();
 struct EntryTextCacheSize
 {
     int entries = 0;
-    qint64 bytes = 0; // of their UTF-8, as allocated
+    qint64 bytes = 0;     // compressed, as allocated
+    qint64 textBytes = 0; // of their UTF-8
     bool locked = false; // held in locked memory
 };
 EntryTextCacheSize EntryTextCacheFill();

@@ -4,6 +4,9 @@ target_sources(quillary_core PRIVATE
   output/EntrySearch.cpp output/EntrySearch.h
   output/EntryTextCache.cpp output/EntryTextCache.h
 )
+# zstd: the entries' texts kept for search are held compressed.
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+target_link_libraries(quillary_core PUBLIC PkgConfig::ZSTD)
 target_sources(quillary_gui PRIVATE
   output/DirectoryListBox.cpp output/DirectoryListBox.h
   output/DriveComboBox.cpp output/DriveComboBox.h

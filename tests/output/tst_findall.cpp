@@ -194,6 +194,41 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
+    // The texts are kept compressed, with and without a password, and a
+    // search finds in them what it finds in the files, to the last word.
+    void textsAreKeptCompressed_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("no password") << QString();
+        QTest::newRow("password") << QStringLiteral("SECRET");
+    }
+    void textsAreKeptCompressed()
+    {
+        QFETCH(QString, password);
+        ForgetEntryTexts();
+        const DiaryKey key(password);
+        CreateFolderPath(EntriesFolder());
+        QByteArray body;
+        for (int i = 0; i < 400; ++i)
+            body += "We walked by the river in the morning and talked of the summer. ";
+        body += "Zanzibar at the end.";
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2022, 6, 1)), Rtf(body), key, nullptr));
+        FillEntryTextCache(QDate(2022, 6, 1), QDate(2022, 6, 30), key);
+        const EntryTextCacheSize fill = EntryTextCacheFill();
+        QCOMPARE(fill.entries, 1);
+        QCOMPARE(fill.locked, !password.isEmpty());
+        QCOMPARE(fill.textBytes, qint64(body.size()));
+        QVERIFY2(fill.bytes * 4 < fill.textBytes, qPrintable(QString::number(fill.bytes)));
+        const QList<EntryMatches> found = FindAllEntries(QDate(2022, 6, 1), QDate(2022, 6, 30),
+                                                         QStringLiteral("zanzibar"), key, false);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].count, 1);
+        QString text;
+        QVERIFY(CachedEntryText(QDate(2022, 6, 1), key, &text, nullptr));
+        QCOMPARE(text.toUtf8(), body);
+        ForgetEntryTexts();
+    }
+
     // The texts kept in memory follow the files: changed in place (with the
     // modification time put back), added and removed by another program.
     void textsInMemoryFollowTheFiles()
