@@ -3,7 +3,9 @@
 # started on a diary (offscreen, no display needed), VmRSS read from
 # /proc/PID/status every half second for 20 seconds, then closed.  The
 # first figure is the window before the background fill of the entries'
-# texts has got far; the last is after it.
+# texts has got far; the last is after it.  A first start, not measured,
+# makes the day's snapshot of the diary, as on a user's machine the first
+# start of a day does: the measured start finds it made.
 #
 #   bench/window_memory.sh PROGRAM DIARY_FOLDER
 #
@@ -15,10 +17,17 @@ state=$(mktemp -d)
 trap 'rm -rf "$state"' EXIT
 # No opening message: the window comes up at once.
 grep -q '^show=0' "$diary/QY.INI" 2>/dev/null || printf '[Opening Screen]\r\nshow=0\r\n' >>"$diary/QY.INI"
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} QUILLARY_HOME=$diary XDG_STATE_HOME=$state/state \
-XDG_CONFIG_HOME=$state/config XDG_RUNTIME_DIR=$state/runtime \
-  "$program" >/dev/null 2>&1 &
-pid=$!
+start() {
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} QUILLARY_HOME=$diary XDG_STATE_HOME=$state/state \
+  XDG_CONFIG_HOME=$state/config XDG_RUNTIME_DIR=$state/runtime \
+    "$program" >/dev/null 2>&1 &
+  pid=$!
+}
+start
+sleep 8
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+start
 i=0
 while [ $i -lt 40 ]; do
   sleep 0.5
