@@ -85,7 +85,8 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     // The cell the keys or the mouse make current is the one chosen.
     connect(SymbolList, &QListWidget::currentItemChanged, this, &TSigilbox::SymbolListClick);
     connect(SymbolList, &QListWidget::itemClicked, this, &TSigilbox::SymbolListClick);
-    connect(SymbolList, &QListWidget::itemDoubleClicked, this, [this] {
+    // A double-click or Enter on a cell takes it.
+    connect(SymbolList, &QListWidget::itemActivated, this, [this] {
         SymbolListClick();
         CopyCharButtonClick();
     });
@@ -94,6 +95,8 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
 
     // FormCreate
     LoadFontsList();
+    // The keys start in the grid: picking a character is what the window is for.
+    SymbolList->setFocus();
 }
 
 void TSigilbox::LoadFontsList()

@@ -160,11 +160,18 @@ private slots:
             expected = grid->item(0)->text();
             expectedFont = QStringLiteral("OpenSymbol");
             if (how == QLatin1String("keys")) {
-                grid->setFocus();
-                QTest::keyClick(grid, Qt::Key_Down);
-                QTest::keyClick(grid, Qt::Key_Down);
-                QTest::keyClick(grid, Qt::Key_Right);
+                // Into whatever has the keys as the window opens: the grid.
+                QWidget *keys = QApplication::focusWidget();
+                QTest::keyClick(keys, Qt::Key_Down);
+                QTest::keyClick(keys, Qt::Key_Down);
+                QTest::keyClick(keys, Qt::Key_Right);
                 expected = grid->currentItem()->text();
+                if (ok) {
+                    QTest::keyClick(keys, Qt::Key_Return); // takes the cell
+                    if (dialog->isVisible())
+                        dialog->OKButton->click(); // never left open: the result says it failed
+                    return;
+                }
             } else if (how == QLatin1String("cell and font")) {
                 QListWidgetItem *item = grid->item(3);
                 grid->scrollToItem(item);
