@@ -99,8 +99,8 @@ bool TMainScreen::RunPrintStatus(QPrinter *printer, const QDate &first, const QD
             return ReadRegularFile(printer->outputFileName(), &bytes, error)
                 && WriteFileAtomically(saveAs, bytes, error, ExportAccess(key));
         };
-        status.SavedText = (merged ? QStringLiteral("Saved as %1")
-                                   : QStringLiteral("Saved as %1, each entry on pages of its own"))
+        status.SavedText = (merged || first == last ? QStringLiteral("Saved as %1")
+                                                    : QStringLiteral("Saved as %1, each entry on pages of its own"))
                                .arg(QDir::toNativeSeparators(saveAs));
     }
     PlaceDialog(&status);

@@ -77,7 +77,8 @@ void TMainScreen::ActivateIconPalette()
     if (!IconsPlaced) {
         // Nowhere stored yet: beside the main window, and never over the
         // tool bar's button that shows and hides it.
-        QPoint at = PlaceBeside(frameGeometry(), FloatingPalette->frameGeometry().size(), ScreenArea());
+        const QSize size = FloatingPalette->frameGeometry().size();
+        QPoint at = PlaceBeside(frameGeometry(), size, size.width(), ScreenArea()).topLeft();
         const QRect button(ShowHideIconTool->mapToGlobal(QPoint(0, 0)), ShowHideIconTool->size());
         if (QRect(at, FloatingPalette->frameGeometry().size()).intersects(button.adjusted(-8, -8, 8, 8)))
             at.setY(button.bottom() + 16);

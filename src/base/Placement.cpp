@@ -72,22 +72,25 @@ void SetMainWindow(QWidget *window)
     mainWindow = window;
 }
 
-QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &screen)
+QRect PlaceBeside(const QRect &mainFrame, const QSize &size, int minimumWidth, const QRect &screen)
 {
-    int x = mainFrame.right() + 1;
-    if (x + size.width() - 1 > screen.right()) {
-        x = mainFrame.left() - size.width();
-        if (x < screen.left()) {
-            const int atRight = screen.right() - size.width() + 1;
-            const int atLeft = screen.left();
-            auto covered = [&](int left) {
-                return QRect(QPoint(left, mainFrame.top()), size).intersected(mainFrame).width();
-            };
-            x = covered(atLeft) < covered(atRight) ? atLeft : atRight;
-        }
+    const int rightGap = screen.right() - mainFrame.right();
+    const int leftGap = mainFrame.left() - screen.left();
+    int width = size.width();
+    int x = 0;
+    if (rightGap >= width) {
+        x = mainFrame.right() + 1;
+    } else if (leftGap >= width) {
+        x = mainFrame.left() - width;
+    } else if (qMax(rightGap, leftGap) >= minimumWidth) {
+        width = qMax(rightGap, leftGap);
+        x = rightGap >= leftGap ? mainFrame.right() + 1 : screen.left();
+    } else {
+        width = qMin(width, qMax(minimumWidth, screen.width() * 2 / 5));
+        x = screen.right() - width + 1;
     }
     const int y = qMax(screen.top(), qMin(mainFrame.top(), screen.bottom() - size.height() + 1));
-    return QPoint(qMax(screen.left(), x), y);
+    return QRect(qMax(screen.left(), x), y, width, size.height());
 }
 
 void CentreOnScreen(QWidget *window)

@@ -26,11 +26,12 @@ void SetMainWindow(QWidget *window);
 void CentreOnScreen(QWidget *window);
 
 // Where a window of the given size goes beside the main window's frame: to
-// its right where the screen area has room, else to its left; where neither
-// side has room, at the screen's edge on the side where it covers the least
-// of the main window (the right on a tie).  Level with the main window's top,
-// kept on the screen.
-QPoint PlaceBeside(const QRect &mainFrame, const QSize &size, const QRect &screen);
+// its right where the screen area has room, else to its left; else narrowed
+// (never below minimumWidth) into the wider of the two gaps; else, as narrow
+// as it may be but at least two fifths of the screen, at the screen's right
+// edge, over the right of the page, away from the date heading and the
+// start of the lines.  Level with the main window's top, kept on the screen.
+QRect PlaceBeside(const QRect &mainFrame, const QSize &size, int minimumWidth, const QRect &screen);
 
 // Places a dialog before it is shown: centred on the screen when it is the
 // main window or the main window is maximised, otherwise centred over the

@@ -261,8 +261,13 @@ void TFindAllForm::showEvent(QShowEvent *event)
         RestoreFormPlacement(this, ini);
         return;
     }
-    if (QWidget *main = parentWidget())
-        move(PlaceBeside(main->frameGeometry(), frameGeometry().size(), ScreenArea()));
+    if (QWidget *main = parentWidget()) {
+        const QSize frame = frameGeometry().size() - size(); // the window manager's decoration
+        const QRect at = PlaceBeside(main->frameGeometry(), frameGeometry().size(),
+                                     minimumSizeHint().width() + frame.width(), ScreenArea());
+        resize(at.width() - frame.width(), height());
+        move(at.topLeft());
+    }
 }
 
 void TFindAllForm::closeEvent(QCloseEvent *event)

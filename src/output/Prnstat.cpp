@@ -51,7 +51,7 @@ TPrintStatusForm::TPrintStatusForm(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(printerstatus, 0, Qt::AlignHCenter);
-    layout->addWidget(SavedAsLabel, 0, Qt::AlignHCenter);
+    layout->addWidget(SavedAsLabel); // the whole width, the text centred in it
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CancelButton);

@@ -134,24 +134,34 @@ private slots:
         QVERIFY(window.windowState() & Qt::WindowMaximized);
     }
 
-    // A window beside the main window: right, else left, else at the edge
-    // where it hides the least of it.
+    // A window beside the main window: right, else left, else narrowed
+    // into the wider gap, else narrow at the right edge, over the right of
+    // the page rather than the date heading.
     void placeBeside_data()
     {
         QTest::addColumn<QRect>("main");
-        QTest::addColumn<QPoint>("at");
-        const QRect screen(0, 0, 1024, 768); // the window is 300 by 400
-        QTest::newRow("room on the right") << QRect(100, 50, 500, 500) << QPoint(600, 50);
-        QTest::newRow("room on the left only") << QRect(400, 50, 600, 500) << QPoint(100, 50);
-        QTest::newRow("no room, main at the left: the right edge") << QRect(-1, 0, 900, 700) << QPoint(724, 0);
-        QTest::newRow("no room, main at the right: the left edge") << QRect(200, 0, 824, 700) << QPoint(0, 0);
-        QTest::newRow("low main window: kept on screen") << QRect(100, 600, 500, 160) << QPoint(600, 368);
+        QTest::addColumn<QRect>("at");
+        // The screen is 1024 by 768, the window 300 by 400, at least 150 wide.
+        QTest::newRow("room on the right") << QRect(100, 50, 500, 500) << QRect(600, 50, 300, 400);
+        QTest::newRow("room on the left only") << QRect(400, 50, 600, 500) << QRect(100, 50, 300, 400);
+        QTest::newRow("a gap wide enough for it narrowed") << QRect(-1, 0, 800, 700) << QRect(799, 0, 225, 400);
+        QTest::newRow("the left gap the wider") << QRect(200, 0, 800, 700) << QRect(0, 0, 200, 400);
+        QTest::newRow("no room: narrow at the right edge") << QRect(0, 0, 1000, 700) << QRect(724, 0, 300, 400);
+        QTest::newRow("low main window: kept on screen") << QRect(100, 600, 500, 160) << QRect(600, 368, 300, 400);
     }
     void placeBeside()
     {
         QFETCH(QRect, main);
-        QFETCH(QPoint, at);
-        QCOMPARE(PlaceBeside(main, QSize(300, 400), QRect(0, 0, 1024, 768)), at);
+        QFETCH(QRect, at);
+        QCOMPARE(PlaceBeside(main, QSize(300, 400), 150, QRect(0, 0, 1024, 768)), at);
+    }
+
+    // A wide window with no room beside a screen-filling main window keeps
+    // two fifths of the screen at its right edge.
+    void placeBesideAFullScreen()
+    {
+        QCOMPARE(PlaceBeside(QRect(0, 0, 1024, 768), QSize(900, 600), 200, QRect(0, 0, 1024, 768)),
+                 QRect(615, 0, 409, 600));
     }
 
     void dialogsCentreOverTheMainWindow()
