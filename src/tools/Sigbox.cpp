@@ -46,6 +46,7 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     middle->setContentsMargins(5, 5, 5, 5);
     SymbolList = new QListWidget(Panel3);
     SymbolList->setObjectName(QStringLiteral("SymbolList"));
+    SymbolList->setAccessibleName(QStringLiteral("Characters of the font"));
     SymbolList->setFlow(QListView::TopToBottom);
     SymbolList->setWrapping(true);
     SymbolList->setResizeMode(QListView::Adjust);

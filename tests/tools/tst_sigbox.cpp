@@ -98,6 +98,7 @@ private slots:
         QVERIFY(fonts.contains(QStringLiteral("OpenSymbol")));
         TSigilbox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("Sigilbox"));
+        QCOMPARE(box.SymbolList->accessibleName(), QStringLiteral("Characters of the font"));
         for (int i = 0; i < box.SymbolSets->count(); ++i) {
             box.SymbolSets->setCurrentIndex(i);
             emit box.SymbolSets->activated(i);
