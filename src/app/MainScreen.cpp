@@ -16,6 +16,7 @@
 #include "store/EntryFiles.h"
 #include "tools/Floater.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
@@ -303,6 +304,7 @@ bool TMainScreen::FormCreate()
 {
     FirstActivation = true;
     LoadingEntry = true;
+    NameControlsForScreenReaders();
 
     LoadPreferences();
     RestoreFormPlacement(this, PlacementSettings(this));
@@ -480,7 +482,21 @@ void TMainScreen::FormResize()
 
 void TMainScreen::SetDateCaption()
 {
-    DateLabel->setText(FormatDate(QString::fromLatin1(HeadingDatePattern), CurrentDate));
+    const QString heading = FormatDate(QString::fromLatin1(HeadingDatePattern), CurrentDate);
+    DateLabel->setText(heading);
+    // A screen reader names the page by the day it holds, and says the new
+    // name when the day changes (setting the name sends that event).
+    WPRichText1->setAccessibleName(QStringLiteral("Entry for ") + heading);
+}
+
+void TMainScreen::NameControlsForScreenReaders()
+{
+    // A button that shows only a picture is named by its command, as its
+    // hint says it.
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->accessibleName().isEmpty() && button->text().isEmpty() && !button->toolTip().isEmpty())
+            button->setAccessibleName(button->toolTip().section(QLatin1Char('\n'), 0, 0));
+    }
 }
 
 void TMainScreen::SetButtons()

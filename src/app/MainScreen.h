@@ -107,6 +107,8 @@ public:
     bool GoToDate(const QDate &date);
 
     void SetDateCaption();
+    // Names the controls that show only a picture, for screen readers.
+    void NameControlsForScreenReaders();
     void SetButtons();
     void FormResize();
     void FormActivate();

@@ -153,6 +153,8 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
 
     FontNameList = new QFontComboBox(this);
     FontNameList->setToolTip(QStringLiteral("Font"));
+    // Named by what they set, not by the value they show.
+    FontNameList->setAccessibleName(QStringLiteral("Font"));
     FontNameList->setFixedWidth(140);
     FontNameList->setFixedHeight(22);
     top->addWidget(FontNameList);
@@ -162,17 +164,20 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     FontSizeList->setInsertPolicy(QComboBox::NoInsert);
     FontSizeList->setCompleter(nullptr); // "1" is one point, not the start of "10"
     FontSizeList->setToolTip(QStringLiteral("Font Size"));
+    FontSizeList->setAccessibleName(QStringLiteral("Font size"));
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         FontSizeList->addItem(QString::number(size));
     FontSizeList->setFixedSize(50, 22);
     top->addWidget(FontSizeList);
     TextColorList = new QComboBox(this);
     TextColorList->setToolTip(QStringLiteral("Text Color"));
+    TextColorList->setAccessibleName(QStringLiteral("Text colour"));
     FillColors(TextColorList);
     TextColorList->setFixedSize(84, 22);
     top->addWidget(TextColorList);
     BackgroundColorList = new QComboBox(this);
     BackgroundColorList->setToolTip(QStringLiteral("Background Color"));
+    BackgroundColorList->setAccessibleName(QStringLiteral("Highlight"));
     BackgroundColorList->addItem(QStringLiteral("None"));
     FillColors(BackgroundColorList);
     BackgroundColorList->setFixedSize(84, 22);
@@ -231,6 +236,7 @@ QToolButton *TWPToolBar::AddIcon(QHBoxLayout *row, const QString &hint, const QI
     auto *button = new QToolButton(this);
     button->setIcon(icon);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setObjectName(hint);
     button->setAutoRaise(true);
     button->setCheckable(checkable);

@@ -9,12 +9,17 @@
 #include "app/OpeningMessage.h"
 #include "base/Placement.h"
 #include "controls/Ring.h"
+#include "richtext/WPToolBar.h"
 #include "richtext/RtfReader.h"
 #include "richtext/WPRichText.h"
 #include "store/Crypt.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"
 
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -70,6 +75,41 @@ private slots:
         QTRY_VERIFY(!f->screen->FirstActivation);
         QVERIFY(f->screen->isMinimized());
         QCOMPARE(f->screen->WPRichText1->toPlainText(), QStringLiteral("Loaded anyway"));
+    }
+
+    // What a screen reader gets: every button of the window named, and the
+    // page by the day it holds, the name following a change of day.  The
+    // tool bar's boxes carry the names of what they set; on this desktop the
+    // bridge still speaks a box's value as its name (its label relation is
+    // the way there, not yet made).
+    void controlsAreNamedForScreenReaders()
+    {
+        QVERIFY(f->writeEntry(QDate(1999, 3, 6), QStringLiteral("Saturday")));
+        QVERIFY(start());
+        QStringList unnamed;
+        for (QWidget *widget : f->screen->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(f->screen.get()) || !qobject_cast<QAbstractButton *>(widget))
+                continue;
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+            const QString name = reader ? reader->text(QAccessible::Name).trimmed() : QString();
+            if (name.isEmpty())
+                unnamed << QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                               widget->objectName(), name);
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        const TWPToolBar *bar = f->screen->WPToolBar2;
+        QCOMPARE((QStringList{bar->FontNameList->accessibleName(), bar->FontSizeList->accessibleName(),
+                              bar->TextColorList->accessibleName(), bar->BackgroundColorList->accessibleName()}),
+                 (QStringList{"Font", "Font size", "Text colour", "Highlight"}));
+
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(f->screen->WPRichText1);
+        QVERIFY(page);
+        QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Entry for ") + f->screen->DateLabel->text());
+        QVERIFY(f->screen->DateLabel->text().contains(QStringLiteral("1999")));
+        QTest::mouseClick(f->screen->Nextbutton, Qt::LeftButton);
+        QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 6));
+        QCOMPARE(page->text(QAccessible::Name), QStringLiteral("Entry for ") + f->screen->DateLabel->text());
+        QVERIFY(f->screen->DateLabel->text().contains(QStringLiteral("6")));
     }
 
     // The diary's QY.INI gets only the shared keys that changed; the
