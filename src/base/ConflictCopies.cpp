@@ -3,6 +3,7 @@
 #include "base/SafeFile.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -24,8 +25,10 @@ Patterns patternsFor(const QString &stem, const QString &extension)
 {
     const QString s = QRegularExpression::escape(stem);
     const QString e = extension.isEmpty() ? QString() : QStringLiteral("\\.") + QRegularExpression::escape(extension);
+    // Anchored at both ends of the whole name: "$" would also take a name
+    // that goes on with a line break after the extension.
     const auto make = [&](const QString &middle) {
-        return QRegularExpression(QLatin1Char('^') + s + middle + e + QLatin1Char('$'),
+        return QRegularExpression(QRegularExpression::anchoredPattern(s + middle + e),
                                   QRegularExpression::CaseInsensitiveOption);
     };
     return {
@@ -37,6 +40,21 @@ Patterns patternsFor(const QString &stem, const QString &extension)
         // Dropbox writes a typographic apostrophe on some systems.
         make(QStringLiteral(" \\((.+)['\u2019]s conflicted copy ([0-9]{4}-[0-9]{2}-[0-9]{2})\\)(?: \\([0-9]+\\))?")),
     };
+}
+
+// The expressions of the few files asked about, made once a thread: making
+// them is what a question costs.
+const Patterns &cachedPatternsFor(const QString &stem, const QString &extension)
+{
+    thread_local QHash<QString, Patterns> made;
+    const QString key = stem + QLatin1Char('\n') + extension;
+    auto it = made.constFind(key);
+    if (it == made.constEnd()) {
+        if (made.size() >= 16)
+            made.clear();
+        it = made.insert(key, patternsFor(stem, extension));
+    }
+    return it.value();
 }
 
 QDateTime moment(const QString &date, const QString &dateFormat, const QString &time)
@@ -84,7 +102,10 @@ bool parse(const QString &name, const Patterns &patterns, ConflictCopy *copy)
 
 bool ParseConflictCopy(const QString &name, const QString &stem, const QString &extension, ConflictCopy *copy)
 {
-    return parse(name, patternsFor(stem, extension), copy);
+    // Most names are no copy of this file at all.
+    if (!name.startsWith(stem, Qt::CaseInsensitive))
+        return false;
+    return parse(name, cachedPatternsFor(stem, extension), copy);
 }
 
 QList<ConflictCopy> FindConflictCopies(const QString &folder, const QString &stem, const QString &extension)

@@ -139,6 +139,9 @@ private slots:
         notCopy("temporary file of a copy", "QY.sync-conflict-20261213-101502-ABC.INI.qytmp-1a2b3c4d-Xy12Zq", "QY",
                 "INI");
         notCopy("stem is no pattern", "aab.sync-conflict-20261213-101502-X.txt", "a+b", "txt");
+        // Found by the fuzz target: "$" let a line break follow the extension.
+        notCopy("a line break after the extension", "20261213.sync-conflict-20261213-101502-AB.QYE\n", "20261213",
+                "QYE");
     }
     void parseConflictCopy()
     {
