@@ -17,6 +17,7 @@
 #include "tools/Floater.h"
 
 #include <QAbstractButton>
+#include <functional>
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
@@ -255,6 +256,58 @@ void TMainScreen::buildMenu()
         {"mnuWrapTexttofitScreen", "&Wrap Text to fit Screen", S(), &TMainScreen::mnuWrapTexttofitScreenClick},
         {"N7", "-", S(), nullptr},
         {"mnuDefaultFont", "Change Default Font", S(), &TMainScreen::mnuDefaultFontClick},
+    });
+    // The tool bar's commands as menu items too, so that every one of them
+    // can be reached from the keyboard: each presses its button.
+    struct ButtonItem
+    {
+        const char *name;
+        const char *caption; // "-" for a separator
+        QKeySequence shortcut;
+        std::function<QAbstractButton *()> button;
+    };
+    auto buttonMenu = [this](const QString &title, std::initializer_list<ButtonItem> items) {
+        QMenu *m = menuBar()->addMenu(title);
+        for (const ButtonItem &item : items) {
+            QAction *action = QByteArray(item.caption) == "-" ? m->addSeparator()
+                                                              : m->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            if (action->isSeparator())
+                continue;
+            action->setShortcut(item.shortcut);
+            const auto button = item.button;
+            connect(action, &QAction::triggered, this, [button] {
+                if (QAbstractButton *b = button(); b && b->isEnabled())
+                    b->click();
+            });
+        }
+    };
+    const auto bar = [this](const char *hint) {
+        return [this, hint]() -> QAbstractButton * { return WPToolBar2->Icon(QString::fromLatin1(hint)); };
+    };
+    buttonMenu(QStringLiteral("Form&at"), {
+        {"FormatNormal1", "Normal", S(), bar("Normal")},
+        {"FormatBold1", "Bold", S(), bar("Bold")},
+        {"FormatItalic1", "Italic", S(), bar("Italic")},
+        {"FormatUnderline1", "Underline", S(), bar("Underline")},
+        {"FormatStrikeOut1", "Strike-out", S(), bar("StrikeOut")},
+        {"N15", "-", S(), nullptr},
+        {"FormatAlignLeft1", "Align Left", S(Qt::CTRL | Qt::Key_L), bar("Left Justified")},
+        {"FormatCentre1", "Centre", S(Qt::CTRL | Qt::Key_E), bar("Centered")},
+        {"FormatAlignRight1", "Align Right", S(), bar("Right Justified")},
+        {"FormatJustify1", "Justify", S(Qt::CTRL | Qt::Key_J), bar("Justified")},
+        {"N16", "-", S(), nullptr},
+        {"FormatBullets1", "Bullets", S(Qt::CTRL | Qt::SHIFT | Qt::Key_L), bar("Bullets")},
+        {"FormatNumbering1", "Numbering", S(), bar("Numbering")},
+        {"N17", "-", S(), nullptr},
+        {"FormatParagraph1", "Paragraph Properties...", S(), [this] { return ParagraphSetupButton; }},
+    });
+    buttonMenu(QStringLiteral("Insert"), {
+        {"InsertPicture1", "Picture...", S(), [this] { return PasteGraphicButton; }},
+        {"InsertSymbol1", "Symbol...", S(), [this] { return SigilboxButton; }},
+        {"InsertIconTool1", "Show or Hide the Icon Tool", S(), [this] { return ShowHideIconTool; }},
+        {"N18", "-", S(), nullptr},
+        {"InsertPageBreak1", "Page Break", S(), [this] { return DocPageBreakButton; }},
     });
     menu(QStringLiteral("F&ind"), {
         {"mnuFind", "&Find in Current Entry", S(Qt::CTRL | Qt::Key_F), &TMainScreen::mnuFindClick},

@@ -365,6 +365,33 @@ private slots:
             QCOMPARE(match.next().captured(1).toInt(), points * 2);
     }
 
+    // The tool bar's commands from the keyboard: Ctrl+E centres, Ctrl+J
+    // justifies, Ctrl+L aligns left, Ctrl+Shift+L makes bullets, and the
+    // Format menu's Bold presses the tool bar's button.
+    void toolBarCommandsFromTheKeyboard()
+    {
+        start();
+        activate();
+        typeIntoFocus("Centre me");
+        auto alignment = [this] {
+            return f->screen->WPRichText1->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(alignment(), Qt::AlignHCenter);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(alignment(), Qt::AlignJustify);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(alignment() & (Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignJustify), Qt::AlignLeft);
+        QVERIFY(!f->screen->WPRichText1->textCursor().currentList());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(f->screen->WPRichText1->InBulletList());
+        QVERIFY(f->screen->WPRichText1->hasFocus());
+        f->screen->MenuItem(QStringLiteral("FormatBold1"))->trigger();
+        typeIntoFocus("!");
+        QVERIFY(f->screen->WPRichText1->currentCharFormat().fontWeight() >= QFont::Bold);
+        QVERIFY(f->screen->EntryChanged());
+    }
+
     // A size picked from the list with the keys goes to the page, and so
     // do the keys, as after a colour is picked.
     void sizePickedFromTheListGivesThePageTheKeys()
