@@ -138,6 +138,7 @@ private slots:
     void structureSurvivesOurWriter();
     void tablesKeepWidthsAndBorders_data();
     void tablesKeepWidthsAndBorders();
+    void twoByteListNumbersAndSymbolFieldsReachLibreOffice();
 };
 
 void tst_Interop::otherProgramsReadWhatWeWrite_data()
@@ -343,4 +344,37 @@ void tst_Interop::tablesKeepWidthsAndBorders()
 }
 
 QTEST_GUILESS_MAIN(tst_Interop)
+// Two things real files from other word processors hold, read and then
+// written by us: a list number with Chinese text around it in Big5
+// ("第1章"), and a SYMBOL field whose result is empty.  LibreOffice reads
+// our file with the same numbers and the same character (its text export
+// says what it read; its own RTF writer turns the number's characters into
+// question marks, so its RTF is no witness here).
+void tst_Interop::twoByteListNumbersAndSymbolFieldsReachLibreOffice()
+{
+    if (!WordProcessorInstalled(QStringLiteral("soffice")))
+        QSKIP("LibreOffice is not installed");
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg950\\deff0{\\fonttbl{\\f0\\fcharset136 MingLiU;}"
+                           "{\\f1\\fcharset0 Arial;}}"
+                           "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
+                           "{\\leveltext\\'03\\'b2\\'c4\\'00\\'b3\\'b9;}{\\levelnumbers\\'02;}}\\listid1}}"
+                           "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                           "\\pard\\ls1\\f1 Item one\\par\\pard\\ls1\\f1 Item two\\par"
+                           "\\pard\\f1 Mark {\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\" \\\\s 10}{\\fldrslt}} here\\par}";
+    QTextDocument ours;
+    QVERIFY(RtfReader().Read(rtf, &ours));
+    const QString mark = ours.findBlockByNumber(2).text();
+    QCOMPARE(mark.size(), qsizetype(11)); // "Mark ", the symbol, " here"
+    QVERIFY(mark.startsWith(QStringLiteral("Mark ")) && mark.endsWith(QStringLiteral(" here")));
+
+    QByteArray text;
+    QString error;
+    QVERIFY2(ConvertWith(QStringLiteral("soffice"), RtfWriter().Write(&ours), QStringLiteral("txt"), &text, &error),
+             qPrintable(error));
+    const QString theirs = QString::fromUtf8(text);
+    QVERIFY2(theirs.contains(QStringLiteral(u"\u7B2C1\u7AE0 Item one")), qPrintable(theirs));
+    QVERIFY2(theirs.contains(QStringLiteral(u"\u7B2C2\u7AE0 Item two")), qPrintable(theirs));
+    QVERIFY2(theirs.contains(mark), qPrintable(theirs));
+}
+
 #include "tst_interop.moc"
