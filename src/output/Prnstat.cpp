@@ -191,7 +191,6 @@ void TPrintStatusForm::ShowCompleted()
             return;
         }
         SavedAsLabel->setText(SavedText);
-        SavedAsLabel->setAccessibleName(SavedText);
         SavedAsLabel->show();
         FitDialog(this, QSize(307, 154));
     }

@@ -189,31 +189,29 @@ private slots:
         // Made with the editor's own commands, as the user makes them.
         TWPRichText editor;
         QTextCursor cursor(editor.document());
+        // The paragraph at the cursor in or out of a list, as its button does.
+        const auto toggle = [&](void (TWPRichText::*command)()) {
+            editor.setTextCursor(cursor);
+            (editor.*command)();
+            cursor = editor.textCursor();
+        };
         cursor.insertText(QStringLiteral("Shopping:"));
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("apples"));
-        editor.setTextCursor(cursor);
-        editor.ToggleBullets();
-        cursor = editor.textCursor();
+        toggle(&TWPRichText::ToggleBullets);
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("pears"));
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("To do:"));
-        editor.setTextCursor(cursor);
-        editor.ToggleBullets();
-        cursor = editor.textCursor();
+        toggle(&TWPRichText::ToggleBullets);
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("call"));
-        editor.setTextCursor(cursor);
-        editor.ToggleNumbering();
-        cursor = editor.textCursor();
+        toggle(&TWPRichText::ToggleNumbering);
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("write"));
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("Week:"));
-        editor.setTextCursor(cursor);
-        editor.ToggleNumbering();
-        cursor = editor.textCursor();
+        toggle(&TWPRichText::ToggleNumbering);
         QTextTable *table = cursor.insertTable(2, 2);
         table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Mon"));
         table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("rain"));

@@ -83,6 +83,13 @@ class TestPrint : public QObject
             form->CancelButton->click();
         });
     }
+    // The pages of the three entries printed separately into one file.
+    static QStringList eachEntryOnItsOwnPage()
+    {
+        return {FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 1)) + " Alpha",
+                FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 2)) + " Bravo",
+                FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 3)) + " Charlie"};
+    }
     static QString heading(const QDate &date)
     {
         return FormatDate(QStringLiteral("dddd, mmmm d, yyyy"), date);
@@ -228,10 +235,7 @@ private slots:
         QCOMPARE(status, QStringLiteral("Completed"));
         QVERIFY(there);
         QCOMPARE(savedAs, QStringLiteral("Saved as %1, each entry on pages of its own").arg(target));
-        QCOMPARE(PdfPageTexts(target),
-                 QStringList({FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 1)) + " Alpha",
-                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 2)) + " Bravo",
-                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 3)) + " Charlie"}));
+        QCOMPARE(PdfPageTexts(target), eachEntryOnItsOwnPage());
         QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList({QStringLiteral("every.pdf")}));
     }
 
@@ -274,10 +278,7 @@ private slots:
         QVERIFY(there);
         QCOMPARE(savedAs, QStringLiteral("Saved as %1, each entry on pages of its own").arg(target));
         // Each entry on pages of its own, all in the one file.
-        QCOMPARE(PdfPageTexts(target),
-                 QStringList({FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 1)) + " Alpha",
-                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 2)) + " Bravo",
-                              FormatDate(QStringLiteral("dddddd"), QDate(2026, 3, 3)) + " Charlie"}));
+        QCOMPARE(PdfPageTexts(target), eachEntryOnItsOwnPage());
         QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList({QStringLiteral("diary.pdf")}));
         QVERIFY(f->messages.messages.isEmpty());
     }
