@@ -5,7 +5,10 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 #include "base/Version.h"
+#include "app/SingleInstance.h"
+#include "migrate/DiaryImport.h"
 #include "output/EntryExport.h"
+#include "store/Backups.h"
 #include "output/EntrySearch.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
@@ -29,13 +32,15 @@ constexpr int Done = 0;
 constexpr int NothingFound = 1;
 constexpr int CannotOpen = 2;
 constexpr int UsageError = 64;
+constexpr int CannotReadSource = 66;
 constexpr int CannotMakeFolder = 73;
+constexpr int DiaryInUse = 75;
 
 const char Usage[] =
     "Usage: quillary [--home DIR] COMMAND ...\n"
     "       quillary [-iconic]                 open the diary's window\n"
     "\n"
-    "Commands (they only read the diary, and may run while the window is open):\n"
+    "Commands that only read the diary (they may run while the window is open):\n"
     "  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd<TAB>a line around it\n"
     "  show [--all] DATE             the text of the entry of DATE (--all: and of its\n"
     "                                other versions, each under a line naming it)\n"
@@ -47,6 +52,16 @@ const char Usage[] =
     "                                export does) or as UTF-8 text, yyyymmdd.txt; a DIR that\n"
     "                                is not there is made\n"
     "\n"
+    "A command that writes the diary (it refuses while the window has the diary open):\n"
+    "  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH\n"
+    "                                brings in another program's diary: a RedNotebook data\n"
+    "                                folder, a jrnl JSON export, journal file or folder, a Day\n"
+    "                                One JSON export (.zip), a Mini Diary JSON export, or a\n"
+    "                                folder of daily Markdown notes (YYYY-MM-DD.md); the format\n"
+    "                                is guessed from PATH without --from.  It prints what it\n"
+    "                                finds; --dry-run stops there.  A snapshot is made first,\n"
+    "                                and a second import of the same source adds nothing\n"
+    "\n"
     "Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else\n"
     "the one the window opens. With a password, it is read from the terminal (or from the first\n"
     "line of standard input when that is no terminal).\n"
@@ -54,9 +69,10 @@ const char Usage[] =
     "  --help       this text\n"
     "  --version    the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 nothing found (search) or no such entry (show), 2 wrong password or\n"
-    "unreadable diary, 64 wrong arguments, 73 an export folder that is not there and cannot be\n"
-    "made.\n";
+    "Exit status: 0 done, 1 nothing found (search), no such entry (show) or nothing new to\n"
+    "import, 2 wrong password, unreadable diary or an entry not written, 64 wrong arguments,\n"
+    "66 a PATH to import that holds no diary Quillary reads, 73 an export folder that is not\n"
+    "there and cannot be made, 75 the diary open in the window (import).\n";
 
 void Print(FILE *file, const QString &text)
 {
@@ -337,7 +353,71 @@ int Export(QStringList args, FILE *out, FILE *err)
     return failed.isEmpty() ? Done : CannotOpen;
 }
 
+int Import(QStringList args, FILE *out, FILE *err)
+{
+    bool dryRun = false;
+    ImportFormat format = ImportFormat::None;
+    QString path;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == QLatin1String("--dry-run")) {
+            dryRun = true;
+        } else if (arg == QLatin1String("--from")) {
+            format = ImportFormatFromKey(args.isEmpty() ? QString() : args.takeFirst());
+            if (format == ImportFormat::None)
+                return UsageFailure(err, QStringLiteral("--from is rednotebook, jrnl, dayone, minidiary or markdown"));
+        } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty()) {
+            return UsageFailure(err, QStringLiteral("import does not know %1").arg(arg));
+        } else {
+            path = arg;
+        }
+    }
+    if (path.isEmpty())
+        return UsageFailure(err, QStringLiteral("import needs a PATH"));
+    // Writing: one program at a time writes a diary.  (A dry run reads.)
+    if (!dryRun && AlreadyRunning()) {
+        Print(err, QStringLiteral("quillary: the diary is open in Quillary's window; close it (or use File > "
+                                  "Import Diary... there) and import again\n"));
+        return DiaryInUse;
+    }
+    DiaryKey key;
+    if (!dryRun && !OpenDiary(err, &key))
+        return CannotOpen;
+    const ImportPlan plan = PlanImport(ReadImportSource(path, format));
+    Print(out, ImportSummary(plan));
+    if (plan.source.format == ImportFormat::None || (plan.source.pieces.isEmpty() && !plan.source.problems.isEmpty()))
+        return CannotReadSource;
+    if (plan.days.isEmpty())
+        return NothingFound;
+    if (dryRun)
+        return Done;
+    QString error;
+    if (MakeSnapshot(Now(), true, nullptr, &error, QStringLiteral("before an import"))
+        == SnapshotResult::Failed) {
+        Print(err, QStringLiteral("quillary: nothing was imported: the diary as it is could not be kept in a "
+                                  "snapshot first: %1\n")
+                       .arg(error));
+        return CannotOpen;
+    }
+    const ImportOutcome outcome = RunImport(plan, key, ImportFont());
+    for (const QString &problem : outcome.problems)
+        Print(err, QStringLiteral("quillary: %1\n").arg(problem));
+    for (const QString &failure : outcome.failed)
+        Print(err, QStringLiteral("quillary: %1\n").arg(failure));
+    Print(out, (outcome.written == 1 ? QStringLiteral("1 entry written\n")
+                                     : QStringLiteral("%1 entries written\n").arg(outcome.written)));
+    return outcome.failed.isEmpty() ? Done : CannotOpen;
+}
+
 } // namespace
+
+bool CommandNeedsPages(const QStringList &arguments)
+{
+    for (const QString &arg : arguments)
+        if (arg == QLatin1String("import") || arg == QLatin1String("export"))
+            return true;
+    return false;
+}
 
 bool IsCommandLine(const QStringList &arguments)
 {
@@ -406,5 +486,7 @@ int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
         return List(args, out, err);
     if (command == QLatin1String("export"))
         return Export(args, out, err);
+    if (command == QLatin1String("import"))
+        return Import(args, out, err);
     return UsageFailure(err, QStringLiteral("unknown command %1").arg(command));
 }

@@ -13,6 +13,11 @@
 // rather than the window.
 bool IsCommandLine(const QStringList &arguments);
 
+// Whether the command lays out pages (import and export convert documents
+// with pictures and fonts), so it needs a QGuiApplication (on the offscreen
+// platform when there is no display) rather than a QCoreApplication.
+bool CommandNeedsPages(const QStringList &arguments);
+
 // Runs the command and returns the exit status: 0 done, 1 nothing found or
 // an entry missing, 2 a wrong password or an unreadable diary, 64 a usage
 // error.  The password, when the diary has one, is read from the terminal

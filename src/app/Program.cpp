@@ -88,6 +88,13 @@ int RunProgram(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (IsCommandLine(arguments)) {
+        if (CommandNeedsPages(arguments)) {
+            // Pages are laid out without a window: a terminal may have no display.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            return RunCommandLine(arguments);
+        }
         QCoreApplication app(argc, argv);
         return RunCommandLine(arguments);
     }

@@ -65,6 +65,9 @@ QStringList storedEntryNames(const QString &folder)
 {
     QStringList names = QDir(folder).entryList({QStringLiteral("*.QYE")}, QDir::Files | QDir::Hidden | QDir::System,
                                                QDir::Name);
+    // The record of what was imported goes with the entries it made, so a
+    // restore undoes an import wholly and the source can be imported again.
+    names << QString(kImportLedgerName);
     names.removeIf([&folder](const QString &name) { return KindOfFile(folder + name) != FileKind::Regular; });
     return names;
 }

@@ -11,6 +11,8 @@
 #include "output/EntrySearch.h"
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
+#include "app/SingleInstance.h"
+#include "store/Backups.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -179,6 +181,53 @@ private slots:
         QFile rtf(out.filePath(QStringLiteral("20231231.RTF")));
         QVERIFY(rtf.open(QIODevice::ReadOnly));
         QCOMPARE(rtf.readAll(), Rtf("New Year's Eve with the {\\b Lindqvists}."));
+    }
+
+    // Import: a dry run writes nothing; the import makes a snapshot, adds to
+    // an entry after its own text and prints what it did; a second import
+    // finds nothing new; the window's lock, a PATH that is no diary and a
+    // wrong --from each have their status.
+    void importFromTheCommandLine()
+    {
+        QTemporaryDir sources;
+        QFile json(sources.filePath("export.json"));
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        json.write(R"({"metadata": {"application": "Mini Diary"}, "entries": {
+            "2024-03-05": {"title": "Umbrella", "text": "Forgot it."},
+            "2024-03-06": {"title": "", "text": "Dry at last."}}})");
+        json.close();
+        const QStringList before = Snapshot(diary->path());
+
+        Run r = run({"import", "--dry-run", json.fileName()});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains("(Mini Diary)\ndates: 2\nnew entries: 1\nadded to existing entries: 1\n"),
+                 qPrintable(r.out));
+        QCOMPARE(Snapshot(diary->path()), before);
+
+        r = run({"import", json.fileName()});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.endsWith("2 entries written\n"), qPrintable(r.out + r.err));
+        QCOMPARE(run({"show", "2024-03-05"}).out,
+                 QStringLiteral("Rain all day.\nLindqvist called twice.\n\u2500\u2500\u2500\u2500\u2500\u2500"
+                                "\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500"
+                                "\u2500\u2500\u2500\u2500\u2500\u2500\nImported from Mini Diary\nUmbrella\n"
+                                "Forgot it.\n"));
+        const QList<BackupSnapshot> snapshots = ListSnapshots();
+        QCOMPARE(snapshots.size(), 1);
+        QCOMPARE(snapshots.first().why, QStringLiteral("before an import"));
+
+        r = run({"import", "--from", "minidiary", json.fileName()});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.contains("dates: 0\n"));
+        QVERIFY(r.out.contains("already imported: 2\n"));
+
+        QCOMPARE(run({"import", sources.path()}).status, 66);
+        QCOMPARE(run({"import", "--from", "diarium", json.fileName()}).status, 64);
+        QVERIFY(!AlreadyRunning()); // this test holds the diary as the window would
+        r = run({"import", json.fileName()});
+        ReleaseInstanceLock();
+        QCOMPARE(r.status, 75);
+        QVERIFY(r.err.contains("open in Quillary's window"));
     }
 
     // What show and a text export write reads as the page does: list marks,

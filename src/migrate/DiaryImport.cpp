@@ -1,0 +1,403 @@
+#include "migrate/DiaryImport.h"
+
+#include "base/Preferences.h"
+#include "base/SafeFile.h"
+#include "migrate/Txt2tags.h"
+#include "richtext/RtfFormat.h"
+#include "richtext/RtfPicture.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+#include "store/EntryFiles.h"
+#include "tools/PictureFiles.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+QString ledgerFile()
+{
+    return EntriesFolder() + QString::fromLatin1(kImportLedgerName);
+}
+
+QString ledgerKey(ImportFormat format, const QString &id)
+{
+    QString plainId = id;
+    plainId.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return ImportFormatKey(format) + QLatin1Char('\t') + plainId;
+}
+
+// Pictures as wide as a page's text at most: six inches.
+constexpr int MaxPictureTwips = 6 * 1440;
+
+bool loadPicture(const PictureSource &source, QByteArray *bytes, QString *error)
+{
+    if (!source.member.isEmpty())
+        return ReadZipMember(source.file, source.member, bytes, error);
+    QFile file(source.file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(source.file, file.errorString());
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+// The picture as the entry keeps it: a JPEG's own bytes, anything else as
+// PNG; never wider than the page.
+bool pictureData(const QByteArray &bytes, RtfPicture::Data *data)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels)
+        return false;
+    if (reader.format() == "jpeg" && size.isValid()) {
+        data->kind = RtfFormat::Picture::Jpeg;
+        data->bytes = bytes;
+        data->width = size.width();
+        data->height = size.height();
+        data->goalWidth = int(qint64(size.width()) * 1440 / RtfFormat::ScreenPixelsPerInch);
+        data->goalHeight = int(qint64(size.height()) * 1440 / RtfFormat::ScreenPixelsPerInch);
+    } else {
+        const QImage image = reader.read();
+        if (image.isNull() || qint64(image.width()) * image.height() > MaxPicturePixels)
+            return false;
+        *data = RtfPicture::FromImage(image);
+    }
+    if (data->goalWidth > MaxPictureTwips && data->goalWidth > 0) {
+        data->goalHeight = int(qint64(data->goalHeight) * MaxPictureTwips / data->goalWidth);
+        data->goalWidth = MaxPictureTwips;
+    }
+    return true;
+}
+
+// The size a heading of the converters is shown at, as explicit points
+// (RTF has no relative sizes).
+qreal headingPoints(int adjustment, qreal base)
+{
+    static const qreal factors[] = {0.8, 0.9, 1.0, 1.2, 1.5, 2.0, 2.4}; // -2 ... 4
+    return base * factors[std::clamp(adjustment, -2, 4) + 2];
+}
+
+// The text of a piece as a document: its markup converted, its pictures
+// made entry pictures, headings and code given sizes and a font RTF keeps.
+void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *document, QStringList *problems)
+{
+    document->setDefaultFont(font);
+    QString text = piece.text;
+    switch (piece.markup) {
+    case ImportMarkup::Markdown: {
+        // Obsidian's embeds ![[name]] as plain Markdown pictures.
+        static const QRegularExpression wiki(QStringLiteral(R"(!\[\[([^\]|#\n]+)(?:[|#][^\]\n]*)?\]\])"));
+        text.replace(wiki, QStringLiteral("![picture](<\\1>)"));
+        // Qt's reader drops a picture whose text is empty, as Day One
+        // writes them all: it gets one.
+        static const QRegularExpression noText(QStringLiteral(R"re(!\[\s*\]\()re"));
+        text.replace(noText, QStringLiteral("![picture]("));
+        document->setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+        break;
+    }
+    case ImportMarkup::Txt2tags:
+        document->setHtml(Txt2tagsToHtml(text));
+        break;
+    case ImportMarkup::Plain:
+        document->setPlainText(text);
+        break;
+    }
+    // Each run: sizes and fonts RTF can say, pictures read in.
+    QList<std::pair<int, int>> images; // position, length
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isImageFormat())
+                images << std::pair{fragment.position(), fragment.length()};
+        }
+    }
+    QTextCursor cursor(document);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat())
+                continue;
+            bool changed = false;
+            if (format.hasProperty(QTextFormat::FontSizeAdjustment)) {
+                format.setFontPointSize(headingPoints(format.intProperty(QTextFormat::FontSizeAdjustment),
+                                                      font.pointSizeF()));
+                format.clearProperty(QTextFormat::FontSizeAdjustment);
+                changed = true;
+            }
+            if (format.fontFixedPitch() || format.fontFamilies().toStringList().contains(QStringLiteral("monospace"))) {
+                format.setFontFamilies({QStringLiteral("Courier New")});
+                changed = true;
+            }
+            if (changed) {
+                cursor.setPosition(fragment.position());
+                cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                cursor.setCharFormat(format);
+            }
+        }
+    }
+    // Pictures from the last, so positions before stay good.
+    std::sort(images.begin(), images.end(), [](auto a, auto b) { return a.first > b.first; });
+    for (const auto &[position, length] : images) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        const QString name = cursor.charFormat().toImageFormat().name();
+        PictureSource source;
+        bool found = false;
+        for (const QString &link : {name, QUrl::fromPercentEncoding(name.toUtf8())}) {
+            if (piece.pictures.contains(link)) {
+                source = piece.pictures.value(link);
+                found = true;
+                break;
+            }
+        }
+        QByteArray bytes;
+        QString error;
+        RtfPicture::Data data;
+        if (found && loadPicture(source, &bytes, &error) && pictureData(bytes, &data)) {
+            const QTextImageFormat format = RtfPicture::Format(data, document);
+            cursor.insertText(QString(QChar::ObjectReplacementCharacter).repeated(length), format);
+            continue;
+        }
+        if (found) // missing ones were listed when the source was read
+            *problems << (error.isEmpty() ? QStringLiteral("%1: no picture Quillary can read").arg(name) : error);
+        QTextCharFormat plain;
+        cursor.insertText(QStringLiteral("[%1]").arg(name), plain);
+    }
+}
+
+QTextCharFormat runFormat(const QFont &font, bool bold, bool italic, qreal points = 0)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({font.family()});
+    format.setFontPointSize(points > 0 ? points : font.pointSizeF());
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(italic);
+    return format;
+}
+
+void newParagraph(QTextCursor *cursor, bool first, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    QTextBlockFormat block;
+    block.setAlignment(alignment);
+    if (first)
+        cursor->setBlockFormat(block);
+    else
+        cursor->insertBlock(block);
+}
+
+} // namespace
+
+QFont ImportFont()
+{
+    Preferences preferences;
+    preferences.Load(IniFile(IniFileName()), QRect());
+    QFont font(preferences.DefaultFontName);
+    font.setPointSize(preferences.DefaultFontSize > 0 ? preferences.DefaultFontSize : 10);
+    return font;
+}
+
+QSet<QString> ReadImportLedger()
+{
+    QSet<QString> keys;
+    QFile file(ledgerFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() >= 3)
+            keys.insert(QString::fromUtf8(fields[0]) + QLatin1Char('\t') + QString::fromUtf8(fields[1]));
+    }
+    return keys;
+}
+
+ImportPlan PlanImport(ImportSource source)
+{
+    ImportPlan plan;
+    plan.source = std::move(source);
+    const QSet<QString> ledger = ReadImportLedger();
+    QMap<QDate, QList<qsizetype>> byDate;
+    QHash<QDate, bool> exists;
+    const QList<ImportedPiece> &pieces = plan.source.pieces;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const ImportedPiece &piece = pieces[i];
+        if (!exists.contains(piece.date))
+            exists.insert(piece.date, EntryFileExists(piece.date));
+        // A piece the record has is left out, unless its date has no entry
+        // at all any more (the user removed it, or restored a snapshot from
+        // before).
+        if (exists.value(piece.date) && ledger.contains(ledgerKey(plan.source.format, piece.id))) {
+            ++plan.alreadyImported;
+            continue;
+        }
+        byDate[piece.date] << i;
+    }
+    for (auto it = byDate.begin(); it != byDate.end(); ++it) {
+        if (EntryNameTaken(it.key())) {
+            plan.source.problems << QStringLiteral("%1: something other than an entry has its name; left out")
+                                        .arg(it.key().toString(Qt::ISODate));
+            continue;
+        }
+        ImportDay day;
+        day.date = it.key();
+        day.pieces = it.value();
+        std::stable_sort(day.pieces.begin(), day.pieces.end(), [&pieces](qsizetype a, qsizetype b) {
+            return pieces[a].time < pieces[b].time;
+        });
+        day.exists = exists.value(day.date);
+        (day.exists ? plan.addedTo : plan.newEntries)++;
+        for (qsizetype i : std::as_const(day.pieces))
+            plan.pictures += int(pieces[i].pictures.size());
+        plan.days << day;
+    }
+    return plan;
+}
+
+QString ImportSummary(const ImportPlan &plan)
+{
+    QString text = QStringLiteral("source: %1 (%2)\n").arg(plan.source.path, ImportProgramName(plan.source.format));
+    text += QStringLiteral("dates: %1\n").arg(plan.dates());
+    text += QStringLiteral("new entries: %1\n").arg(plan.newEntries);
+    text += QStringLiteral("added to existing entries: %1\n").arg(plan.addedTo);
+    text += QStringLiteral("pictures: %1\n").arg(plan.pictures);
+    text += QStringLiteral("already imported: %1\n").arg(plan.alreadyImported);
+    text += QStringLiteral("cannot read: %1\n").arg(plan.source.problems.size());
+    for (const QString &problem : plan.source.problems)
+        text += QStringLiteral("  %1\n").arg(problem);
+    return text;
+}
+
+QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const ImportedPiece *> &pieces,
+                                ImportFormat format, const QFont &font, QStringList *problems)
+{
+    QTextDocument document;
+    bool first = true;
+    if (!existing.isEmpty()) {
+        RtfReader().Read(existing, &document);
+        first = false;
+    }
+    document.setDefaultFont(font);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    if (!existing.isEmpty()) {
+        // The entry as it was, then a rule and where the rest came from.
+        newParagraph(&cursor, false, Qt::AlignHCenter);
+        QTextCharFormat rule = runFormat(font, false, false);
+        rule.setForeground(QColor(128, 128, 128));
+        cursor.insertText(QString(24, QChar(0x2500)), rule);
+        newParagraph(&cursor, false);
+        cursor.insertText(QStringLiteral("Imported from %1").arg(ImportProgramName(format)), runFormat(font, false, true));
+    }
+    const bool timed = pieces.size() > 1;
+    for (const ImportedPiece *piece : pieces) {
+        if (timed && piece->time.isValid()) {
+            newParagraph(&cursor, first);
+            first = false;
+            cursor.insertText(piece->time.toString(QStringLiteral("HH:mm")),
+                              runFormat(font, true, false, font.pointSizeF() + 2));
+        }
+        if (!piece->title.isEmpty()) {
+            newParagraph(&cursor, first);
+            first = false;
+            cursor.insertText(piece->title + (piece->starred ? QStringLiteral(" \u2605") : QString()),
+                              runFormat(font, true, false));
+        }
+        if (!piece->text.trimmed().isEmpty()) {
+            QTextDocument body;
+            convertPiece(*piece, font, &body, problems);
+            newParagraph(&cursor, first);
+            first = false;
+            cursor.insertFragment(QTextDocumentFragment(&body));
+        }
+        if (!piece->tags.isEmpty()) {
+            newParagraph(&cursor, first);
+            first = false;
+            QStringList marked;
+            for (const QString &tag : piece->tags)
+                marked << QLatin1Char('#') + tag;
+            cursor.insertText(QStringLiteral("Tags: ") + marked.join(QLatin1Char(' ')), runFormat(font, false, false));
+        }
+    }
+    RtfPicture::AddResources(&document);
+    return RtfWriter().Write(&document);
+}
+
+ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont &font,
+                        const std::function<bool(const QDate &, int)> &progress)
+{
+    ImportOutcome outcome;
+    CreateFolderPath(EntriesFolder());
+    QByteArray ledger;
+    {
+        QFile file(ledgerFile());
+        if (file.open(QIODevice::ReadOnly))
+            ledger = file.readAll();
+    }
+    if (!ledger.isEmpty() && !ledger.endsWith('\n'))
+        ledger += '\n';
+    bool unrecorded = false;
+    auto record = [&] {
+        QString error;
+        if (unrecorded && !WriteFileAtomically(ledgerFile(), ledger, &error))
+            outcome.failed << error;
+        unrecorded = false;
+    };
+    int done = 0;
+    for (const ImportDay &day : plan.days) {
+        if (progress && !progress(day.date, done)) {
+            outcome.cancelled = true;
+            break;
+        }
+        ++done;
+        const QString fileName = EntryFileName(day.date);
+        QByteArray existing;
+        QString error;
+        if (day.exists != EntryFileExists(day.date) || EntryNameTaken(day.date)) {
+            outcome.failed << QStringLiteral("%1 changed since the preview; left out").arg(fileName);
+            continue;
+        }
+        // An entry that cannot be read is never replaced.
+        if (day.exists && !ReadEntryFile(fileName, key, &existing, &error)) {
+            outcome.failed << error;
+            continue;
+        }
+        QList<const ImportedPiece *> pieces;
+        for (qsizetype i : day.pieces)
+            pieces << &plan.source.pieces[i];
+        QStringList problems;
+        const QByteArray rtf = ComposeImportedEntry(existing, pieces, plan.source.format, font, &problems);
+        for (const QString &problem : std::as_const(problems))
+            outcome.problems << QStringLiteral("%1: %2").arg(day.date.toString(Qt::ISODate), problem);
+        if (!WriteEntryFile(fileName, rtf, key, &error)) {
+            outcome.failed << error;
+            continue;
+        }
+        ++outcome.written;
+        for (const ImportedPiece *piece : std::as_const(pieces))
+            ledger += (ledgerKey(plan.source.format, piece->id) + QLatin1Char('\t')
+                       + piece->date.toString(Qt::ISODate) + QLatin1Char('\n'))
+                          .toUtf8();
+        unrecorded = true;
+        // The record is written every hundred dates, so an import cut short
+        // by a crash leaves few pieces a second import would add again.
+        if (outcome.written % 100 == 0)
+            record();
+    }
+    record();
+    return outcome;
+}

@@ -1,0 +1,318 @@
+#include "TestSupport.h"
+
+#include "migrate/DiaryImport.h"
+#include "migrate/Txt2tags.h"
+#include "richtext/RtfPicture.h"
+#include "richtext/RtfReader.h"
+#include "store/Backups.h"
+#include "store/EntryFiles.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+namespace {
+
+// An entry as the page shows it.
+struct Page
+{
+    QString text;
+    QStringList bold, italic, underlined, struck, monospaced;
+    QList<RtfFormat::Picture> pictures;
+    bool hasTable = false;
+    bool hasList = false;
+    QStringList links;
+};
+
+Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
+{
+    Page page;
+    QByteArray rtf;
+    QString error;
+    if (!ReadEntryFile(EntryFileName(date), key, &rtf, &error))
+        return page;
+    QTextDocument document;
+    RtfReader().Read(rtf, &document);
+    page.text = document.toPlainText();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        page.hasList |= block.textList() != nullptr;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            RtfPicture::Data picture;
+            if (format.isImageFormat() && RtfPicture::DataOf(format.toImageFormat(), &picture)) {
+                page.pictures << picture.kind;
+                continue;
+            }
+            const QString text = fragment.text().trimmed();
+            if (format.fontWeight() >= QFont::Bold)
+                page.bold << text;
+            if (format.fontItalic())
+                page.italic << text;
+            if (format.fontUnderline() && !format.isAnchor())
+                page.underlined << text;
+            if (format.fontStrikeOut())
+                page.struck << text;
+            if (format.fontFamilies().toStringList().value(0) == QLatin1String("Courier New"))
+                page.monospaced << text;
+            if (format.isAnchor())
+                page.links << format.anchorHref();
+        }
+    }
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+        page.hasTable |= qobject_cast<QTextTable *>(it.currentFrame()) != nullptr;
+    return page;
+}
+
+} // namespace
+
+class TestImport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir sources;
+    QFont font{QStringLiteral("Arial"), 12};
+
+    QString source(const QString &name) const { return sources.filePath(name); }
+
+    ImportOutcome importAll(const QString &path, const DiaryKey &key = DiaryKey(), ImportPlan *planned = nullptr)
+    {
+        const ImportPlan plan = PlanImport(ReadImportSource(path));
+        if (planned)
+            *planned = plan;
+        return RunImport(plan, key, font);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The other programs' files, written as they write them.
+        QProcess maker;
+        maker.start(QStringLiteral("python3"),
+                    {QStringLiteral(QUILLARY_TEST_DATA "/make_sources.py"), sources.path()});
+        QVERIFY(maker.waitForFinished(60000));
+        QVERIFY2(maker.exitCode() == 0, maker.readAllStandardError().constData());
+    }
+
+    void eachFormatBecomesEntries_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("dates");
+        QTest::addColumn<QDate>("date");       // one entry looked at
+        QTest::addColumn<QStringList>("texts"); // in this order on its page
+        QTest::addColumn<QStringList>("bold");
+        QTest::addColumn<QList<RtfFormat::Picture>>("pictures");
+        using P = RtfFormat::Picture;
+        QTest::newRow("RedNotebook") << "rednotebook" << "rednotebook" << 3 << QDate(2024, 3, 5)
+                                     << QStringList{"A walk", "Bold and italic and underlined and struck and code.",
+                                                    "the pier", "The harbour", "Tags: #Mood/Good #sea #walk"}
+                                     << QStringList{"A walk", "Bold"} << QList<P>{P::Png};
+        QTest::newRow("jrnl JSON: two on one date, in time order") << "jrnl.json" << "jrnl" << 2 << QDate(2024, 3, 5)
+            << QStringList{"07:10", "Morning run. \u2605", "Five km", "Tags: #walk", "19:45", "Evening.", "Tea with Ann."}
+            << QStringList{"07:10", "Morning run. \u2605", "19:45", "Evening.", "Ann"} << QList<P>{};
+        QTest::newRow("jrnl text: title is the first sentence, 12-hour time") << "journal.txt" << "jrnl" << 2
+            << QDate(2024, 3, 5)
+            << QStringList{"07:10", "Morning run.", "Five km along the path.", "Second line of the body.", "19:10",
+                           "Evening note"}
+            << QStringList{"07:10", "Morning run.", "19:10", "Evening note"} << QList<P>{};
+        QTest::newRow("jrnl folder") << "jrnl-folder" << "jrnl" << 1 << QDate(2024, 3, 9)
+                                     << QStringList{"Folder entry.", "With a body."} << QStringList{"Folder entry."}
+                                     << QList<P>{};
+        // 23:30 UTC is half past midnight in Berlin: the 6th.
+        QTest::newRow("Day One: the writer's day, JPEG kept") << "dayone.zip" << "dayone" << 2 << QDate(2024, 3, 6)
+            << QStringList{"Late", "After midnight in Berlin: still the 6th there.", "Tags: #night"}
+            << QStringList{"Late"} << QList<P>{P::Jpeg};
+        QTest::newRow("Mini Diary") << "minidiary.json" << "minidiary" << 2 << QDate(2024, 3, 11)
+                                    << QStringList{"A title", "Some bold text.", "one", "two"}
+                                    << QStringList{"A title", "bold"} << QList<P>{};
+        QTest::newRow("Obsidian: front matter tags, wiki embed, table") << "obsidian" << "markdown" << 1
+            << QDate(2024, 3, 13) << QStringList{"Sailing", "A calm windy day.", "Boat", "Knots", "Tags: #sail #harbour"}
+            << QStringList{"Sailing", "Boat", "Knots"} << QList<P>{P::Png};
+        QTest::newRow("Logseq") << "logseq" << "markdown" << 1 << QDate(2024, 3, 14)
+                                << QStringList{"Flew a kite", "it was red"} << QStringList{} << QList<P>{P::Png};
+    }
+    void eachFormatBecomesEntries()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, format);
+        QFETCH(int, dates);
+        QFETCH(QDate, date);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, bold);
+        QFETCH(QList<RtfFormat::Picture>, pictures);
+        TempProgramFolder diary;
+        QCOMPARE(ImportFormatKey(GuessImportFormat(source(path))), format);
+        ImportPlan plan;
+        const ImportOutcome outcome = importAll(source(path), DiaryKey(), &plan);
+        QCOMPARE(plan.dates(), dates);
+        QCOMPARE(plan.newEntries, dates);
+        QVERIFY2(outcome.failed.isEmpty(), qPrintable(outcome.failed.join('\n')));
+        QCOMPARE(outcome.written, dates);
+        const Page page = ReadPage(date);
+        qsizetype at = 0;
+        for (const QString &text : std::as_const(texts)) {
+            const qsizetype found = page.text.indexOf(text, at);
+            QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" after %2 in:\n%3").arg(text).arg(at).arg(page.text)));
+            at = found + text.size();
+        }
+        for (const QString &text : std::as_const(bold))
+            QVERIFY2(page.bold.contains(text), qPrintable(text + " is not bold: " + page.bold.join('|')));
+        QCOMPARE(page.pictures, pictures);
+    }
+
+    void formattingOfEachMarkup()
+    {
+        TempProgramFolder diary;
+        importAll(source("rednotebook"));
+        Page page = ReadPage(QDate(2024, 3, 5));
+        QCOMPARE(page.italic, QStringList{"italic"});
+        QCOMPARE(page.underlined, QStringList{"underlined"});
+        QCOMPARE(page.struck, QStringList{"struck"});
+        QCOMPARE(page.monospaced, QStringList{"code"});
+        QVERIFY(page.hasList);
+        QCOMPARE(page.links, QStringList{"http://example.org/harbour"});
+        importAll(source("obsidian"));
+        page = ReadPage(QDate(2024, 3, 13));
+        QCOMPARE(page.struck, QStringList{"calm"});
+        QVERIFY(page.hasTable);
+    }
+
+    void txt2tagsMarks_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("html"); // a piece the HTML holds
+        QTest::newRow("numbered list") << "+ one\n+ two" << "<ol><li>one</li><li>two</li></ol>";
+        QTest::newRow("nested list") << "- a\n  - b" << "<ul><li>a<ul><li>b</li></ul>";
+        QTest::newRow("line break kept") << "one\ntwo" << "<p>one<br>two</p>";
+        QTest::newRow("backslashes break") << "one\\\\\ntwo" << "<p>one<br>two</p>";
+        QTest::newRow("heading") << "== Sub ==" << "<h2>Sub</h2>";
+        QTest::newRow("quote") << "\tquoted" << "<blockquote>quoted</blockquote>";
+        QTest::newRow("table") << "|| a | b |\n| 1 | 2 |" << "<tr><th>a</th><th>b</th></tr>";
+        QTest::newRow("quoted link") << "[home \"\"file:///home/\"\"]" << "<a href=\"file:///home/\">home</a>";
+        QTest::newRow("bare address") << "see https://example.org." << "<a href=\"https://example.org\">";
+        QTest::newRow("marks inside code stay") << "``**x**``" << "<code>**x**</code>";
+        QTest::newRow("HTML is text") << "<b>&" << "&lt;b&gt;&amp;";
+        QTest::newRow("comment") << "% hidden\nshown" << "<p>shown</p>";
+        QTest::newRow("dashes in words") << "a -- b" << "<p>a -- b</p>";
+        QTest::newRow("verbatim block") << "```\n**raw**\n```" << "<pre>**raw**</pre>";
+    }
+    void txt2tagsMarks()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, html);
+        const QString made = Txt2tagsToHtml(markup);
+        QVERIFY2(made.contains(html), qPrintable(made));
+    }
+
+    void reimportAddsNothing()
+    {
+        TempProgramFolder diary;
+        for (const char *path : {"rednotebook", "jrnl.json", "dayone.zip"})
+            QVERIFY(importAll(source(path)).failed.isEmpty());
+        const QByteArray before = diary.read("Entries/20240305.QYE");
+        ImportPlan again;
+        const ImportOutcome outcome = importAll(source("jrnl.json"), DiaryKey(), &again);
+        QCOMPARE(again.dates(), 0);
+        QCOMPARE(again.alreadyImported, 3);
+        QCOMPARE(outcome.written, 0);
+        QCOMPARE(diary.read("Entries/20240305.QYE"), before);
+        // A removed entry comes back on the next import: the record alone
+        // does not keep it out.
+        QVERIFY(RemoveEntryFile(EntryFileName(QDate(2024, 3, 7)), DiaryKey(), nullptr));
+        importAll(source("jrnl.json"), DiaryKey(), &again);
+        QCOMPARE(again.dates(), 1);
+        QCOMPARE(again.days.first().date, QDate(2024, 3, 7));
+    }
+
+    void existingEntryKeepsItsTextFirst()
+    {
+        TempProgramFolder diary;
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2024, 3, 5)),
+                               "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 My own words.\\par}", DiaryKey(), nullptr));
+        ImportPlan plan;
+        QVERIFY(importAll(source("jrnl.json"), DiaryKey(), &plan).failed.isEmpty());
+        QCOMPARE(plan.addedTo, 1);
+        QCOMPARE(plan.newEntries, 1);
+        const Page page = ReadPage(QDate(2024, 3, 5));
+        QVERIFY2(page.text.startsWith("My own words."), qPrintable(page.text));
+        QVERIFY(page.text.indexOf("Imported from jrnl") > page.text.indexOf("My own words."));
+        QVERIFY(page.text.indexOf("Morning run.") > page.text.indexOf("Imported from jrnl"));
+        QVERIFY(page.italic.contains("Imported from jrnl"));
+    }
+
+    void whatCannotBeReadIsListedAndTheRestImports()
+    {
+        TempProgramFolder diary;
+        ImportPlan plan;
+        const ImportOutcome outcome = importAll(source("rednotebook"), DiaryKey(), &plan);
+        QCOMPARE(plan.source.problems.size(), 1);
+        QVERIFY2(plan.source.problems.first().startsWith("2024-05.txt: line "), qPrintable(plan.source.problems.first()));
+        QCOMPARE(outcome.written, 3);
+        importAll(source("dayone.zip"), DiaryKey(), &plan);
+        QCOMPARE(plan.source.problems,
+                 QStringList{"Journal.json: the photo photos/00000000000000000000000000000000.jpeg of 2024-03-10 "
+                             "is missing from the zip"});
+        // New York's 08:00 UTC is 03:00 there: still the 10th; the missing
+        // photo leaves its link as text.
+        QVERIFY(ReadPage(QDate(2024, 3, 10)).text.contains("[dayone-moment://GONE]"));
+        // Not a diary at all.
+        const ImportSource none = ReadImportSource(source("pictures"));
+        QCOMPARE(none.format, ImportFormat::None);
+        QCOMPARE(none.problems.size(), 1);
+    }
+
+    void sealedUnderTheDiarysKey()
+    {
+        TempProgramFolder diary;
+        const DiaryKey key(QStringLiteral("harbour"));
+        QVERIFY(importAll(source("minidiary.json"), key).failed.isEmpty());
+        QVERIFY(!diary.read("Entries/20240311.QYE").contains("title"));
+        QVERIFY(ReadPage(QDate(2024, 3, 11)).text.isEmpty()); // not readable without the key
+        QVERIFY(ReadPage(QDate(2024, 3, 11), key).text.contains("Some bold text."));
+    }
+
+    void theRecordGoesIntoSnapshots()
+    {
+        TempProgramFolder diary;
+        importAll(source("minidiary.json"));
+        QString made, error;
+        QCOMPARE(MakeSnapshot(QDateTime(QDate(2026, 1, 2), QTime(10, 0)), true, &made, &error), SnapshotResult::Made);
+        QFile ledger(made + "Entries/" + kImportLedgerName);
+        QVERIFY(ledger.open(QIODevice::ReadOnly));
+        QCOMPARE(ledger.readAll(), QByteArray("minidiary\t2024-03-11\t2024-03-11\nminidiary\t2024-03-12\t2024-03-12\n"));
+    }
+
+    void guessesFromWhatThePathHolds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ImportFormat>("format");
+        QTest::newRow("jrnl JSON") << QByteArray(R"({"tags": {}, "entries": [{"date": "2024-01-01"}]})")
+                                   << ImportFormat::Jrnl;
+        QTest::newRow("Mini Diary") << QByteArray(R"({"metadata": {}, "entries": {}})") << ImportFormat::MiniDiary;
+        QTest::newRow("Day One's JSON alone") << QByteArray(R"({"entries": [{"creationDate": "x"}]})")
+                                              << ImportFormat::DayOne;
+        QTest::newRow("jrnl text") << QByteArray("\n[2024-01-01 10:00] Hello.\n") << ImportFormat::Jrnl;
+        QTest::newRow("other text") << QByteArray("Dear diary,\n") << ImportFormat::None;
+        QTest::newRow("other JSON") << QByteArray(R"({"a": 1})") << ImportFormat::None;
+    }
+    void guessesFromWhatThePathHolds()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(ImportFormat, format);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("x"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(GuessImportFormat(file.fileName()), format);
+    }
+};
+
+QTEST_MAIN(TestImport)
+#include "tst_import.moc"
