@@ -6,6 +6,7 @@
 #include "base/SafeFile.h"
 #include "base/Version.h"
 #include "app/SingleInstance.h"
+#include "migrate/DiaryExport.h"
 #include "migrate/DiaryImport.h"
 #include "output/EntryExport.h"
 #include "store/Backups.h"
@@ -47,10 +48,12 @@ const char Usage[] =
     "  list [FROM [TO]]              the dates that have entries\n"
     "  list --conflicts              the other versions sync engines kept beside entries\n"
     "                                (search looks in them too)\n"
-    "  export [--from DATE] [--to DATE] [--format rtf|txt] DIR\n"
+    "  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR\n"
     "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
-    "                                export does) or as UTF-8 text, yyyymmdd.txt; a DIR that\n"
-    "                                is not there is made\n"
+    "                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown\n"
+    "                                daily notes, yyyy-mm-dd.md with pictures in attachments/,\n"
+    "                                as one HTML book, Diary.html, or as a jrnl journal,\n"
+    "                                journal.txt; a DIR that is not there is made\n"
     "\n"
     "A command that writes the diary (it refuses while the window has the diary open):\n"
     "  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH\n"
@@ -211,15 +214,6 @@ int Search(QStringList args, FILE *out, FILE *err)
     return found > 0 ? Done : NothingFound;
 }
 
-namespace {
-// An entry's RTF as the terminal shows it: lines, ending in a newline.
-QString TerminalText(const QByteArray &rtf)
-{
-    QString text = EntryReadableText(rtf);
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text + QLatin1Char('\n');
-}
-} // namespace
 
 int Show(QStringList args, FILE *out, FILE *err)
 {
@@ -243,7 +237,7 @@ int Show(QStringList args, FILE *out, FILE *err)
         if (all)
             Print(out, QStringLiteral("--- %1\n").arg(QFileInfo(EntryFileName(date)).fileName()));
         if (ReadEntryFile(EntryFileName(date), password, &rtf, &error)) {
-            Print(out, TerminalText(rtf));
+            Print(out, EntryAsText(rtf));
         } else {
             Print(err, QStringLiteral("quillary: %1\n").arg(error));
             status = CannotOpen;
@@ -252,7 +246,7 @@ int Show(QStringList args, FILE *out, FILE *err)
     for (const OtherVersion &version : others) {
         Print(out, QStringLiteral("--- %1 (other version, %2)\n").arg(version.copy.fileName, SavedWhere(version)));
         if (ReadOtherVersion(version, password, &rtf, &error)) {
-            Print(out, TerminalText(rtf));
+            Print(out, EntryAsText(rtf));
         } else {
             Print(err, QStringLiteral("quillary: %1\n").arg(error));
             status = CannotOpen;
@@ -294,7 +288,7 @@ int Export(QStringList args, FILE *out, FILE *err)
 {
     QDate from = FirstEntry();
     QDate to = LastEntry();
-    QString format = QStringLiteral("rtf");
+    ExportFormat format = ExportFormat::Rtf;
     QString folder;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
@@ -303,9 +297,8 @@ int Export(QStringList args, FILE *out, FILE *err)
             if (args.isEmpty() || !ParseDate(args.takeFirst(), date))
                 return UsageFailure(err, arg + QStringLiteral(" needs a DATE, as 2024-03-05"));
         } else if (arg == QLatin1String("--format")) {
-            format = args.isEmpty() ? QString() : args.takeFirst();
-            if (format != QLatin1String("rtf") && format != QLatin1String("txt"))
-                return UsageFailure(err, QStringLiteral("--format is rtf or txt"));
+            if (!ExportFormatFromKey(args.isEmpty() ? QString() : args.takeFirst(), &format))
+                return UsageFailure(err, QStringLiteral("--format is rtf, txt, md, html or jrnl"));
         } else if (arg.startsWith(QLatin1String("--")) || !folder.isEmpty()) {
             return UsageFailure(err, QStringLiteral("export does not know %1").arg(arg));
         } else {
@@ -322,34 +315,15 @@ int Export(QStringList args, FILE *out, FILE *err)
     DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
-    int written = 0;
-    QStringList failed;
-    if (format == QLatin1String("rtf")) {
-        const ExportResult result = ExportEntries(from, to, folder, password);
-        written = result.written;
-        failed = result.failed;
-    } else {
-        for (QDate date = from; date.isValid() && date <= to; date = date.addDays(1)) {
-            if (!EntryFileExists(date))
-                continue;
-            QByteArray rtf;
-            QString error;
-            const QString target = QDir(folder).filePath(date.toString(QStringLiteral("yyyyMMdd"))
-                                                         + QStringLiteral(".txt"));
-            QString text;
-            if (ReadEntryFile(EntryFileName(date), password, &rtf, &error))
-                text = TerminalText(rtf);
-            if (error.isEmpty() && WriteFileAtomically(target, text.toUtf8(), &error, ExportAccess(password)))
-                ++written;
-            else
-                failed << error;
-        }
-    }
+    const ExportResult result = ExportDiary(format, from, to, folder, password);
+    const int written = result.written;
+    const QStringList &failed = result.failed;
     for (const QString &failure : std::as_const(failed))
         Print(err, QStringLiteral("quillary: %1\n").arg(failure));
+    const QString book = ExportBookName(format);
     Print(out, (written == 1 ? QStringLiteral("1 entry written to %2\n")
                              : QStringLiteral("%1 entries written to %2\n").arg(written))
-                   .arg(QDir(folder).absolutePath()));
+                   .arg(book.isEmpty() || written == 0 ? QDir(folder).absolutePath() : QDir(folder).absoluteFilePath(book)));
     return failed.isEmpty() ? Done : CannotOpen;
 }
 

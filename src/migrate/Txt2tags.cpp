@@ -268,13 +268,14 @@ QString Txt2tagsToHtml(const QString &source)
         }
         flushTable();
         flushQuote();
-        if (!lists.isEmpty()) {
-            // A line after an item without a blank one goes on with it.
+        if (!lists.isEmpty() && line.front().isSpace()) {
+            // An indented line after an item goes on with it.
             QString more = line.trimmed();
             more.remove(lineBreak);
             html += QStringLiteral("<br>") + marks.Convert(more);
             continue;
         }
+        closeListsTo(0);
         QString plain = line;
         plain.remove(lineBreak);
         paragraph << marks.Convert(plain.trimmed());

@@ -1,6 +1,7 @@
 # Sources of src/migrate: other programs' diaries read in, and the diary
 # written out for them.
 target_sources(quillary_core PRIVATE
+  migrate/DiaryExport.cpp migrate/DiaryExport.h
   migrate/DiaryImport.cpp migrate/DiaryImport.h
   migrate/ImportSources.cpp migrate/ImportSources.h
   migrate/Txt2tags.cpp migrate/Txt2tags.h

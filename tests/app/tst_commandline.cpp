@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("export without a folder") << QStringList{"export", "--format", "txt"} << 64 << ""
                                                   << "export needs a DIR";
         QTest::newRow("bad format") << QStringList{"export", "--format", "doc", "/tmp"} << 64 << ""
-                                    << "--format is rtf or txt";
+                                    << "--format is rtf, txt, md, html or jrnl";
         QTest::newRow("--home that is no folder") << QStringList{"--home", "/nonexistent/x", "list"} << 2
                                                   << "" << "is no folder";
     }

@@ -1,9 +1,12 @@
 #include "TestSupport.h"
 
+#include "migrate/DiaryExport.h"
 #include "migrate/DiaryImport.h"
 #include "migrate/Txt2tags.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
+#include "base/DateFormats.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
 
@@ -70,7 +73,7 @@ Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
 
 } // namespace
 
-class TestImport : public QObject
+class TestMigrate : public QObject
 {
     Q_OBJECT
 
@@ -199,6 +202,8 @@ private slots:
         QTest::newRow("HTML is text") << "<b>&" << "&lt;b&gt;&amp;";
         QTest::newRow("comment") << "% hidden\nshown" << "<p>shown</p>";
         QTest::newRow("dashes in words") << "a -- b" << "<p>a -- b</p>";
+        QTest::newRow("list ends at a line on the margin") << "- a\nb" << "<ul><li>a</li></ul>\n<p>b</p>";
+        QTest::newRow("indented line goes on with the item") << "- a\n  b" << "<li>a<br>b";
         QTest::newRow("verbatim block") << "```\n**raw**\n```" << "<pre>**raw**</pre>";
     }
     void txt2tagsMarks()
@@ -288,6 +293,84 @@ private slots:
         QCOMPARE(ledger.readAll(), QByteArray("minidiary\t2024-03-11\t2024-03-11\nminidiary\t2024-03-12\t2024-03-12\n"));
     }
 
+    // Each export read back by another reader: our importer for Markdown
+    // (the same text), pandoc for Markdown, LibreOffice for the HTML book
+    // (the same lines), jrnl's entry lines for the journal.
+    void exportsReadBack()
+    {
+        TempProgramFolder diary;
+        for (const char *path : {"rednotebook", "dayone.zip", "obsidian", "minidiary.json"})
+            QVERIFY(importAll(source(path)).failed.isEmpty());
+        QMap<QDate, QString> texts;
+        for (QDate date(2024, 3, 1); date <= QDate(2024, 4, 30); date = date.addDays(1)) {
+            QByteArray rtf;
+            if (EntryFileExists(date) && ReadEntryFile(EntryFileName(date), DiaryKey(), &rtf, nullptr))
+                texts.insert(date, EntryAsText(rtf));
+        }
+        QCOMPARE(texts.size(), 7);
+        QTemporaryDir out;
+        const QString md = out.filePath("md"), html = out.filePath("html"), jrnl = out.filePath("jrnl");
+        for (const auto &[format, folder] : {std::pair{ExportFormat::Markdown, md}, std::pair{ExportFormat::Html, html},
+                                             std::pair{ExportFormat::Jrnl, jrnl}}) {
+            QVERIFY(QDir().mkpath(folder));
+            const ExportResult result = ExportDiary(format, QDate(2024, 1, 1), QDate(2024, 12, 31), folder, DiaryKey());
+            QCOMPARE(result.written, 7);
+            QVERIFY(result.failed.isEmpty());
+        }
+        // Pictures are files beside the notes: a JPEG stays a JPEG.
+        QCOMPARE(QDir(md + "/attachments").entryList(QDir::Files),
+                 (QStringList{"2024-03-05-1.png", "2024-03-06-1.jpg", "2024-03-13-1.png"}));
+
+        {
+            TempProgramFolder again;
+            ImportPlan plan;
+            QVERIFY(importAll(md, DiaryKey(), &plan).failed.isEmpty());
+            QVERIFY2(plan.source.problems.isEmpty(), qPrintable(plan.source.problems.join('\n')));
+            QCOMPARE(plan.pictures, 3);
+            for (auto it = texts.begin(); it != texts.end(); ++it) {
+                QByteArray rtf;
+                QVERIFY(ReadEntryFile(EntryFileName(it.key()), DiaryKey(), &rtf, nullptr));
+                // The same text, but for blanks at the ends of lines, which
+                // Markdown does not keep.
+                static const QRegularExpression endBlanks(QStringLiteral(" +\n"));
+                QCOMPARE(EntryAsText(rtf).replace(endBlanks, "\n"), QString(it.value()).replace(endBlanks, "\n"));
+            }
+        }
+
+        QProcess pandoc;
+        pandoc.start("pandoc", {"-f", "gfm", "-t", "html", md + "/2024-03-13.md"});
+        QVERIFY(pandoc.waitForFinished(60000));
+        QCOMPARE(pandoc.exitCode(), 0);
+        const QString theirHtml = QString::fromUtf8(pandoc.readAllStandardOutput());
+        for (const char *piece : {"<h1", "Wednesday, 13 March 2024</h1>", "A <del>calm</del> windy day.", "<table>",
+                                  "<img src=\"attachments/2024-03-13-1.png\"", "Tags: #sail #harbour"})
+            QVERIFY2(theirHtml.contains(piece), qPrintable(piece + ("\n" + theirHtml)));
+
+        QProcess office;
+        office.start("soffice", {"--headless", "-env:UserInstallation=file://" + out.filePath("profile"),
+                                 "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out.path(),
+                                 html + "/Diary.html"});
+        QVERIFY(office.waitForFinished(180000));
+        QFile text(out.filePath("Diary.txt"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QString theirs = QString::fromUtf8(text.readAll());
+        for (const QString &entry : std::as_const(texts))
+            for (const QString &line : entry.split('\n', Qt::SkipEmptyParts))
+                if (!line.contains("[picture]") && !line.startsWith(QChar(0x2022)))
+                    for (const QString &cell : line.split('\t')) // a table's row: cells on lines of their own
+                        QVERIFY2(theirs.contains(cell.trimmed()), qPrintable(cell));
+        QVERIFY(theirs.contains(FormatDate("dddddd", QDate(2024, 3, 13))));
+
+        QFile journal(jrnl + "/journal.txt");
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QStringList problems;
+        const QList<ImportedPiece> entries = ParseJrnlText(journal.readAll(), "journal.txt", &problems);
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(entries.size(), 7);
+        QCOMPARE(entries.first().date, QDate(2024, 3, 5));
+        QCOMPARE(entries.first().title, QStringLiteral("A walk"));
+    }
+
     void guessesFromWhatThePathHolds_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -314,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestImport)
-#include "tst_import.moc"
+QTEST_MAIN(TestMigrate)
+#include "tst_migrate.moc"

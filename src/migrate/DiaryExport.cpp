@@ -1,0 +1,262 @@
+#include "migrate/DiaryExport.h"
+
+#include "base/DateFormats.h"
+#include "migrate/ImportSources.h"
+#include "richtext/RtfPicture.h"
+#include "richtext/RtfPlainText.h"
+#include "richtext/RtfReader.h"
+#include "store/EntryFiles.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// The pictures of a document, each given a new name by rename (from its
+// stored bytes and the file type they make).
+void renamePictures(QTextDocument *document,
+                    const std::function<QString(const QByteArray &bytes, const QString &type)> &rename)
+{
+    QTextCursor cursor(document);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            RtfPicture::Data data;
+            if (!fragment.charFormat().isImageFormat() || !RtfPicture::DataOf(format, &data))
+                continue;
+            QByteArray bytes = data.bytes;
+            QString type = data.kind == RtfFormat::Picture::Jpeg ? QStringLiteral("jpeg") : QStringLiteral("png");
+            if (data.kind != RtfFormat::Picture::Jpeg && data.kind != RtfFormat::Picture::Png) {
+                // Metafiles as the page draws them.
+                bytes.clear();
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                RtfPicture::Image(data).save(&buffer, "PNG");
+            }
+            format.setName(rename(bytes, type));
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+    }
+}
+
+QString bodyOf(const QString &html)
+{
+    const qsizetype body = html.indexOf(QLatin1String("<body"));
+    const qsizetype start = body < 0 ? -1 : html.indexOf(QLatin1Char('>'), body);
+    const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
+    return start < 0 || end < start ? html : html.mid(start + 1, end - start - 1).trimmed();
+}
+
+QString longDate(const QDate &date)
+{
+    return FormatDate(QStringLiteral("dddddd"), date);
+}
+
+QString htmlBook(const QList<std::pair<QDate, QString>> &entries)
+{
+    QString contents;
+    int year = 0, month = 0;
+    for (const auto &[date, body] : entries) {
+        if (date.year() != year) {
+            if (year)
+                contents += QStringLiteral("</li></ul></li>\n");
+            year = date.year();
+            month = 0;
+            contents += QStringLiteral("<li>%1<ul>").arg(year);
+        }
+        if (date.month() != month) {
+            if (month)
+                contents += QStringLiteral("</li>");
+            month = date.month();
+            contents += QStringLiteral("<li>%1: ").arg(QLocale().standaloneMonthName(month).toHtmlEscaped());
+        } else {
+            contents += QStringLiteral(", ");
+        }
+        contents += QStringLiteral("<a href=\"#d%1\">%2</a>").arg(date.toString(Qt::ISODate)).arg(date.day());
+    }
+    if (year)
+        contents += QStringLiteral("</li></ul></li>\n");
+    QString html = QStringLiteral(
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Diary</title>\n<style>\n"
+        "body { max-width: 46em; margin: 2em auto; padding: 0 1em; line-height: 1.4; }\n"
+        "article { margin-top: 2.5em; }\n"
+        "article > h2 { border-bottom: 1px solid #999; }\n"
+        "img { max-width: 100%; height: auto; }\n"
+        "@media print { article { break-before: page; } nav { break-after: page; } }\n"
+        "</style>\n</head>\n<body>\n<h1>Diary</h1>\n<nav>\n<h2>Contents</h2>\n<ul>\n");
+    html += contents + QStringLiteral("</ul>\n</nav>\n");
+    for (const auto &[date, body] : entries)
+        html += QStringLiteral("<article id=\"d%1\">\n<h2>%2</h2>\n%3\n</article>\n")
+                    .arg(date.toString(Qt::ISODate), longDate(date).toHtmlEscaped(), body);
+    html += QStringLiteral("</body>\n</html>\n");
+    return html;
+}
+
+} // namespace
+
+QString ExportFormatKey(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Rtf: return QStringLiteral("rtf");
+    case ExportFormat::Text: return QStringLiteral("txt");
+    case ExportFormat::Markdown: return QStringLiteral("md");
+    case ExportFormat::Html: return QStringLiteral("html");
+    case ExportFormat::Jrnl: return QStringLiteral("jrnl");
+    }
+    return QString();
+}
+
+bool ExportFormatFromKey(const QString &key, ExportFormat *format)
+{
+    for (ExportFormat f : {ExportFormat::Rtf, ExportFormat::Text, ExportFormat::Markdown, ExportFormat::Html,
+                           ExportFormat::Jrnl}) {
+        if (ExportFormatKey(f) == key) {
+            *format = f;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ExportFormatName(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Rtf: return QStringLiteral("Rich Text Format (RTF)");
+    case ExportFormat::Text: return QStringLiteral("plain text");
+    case ExportFormat::Markdown: return QStringLiteral("Markdown daily notes");
+    case ExportFormat::Html: return QStringLiteral("one HTML book");
+    case ExportFormat::Jrnl: return QStringLiteral("a jrnl journal");
+    }
+    return QString();
+}
+
+QString ExportBookName(ExportFormat format)
+{
+    if (format == ExportFormat::Html)
+        return QStringLiteral("Diary.html");
+    if (format == ExportFormat::Jrnl)
+        return QStringLiteral("journal.txt");
+    return QString();
+}
+
+QString EntryAsText(const QByteArray &rtf)
+{
+    QString text = EntryReadableText(rtf);
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text + QLatin1Char('\n');
+}
+
+QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
+                        const std::function<bool(const QString &, const QByteArray &)> &write)
+{
+    QTextDocument document;
+    RtfReader().Read(rtf, &document);
+    int count = 0;
+    renamePictures(&document, [&](const QByteArray &bytes, const QString &type) {
+        const QString name = QStringLiteral("attachments/%1-%2.%3")
+                                 .arg(date.toString(Qt::ISODate))
+                                 .arg(++count)
+                                 .arg(type == QLatin1String("jpeg") ? QStringLiteral("jpg") : type);
+        write(name, bytes);
+        return name;
+    });
+    // Qt's writer drops the hard line breaks of a paragraph (a reader joins
+    // its lines): each line becomes a paragraph of its own.
+    for (QTextCursor at = document.find(QString(QChar::LineSeparator)); !at.isNull();
+         at = document.find(QString(QChar::LineSeparator), at)) {
+        const QTextBlockFormat format = at.blockFormat();
+        at.insertBlock(format);
+    }
+    QString markdown = document.toMarkdown(QTextDocument::MarkdownDialectGitHub).trimmed();
+    return QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), markdown);
+}
+
+QString EntryAsHtml(const QByteArray &rtf)
+{
+    QTextDocument document;
+    RtfReader().Read(rtf, &document);
+    renamePictures(&document, [](const QByteArray &bytes, const QString &type) {
+        return QStringLiteral("data:image/%1;base64,%2").arg(type, QString::fromLatin1(bytes.toBase64()));
+    });
+    return bodyOf(document.toHtml());
+}
+
+ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &last, const QString &folder,
+                         const DiaryKey &key, const std::function<void(const QDate &)> &progress)
+{
+    if (format == ExportFormat::Rtf)
+        return ExportEntries(first, last, folder, key, progress);
+    ExportResult result;
+    const FileAccess access = ExportAccess(key);
+    const QDir out(folder);
+    QList<std::pair<QDate, QString>> htmlEntries;
+    QString journal;
+    for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
+        if (!EntryFileExists(date))
+            continue;
+        if (progress)
+            progress(date);
+        QByteArray rtf;
+        QString error;
+        if (!ReadEntryFile(EntryFileName(date), key, &rtf, &error)) {
+            result.failed << error;
+            continue;
+        }
+        bool written = true;
+        switch (format) {
+        case ExportFormat::Text:
+            written = WriteFileAtomically(out.filePath(DateToDigits(date) + QStringLiteral(".txt")),
+                                          EntryAsText(rtf).toUtf8(), &error, access);
+            break;
+        case ExportFormat::Markdown: {
+            const QString markdown = EntryAsMarkdown(rtf, date, [&](const QString &name, const QByteArray &bytes) {
+                QString why;
+                if (out.mkpath(QStringLiteral("attachments"))
+                    && WriteFileAtomically(out.filePath(name), bytes, &why, access))
+                    return true;
+                result.failed << (why.isEmpty() ? out.filePath(name) : why);
+                return false;
+            });
+            written = WriteFileAtomically(out.filePath(date.toString(Qt::ISODate) + QStringLiteral(".md")),
+                                          markdown.toUtf8(), &error, access);
+            break;
+        }
+        case ExportFormat::Html:
+            htmlEntries << std::pair{date, EntryAsHtml(rtf)};
+            break;
+        case ExportFormat::Jrnl: {
+            // jrnl takes the first sentence for the title; a line that
+            // starts like an entry's would start a new one, so it is moved
+            // off the margin.
+            QString text = EntryAsText(rtf).trimmed();
+            static const QRegularExpression entryStart(QStringLiteral(R"re((^|\n)(\[\d{4}-\d{2}-\d{2} ))re"));
+            text.replace(entryStart, QStringLiteral("\\1 \\2"));
+            journal += QStringLiteral("[%1 00:00] %2\n\n").arg(date.toString(Qt::ISODate), text);
+            break;
+        }
+        case ExportFormat::Rtf:
+            break;
+        }
+        if (written)
+            ++result.written;
+        else
+            result.failed << error;
+    }
+    if ((format == ExportFormat::Html || format == ExportFormat::Jrnl) && result.written > 0) {
+        const QByteArray book = format == ExportFormat::Html ? htmlBook(htmlEntries).toUtf8() : journal.toUtf8();
+        QString error;
+        if (!WriteFileAtomically(out.filePath(ExportBookName(format)), book, &error, access)) {
+            result.failed << error;
+            result.written = 0;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/SafeFile.h"
+#include "output/EntryExport.h"
+#include "store/DiaryKey.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+// The diary written out for other programs, beside the RTF export:
+//   txt       UTF-8 text, yyyymmdd.txt, lines as the page shows them
+//   md        a folder of daily notes, yyyy-mm-dd.md, each under its long date
+//             as a heading, pictures in attachments/ and linked (Obsidian,
+//             Logseq's importers and most note programs read it)
+//   html      one self-contained book, "Diary.html": a contents list by year
+//             and month, each entry under its long date, pictures inline
+//   jrnl      one journal, "journal.txt", of "[yyyy-mm-dd 00:00] " entries,
+//             as jrnl --import reads it
+// Every file goes through the one write function; under a password, for its
+// owner's eyes only.
+
+enum class ExportFormat { Rtf, Text, Markdown, Html, Jrnl };
+
+// "rtf", "txt", "md", "html", "jrnl" and back (false for another word).
+QString ExportFormatKey(ExportFormat format);
+bool ExportFormatFromKey(const QString &key, ExportFormat *format);
+// How the windows name it: "Rich Text Format (RTF)", "plain text", ...
+QString ExportFormatName(ExportFormat format);
+
+// The one file of a format that writes one (Diary.html, journal.txt), else
+// empty.
+QString ExportBookName(ExportFormat format);
+
+// An entry's plain RTF in a format of one file per entry or for a book.
+QString EntryAsText(const QByteArray &rtf);
+// Markdown of an entry: its pictures written into folder's attachments/
+// (named after the date) through write, which returns false with an error.
+QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
+                        const std::function<bool(const QString &name, const QByteArray &bytes)> &write);
+// The body of an entry as HTML, pictures as data: addresses.
+QString EntryAsHtml(const QByteArray &rtf);
+
+// Writes the entries of first to last into folder in the format.  written
+// counts the entries written; failed names each file that was not.
+ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &last, const QString &folder,
+                         const DiaryKey &key, const std::function<void(const QDate &)> &progress = {});
