@@ -176,6 +176,10 @@ public:
 
     // --- export
     void Export1Click();
+    // File menu "Import Diary...": another program's diary brought in after
+    // a preview, with a snapshot first and a progress window that can stop
+    // it between dates.
+    void ImportDiary1Click();
 
     // --- printing (MainScreenPrint.cpp)
     void PrintSetup1Click();

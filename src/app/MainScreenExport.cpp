@@ -1,4 +1,4 @@
-// Export to RTF (Rich Text Format).
+// Export to RTF (Rich Text Format) and the other formats, and Import Diary.
 
 #include "app/MainScreen.h"
 
@@ -8,12 +8,18 @@
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
 #include "output/DirectoryListBox.h"
+#include "app/ImportDiary.h"
+#include "migrate/DiaryExport.h"
+#include "migrate/DiaryImport.h"
 #include "output/EntryExport.h"
+#include "output/EntryTextCache.h"
+#include "store/Backups.h"
 #include "output/Saveopt.h"
 #include "store/Convnot.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QProgressDialog>
 
 void TMainScreen::Export1Click()
 {
@@ -21,6 +27,7 @@ void TMainScreen::Export1Click()
         return;
     QDate first, last;
     QString folder;
+    ExportFormat format = ExportFormat::Rtf;
     {
         TSaveOptions options(this);
         options.FromDate = CurrentDate;
@@ -32,6 +39,7 @@ void TMainScreen::Export1Click()
         if (options.exec() != QDialog::Accepted)
             return;
         folder = ExportFolderName(options.DirectoryListBox1->Directory());
+        format = options.ChosenFormat();
         if (options.CurrentOnlyChosen) {
             first = last = CurrentDate;
         } else if (options.AllChosen) {
@@ -48,7 +56,7 @@ void TMainScreen::Export1Click()
         TConvertNotify progress;
         progress.WhatAmIdoing->setText(QStringLiteral("Exporting..."));
         progress.show();
-        result = ExportEntries(first, last, folder, EntryKey(), [&progress](const QDate &date) {
+        result = ExportDiary(format, first, last, folder, EntryKey(), [&progress](const QDate &date) {
             progress.Status->setText(QStringLiteral("Processing entry for ")
                                      + FormatDate(QStringLiteral("ddddd"), date));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -58,6 +66,14 @@ void TMainScreen::Export1Click()
     QString message = QStringLiteral("Saved %1 file(s) as Rich Text Format (RTF)\nto directory: %2")
                           .arg(result.written)
                           .arg(folder);
+    if (format != ExportFormat::Rtf && !ExportBookName(format).isEmpty())
+        message = QStringLiteral("Saved %1 entries as %2\nin the file: %3")
+                      .arg(result.written)
+                      .arg(ExportFormatName(format), folder + ExportBookName(format));
+    else if (format != ExportFormat::Rtf)
+        message = QStringLiteral("Saved %1 file(s) as %2\nto directory: %3")
+                      .arg(result.written)
+                      .arg(ExportFormatName(format), folder);
     if (!result.failed.isEmpty()) {
         // Only the files really written are counted; the others are named.
         message += QStringLiteral("\n\n%1 file(s) could not be written:\n%2")
@@ -71,4 +87,74 @@ void TMainScreen::Export1Click()
     }
     FindDateRecord();
     LoadRichText();
+}
+
+void TMainScreen::ImportDiary1Click()
+{
+    if (!SaveButtonClick())
+        return;
+    if (!ReadOnlyReason().isEmpty()) {
+        ShowError(ReadOnlyReason());
+        return;
+    }
+    // Never under a key the diary no longer has.
+    if (!KeyMatchesDisk()) {
+        ShowError(QStringLiteral("The diary's password was changed on another machine; nothing can be imported "
+                                 "until the new password is given."));
+        CheckSecurityOnDisk();
+        return;
+    }
+    ImportPlan plan;
+    {
+        TImportDiaryForm form(this);
+        PlaceDialog(&form);
+        if (form.exec() != QDialog::Accepted || form.Plan().days.isEmpty())
+            return;
+        plan = form.Plan();
+    }
+    const auto lock = LockSnapshots();
+    QString error;
+    if (MakeSnapshot(Now(), true, nullptr, &error, QStringLiteral("before an import")) == SnapshotResult::Failed) {
+        ShowError(QStringLiteral("Nothing was imported: the diary as it is now could not be kept in a snapshot "
+                                 "first. %1")
+                      .arg(error));
+        return;
+    }
+    ImportOutcome outcome;
+    {
+        QProgressDialog progress(QStringLiteral("Importing..."), QStringLiteral("Cancel"), 0, plan.dates(), this);
+        progress.setObjectName(QStringLiteral("ImportProgress"));
+        progress.setWindowTitle(QStringLiteral("Import Diary"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(0);
+        progress.show();
+        QFont font(DefaultFontName);
+        font.setPointSize(DefaultFontSize > 0 ? DefaultFontSize : 10);
+        outcome = RunImport(plan, EntryKey(), font, [&progress](const QDate &date, int done) {
+            progress.setValue(done);
+            progress.setLabelText(QStringLiteral("Importing the entry for ")
+                                  + FormatDate(QStringLiteral("ddddd"), date));
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    }
+    // The calendar's marks, the search texts and the page as they are now.
+    ForgetEntryTexts();
+    FindDateRecord();
+    LoadRichText();
+    const QString program = ImportProgramName(plan.source.format);
+    QString message = outcome.written == 1 ? QStringLiteral("1 date was imported from %1.").arg(program)
+                                           : QStringLiteral("%1 dates were imported from %2.").arg(outcome.written).arg(program);
+    if (outcome.cancelled)
+        message += QStringLiteral(" The import was stopped; importing again brings in the rest.");
+    message += QStringLiteral(" File > Restore from Backup undoes it (the snapshot \"before an import\").");
+    const QStringList trouble = outcome.failed + outcome.problems;
+    if (trouble.isEmpty()) {
+        ShowInformation(message);
+        return;
+    }
+    message += QStringLiteral("\n\n%1 thing(s) went wrong:\n%2").arg(trouble.size()).arg(trouble.mid(0, 5).join(QLatin1Char('\n')));
+    if (trouble.size() > 5)
+        message += QStringLiteral("\n...");
+    ShowError(message);
 }

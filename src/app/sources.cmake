@@ -11,6 +11,7 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenPassword.cpp
   app/MainScreenRecovery.cpp
   app/RestoreBackup.cpp app/RestoreBackup.h
+  app/ImportDiary.cpp app/ImportDiary.h
   app/TestSeam.cpp app/TestSeam.h
   app/MainScreenEditing.cpp
   app/MainScreenSettings.cpp

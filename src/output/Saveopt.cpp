@@ -5,6 +5,7 @@
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -69,6 +70,43 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
                         this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
+    const QString rtfForm = Label3->text();
+    FormatBox = new QComboBox(this);
+    FormatBox->setObjectName(QStringLiteral("FormatBox"));
+    const std::pair<ExportFormat, const char *> formats[] = {
+        {ExportFormat::Rtf, "Rich Text Format (RTF)"}, {ExportFormat::Text, "Plain text"},
+        {ExportFormat::Markdown, "Markdown daily notes"}, {ExportFormat::Html, "One HTML book"},
+        {ExportFormat::Jrnl, "jrnl journal"}};
+    for (const auto &[format, caption] : formats)
+        FormatBox->addItem(QString::fromLatin1(caption), int(format));
+    FormatBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FormatBox->setMinimumContentsLength(16);
+    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), this);
+    formatLabel->setBuddy(FormatBox);
+    formatLabel->setMinimumWidth(formatLabel->sizeHint().width());
+    auto *formatRow = new QHBoxLayout;
+    formatRow->addWidget(formatLabel);
+    formatRow->addWidget(FormatBox, 1);
+    connect(FormatBox, &QComboBox::currentIndexChanged, this, [this, rtfForm] {
+        switch (ChosenFormat()) {
+        case ExportFormat::Rtf: Label3->setText(rtfForm); break;
+        case ExportFormat::Text:
+            Label3->setText(QStringLiteral("Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text."));
+            break;
+        case ExportFormat::Markdown:
+            Label3->setText(QStringLiteral("Files will be saved in the form: YYYY-MM-DD.md (the entry for October "
+                                           "15, 1998 as 1998-10-15.md), pictures in the folder attachments."));
+            break;
+        case ExportFormat::Html:
+            Label3->setText(QStringLiteral("All the entries go into one file, Diary.html, with a list of contents; "
+                                           "any web browser shows and prints it."));
+            break;
+        case ExportFormat::Jrnl:
+            Label3->setText(QStringLiteral("All the entries go into one file, journal.txt, which jrnl reads with "
+                                           "jrnl --import."));
+            break;
+        }
+    });
 
     auto *choices = new QVBoxLayout;
     choices->setSpacing(4);
@@ -92,6 +130,7 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
     layout->addLayout(top, 1);
+    layout->addLayout(formatRow);
     layout->addWidget(Label3);
     layout->addLayout(buttons);
     FitDialog(this, QSize(442, 382));
@@ -103,6 +142,11 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     DriveComboBox1->SelectDriveOf(documents);
     DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
     DirectoryListBox1->SetDirectory(documents);
+}
+
+ExportFormat TSaveOptions::ChosenFormat() const
+{
+    return ExportFormat(FormatBox->currentData().toInt());
 }
 
 QString TSaveOptions::SuggestedFolder()

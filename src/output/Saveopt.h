@@ -1,6 +1,9 @@
 #pragma once
 
+#include "migrate/DiaryExport.h"
 #include "output/RangeOptions.h"
+
+class QComboBox;
 
 class TDirectoryListBox;
 class TDriveComboBox;
@@ -21,6 +24,11 @@ public:
     TDirectoryListBox *DirectoryListBox1 = nullptr;
     QPushButton *NewFolderButton = nullptr; // beside the folder list
     QLabel *Label3 = nullptr;
+    // What the entries are written as: RTF (the first), plain text,
+    // Markdown daily notes, one HTML book or a jrnl journal.  Label3 says
+    // what the files are called.
+    QComboBox *FormatBox = nullptr;
+    ExportFormat ChosenFormat() const;
 
     // Where the folder list starts: the user's documents folder, else the
     // home folder.

@@ -5,6 +5,7 @@
 
 #include "MainScreenFixture.h"
 #include "TestSupport.h"
+#include "app/ImportDiary.h"
 
 #include "app/MessageBoxes.h"
 #include "app/OpeningMessage.h"
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -119,9 +121,12 @@ QStringList clippedTexts(QWidget *window)
         if (!label->isVisibleTo(window) || label->text().isEmpty()
             || label->parent() == nullptr || label->objectName() == QLatin1String("qt_msgbox_label_icon"))
             continue;
-        const QString text = label->textFormat() == Qt::RichText ? QString() : label->text();
+        QString text = label->textFormat() == Qt::RichText ? QString() : label->text();
         if (text.isEmpty())
             continue;
+        // A label with a buddy shows its access key underlined, without the '&'.
+        if (label->buddy())
+            text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                           -label->margin(), -label->margin());
         const QFontMetrics metrics = label->fontMetrics();
@@ -198,6 +203,8 @@ std::unique_ptr<QWidget> makeDialog(const QString &name)
         return std::make_unique<TPrintOptions>();
     if (name == QLatin1String("export options"))
         return std::make_unique<TSaveOptions>();
+    if (name == QLatin1String("import diary"))
+        return std::make_unique<TImportDiaryForm>();
     if (name == QLatin1String("date selector"))
         return std::make_unique<TDateSelector>();
     if (name == QLatin1String("opening message"))
@@ -245,7 +252,7 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("fontGrowth"); // points added to the default font
-        for (const char *name : {"find text", "print options", "export options", "date selector",
+        for (const char *name : {"find text", "print options", "export options", "import diary", "date selector",
                                  "opening message", "warning", "opening password",
                                  "progress window"}) {
             QTest::newRow(name) << QString::fromLatin1(name) << 0;

@@ -7,11 +7,20 @@
 #include "base/Placement.h"
 #include "output/DirectoryListBox.h"
 #include "output/Saveopt.h"
+#include "app/ImportDiary.h"
+#include "store/Backups.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -117,6 +126,98 @@ private slots:
         QVERIFY(f->messages.last().contains("1 file(s) could not be written"));
         QVERIFY(f->messages.last().contains("20010101.RTF"));
         QCOMPARE(f->messages.messages.last().first, MessageKind::Error);
+    }
+
+    // The format is chosen with the keys in the export window; its note
+    // says what is written, and the message names the one file.
+    void htmlBookChosenWithTheKeyboard()
+    {
+        entry(QDate(2001, 1, 1), "one");
+        entry(QDate(2001, 5, 5), "two");
+        QVERIFY(f->start(QDate(2001, 6, 1)));
+        QString note;
+        WhenModal<TSaveOptions>([&](TSaveOptions *dialog) {
+            dialog->PrintAll->click();
+            dialog->DirectoryListBox1->SetDirectory(out.path());
+            dialog->FormatBox->setFocus();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(dialog->FormatBox, Qt::Key_Down);
+            note = dialog->Label3->text();
+            QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        });
+        f->screen->Export1Click();
+        QVERIFY2(note.contains("Diary.html"), qPrintable(note));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{"Diary.html"});
+        const QByteArray html = exported("Diary.html");
+        QVERIFY(html.contains("<a href=\"#d2001-05-05\">5</a>"));
+        QVERIFY(html.indexOf("one") < html.indexOf("two"));
+        QCOMPARE(f->messages.last(), "Saved 2 entries as one HTML book\nin the file: " + out.path() + "/Diary.html");
+    }
+
+    // File > Import Diary as a user meets it: the path typed and Enter
+    // shows the preview (and does not import), Import brings the entries
+    // in after a snapshot; the page shown keeps the user's words first.
+    // Cancel in the progress window stops between dates.
+    void importDiaryThroughTheWindow_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("whole") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void importDiaryThroughTheWindow()
+    {
+        QFETCH(bool, cancel);
+        const QString source = out.filePath("minidiary.json");
+        QFile json(source);
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        // Enough dates that Cancel comes while the import runs.
+        QJsonObject days{{"2024-03-05", QJsonObject{{"title", "Umbrella"}, {"text", "Forgot it."}}}};
+        for (QDate day(2024, 3, 6); day < QDate(2024, 3, 5).addDays(300); day = day.addDays(1))
+            days.insert(day.toString(Qt::ISODate), QJsonObject{{"title", ""}, {"text", "Dry at last."}});
+        json.write(QJsonDocument(QJsonObject{{"metadata", QJsonObject()}, {"entries", days}}).toJson());
+        json.close();
+        entry(QDate(2024, 3, 5), "Rain");
+        QVERIFY(f->start(QDate(2024, 3, 5)));
+        f->screen->WPRichText1->setFocus();
+        QTest::keyClicks(f->screen->WPRichText1, "Wet. ");
+        QString summary;
+        bool stillOpenAfterEnter = false;
+        WhenModal<TImportDiaryForm>([&](TImportDiaryForm *dialog) {
+            QVERIFY(!dialog->ImportButton->isEnabled());
+            dialog->PathEdit->setFocus();
+            QTest::keyClicks(dialog->PathEdit, source);
+            QTest::keyClick(dialog->PathEdit, Qt::Key_Return);
+            stillOpenAfterEnter = dialog->isVisible();
+            summary = dialog->Summary->text();
+            if (cancel)
+                WhenModal<QProgressDialog>([](QProgressDialog *progress) { progress->cancel(); });
+            QTest::mouseClick(dialog->ImportButton, Qt::LeftButton);
+        });
+        f->screen->ImportDiary1Click();
+        QVERIFY(stillOpenAfterEnter);
+        QCOMPARE(summary,
+                 "Mini Diary: 300 dates with something new\n299 new entries, 1 added to entries you have\n0 pictures");
+        QCOMPARE(ListSnapshots().first().why, QStringLiteral("before an import"));
+        // The page shown: the user's words, saved first, then the import.
+        const QString page = f->screen->WPRichText1->toPlainText();
+        QVERIFY2(page.startsWith("Wet. Rain"), qPrintable(page));
+        const QString message = f->messages.last();
+        if (!cancel) {
+            QVERIFY(page.contains("Rain\n\u2500"));
+            QVERIFY(page.contains("Imported from Mini Diary\nUmbrella\nForgot it."));
+            QVERIFY2(message.startsWith("300 dates were imported from Mini Diary. File > Restore"), qPrintable(message));
+            return;
+        }
+        // Stopped between dates: the message counts exactly the dates done,
+        // and the last one is not there.
+        QVERIFY2(message.contains(" from Mini Diary. The import was stopped"), qPrintable(message));
+        int done = page.contains("Imported from Mini Diary") ? 1 : 0;
+        for (QDate day(2024, 3, 6); day < QDate(2024, 3, 5).addDays(300); day = day.addDays(1))
+            done += EntryFileExists(day) ? 1 : 0;
+        QVERIFY(done < 300);
+        QVERIFY2(message.startsWith(done == 1 ? QStringLiteral("1 date was imported")
+                                              : QStringLiteral("%1 dates were imported").arg(done)),
+                 qPrintable(message));
     }
 };
 

@@ -1,0 +1,169 @@
+#include "app/ImportDiary.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString count(int n, const QString &one, const QString &many)
+{
+    return n == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(n) + many;
+}
+
+} // namespace
+
+TImportDiaryForm::TImportDiaryForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ImportDiaryForm"));
+    setWindowTitle(QStringLiteral("Import Diary"));
+    auto *layout = new QVBoxLayout(this);
+    auto *explanation = new QLabel(
+        QStringLiteral("Bring in the diary of another program: a RedNotebook data folder, a jrnl export or "
+                       "journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown "
+                       "notes. Entries you have keep their text; what is imported is added after it."),
+        this);
+    explanation->setWordWrap(true);
+    layout->addWidget(explanation);
+
+    auto *form = new QFormLayout;
+    auto *pathRow = new QHBoxLayout;
+    PathEdit = new QLineEdit(this);
+    PathEdit->setObjectName(QStringLiteral("PathEdit"));
+    PathEdit->setMinimumWidth(280);
+    FolderButton = new QPushButton(QStringLiteral("Choose F&older..."), this);
+    FolderButton->setObjectName(QStringLiteral("FolderButton"));
+    FileButton = new QPushButton(QStringLiteral("Choose F&ile..."), this);
+    FileButton->setObjectName(QStringLiteral("FileButton"));
+    pathRow->addWidget(PathEdit, 1);
+    pathRow->addWidget(FolderButton);
+    pathRow->addWidget(FileButton);
+    auto *pathLabel = new QLabel(QStringLiteral("&Diary to import:"), this);
+    pathLabel->setBuddy(PathEdit);
+    form->addRow(pathLabel, pathRow);
+    FormatBox = new QComboBox(this);
+    FormatBox->setObjectName(QStringLiteral("FormatBox"));
+    FormatBox->addItem(QStringLiteral("Find out from what it holds"), int(ImportFormat::None));
+    for (ImportFormat format : {ImportFormat::RedNotebook, ImportFormat::Jrnl, ImportFormat::DayOne,
+                                ImportFormat::MiniDiary, ImportFormat::Markdown})
+        FormatBox->addItem(ImportProgramName(format), int(format));
+    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), this);
+    formatLabel->setBuddy(FormatBox);
+    form->addRow(formatLabel, FormatBox);
+    layout->addLayout(form);
+
+    Summary = new QLabel(QStringLiteral("Choose a folder or a file to see what it holds."), this);
+    Summary->setObjectName(QStringLiteral("Summary"));
+    Summary->setWordWrap(true);
+    Summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Summary->setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches it with Tab
+    Summary->setAccessibleName(QStringLiteral("What the import would do"));
+    layout->addWidget(Summary);
+    auto *problemsLabel = new QLabel(QStringLiteral("What cannot be &read:"), this);
+    layout->addWidget(problemsLabel);
+    ProblemList = new QListWidget(this);
+    ProblemList->setObjectName(QStringLiteral("ProblemList"));
+    ProblemList->setAccessibleName(QStringLiteral("What cannot be read"));
+    problemsLabel->setBuddy(ProblemList);
+    layout->addWidget(ProblemList, 1);
+
+    auto *buttons = new QDialogButtonBox(this);
+    ImportButton = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    ImportButton->setObjectName(QStringLiteral("ImportButton"));
+    ImportButton->setEnabled(false);
+    CancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    // Enter in the path shows the preview (it never imports unseen).
+    PathEdit->installEventFilter(this);
+    connect(PathEdit, &QLineEdit::editingFinished, this, [this] {
+        if (PathEdit->text() != plan_.source.path)
+            Preview();
+    });
+    connect(FormatBox, &QComboBox::activated, this, [this] { Preview(); });
+    connect(FolderButton, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(FileButton, &QPushButton::clicked, this, [this] { choose(false); });
+    setTabOrder(PathEdit, FolderButton);
+    setTabOrder(FolderButton, FileButton);
+    setTabOrder(FileButton, FormatBox);
+    setTabOrder(FormatBox, Summary);
+    setTabOrder(Summary, ProblemList);
+    resize(560, 420);
+}
+
+bool TImportDiaryForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PathEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Preview();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TImportDiaryForm::choose(bool folder)
+{
+    const QString start = PathEdit->text().isEmpty() ? QDir::homePath() : PathEdit->text();
+    const QString chosen =
+        folder ? QFileDialog::getExistingDirectory(this, QStringLiteral("The diary's folder"), start)
+               : QFileDialog::getOpenFileName(this, QStringLiteral("The diary's export"), start,
+                                              QStringLiteral("Diary exports (*.json *.zip *.txt);;All files (*)"));
+    if (chosen.isEmpty())
+        return;
+    PathEdit->setText(QDir::toNativeSeparators(chosen));
+    Preview();
+}
+
+void TImportDiaryForm::Preview()
+{
+    const QString path = PathEdit->text().trimmed();
+    ProblemList->clear();
+    if (path.isEmpty()) {
+        plan_ = ImportPlan();
+        ImportButton->setEnabled(false);
+        Summary->setText(QStringLiteral("Choose a folder or a file to see what it holds."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    plan_ = PlanImport(ReadImportSource(path, ImportFormat(FormatBox->currentData().toInt())));
+    QApplication::restoreOverrideCursor();
+    plan_.source.path = PathEdit->text();
+    for (const QString &problem : std::as_const(plan_.source.problems))
+        ProblemList->addItem(problem);
+    QString text;
+    if (plan_.source.format == ImportFormat::None) {
+        text = QStringLiteral("This is no diary Quillary can import.");
+    } else {
+        text = QStringLiteral("%1: %2 with something new").arg(ImportProgramName(plan_.source.format),
+                                                              count(plan_.dates(), QStringLiteral("date"),
+                                                                    QStringLiteral("dates")));
+        text += QStringLiteral("\n%1, %2 added to entries you have")
+                    .arg(count(plan_.newEntries, QStringLiteral("new entry"), QStringLiteral("new entries")))
+                    .arg(plan_.addedTo);
+        text += QStringLiteral("\n%1").arg(count(plan_.pictures, QStringLiteral("picture"), QStringLiteral("pictures")));
+        if (plan_.alreadyImported > 0)
+            text += QStringLiteral("\n%1 imported before, left out").arg(plan_.alreadyImported);
+        if (plan_.days.isEmpty())
+            text += QStringLiteral("\nThere is nothing new to import.");
+    }
+    if (plan_.source.problems.isEmpty())
+        ProblemList->addItem(QStringLiteral("(nothing)"));
+    Summary->setText(text);
+    ImportButton->setEnabled(!plan_.days.isEmpty());
+    if (ImportButton->isEnabled())
+        ImportButton->setDefault(true);
+}
