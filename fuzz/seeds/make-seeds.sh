@@ -35,3 +35,21 @@ for table in empty fox vfp; do
   python3 -c "import struct,sys; sys.stdout.buffer.write(struct.pack('<I', $size))" > "$here/xbasetable/$table.bin"
   cat "$data/QUILLRY.DBF" "$data/QUILLRY.FPT" >> "$here/xbasetable/$table.bin"
 done
+
+# Other programs' diaries, written as they write them (tests/migrate/data/
+# make_sources.py: RedNotebook's own storage code), each behind the byte
+# that chooses its reader in fuzz_importers.
+mkdir -p "$here/importers"
+python3 "$here/../../tests/migrate/data/make_sources.py" sources
+seed() { { printf "\\$(printf '%03o' "$1")"; cat "$2"; } > "$here/importers/$3"; }
+seed 24 sources/rednotebook/2024-03.txt rednotebook-month
+seed 1 sources/jrnl.json jrnl.json
+seed 2 sources/journal.txt jrnl.txt
+seed 3 sources/minidiary.json minidiary.json
+unzip -o -q sources/dayone.zip Journal.json -d dayone
+seed 4 dayone/Journal.json dayone.json
+seed 5 sources/dayone.zip dayone.zip
+python3 -c 'import sys, yaml; print(yaml.safe_load(open(sys.argv[1]))[5]["text"])' \
+  sources/rednotebook/2024-03.txt > txt2tags.txt
+seed 6 txt2tags.txt txt2tags
+seed 7 sources/obsidian/2024-03-13.md obsidian.md

@@ -187,6 +187,9 @@ QString Txt2tagsToHtml(const QString &source)
 
     QString text = source;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // The converter's place holders are made of these: in a text they are
+    // no characters anyone wrote, and must not stand for a converted piece.
+    text.replace(QChar(1), QChar::ReplacementCharacter).replace(QChar(2), QChar::ReplacementCharacter);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (inVerbatim) {

@@ -204,6 +204,8 @@ private slots:
         QTest::newRow("dashes in words") << "a -- b" << "<p>a -- b</p>";
         QTest::newRow("list ends at a line on the margin") << "- a\nb" << "<ul><li>a</li></ul>\n<p>b</p>";
         QTest::newRow("indented line goes on with the item") << "- a\n  b" << "<li>a<br>b";
+        QTest::newRow("control characters stand for nothing") << QStringLiteral("``a`` \x01" "0\x02")
+                                                            << QStringLiteral("<code>a</code> \uFFFD0\uFFFD");
         QTest::newRow("verbatim block") << "```\n**raw**\n```" << "<pre>**raw**</pre>";
     }
     void txt2tagsMarks()
