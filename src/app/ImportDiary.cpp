@@ -42,7 +42,7 @@ TImportDiaryForm::TImportDiaryForm(QWidget *parent) : QDialog(parent)
     PathEdit->setMinimumWidth(280);
     FolderButton = new QPushButton(QStringLiteral("Choose F&older..."), this);
     FolderButton->setObjectName(QStringLiteral("FolderButton"));
-    FileButton = new QPushButton(QStringLiteral("Choose F&ile..."), this);
+    FileButton = new QPushButton(QStringLiteral("Choose Fi&le..."), this);
     FileButton->setObjectName(QStringLiteral("FileButton"));
     pathRow->addWidget(PathEdit, 1);
     pathRow->addWidget(FolderButton);

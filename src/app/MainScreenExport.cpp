@@ -138,8 +138,11 @@ void TMainScreen::ImportDiary1Click()
             return !progress.wasCanceled();
         });
     }
-    // The calendar's marks, the search texts and the page as they are now.
+    // The calendar's marks, the search texts and the page as they are now:
+    // the first date imported, to look at what came in.
     ForgetEntryTexts();
+    if (outcome.written > 0)
+        CurrentDate = plan.days.first().date;
     FindDateRecord();
     LoadRichText();
     const QString program = ImportProgramName(plan.source.format);

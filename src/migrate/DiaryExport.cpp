@@ -60,11 +60,12 @@ QString longDate(const QDate &date)
     return FormatDate(QStringLiteral("dddddd"), date);
 }
 
-QString htmlBook(const QList<std::pair<QDate, QString>> &entries)
+// The book's beginning: its style and the contents list of the dates.
+QByteArray htmlBookHead(const QList<QDate> &dates)
 {
     QString contents;
     int year = 0, month = 0;
-    for (const auto &[date, body] : entries) {
+    for (const QDate &date : dates) {
         if (date.year() != year) {
             if (year)
                 contents += QStringLiteral("</li></ul></li>\n");
@@ -93,11 +94,14 @@ QString htmlBook(const QList<std::pair<QDate, QString>> &entries)
         "@media print { article { break-before: page; } nav { break-after: page; } }\n"
         "</style>\n</head>\n<body>\n<h1>Diary</h1>\n<nav>\n<h2>Contents</h2>\n<ul>\n");
     html += contents + QStringLiteral("</ul>\n</nav>\n");
-    for (const auto &[date, body] : entries)
-        html += QStringLiteral("<article id=\"d%1\">\n<h2>%2</h2>\n%3\n</article>\n")
-                    .arg(date.toString(Qt::ISODate), longDate(date).toHtmlEscaped(), body);
-    html += QStringLiteral("</body>\n</html>\n");
-    return html;
+    return html.toUtf8();
+}
+
+QByteArray htmlArticle(const QDate &date, const QString &body)
+{
+    return QStringLiteral("<article id=\"d%1\">\n<h2>%2</h2>\n%3\n</article>\n")
+        .arg(date.toString(Qt::ISODate), longDate(date).toHtmlEscaped(), body)
+        .toUtf8();
 }
 
 } // namespace
@@ -197,17 +201,21 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
     ExportResult result;
     const FileAccess access = ExportAccess(key);
     const QDir out(folder);
-    QList<std::pair<QDate, QString>> htmlEntries;
-    QString journal;
-    for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1)) {
-        if (!EntryFileExists(date))
-            continue;
+    QList<QDate> dates;
+    for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1))
+        if (EntryFileExists(date))
+            dates << date;
+    // A book is built as the bytes written, an entry at a time.
+    QByteArray book = format == ExportFormat::Html ? htmlBookHead(dates) : QByteArray();
+    for (const QDate &date : std::as_const(dates)) {
         if (progress)
             progress(date);
         QByteArray rtf;
         QString error;
         if (!ReadEntryFile(EntryFileName(date), key, &rtf, &error)) {
             result.failed << error;
+            if (format == ExportFormat::Html) // its place in the contents says why it is empty
+                book += htmlArticle(date, QStringLiteral("<p>(%1)</p>").arg(error.toHtmlEscaped()));
             continue;
         }
         bool written = true;
@@ -230,7 +238,7 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
             break;
         }
         case ExportFormat::Html:
-            htmlEntries << std::pair{date, EntryAsHtml(rtf)};
+            book += htmlArticle(date, EntryAsHtml(rtf));
             break;
         case ExportFormat::Jrnl: {
             // jrnl takes the first sentence for the title; a line that
@@ -239,7 +247,7 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
             QString text = EntryAsText(rtf).trimmed();
             static const QRegularExpression entryStart(QStringLiteral(R"re((^|\n)(\[\d{4}-\d{2}-\d{2} ))re"));
             text.replace(entryStart, QStringLiteral("\\1 \\2"));
-            journal += QStringLiteral("[%1 00:00] %2\n\n").arg(date.toString(Qt::ISODate), text);
+            book += QStringLiteral("[%1 00:00] %2\n\n").arg(date.toString(Qt::ISODate), text).toUtf8();
             break;
         }
         case ExportFormat::Rtf:
@@ -251,7 +259,8 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
             result.failed << error;
     }
     if ((format == ExportFormat::Html || format == ExportFormat::Jrnl) && result.written > 0) {
-        const QByteArray book = format == ExportFormat::Html ? htmlBook(htmlEntries).toUtf8() : journal.toUtf8();
+        if (format == ExportFormat::Html)
+            book += "</body>\n</html>\n";
         QString error;
         if (!WriteFileAtomically(out.filePath(ExportBookName(format)), book, &error, access)) {
             result.failed << error;

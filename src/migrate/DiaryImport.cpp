@@ -107,7 +107,12 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
         // writes them all: it gets one.
         static const QRegularExpression noText(QStringLiteral(R"re(!\[\s*\]\()re"));
         text.replace(noText, QStringLiteral("![picture]("));
+        // In one edit, so that Qt's reader does not lay out the line it
+        // writes after each piece of text.
+        QTextCursor edit(document);
+        edit.beginEditBlock();
         document->setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+        edit.endEditBlock();
         break;
     }
     case ImportMarkup::Txt2tags:
@@ -127,6 +132,7 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
         }
     }
     QTextCursor cursor(document);
+    cursor.beginEditBlock();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -179,6 +185,7 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
         QTextCharFormat plain;
         cursor.insertText(QStringLiteral("[%1]").arg(name), plain);
     }
+    cursor.endEditBlock();
 }
 
 QTextCharFormat runFormat(const QFont &font, bool bold, bool italic, qreal points = 0)
@@ -293,6 +300,8 @@ QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const Im
     }
     document.setDefaultFont(font);
     QTextCursor cursor(&document);
+    // One edit: the cursor does not lay out its line after each insertion.
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     if (!existing.isEmpty()) {
         // The entry as it was, then a rule and where the rest came from.
@@ -333,6 +342,7 @@ QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const Im
             cursor.insertText(QStringLiteral("Tags: ") + marked.join(QLatin1Char(' ')), runFormat(font, false, false));
         }
     }
+    cursor.endEditBlock();
     RtfPicture::AddResources(&document);
     return RtfWriter().Write(&document);
 }

@@ -198,9 +198,11 @@ private slots:
         QCOMPARE(summary,
                  "Mini Diary: 300 dates with something new\n299 new entries, 1 added to entries you have\n0 pictures");
         QCOMPARE(ListSnapshots().first().why, QStringLiteral("before an import"));
-        // The page shown: the user's words, saved first, then the import.
+        // The page shown is the first date imported: the user's words,
+        // saved first, then the import.
         const QString page = f->screen->WPRichText1->toPlainText();
         QVERIFY2(page.startsWith("Wet. Rain"), qPrintable(page));
+        QCOMPARE(f->screen->CurrentDate, QDate(2024, 3, 5));
         const QString message = f->messages.last();
         if (!cancel) {
             QVERIFY(page.contains("Rain\n\u2500"));

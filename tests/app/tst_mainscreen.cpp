@@ -368,7 +368,7 @@ private slots:
                 {"PrintToPdf1", "Print to PDF...", "", true},
                 {"N5", "-", "", true},
                 {"Export1", "Export to RTF (Rich Text Format)", "", true},
-                {"ImportDiary1", "Import Diary...", "", true},
+                {"ImportDiary1", "&Import Diary...", "", true},
                 {"N13", "-", "", true},
                 {"RestoreFromBackup1", "Restore from Backup...", "", true},
                 {"N6", "-", "", true},
