@@ -66,13 +66,15 @@ TImportDiaryForm::TImportDiaryForm(QWidget *parent) : QDialog(parent)
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Summary->setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches it with Tab
-    Summary->setAccessibleName(QStringLiteral("What the import would do"));
+    // Its text (the counts) is what a screen reader says; this says what it is.
+    Summary->setAccessibleDescription(QStringLiteral("What the import would do"));
     layout->addWidget(Summary);
     auto *problemsLabel = new QLabel(QStringLiteral("What cannot be &read:"), this);
     layout->addWidget(problemsLabel);
     ProblemList = new QListWidget(this);
     ProblemList->setObjectName(QStringLiteral("ProblemList"));
     ProblemList->setAccessibleName(QStringLiteral("What cannot be read"));
+    ProblemList->setWordWrap(true);
     problemsLabel->setBuddy(ProblemList);
     layout->addWidget(ProblemList, 1);
 
