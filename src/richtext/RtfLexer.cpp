@@ -57,17 +57,6 @@ qsizetype TextEnd(const char *data, qsizetype pos, qsizetype size)
     return pos;
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 RtfToken RtfLexer::Next()
@@ -132,8 +121,8 @@ RtfToken RtfLexer::ReadControl()
             // \'hh: two hex digits.  A broken escape yields nothing rather
             // than swallowing the bytes that follow.
             if (pos_ + 1 < input_.size()) {
-                const int high = HexValue(input_[pos_]);
-                const int low = HexValue(input_[pos_ + 1]);
+                const int high = RtfLexer::HexValue(input_[pos_]);
+                const int low = RtfLexer::HexValue(input_[pos_ + 1]);
                 if (high >= 0 && low >= 0) {
                     pos_ += 2;
                     token.type = RtfToken::HexByte;
@@ -222,4 +211,15 @@ QByteArrayView RtfLexer::SkipFallback(const RtfToken &token, int &ucSkip)
     --ucSkip;
     Skip(token);
     return {};
+}
+
+int RtfLexer::HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }

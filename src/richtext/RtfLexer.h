@@ -58,6 +58,8 @@ public:
     void SetDoubleByteCodePage(int codePage);
     // Whether the code page has characters of two bytes.
     static bool IsDoubleByte(int codePage);
+    // The value of a hex digit, or -1 for any other character.
+    static int HexValue(char c);
 
     qsizetype Position() const { return pos_; }
     bool AtEnd() const { return pos_ >= input_.size(); }

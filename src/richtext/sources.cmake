@@ -6,7 +6,9 @@ target_sources(quillary_core PRIVATE
   richtext/RtfPicture.cpp richtext/RtfPicture.h
   richtext/RtfPlainText.cpp richtext/RtfPlainText.h
   richtext/RtfLexer.cpp richtext/RtfLexer.h
-  richtext/RtfReader.cpp richtext/RtfReader.h
+  richtext/RtfReader.cpp richtext/RtfReader.h richtext/RtfReaderParser.h
+  richtext/RtfReaderFields.cpp richtext/RtfReaderFormatting.cpp richtext/RtfReaderLists.cpp
+  richtext/RtfReaderNotes.cpp richtext/RtfReaderPictures.cpp richtext/RtfReaderTables.cpp
   richtext/RtfWriter.cpp richtext/RtfWriter.h
 )
 target_sources(quillary_gui PRIVATE
