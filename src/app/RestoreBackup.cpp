@@ -30,6 +30,7 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
 
     SnapshotList = new QTreeWidget(this);
     SnapshotList->setObjectName(QStringLiteral("SnapshotList"));
+    SnapshotList->setAccessibleName(QStringLiteral("Snapshots"));
     SnapshotList->setRootIsDecorated(false);
     SnapshotList->setHeaderLabels({QStringLiteral("Made"), QStringLiteral("Entries")});
     SnapshotList->header()->setSectionResizeMode(0, QHeaderView::Stretch);

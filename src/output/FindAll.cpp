@@ -197,6 +197,7 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
     SearchBox = new QLineEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
     SearchBox->setPlaceholderText(QStringLiteral("Text to find"));
+    SearchBox->setAccessibleName(QStringLiteral("Text to find"));
     SearchBox->setClearButtonEnabled(true);
     WholeWords = new QCheckBox(QStringLiteral("&Whole words"), this);
     WholeWords->setObjectName(QStringLiteral("WholeWords"));
@@ -206,6 +207,7 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
 
     Results = new QTreeView(this);
+    Results->setAccessibleName(QStringLiteral("Entries found"));
     Results->setObjectName(QStringLiteral("Results"));
     rowsModel_ = new TFindAllRows(this);
     rowsModel_->SetRows(rows_, false);

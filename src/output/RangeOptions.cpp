@@ -82,9 +82,13 @@ TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
     label(DateEditLabel, "DateEditLabel", QStringLiteral("Starting Date"));
     edit(DateEditFrom, "DateEditFrom", QStringLiteral("Print diary entries starting with this date"));
     calendar(CalendarFrom, "CalendarFrom", QStringLiteral("Select the starting date from a calendar"));
+    DateEditFrom->setAccessibleName(QStringLiteral("Starting date"));
+    CalendarFrom->setAccessibleName(QStringLiteral("Starting date from a calendar"));
     label(Label1, "Label1", QStringLiteral("Ending Date"));
     edit(DateEditTo, "DateEditTo", QStringLiteral("Print diary entries up to and including this date"));
     calendar(CalendarTo, "CalendarTo", QStringLiteral("Select the ending date from a calendar"));
+    DateEditTo->setAccessibleName(QStringLiteral("Ending date"));
+    CalendarTo->setAccessibleName(QStringLiteral("Ending date from a calendar"));
     label(DateFormat, "DateFormat",
           QStringLiteral("(use: ") + DateFormats().ShortDateFormat + QStringLiteral(")"));
     DateFormat->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -46,8 +46,10 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     Label2->setObjectName(QStringLiteral("Label2"));
     DriveComboBox1 = new TDriveComboBox(Panel2);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
     DirectoryListBox1 = new TDirectoryListBox(Panel2);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setAccessibleName(QStringLiteral("Save to path"));
     Label2->setBuddy(DirectoryListBox1);
     NewFolderButton = new QPushButton(QStringLiteral("New Folder"), Panel2);
     NewFolderButton->setObjectName(QStringLiteral("NewFolderButton"));

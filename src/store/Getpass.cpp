@@ -70,6 +70,7 @@ TGetPassword::TGetPassword(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("New Password"), Panel1), 1, 0);
     NewPassword = new QLineEdit(Panel1);
     NewPassword->setObjectName(QStringLiteral("NewPassword"));
+    NewPassword->setAccessibleName(QStringLiteral("New Password"));
     NewPassword->setMaxLength(8);
     NewPassword->installEventFilter(this);
     grid->addWidget(NewPassword, 1, 1);
@@ -78,6 +79,7 @@ TGetPassword::TGetPassword(QWidget *parent)
     grid->addWidget(HintLabel, 2, 0, 1, 2);
     ConfirmLabel = new QLabel(QStringLiteral("Confirm"), Panel1);
     ConfirmPassword = new QLineEdit(Panel1);
+    ConfirmPassword->setAccessibleName(QStringLiteral("Confirm"));
     ConfirmPassword->setObjectName(QStringLiteral("ConfirmPassword"));
     ConfirmPassword->setMaxLength(kPassphraseBox);
     ConfirmPassword->setEchoMode(QLineEdit::Password);

@@ -77,8 +77,10 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Topics = new QListWidget(this);
+    Topics->setAccessibleName(QStringLiteral("Topics"));
     Topics->setObjectName(QStringLiteral("Topics"));
     Browser = new QTextBrowser(this);
+    Browser->setAccessibleName(QStringLiteral("Help text"));
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
     const QString folder = HelpFolder();
@@ -116,6 +118,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     bar->addSeparator();
     SearchBox = new QLineEdit(bar);
     SearchBox->setPlaceholderText(QStringLiteral("Search the help"));
+    SearchBox->setAccessibleName(QStringLiteral("Search the help"));
     SearchBox->setClearButtonEnabled(true);
     bar->addWidget(SearchBox);
     connect(ContentsButton, &QToolButton::clicked, this, [this] { ShowTopic(TopicOfContext(1009)); });

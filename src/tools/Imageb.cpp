@@ -33,10 +33,13 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
 
     DriveComboBox1 = new TDriveComboBox(this);
     DriveComboBox1->setFixedWidth(259);
+    DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
     DirectoryListBox1 = new TDirectoryListBox(this);
     DirectoryListBox1->setFixedSize(259, 113);
+    DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setAccessibleName(QStringLiteral("Pictures"));
     FileListBox1->setFixedSize(259, 133);
     Panel3 = new QLabel(this);
     Panel3->setFixedSize(260, 18);
@@ -58,6 +61,7 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
     Image1Label->move(7, 6);
 
     SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setAccessibleName(QStringLiteral("Zoom (percent)"));
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(25, 200);
     SpinEdit1->setSingleStep(5);

@@ -67,6 +67,7 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     FirstIndentCombo->addItems({QStringLiteral("Same as Left Indent"), QStringLiteral("Indented by")});
     FirstIndentCombo->setToolTip(QStringLiteral("Specify special handling for first line indent"));
     box(FirstIndent, "FirstIndent", Bevel1);
+    FirstIndent->setAccessibleName(QStringLiteral("First line indented by"));
     bevel->addWidget(label(Label3, "First Indent", FirstIndentCombo, Bevel1));
     bevel->addWidget(FirstIndentCombo);
     bevel->addWidget(FirstIndent);

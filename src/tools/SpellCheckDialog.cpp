@@ -46,6 +46,7 @@ TSpellCheckDialog::TSpellCheckDialog(QWidget *parent) : QDialog(parent)
     ReplaceAs = ColouredBox(this, "ReplaceAs", Qt::blue);
     WordList = new QListWidget(this);
     WordList->setObjectName(QStringLiteral("WordList"));
+    WordList->setAccessibleName(QStringLiteral("Suggestions"));
     QFont bold = WordList->font();
     bold.setBold(true);
     WordList->setFont(bold);

@@ -1,0 +1,139 @@
+// Every control a user reaches in each window has a name a screen reader
+// says: its own accessible name, the text of the label whose buddy it is, or
+// (a button) its caption or tooltip.  Asked through Qt's accessibility
+// interface, which is what the desktop's bridge (AT-SPI) hands on.
+
+#include "TestSupport.h"
+
+#include "app/ImportDiary.h"
+#include "app/RestoreBackup.h"
+#include "base/DateFormats.h"
+#include "calendar/Datesel.h"
+#include "output/FindAll.h"
+#include "output/Lookfor.h"
+#include "output/Printopt.h"
+#include "output/Saveopt.h"
+#include "richtext/WPTableDialog.h"
+#include "store/Getpass.h"
+#include "support/HelpWindow.h"
+#include "tools/Imageb.h"
+#include "tools/ParagraphPropDlg.h"
+#include "tools/Sigbox.h"
+#include "tools/SpellCheckDialog.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QWidget> makeWindow(const QString &name)
+{
+    if (name == QLatin1String("find all"))
+        return std::make_unique<TFindAllForm>();
+    if (name == QLatin1String("find text"))
+        return std::make_unique<TLookForAll>();
+    if (name == QLatin1String("password"))
+        return std::make_unique<TGetPassword>();
+    if (name == QLatin1String("paragraph properties"))
+        return std::make_unique<TParagraphPropDlg>();
+    if (name == QLatin1String("spell check"))
+        return std::make_unique<TSpellCheckDialog>();
+    if (name == QLatin1String("picture browser"))
+        return std::make_unique<TImageBrowser>();
+    if (name == QLatin1String("help"))
+        return std::make_unique<THelpWindow>();
+    if (name == QLatin1String("print options"))
+        return std::make_unique<TPrintOptions>();
+    if (name == QLatin1String("export options"))
+        return std::make_unique<TSaveOptions>();
+    if (name == QLatin1String("import diary"))
+        return std::make_unique<TImportDiaryForm>();
+    if (name == QLatin1String("restore from backup"))
+        return std::make_unique<TRestoreBackupForm>();
+    if (name == QLatin1String("symbol picker"))
+        return std::make_unique<TSigilbox>();
+    if (name == QLatin1String("insert table"))
+        return std::make_unique<TWPTableDialog>();
+    if (name == QLatin1String("date selector"))
+        return std::make_unique<TDateSelector>();
+    return nullptr;
+}
+
+// The controls of a window a user reaches that a screen reader cannot name.
+QStringList unnamed(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLineEdit *>(widget)
+            || qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+            || qobject_cast<QAbstractItemView *>(widget) || qobject_cast<QTextEdit *>(widget);
+        // Parts of a composite control (a combo box's line edit, a spin
+        // box's) are named by it.
+        if (!control || qobject_cast<QComboBox *>(widget->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        if (!face)
+            continue;
+        const QString name = face->text(QAccessible::Name).trimmed();
+        const bool labelled = !face->relations(QAccessible::Label).isEmpty();
+        // A combo box or an editable field says its value as its name on
+        // this desktop: a label related to it is what names it.
+        const bool valueIsName = qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
+            || qobject_cast<QAbstractSpinBox *>(widget);
+        if (labelled || !widget->accessibleName().isEmpty() || (!valueIsName && !name.isEmpty()))
+            continue;
+        problems << QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                               widget->objectName());
+    }
+    return problems;
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> folder;
+
+private slots:
+    void initTestCase()
+    {
+        SetDateFormats(DateFormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+    }
+    void init() { folder = std::make_unique<TempProgramFolder>(); }
+    void cleanup() { folder.reset(); }
+
+    void everyControlHasAName_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"find all", "find text", "password", "paragraph properties", "spell check",
+                                 "picture browser", "help", "print options", "export options", "import diary",
+                                 "restore from backup", "symbol picker", "insert table", "date selector"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyControlHasAName()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> shown = makeWindow(window);
+        QVERIFY(shown);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QStringList problems = unnamed(shown.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    }
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
