@@ -51,6 +51,7 @@ TIconListBox::TIconListBox(QWidget *parent) : QListWidget(parent)
     setUniformItemSizes(true);
     setMovement(QListView::Static);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setAccessibleName(QStringLiteral("Icons"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSpacing(0);
@@ -87,6 +88,11 @@ void TIconListBox::Reload()
         QApplication::setOverrideCursor(Qt::WaitCursor);
     for (int i = 0; i < numberOfIcons_; ++i) {
         auto *item = new QListWidgetItem(QString::number(i));
+        // What a screen reader says of it: its place in the library.
+        item->setData(Qt::AccessibleTextRole, QStringLiteral("Icon %1 of %2, %3")
+                                                  .arg(i + 1)
+                                                  .arg(numberOfIcons_)
+                                                  .arg(QFileInfo(resolved_).completeBaseName()));
         item->setSizeHint(QSize(ColumnWidth(), RowHeight()));
         if (!enableCaching_)
             item->setData(IconRole, library_.Icon(i));

@@ -3,6 +3,7 @@
 
 #include "PaletteFolder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
@@ -62,6 +63,15 @@ private slots:
         QVERIFY(!(palette.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(palette.IconListBox->NumberOfIcons(), 3);
         QVERIFY(palette.IconListBox->isEnabled());
+        // A screen reader says each icon's place in its library, not a bare
+        // number.
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(palette.IconListBox);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Icons"));
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->role() == QAccessible::ListItem)
+                names << list->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, (QStringList{"Icon 1 of 3, activity", "Icon 2 of 3, activity", "Icon 3 of 3, activity"}));
         QCOMPARE(Ticked(palette), QStringList{QStringLiteral("mnuActivitiesICL")});
         QStringList captions;
         for (QAction *item : palette.File1->actions())
