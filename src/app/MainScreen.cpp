@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
+#include <QShortcut>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -359,6 +360,7 @@ bool TMainScreen::FormCreate()
     FirstActivation = true;
     LoadingEntry = true;
     NameControlsForScreenReaders();
+    SetUpRegionKeys();
 
     LoadPreferences();
     RestoreFormPlacement(this, PlacementSettings(this));
@@ -550,6 +552,49 @@ void TMainScreen::NameControlsForScreenReaders()
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         if (button->accessibleName().isEmpty() && button->text().isEmpty() && !button->toolTip().isEmpty())
             button->setAccessibleName(button->toolTip().section(QLatin1Char('\n'), 0, 0));
+    }
+}
+
+void TMainScreen::SetUpRegionKeys()
+{
+    auto key = [this](const QKeySequence &sequence, std::function<void()> act) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, act);
+    };
+    key(QKeySequence(Qt::Key_F6), [this] { CycleRegion(true); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { CycleRegion(false); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { focusNextPrevChild(true); });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { focusNextPrevChild(false); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Backtab), [this] { focusNextPrevChild(false); });
+}
+
+void TMainScreen::CycleRegion(bool forward)
+{
+    // The first control of a region that takes the keys, in Tab's order.
+    auto firstIn = [this](QWidget *region) -> QWidget * {
+        QWidget *widget = region;
+        do {
+            if (region->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled()
+                && (widget->focusPolicy() & Qt::TabFocus))
+                return widget;
+            widget = widget->nextInFocusChain();
+        } while (widget && widget != region);
+        return nullptr;
+    };
+    QWidget *regions[] = {WPRichText1, WPToolBar2, ActionPanel};
+    const QWidget *focus = QApplication::focusWidget();
+    int at = -1;
+    for (int i = 0; i < 3; ++i)
+        if (focus && (focus == regions[i] || regions[i]->isAncestorOf(focus)))
+            at = i;
+    for (int step = 1; step <= 3; ++step) {
+        const int next = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : 3 - step)) % 3;
+        QWidget *target = next == 0 ? WPRichText1 : firstIn(regions[next]);
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
     }
 }
 

@@ -109,6 +109,11 @@ public:
     void SetDateCaption();
     // Names the controls that show only a picture, for screen readers.
     void NameControlsForScreenReaders();
+    // Keys between the window's regions: F6 (Shift+F6 back) goes page, tool
+    // bar, bottom buttons in turn; Ctrl+Tab (Ctrl+Shift+Tab) leaves the
+    // page, where Tab types a tab.
+    void SetUpRegionKeys();
+    void CycleRegion(bool forward);
     void SetButtons();
     void FormResize();
     void FormActivate();

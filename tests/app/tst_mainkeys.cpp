@@ -2,6 +2,7 @@
 // command, and menu access keys reach their menus.
 
 #include "MainScreenFixture.h"
+#include "richtext/WPToolBar.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -46,6 +47,35 @@ private slots:
         for (const QString &key : owners.uniqueKeys())
             QVERIFY2(owners.count(key) == 1,
                      qPrintable(key + " is claimed by " + QStringList(owners.values(key)).join(", ")));
+    }
+
+    // F6 goes page, tool bar, bottom buttons and back to the page (Shift+F6
+    // the other way); Ctrl+Tab leaves the page without typing a tab.
+    void regionsByKeyboard()
+    {
+        QVERIFY(f->start(QDate(1999, 3, 5)));
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
+        QWidget *page = f->screen->WPRichText1;
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_F6);
+        QVERIFY(f->screen->WPToolBar2->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(f->screen->ActionPanel->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), page);
+        QTest::keyClick(page, Qt::Key_F6, Qt::ShiftModifier);
+        QVERIFY(f->screen->ActionPanel->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QVERIFY(f->screen->WPToolBar2->isAncestorOf(QApplication::focusWidget()));
+
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() != page);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), page);
+        QVERIFY(!f->screen->WPRichText1->toPlainText().contains(QLatin1Char('\t')));
+        QVERIFY(!f->screen->EntryChanged());
     }
 
     void altIOpensTheFindMenu()
