@@ -3,15 +3,189 @@
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+namespace {
+
+class CalendarTable;
+
+// One day cell of the table a screen reader gets.
+class CalendarCell : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    CalendarCell(TCalendar *calendar, int row, int column) : calendar_(calendar), row_(row), column_(column) {}
+
+    bool isValid() const override { return !calendar_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(calendar_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        const int day = calendar_ ? calendar_->DayOfCell(column_, row_ + 1) : 0;
+        return t == QAccessible::Name && day > 0 ? calendar_->DayName(day) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!calendar_)
+            return QRect();
+        const QRect cell = calendar_->CellRect(column_, row_ + 1);
+        return QRect(calendar_->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const int day = calendar_ ? calendar_->DayOfCell(column_, row_ + 1) : 0;
+        if (day == 0) {
+            state.disabled = true;
+            return state;
+        }
+        state.selectable = true;
+        state.focusable = true;
+        if (day == calendar_->Day()) {
+            state.selected = true;
+            state.focused = calendar_->hasFocus();
+        }
+        return state;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+    }
+
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    QPointer<TCalendar> calendar_;
+    int row_, column_;
+};
+
+// The calendar as a table of six weeks by seven days; the day names are its
+// columns' descriptions.
+class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    explicit CalendarTable(TCalendar *calendar) : QAccessibleWidget(calendar, QAccessible::Table) {}
+    ~CalendarTable() override
+    {
+        for (QAccessible::Id id : std::as_const(cells_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    TCalendar *calendar() const { return static_cast<TCalendar *>(widget()); }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    int childCount() const override { return Rows * TCalendar::ColCount; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index >= 0 && index < childCount() ? cellAt(index / TCalendar::ColCount, index % TCalendar::ColCount)
+                                                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = cells_.cbegin(); it != cells_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint cell = calendar()->CellAt(calendar()->mapFromGlobal(QPoint(x, y)));
+        return cell.y() >= 1 ? cellAt(cell.y() - 1, cell.x()) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const QPoint cell = calendar()->CellOfDay(calendar()->Day());
+        return calendar()->hasFocus() ? cellAt(cell.y() - 1, cell.x()) : nullptr;
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= Rows || column < 0 || column >= TCalendar::ColCount)
+            return nullptr;
+        const int index = row * TCalendar::ColCount + column;
+        if (!cells_.contains(index))
+            cells_.insert(index, QAccessible::registerAccessibleInterface(
+                                     new CalendarCell(calendar(), row, column)));
+        return QAccessible::accessibleInterface(cells_.value(index));
+    }
+    int selectedCellCount() const override { return 1; }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        const QPoint cell = calendar()->CellOfDay(calendar()->Day());
+        return {cellAt(cell.y() - 1, cell.x())};
+    }
+    QString columnDescription(int column) const override { return calendar()->CellText(column, 0); }
+    QString rowDescription(int) const override { return QString(); }
+    int columnCount() const override { return TCalendar::ColCount; }
+    int rowCount() const override { return Rows; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+    static constexpr int Rows = TCalendar::RowCount - 1;
+
+private:
+    mutable QHash<int, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface *calendarAccessible(const QString &, QObject *object)
+{
+    if (auto *calendar = qobject_cast<TCalendar *>(object))
+        return new CalendarTable(calendar);
+    return nullptr;
+}
+
+} // namespace
+
 TCalendar::TCalendar(QWidget *parent) : QWidget(parent), date_(Today())
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(calendarAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString TCalendar::DayName(int day) const
+{
+    const QDate date(date_.year(), date_.month(), day);
+    QString name = FormatDate(QString::fromLatin1(HeadingDatePattern), date);
+    const QString note = DayNote ? DayNote(date) : QString();
+    return note.isEmpty() ? name : name + QStringLiteral(", ") + note;
 }
 
 void TCalendar::SetCalendarDate(const QDate &date)
@@ -20,6 +194,15 @@ void TCalendar::SetCalendarDate(const QDate &date)
         return;
     date_ = date;
     update();
+    // A screen reader says the day the selection moved to.
+    const QPoint cell = CellOfDay(date_.day());
+    for (const QAccessible::Event kind : {QAccessible::Selection, QAccessible::Focus}) {
+        if (kind == QAccessible::Focus && !hasFocus())
+            continue;
+        QAccessibleEvent event(this, kind);
+        event.setChild((cell.y() - 1) * ColCount + cell.x());
+        QAccessible::updateAccessibility(&event);
+    }
     emit Changed();
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QPainter;
 
 // How the grid draws one cell: the selected day, that day while the grid has
@@ -17,7 +19,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(GridDrawState)
 // A month as a 7-by-7 grid: row 0 holds the short day names, the first column
 // being StartOfWeek (0 = Sunday); rows 1 to 6 hold the day numbers, and the
 // cells outside the month stay blank and cannot be selected.  One day is
-// always selected; every change of the date emits Changed.
+// always selected; every change of the date emits Changed.  A screen reader
+// gets the days as a table of six weeks by seven days, each cell named by
+// its long date, the selected day selected and focused as the arrows move.
 class TCalendar : public QWidget
 {
     Q_OBJECT
@@ -57,6 +61,12 @@ public:
     QPoint CellAt(const QPoint &pos) const;
 
     QSize sizeHint() const override;
+
+    // What a screen reader says of a day after its date ("has an entry");
+    // the owner that marks days sets it.
+    std::function<QString(const QDate &)> DayNote;
+    // A day's name for a screen reader: its long date and its note.
+    QString DayName(int day) const;
 
 signals:
     void Changed();

@@ -43,6 +43,18 @@ TDateSelector::TDateSelector(QWidget *parent)
     Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setFixedSize(316, 187);
     Calendar->SetStartOfWeek(0);
+    // A screen reader says of a day what its marks show.
+    Calendar->DayNote = [this](const QDate &date) {
+        if (date.month() != ShownMonth_ || date.year() != ShownYear_)
+            return QString();
+        const QString day = QString::number(date.day());
+        QStringList notes;
+        if (EntryDays_.contains(day))
+            notes << QStringLiteral("has an entry");
+        if (OtherVersionDays_.contains(day))
+            notes << QStringLiteral("has another version to settle");
+        return notes.join(QStringLiteral(", "));
+    };
     Calendar->DrawCalendarCellEvent = [this](QPainter &can, int col, int row, const QRect &rect,
                                              GridDrawState state, const QString &text) {
         CalendarDrawCalendarCellEvent(can, col, row, rect, state, text);

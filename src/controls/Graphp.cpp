@@ -81,6 +81,8 @@ void TGraphicPanel::SetCaption(const QString &caption)
     if (caption_ == caption)
         return;
     caption_ = caption;
+    // A screen reader reads the drawn caption as the panel's name.
+    setAccessibleName(caption);
     update();
 }
 

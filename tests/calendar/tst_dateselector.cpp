@@ -6,6 +6,7 @@
 #include "calendar/Datesel.h"
 #include "controls/Graphp.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QLocale>
 #include <QPushButton>
@@ -193,6 +194,46 @@ private slots:
         std::sort(expected.begin(), expected.end(),
                   [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
         QCOMPARE(redPixels(image), expected);
+    }
+
+    // What a screen reader gets: the month as a table of weeks by days, each
+    // day named by its date and what its marks say, the selected day
+    // selected; an arrow key moves the selection and focus to the next day,
+    // and the caption above says the date.
+    void readsAsATableOfDays()
+    {
+        TDateSelector selector;
+        selector.InitialDate = QDate(1998, 10, 15);
+        selector.OnMarkDays = [](QStringList &list, int, int) { list = QStringList{"5", "16"}; };
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        selector.Calendar->setFocus();
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(selector.Calendar);
+        QCOMPARE(grid->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 6);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->columnDescription(0), QStringLiteral("Sun"));
+        // October 1998 starts on a Thursday: the 15th is in the third week.
+        QAccessibleInterface *fifteenth = table->cellAt(2, 4);
+        QCOMPARE(fifteenth->text(QAccessible::Name), QStringLiteral("Thursday, October 15, 1998"));
+        QVERIFY(fifteenth->state().selected);
+        QVERIFY(fifteenth->state().focused);
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString()); // before the 1st
+        QVERIFY(table->cellAt(0, 1)->state().disabled);
+        QCOMPARE(grid->focusChild(), fifteenth);
+
+        // The events the arrow keys raise reach a screen reader through the
+        // desktop's bridge, which the offscreen platform has not: what it
+        // then asks is checked here (the events under Xvfb, see the note).
+        QTest::keyClick(selector.Calendar, Qt::Key_Right);
+        QAccessibleInterface *sixteenth = table->cellAt(2, 5);
+        QCOMPARE(sixteenth->text(QAccessible::Name), QStringLiteral("Friday, October 16, 1998, has an entry"));
+        QCOMPARE(grid->focusChild(), sixteenth);
+        QVERIFY(!fifteenth->state().selected);
+        QVERIFY(table->cellAt(2, 5)->state().selected);
+        QCOMPARE(selector.ShowDatePanel->accessibleName(), QStringLiteral("Friday, October 16, 1998"));
     }
 
     // "05" names no cell: the cells hold "5".  Day names and blank cells never
