@@ -70,6 +70,12 @@ TPrintOptions::TPrintOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral
     layout->addStretch();
     layout->addLayout(buttons);
     FitDialog(this, QSize(315, 279));
+    // Tab follows the window down: the range, its dates, how the pages are
+    // printed, then the buttons.
+    QWidget *order[] = {PrintCurrentOnly, PrintAll, PrintRangeOfDates, DateEditFrom, CalendarFrom, DateEditTo,
+                        CalendarTo, EachPageSeparate, MergePages, OKButton, CancelButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void TPrintOptions::SetButtons()

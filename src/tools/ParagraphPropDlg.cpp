@@ -140,6 +140,11 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
 
     SetHints();
     FitDialog(this, QSize(330, 190));
+    // Tab goes down the left column, then the right, then to the buttons.
+    QWidget *order[] = {LeftIndent, RightIndent, FirstIndentCombo, FirstIndent, SpaceBeforePts,
+                        SpaceAfterPts, LineHeightPts, ComboBox1, Okbutton, CancelButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QList<QLineEdit *> TParagraphPropDlg::Boxes() const

@@ -133,6 +133,39 @@ private slots:
         const QStringList problems = unnamed(shown.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
+
+    // Tab goes through a window in the order the eye reads it: in Print
+    // Options from the range to its dates, the page choices, then the
+    // buttons; in Paragraph Properties down each column before the buttons.
+    void tabFollowsTheLayout_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("print options") << "print options"
+                                       << QStringList{"PrintCurrentOnly", "PrintAll", "PrintRangeOfDates",
+                                                      "DateEditFrom", "CalendarFrom", "DateEditTo", "CalendarTo",
+                                                      "EachPageSeparate", "MergePages", "OKButton", "CancelButton"};
+        QTest::newRow("paragraph properties")
+            << "paragraph properties"
+            << QStringList{"LeftIndent", "RightIndent", "FirstIndentCombo", "FirstIndent", "SpaceBeforePts",
+                           "SpaceAfterPts", "LineHeightPts", "ComboBox1", "Okbutton", "CancelButton"};
+    }
+    void tabFollowsTheLayout()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        std::unique_ptr<QWidget> shown = makeWindow(window);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QStringList chain;
+        QWidget *widget = shown.get();
+        do {
+            widget = widget->nextInFocusChain();
+            if (order.contains(widget->objectName()))
+                chain << widget->objectName();
+        } while (widget != shown.get());
+        QCOMPARE(chain, order);
+    }
 };
 
 QTEST_MAIN(TestAccessibleNames)
