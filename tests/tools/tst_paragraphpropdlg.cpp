@@ -215,9 +215,10 @@ private slots:
                 order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != dialog.FirstIndent);
-        QCOMPARE(order, QStringList({"FirstIndent", "LeftIndent", "RightIndent", "ComboBox1", "Okbutton",
-                                     "CancelButton", "FirstIndentCombo", "SpaceBeforePts", "SpaceAfterPts",
-                                     "LineHeightPts"}));
+        // Down the indents, down the spacing, then the buttons: Tab never
+        // jumps to OK between fields.
+        QCOMPARE(order, QStringList({"FirstIndent", "SpaceBeforePts", "SpaceAfterPts", "LineHeightPts", "ComboBox1",
+                                     "Okbutton", "CancelButton", "LeftIndent", "RightIndent", "FirstIndentCombo"}));
     }
 
     // The first line's choice on opening, and whether its box is editable.
