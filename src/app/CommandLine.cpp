@@ -11,6 +11,7 @@
 #include "output/EntryExport.h"
 #include "store/Backups.h"
 #include "output/EntrySearch.h"
+#include "output/OnThisDay.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
 #include "store/EntryVersions.h"
@@ -48,6 +49,10 @@ const char Usage[] =
     "  list [FROM [TO]]              the dates that have entries\n"
     "  list --conflicts              the other versions sync engines kept beside entries\n"
     "                                (search looks in them too)\n"
+    "  onthisday [DATE]              the entries of DATE's day in earlier years (default:\n"
+    "                                today), newest first: yyyy-mm-dd<TAB>N years ago<TAB>its\n"
+    "                                first line; 29 February shows on 28 February of other\n"
+    "                                years\n"
     "  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR\n"
     "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
     "                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown\n"
@@ -72,10 +77,10 @@ const char Usage[] =
     "  --help       this text\n"
     "  --version    the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 nothing found (search), no such entry (show) or nothing new to\n"
-    "import, 2 wrong password, unreadable diary or an entry not written, 64 wrong arguments,\n"
-    "66 a PATH to import that holds no diary Quillary reads, 73 an export folder that is not\n"
-    "there and cannot be made, 75 the diary open in the window (import).\n";
+    "Exit status: 0 done, 1 nothing found (search, onthisday), no such entry (show) or\n"
+    "nothing new to import, 2 wrong password, unreadable diary or an entry not written, 64\n"
+    "wrong arguments, 66 a PATH to import that holds no diary Quillary reads, 73 an export\n"
+    "folder that is not there and cannot be made, 75 the diary open in the window (import).\n";
 
 void Print(FILE *file, const QString &text)
 {
@@ -327,6 +332,24 @@ int Export(QStringList args, FILE *out, FILE *err)
     return failed.isEmpty() ? Done : CannotOpen;
 }
 
+int OnThisDayCommand(const QStringList &args, FILE *out, FILE *err)
+{
+    QDate day = Today();
+    if (args.size() > 1 || (args.size() == 1 && !ParseDate(args.first(), &day)))
+        return UsageFailure(err, QStringLiteral("onthisday takes at most a DATE, as 2024-03-05"));
+    DiaryKey key;
+    if (!OpenDiary(err, &key))
+        return CannotOpen;
+    QStringList errors;
+    const QList<EarlierEntry> entries = EntriesOnThisDay(day, key, 1, &errors);
+    for (const QString &error : std::as_const(errors))
+        Print(err, QStringLiteral("quillary: %1\n").arg(error));
+    for (const EarlierEntry &entry : entries)
+        Print(out, entry.date.toString(Qt::ISODate) + QLatin1Char('\t') + YearsAgoText(entry.yearsAgo)
+                       + QLatin1Char('\t') + entry.beginning + QLatin1Char('\n'));
+    return entries.isEmpty() ? (errors.isEmpty() ? NothingFound : CannotOpen) : Done;
+}
+
 int Import(QStringList args, FILE *out, FILE *err)
 {
     bool dryRun = false;
@@ -462,5 +485,7 @@ int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
         return Export(args, out, err);
     if (command == QLatin1String("import"))
         return Import(args, out, err);
+    if (command == QLatin1String("onthisday"))
+        return OnThisDayCommand(args, out, err);
     return UsageFailure(err, QStringLiteral("unknown command %1").arg(command));
 }

@@ -185,6 +185,9 @@ public:
     // a preview, with a snapshot first and a progress window that can stop
     // it between dates.
     void ImportDiary1Click();
+    // Find menu "On This Day...": the entries of the shown date's day in
+    // earlier years; the one chosen is opened.
+    void OnThisDay1Click();
 
     // --- printing (MainScreenPrint.cpp)
     void PrintSetup1Click();

@@ -2,6 +2,7 @@
 // all entries containing a text.
 
 #include "app/MainScreen.h"
+#include "output/OnThisDayForm.h"
 
 #include "base/DateFormats.h"
 #include "base/Messages.h"
@@ -162,4 +163,24 @@ void TMainScreen::FindAllOpenEntry(const QDate &date, const QString &text, bool 
     SearchText = text;
     SearchFound = true;
     MenuItem(QStringLiteral("mnuFindNextBig"))->setEnabled(true);
+}
+
+void TMainScreen::OnThisDay1Click()
+{
+    if (!SaveButtonClick())
+        return;
+    QStringList errors;
+    const QList<EarlierEntry> entries = EntriesOnThisDay(CurrentDate, EntryKey(), 3, &errors);
+    if (!errors.isEmpty())
+        ShowError(errors.mid(0, 5).join(QLatin1Char('\n')));
+    QDate chosen;
+    {
+        TOnThisDayForm form(CurrentDate, entries, this);
+        PlaceDialog(&form);
+        if (form.exec() != QDialog::Accepted)
+            return;
+        chosen = form.Chosen();
+    }
+    if (chosen.isValid())
+        GoToDate(chosen);
 }

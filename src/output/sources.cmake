@@ -3,6 +3,7 @@ target_sources(quillary_core PRIVATE
   output/EntryExport.cpp output/EntryExport.h
   output/EntrySearch.cpp output/EntrySearch.h
   output/EntryTextCache.cpp output/EntryTextCache.h
+  output/OnThisDay.cpp output/OnThisDay.h
 )
 # zstd: the entries' texts kept for search are held compressed.
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
@@ -13,6 +14,7 @@ target_sources(quillary_gui PRIVATE
   output/EntryPrinting.cpp output/EntryPrinting.h
   output/FindAll.cpp output/FindAll.h
   output/Lookfor.cpp output/Lookfor.h
+  output/OnThisDayForm.cpp output/OnThisDayForm.h
   output/Printopt.cpp output/Printopt.h
   output/Prnstat.cpp output/Prnstat.h
   output/RangeOptions.cpp output/RangeOptions.h

@@ -183,6 +183,18 @@ private slots:
         QCOMPARE(rtf.readAll(), Rtf("New Year's Eve with the {\\b Lindqvists}."));
     }
 
+    // On this day: the entries of the day in earlier years with how long ago
+    // and their first line; nothing is exit 1.
+    void onThisDay()
+    {
+        entry(QDate(2022, 3, 5), "Snow.\\par Much of it.");
+        Run r = run({"onthisday", "2025-03-05"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("2024-03-05\t1 year ago\tRain all day.\n2022-03-05\t3 years ago\tSnow.\n"));
+        QCOMPARE(run({"onthisday", "2025-03-06"}).status, 1);
+        QCOMPARE(run({"onthisday", "5 March"}).status, 64);
+    }
+
     // Import: a dry run writes nothing; the import makes a snapshot, adds to
     // an entry after its own text and prints what it did; a second import
     // finds nothing new; the window's lock, a PATH that is no diary and a

@@ -433,6 +433,7 @@ private slots:
                 {"mnuFindentrycontaining", "Find Any Entry Containing...", "Ctrl+F4", true},
                 {"mnuFindNextBig", "Find Next Entry Containing...", "Ctrl+F5", false},
                 {"mnuFindAll", "Find All Entries Containing...", "Ctrl+Shift+F", true},
+                {"OnThisDay1", "&On This Day...", "", true},
                 {"N14", "-", "", true},
                 {"DaysWithTwoVersions1", "Days with Two Versions...", "", true},
             }},

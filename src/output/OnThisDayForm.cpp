@@ -1,0 +1,66 @@
+#include "output/OnThisDayForm.h"
+
+#include "base/DateFormats.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TOnThisDayForm::TOnThisDayForm(const QDate &day, const QList<EarlierEntry> &entries, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("OnThisDayForm"));
+    setWindowTitle(QStringLiteral("On This Day"));
+    auto *layout = new QVBoxLayout(this);
+    const QString when = FormatDate(QStringLiteral("mmmm d"), day);
+    Heading = new QLabel(entries.isEmpty()
+                             ? QStringLiteral("No entry of %1 in earlier years.").arg(when)
+                             : QStringLiteral("%1 in earlier years, the latest first:").arg(when),
+                         this);
+    Heading->setObjectName(QStringLiteral("Heading"));
+    layout->addWidget(Heading);
+
+    EntryList = new QTreeWidget(this);
+    EntryList->setObjectName(QStringLiteral("EntryList"));
+    EntryList->setAccessibleName(QStringLiteral("Earlier entries"));
+    EntryList->setRootIsDecorated(false);
+    EntryList->setWordWrap(true);
+    EntryList->setHeaderLabels({QStringLiteral("Year"), QStringLiteral("When"), QStringLiteral("Weekday"),
+                                QStringLiteral("Beginning")});
+    EntryList->header()->setStretchLastSection(true);
+    for (const EarlierEntry &entry : entries) {
+        auto *row = new QTreeWidgetItem(EntryList);
+        row->setText(0, QString::number(entry.date.year()));
+        row->setText(1, YearsAgoText(entry.yearsAgo)
+                            + (entry.leapDay ? QStringLiteral(" (29 February)") : QString()));
+        row->setText(2, FormatDate(QStringLiteral("dddd"), entry.date));
+        row->setText(3, entry.beginning);
+        row->setData(0, Qt::UserRole, entry.date);
+    }
+    for (int column = 0; column < 3; ++column)
+        EntryList->resizeColumnToContents(column);
+    if (EntryList->topLevelItemCount() > 0)
+        EntryList->setCurrentItem(EntryList->topLevelItem(0));
+    layout->addWidget(EntryList, 1);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *open = buttons->addButton(QStringLiteral("&Open"), QDialogButtonBox::AcceptRole);
+    open->setObjectName(QStringLiteral("OpenButton"));
+    open->setEnabled(!entries.isEmpty());
+    buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CloseButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(EntryList, &QTreeWidget::itemActivated, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    EntryList->setFocus();
+    resize(560, 360);
+}
+
+QDate TOnThisDayForm::Chosen() const
+{
+    const QTreeWidgetItem *row = EntryList->currentItem();
+    return row ? row->data(0, Qt::UserRole).toDate() : QDate();
+}

@@ -1,0 +1,88 @@
+#include "MainScreenFixture.h"
+
+#include "app/MainScreen.h"
+#include "richtext/WPRichText.h"
+#include "output/OnThisDay.h"
+#include "output/OnThisDayForm.h"
+#include "store/EntryFiles.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+class TestOnThisDay : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainScreenFixture> f;
+
+    void entries()
+    {
+        for (const QDate &date : {QDate(2019, 2, 28), QDate(2020, 2, 29), QDate(2021, 2, 28), QDate(2022, 3, 1),
+                                  QDate(2023, 2, 28), QDate(2024, 2, 28), QDate(2024, 2, 29)})
+            QVERIFY(f->writeEntry(date, QStringLiteral("Written %1").arg(date.toString(Qt::ISODate))));
+    }
+
+private slots:
+    void init() { f = std::make_unique<MainScreenFixture>(); }
+    void cleanup() { f.reset(); }
+
+    // Across leap years and years without an entry: the 29ths show on the
+    // 28th of a year without one, and only there.
+    void earlierYears_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("shown"); // date, years ago, "leap" when a 29th on the 28th
+        QTest::newRow("28 February of a common year")
+            << QDate(2025, 2, 28)
+            << QStringList{"2024-02-29 1 year ago leap", "2024-02-28 1 year ago", "2023-02-28 2 years ago",
+                           "2021-02-28 4 years ago", "2020-02-29 5 years ago leap", "2019-02-28 6 years ago"};
+        QTest::newRow("29 February") << QDate(2028, 2, 29)
+                                     << QStringList{"2024-02-29 4 years ago", "2020-02-29 8 years ago"};
+        QTest::newRow("28 February of a leap year")
+            << QDate(2024, 2, 28)
+            << QStringList{"2023-02-28 1 year ago", "2021-02-28 3 years ago", "2019-02-28 5 years ago"};
+        QTest::newRow("the first year") << QDate(2019, 2, 28) << QStringList{};
+        QTest::newRow("a day without any") << QDate(2025, 3, 2) << QStringList{};
+    }
+    void earlierYears()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QStringList, shown);
+        entries();
+        QStringList got;
+        for (const EarlierEntry &entry : EntriesOnThisDay(day, DiaryKey())) {
+            got << entry.date.toString(Qt::ISODate) + QLatin1Char(' ') + YearsAgoText(entry.yearsAgo)
+                    + (entry.leapDay ? QStringLiteral(" leap") : QString());
+            QCOMPARE(entry.beginning, QStringLiteral("Written ") + entry.date.toString(Qt::ISODate));
+        }
+        QCOMPARE(got, shown);
+    }
+
+    // Find > On This Day as a user meets it: the rows newest first, Down and
+    // Enter open the second one.
+    void openedFromTheWindow()
+    {
+        entries();
+        QVERIFY(f->start(QDate(2025, 2, 28)));
+        QStringList rows;
+        QString heading;
+        WhenModal<TOnThisDayForm>([&](TOnThisDayForm *form) {
+            heading = form->Heading->text();
+            for (int i = 0; i < form->EntryList->topLevelItemCount(); ++i)
+                rows << form->EntryList->topLevelItem(i)->text(1);
+            QTest::keyClick(form->EntryList, Qt::Key_Down);
+            QTest::keyClick(form->EntryList, Qt::Key_Return);
+        });
+        f->screen->OnThisDay1Click();
+        QCOMPARE(heading, QStringLiteral("February 28 in earlier years, the latest first:"));
+        QCOMPARE(rows.first(), QStringLiteral("1 year ago (29 February)"));
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(f->screen->CurrentDate, QDate(2024, 2, 28));
+        QVERIFY(f->screen->WPRichText1->toPlainText().startsWith("Written 2024-02-28"));
+    }
+};
+
+QTEST_MAIN(TestOnThisDay)
+#include "tst_onthisday.moc"
