@@ -1,4 +1,5 @@
 #include "app/MainScreen.h"
+#include "output/OnThisDay.h"
 
 #include "base/Clock.h"
 #include "base/DateFormats.h"
@@ -126,6 +127,16 @@ void TMainScreen::buildPage()
     };
     TopLine = makeLine("TopLine");
     Bottomline = makeLine("Bottomline");
+
+    // "On this day: ..." under the date at start, when today has entries in
+    // earlier years; it opens their list.
+    OnThisDayLine = new QLabel(RingPanel1);
+    OnThisDayLine->setObjectName(QStringLiteral("OnThisDayLine"));
+    OnThisDayLine->setTextFormat(Qt::RichText);
+    OnThisDayLine->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    OnThisDayLine->setAttribute(Qt::WA_TranslucentBackground);
+    OnThisDayLine->hide();
+    connect(OnThisDayLine, &QLabel::linkActivated, this, [this] { OnThisDay1Click(); });
 
     WPRichText1 = new TWPRichText(RingPanel1);
     WPRichText1->setObjectName(QStringLiteral("WPRichText1"));
@@ -426,6 +437,7 @@ void TMainScreen::FormActivate()
     SetButtons();
     StartWatchingDiary();
     hookInstalled_ = true;
+    ShowOnThisDayLine();
     WPRichText1->setFocus();
     if (!recovered_.isEmpty()) {
         const QList<QDate> dates = recovered_;
@@ -513,6 +525,26 @@ void TMainScreen::closeEvent(QCloseEvent *event)
     }
 }
 
+void TMainScreen::ShowOnThisDayLine()
+{
+    if (!OnThisDayAtStart() || CurrentDate != Today())
+        return;
+    // Names only: nothing is read or deciphered for it.
+    const qsizetype count = DatesOnThisDay(CurrentDate).size();
+    if (count == 0)
+        return;
+    OnThisDayLine->setText(QStringLiteral("<a href=\"#on-this-day\">On this day: %1 from earlier years</a>")
+                               .arg(count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count)));
+    onThisDayShownFor_ = CurrentDate;
+    OnThisDayLine->show();
+    FormResize();
+}
+
+bool TMainScreen::OnThisDayAtStart() const
+{
+    return IniFile(IniFileName()).ReadBool(QStringLiteral("On This Day"), QStringLiteral("AtStart"), true);
+}
+
 void TMainScreen::FormResize()
 {
     const int left = RingPanel1->LeftEdge + 15;
@@ -532,6 +564,10 @@ void TMainScreen::FormResize()
     }
     if (VersionBar)
         VersionBar->setGeometry(left + inset, 32 + inset, width, qMax(0, bar - 4));
+    if (OnThisDayLine && !OnThisDayLine->isHidden()) {
+        OnThisDayLine->setGeometry(left + inset, 32 + inset + bar, width, 18);
+        bar += 20;
+    }
     WPRichText1->setGeometry(left + inset, 35 + bar + inset, width, qMax(0, height - 35 - bar - 22));
     if (StatusLine)
         StatusLine->setGeometry(left + inset, height - 19 + inset, width, 17);
@@ -541,6 +577,11 @@ void TMainScreen::SetDateCaption()
 {
     const QString heading = FormatDate(QString::fromLatin1(HeadingDatePattern), CurrentDate);
     DateLabel->setText(heading);
+    // The line of earlier years is about the day it was shown for.
+    if (OnThisDayLine && !OnThisDayLine->isHidden() && CurrentDate != onThisDayShownFor_) {
+        OnThisDayLine->hide();
+        FormResize();
+    }
     // A screen reader names the page by the day it holds, and says the new
     // name when the day changes (setting the name sends that event).
     WPRichText1->setAccessibleName(QStringLiteral("Entry for ") + heading);

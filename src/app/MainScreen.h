@@ -188,6 +188,12 @@ public:
     // Find menu "On This Day...": the entries of the shown date's day in
     // earlier years; the one chosen is opened.
     void OnThisDay1Click();
+    // The line under the date at start when today has entries in earlier
+    // years; [On This Day] AtStart=0 in QY.INI (or the window's check box)
+    // turns it off.
+    QLabel *OnThisDayLine = nullptr;
+    void ShowOnThisDayLine();
+    bool OnThisDayAtStart() const;
 
     // --- printing (MainScreenPrint.cpp)
     void PrintSetup1Click();
@@ -412,6 +418,7 @@ private:
     bool askingForKey_ = false;
     bool closeWithoutWriting_ = false;
     QString readOnlyReason_;
+    QDate onThisDayShownFor_;
     bool closing_ = false;
     QSet<QString> reportedOddNames_; // things named like entries, shown once
 };

@@ -4,7 +4,11 @@
 #include "app/MainScreen.h"
 #include "output/OnThisDayForm.h"
 
+#include <QCheckBox>
+
 #include "base/DateFormats.h"
+#include "base/IniFile.h"
+#include "base/Preferences.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "output/EntrySearch.h"
@@ -176,8 +180,16 @@ void TMainScreen::OnThisDay1Click()
     QDate chosen;
     {
         TOnThisDayForm form(CurrentDate, entries, this);
+        const bool atStart = OnThisDayAtStart();
+        form.AtStartBox->setChecked(atStart);
         PlaceDialog(&form);
-        if (form.exec() != QDialog::Accepted)
+        const bool accepted = form.exec() == QDialog::Accepted;
+        if (form.AtStartBox->isChecked() != atStart) {
+            IniFile ini(IniFileName());
+            if (!ini.WriteBool(QStringLiteral("On This Day"), QStringLiteral("AtStart"), form.AtStartBox->isChecked()))
+                ShowError(ini.ErrorString());
+        }
+        if (!accepted)
             return;
         chosen = form.Chosen();
     }

@@ -2,6 +2,7 @@
 
 #include "base/DateFormats.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +46,10 @@ TOnThisDayForm::TOnThisDayForm(const QDate &day, const QList<EarlierEntry> &entr
     if (EntryList->topLevelItemCount() > 0)
         EntryList->setCurrentItem(EntryList->topLevelItem(0));
     layout->addWidget(EntryList, 1);
+
+    AtStartBox = new QCheckBox(QStringLiteral("&Say at start when today has entries from earlier years"), this);
+    AtStartBox->setObjectName(QStringLiteral("AtStartBox"));
+    layout->addWidget(AtStartBox);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *open = buttons->addButton(QStringLiteral("&Open"), QDialogButtonBox::AcceptRole);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QTreeWidget;
 
@@ -18,6 +19,8 @@ public:
 
     QLabel *Heading = nullptr;
     QTreeWidget *EntryList = nullptr;
+    // "Say at start when today has entries from earlier years".
+    QCheckBox *AtStartBox = nullptr;
 
     // The date of the row chosen; null when none.
     QDate Chosen() const;

@@ -5,6 +5,9 @@
 #include "output/OnThisDay.h"
 #include "output/OnThisDayForm.h"
 #include "store/EntryFiles.h"
+#include "base/IniFile.h"
+
+#include <QCheckBox>
 
 #include <QLabel>
 #include <QTest>
@@ -81,6 +84,50 @@ private slots:
         QCOMPARE(rows.size(), 6);
         QCOMPARE(f->screen->CurrentDate, QDate(2024, 2, 28));
         QVERIFY(f->screen->WPRichText1->toPlainText().startsWith("Written 2024-02-28"));
+    }
+
+    // At start, when today has entries in earlier years, a line under the
+    // date says how many; a click on it opens the list, whose check box
+    // turns the line off for the next start.  Nothing shows without such an
+    // entry, and another date takes the line away.
+    void lineAtStart_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QString>("line"); // empty: no line
+        QTest::newRow("shown") << QDate(2025, 2, 28) << true << "On this day: 6 entries from earlier years";
+        QTest::newRow("one") << QDate(2025, 3, 1) << true << "On this day: 1 entry from earlier years";
+        QTest::newRow("turned off") << QDate(2025, 2, 28) << false << "";
+        QTest::newRow("none") << QDate(2025, 3, 2) << true << "";
+    }
+    void lineAtStart()
+    {
+        QFETCH(QDate, today);
+        QFETCH(bool, atStart);
+        QFETCH(QString, line);
+        entries();
+        if (!atStart)
+            IniFile(f->folder.file("QY.INI")).WriteBool("On This Day", "AtStart", false);
+        QVERIFY(f->start(today));
+        QLabel *label = f->screen->OnThisDayLine;
+        QCOMPARE(label->isVisible(), !line.isEmpty());
+        if (line.isEmpty())
+            return;
+        QVERIFY2(label->text().contains(">" + line + "<"), qPrintable(label->text()));
+        QVERIFY(label->geometry().bottom() < f->screen->WPRichText1->geometry().top());
+
+        bool opened = false;
+        WhenModal<TOnThisDayForm>([&](TOnThisDayForm *form) {
+            opened = true;
+            QVERIFY(form->AtStartBox->isChecked());
+            QTest::mouseClick(form->AtStartBox, Qt::LeftButton, {}, QPoint(5, form->AtStartBox->height() / 2));
+            form->reject();
+        });
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(8, label->height() / 2));
+        QVERIFY(opened);
+        QVERIFY(!IniFile(f->folder.file("QY.INI")).ReadBool("On This Day", "AtStart", true));
+        f->screen->NextButtonClick();
+        QVERIFY(!label->isVisible());
     }
 };
 
