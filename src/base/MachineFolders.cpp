@@ -293,6 +293,11 @@ QString OlderVersionBackupsFolder()
     return ProgramFolder() + QStringLiteral("Backups/");
 }
 
+QString ImportLedgerFileName()
+{
+    return ProgramFolder() + QStringLiteral("Entries/Imported.txt");
+}
+
 QString ManifestFolder()
 {
     return ProgramFolder() + QStringLiteral("Manifest/");

@@ -70,6 +70,15 @@ QString OlderVersionBackupsFolder();
 // others' to tell a rollback from another machine's write.
 QString ManifestFolder(); // ProgramFolder() + "Manifest/"
 
+// The record of what was imported from other programs' diaries
+// (Entries/Imported.txt).  Shared by every machine on purpose: it lies beside
+// the entries it describes, so an import made on one machine is not made
+// again on another, and a restored snapshot brings it back with them.  It
+// holds program names, ids and dates, never text.  A sync engine's conflict
+// copies of it are read with it (records of two machines that imported at
+// once), never changed.
+QString ImportLedgerFileName(); // ProgramFolder() + "Entries/Imported.txt"
+
 // Where a day's other version that the user settled goes: this machine's
 // state folder, never the synced one.
 QString SettledVersionsFolder(); // state + "Other versions/"

@@ -1,5 +1,7 @@
 #include "migrate/DiaryImport.h"
 
+#include "base/ConflictCopies.h"
+#include "base/MachineFolders.h"
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
 #include "migrate/Txt2tags.h"
@@ -11,7 +13,9 @@
 #include "tools/PictureFiles.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMap>
 #include <QRegularExpression>
@@ -25,9 +29,28 @@
 
 namespace {
 
-QString ledgerFile()
+// The record's lines: its own and those of its conflict copies (two
+// machines that imported at once), each line once, its own first.
+QByteArray ledgerLines()
 {
-    return EntriesFolder() + QString::fromLatin1(kImportLedgerName);
+    const QFileInfo ledger(ImportLedgerFileName());
+    QStringList files{ledger.filePath()};
+    for (const ConflictCopy &copy : FindConflictCopies(ledger.path(), ledger.completeBaseName(), ledger.suffix()))
+        files << ledger.dir().filePath(copy.fileName);
+    QByteArray lines;
+    QSet<QByteArray> seen;
+    for (const QString &name : std::as_const(files)) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.count('\t') < 2 || seen.contains(line))
+                continue;
+            seen.insert(line);
+            lines += line + '\n';
+        }
+    }
+    return lines;
 }
 
 QString ledgerKey(ImportFormat format, const QString &id)
@@ -222,10 +245,7 @@ QFont ImportFont()
 QSet<QString> ReadImportLedger()
 {
     QSet<QString> keys;
-    QFile file(ledgerFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return keys;
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : ledgerLines().split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() >= 3)
             keys.insert(QString::fromUtf8(fields[0]) + QLatin1Char('\t') + QString::fromUtf8(fields[1]));
@@ -352,18 +372,11 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
 {
     ImportOutcome outcome;
     CreateFolderPath(EntriesFolder());
-    QByteArray ledger;
-    {
-        QFile file(ledgerFile());
-        if (file.open(QIODevice::ReadOnly))
-            ledger = file.readAll();
-    }
-    if (!ledger.isEmpty() && !ledger.endsWith('\n'))
-        ledger += '\n';
+    QByteArray ledger = ledgerLines();
     bool unrecorded = false;
     auto record = [&] {
         QString error;
-        if (unrecorded && !WriteFileAtomically(ledgerFile(), ledger, &error))
+        if (unrecorded && !WriteFileAtomically(ImportLedgerFileName(), ledger, &error))
             outcome.failed << error;
         unrecorded = false;
     };

@@ -9,6 +9,7 @@
 #include "store/EntryFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QFile>
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ QStringList storedEntryNames(const QString &folder)
                                                QDir::Name);
     // The record of what was imported goes with the entries it made, so a
     // restore undoes an import wholly and the source can be imported again.
-    names << QString(kImportLedgerName);
+    names << QFileInfo(ImportLedgerFileName()).fileName();
     names.removeIf([&folder](const QString &name) { return KindOfFile(folder + name) != FileKind::Regular; });
     return names;
 }

@@ -14,9 +14,6 @@
 QString EntriesFolder();                       // ProgramFolder() + "Entries/"
 QString EntryFileName(const QDate &date);      // the name an entry of that date has
 QString ErasemeFileName();                     // the old temporary file "Eraseme.rtf"
-// The record of the pieces of other diaries imported into Entries, beside
-// the entries they became (so it travels and is restored with them).
-inline const char *const kImportLedgerName = "Imported.txt";
 
 // Creates a folder and its missing parents; a folder that cannot be created
 // is left to the file operations that follow.

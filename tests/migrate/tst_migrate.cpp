@@ -7,9 +7,11 @@
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
 #include "base/DateFormats.h"
+#include "base/MachineFolders.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,6 +238,28 @@ private slots:
         QCOMPARE(again.days.first().date, QDate(2024, 3, 7));
     }
 
+    // Two machines that imported at once leave the record and a sync
+    // engine's conflict copy of it: both count, and the next record written
+    // holds the lines of both.
+    void recordsOfTwoMachinesCount()
+    {
+        TempProgramFolder diary;
+        QVERIFY(importAll(source("minidiary.json")).failed.isEmpty());
+        QVERIFY(QFile::rename(ImportLedgerFileName(),
+                              EntriesFolder() + "Imported.sync-conflict-20261213-101010-ABCDEFG.txt"));
+        ImportPlan plan;
+        importAll(source("minidiary.json"), DiaryKey(), &plan);
+        QCOMPARE(plan.dates(), 0);
+        QCOMPARE(plan.alreadyImported, 2);
+        QVERIFY(importAll(source("jrnl-folder")).failed.isEmpty());
+        QFile ledger(ImportLedgerFileName());
+        QVERIFY(ledger.open(QIODevice::ReadOnly));
+        const QByteArray lines = ledger.readAll();
+        QVERIFY2(lines.startsWith("minidiary\t2024-03-11\t2024-03-11\nminidiary\t2024-03-12\t2024-03-12\njrnl\t"),
+                 lines.constData());
+        QCOMPARE(lines.count('\n'), 3);
+    }
+
     void existingEntryKeepsItsTextFirst()
     {
         TempProgramFolder diary;
@@ -290,7 +314,7 @@ private slots:
         importAll(source("minidiary.json"));
         QString made, error;
         QCOMPARE(MakeSnapshot(QDateTime(QDate(2026, 1, 2), QTime(10, 0)), true, &made, &error), SnapshotResult::Made);
-        QFile ledger(made + "Entries/" + kImportLedgerName);
+        QFile ledger(made + "Entries/" + QFileInfo(ImportLedgerFileName()).fileName());
         QVERIFY(ledger.open(QIODevice::ReadOnly));
         QCOMPARE(ledger.readAll(), QByteArray("minidiary\t2024-03-11\t2024-03-11\nminidiary\t2024-03-12\t2024-03-12\n"));
     }
