@@ -3,23 +3,10 @@
 // (a button) its caption or tooltip.  Asked through Qt's accessibility
 // interface, which is what the desktop's bridge (AT-SPI) hands on.
 
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 
-#include "app/ImportDiary.h"
-#include "app/RestoreBackup.h"
 #include "base/DateFormats.h"
-#include "calendar/Datesel.h"
-#include "output/FindAll.h"
-#include "output/Lookfor.h"
-#include "output/Printopt.h"
-#include "output/Saveopt.h"
-#include "richtext/WPTableDialog.h"
-#include "store/Getpass.h"
-#include "support/HelpWindow.h"
-#include "tools/Imageb.h"
-#include "tools/ParagraphPropDlg.h"
-#include "tools/Sigbox.h"
-#include "tools/SpellCheckDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -33,39 +20,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<QWidget> makeWindow(const QString &name)
-{
-    if (name == QLatin1String("find all"))
-        return std::make_unique<TFindAllForm>();
-    if (name == QLatin1String("find text"))
-        return std::make_unique<TLookForAll>();
-    if (name == QLatin1String("password"))
-        return std::make_unique<TGetPassword>();
-    if (name == QLatin1String("paragraph properties"))
-        return std::make_unique<TParagraphPropDlg>();
-    if (name == QLatin1String("spell check"))
-        return std::make_unique<TSpellCheckDialog>();
-    if (name == QLatin1String("picture browser"))
-        return std::make_unique<TImageBrowser>();
-    if (name == QLatin1String("help"))
-        return std::make_unique<THelpWindow>();
-    if (name == QLatin1String("print options"))
-        return std::make_unique<TPrintOptions>();
-    if (name == QLatin1String("export options"))
-        return std::make_unique<TSaveOptions>();
-    if (name == QLatin1String("import diary"))
-        return std::make_unique<TImportDiaryForm>();
-    if (name == QLatin1String("restore from backup"))
-        return std::make_unique<TRestoreBackupForm>();
-    if (name == QLatin1String("symbol picker"))
-        return std::make_unique<TSigilbox>();
-    if (name == QLatin1String("insert table"))
-        return std::make_unique<TWPTableDialog>();
-    if (name == QLatin1String("date selector"))
-        return std::make_unique<TDateSelector>();
-    return nullptr;
-}
 
 // The controls of a window a user reaches that a screen reader cannot name.
 QStringList unnamed(QWidget *window)
@@ -126,10 +80,8 @@ private slots:
     void everyControlHasAName()
     {
         QFETCH(QString, window);
-        std::unique_ptr<QWidget> shown = makeWindow(window);
+        std::unique_ptr<QWidget> shown = ShowProgramWindow(window);
         QVERIFY(shown);
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         const QStringList problems = unnamed(shown.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
@@ -154,9 +106,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        std::unique_ptr<QWidget> shown = makeWindow(window);
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        std::unique_ptr<QWidget> shown = ShowProgramWindow(window);
+        QVERIFY(shown);
         QStringList chain;
         QWidget *widget = shown.get();
         do {

@@ -4,6 +4,7 @@
 // metrics of one font.
 
 #include "MainScreenFixture.h"
+#include "ProgramWindows.h"
 #include "TestSupport.h"
 #include "app/ImportDiary.h"
 
@@ -195,33 +196,6 @@ QStringList clippedTexts(QWidget *window)
     return problems;
 }
 
-std::unique_ptr<QWidget> makeDialog(const QString &name)
-{
-    if (name == QLatin1String("find text"))
-        return std::make_unique<TLookForAll>();
-    if (name == QLatin1String("print options"))
-        return std::make_unique<TPrintOptions>();
-    if (name == QLatin1String("export options"))
-        return std::make_unique<TSaveOptions>();
-    if (name == QLatin1String("import diary"))
-        return std::make_unique<TImportDiaryForm>();
-    if (name == QLatin1String("date selector"))
-        return std::make_unique<TDateSelector>();
-    if (name == QLatin1String("opening message"))
-        return std::make_unique<TShowOpeningMessage>();
-    if (name == QLatin1String("warning"))
-        return std::make_unique<TWarningScreen>();
-    if (name == QLatin1String("opening password"))
-        return std::make_unique<TGetOpeningPassword>();
-    if (name == QLatin1String("progress window")) {
-        auto window = std::make_unique<TConvertNotify>();
-        // The longest texts the runs give it.
-        window->Status->setText(QStringLiteral("Processing entry for 12/31/1999"));
-        return window;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestDialogTexts : public QObject
@@ -269,10 +243,8 @@ private slots:
             larger.setPointSizeF(defaultFont.pointSizeF() + fontGrowth);
             QApplication::setFont(larger);
         }
-        std::unique_ptr<QWidget> window = makeDialog(dialog);
+        std::unique_ptr<QWidget> window = ShowProgramWindow(dialog);
         QVERIFY(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList problems = clippedTexts(window.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }

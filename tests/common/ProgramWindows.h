@@ -1,0 +1,74 @@
+#pragma once
+
+// The program's windows by a name, made on their own (no main window) for
+// the tests that look at every window: texts seen whole, controls named.
+
+#include "app/ImportDiary.h"
+#include "app/OpeningMessage.h"
+#include "app/RestoreBackup.h"
+#include "calendar/Datesel.h"
+#include "output/FindAll.h"
+#include "output/Lookfor.h"
+#include "output/Printopt.h"
+#include "output/Saveopt.h"
+#include "richtext/WPTableDialog.h"
+#include "store/Convnot.h"
+#include "store/Getpass.h"
+#include "store/Opasswrd.h"
+#include "store/Warn.h"
+#include "support/HelpWindow.h"
+#include "tools/Imageb.h"
+#include "tools/ParagraphPropDlg.h"
+#include "tools/Sigbox.h"
+#include "tools/SpellCheckDialog.h"
+
+#include <QLabel>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+// A window by its name; null for a name no window has.
+inline std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
+{
+    static const std::map<QString, std::function<std::unique_ptr<QWidget>()>> makers = {
+        {QStringLiteral("find all"), [] { return std::make_unique<TFindAllForm>(); }},
+        {QStringLiteral("find text"), [] { return std::make_unique<TLookForAll>(); }},
+        {QStringLiteral("password"), [] { return std::make_unique<TGetPassword>(); }},
+        {QStringLiteral("paragraph properties"), [] { return std::make_unique<TParagraphPropDlg>(); }},
+        {QStringLiteral("spell check"), [] { return std::make_unique<TSpellCheckDialog>(); }},
+        {QStringLiteral("picture browser"), [] { return std::make_unique<TImageBrowser>(); }},
+        {QStringLiteral("help"), [] { return std::make_unique<THelpWindow>(); }},
+        {QStringLiteral("print options"), [] { return std::make_unique<TPrintOptions>(); }},
+        {QStringLiteral("export options"), [] { return std::make_unique<TSaveOptions>(); }},
+        {QStringLiteral("import diary"), [] { return std::make_unique<TImportDiaryForm>(); }},
+        {QStringLiteral("restore from backup"), [] { return std::make_unique<TRestoreBackupForm>(); }},
+        {QStringLiteral("symbol picker"), [] { return std::make_unique<TSigilbox>(); }},
+        {QStringLiteral("insert table"), [] { return std::make_unique<TWPTableDialog>(); }},
+        {QStringLiteral("date selector"), [] { return std::make_unique<TDateSelector>(); }},
+        {QStringLiteral("opening message"), [] { return std::make_unique<TShowOpeningMessage>(); }},
+        {QStringLiteral("warning"), [] { return std::make_unique<TWarningScreen>(); }},
+        {QStringLiteral("opening password"), [] { return std::make_unique<TGetOpeningPassword>(); }},
+        {QStringLiteral("progress window"),
+         [] {
+             auto window = std::make_unique<TConvertNotify>();
+             // The longest texts the runs give it.
+             window->Status->setText(QStringLiteral("Processing entry for 12/31/1999"));
+             return window;
+         }},
+    };
+    const auto it = makers.find(name);
+    return it == makers.end() ? nullptr : it->second();
+}
+
+// The window made and shown; null when it has no such name or never showed.
+inline std::unique_ptr<QWidget> ShowProgramWindow(const QString &name)
+{
+    std::unique_ptr<QWidget> window = MakeProgramWindow(name);
+    if (!window)
+        return nullptr;
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
