@@ -11,6 +11,7 @@
 #include "output/EntryExport.h"
 #include "store/Backups.h"
 #include "output/EntrySearch.h"
+#include "output/DiaryStatistics.h"
 #include "output/OnThisDay.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
@@ -53,6 +54,11 @@ const char Usage[] =
     "                                today), newest first: yyyy-mm-dd<TAB>N years ago<TAB>its\n"
     "                                first line; 29 February shows on 28 February of other\n"
     "                                years\n"
+    "  stats [--year YYYY]           the diary's figures, one \"name: value\" a line: entries,\n"
+    "                                words (and in each year), words per entry, the longest\n"
+    "                                and the current run of days written, the month and\n"
+    "                                weekday written most, the first and last entry; with\n"
+    "                                --year, of that year's entries only\n"
     "  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR\n"
     "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
     "                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown\n"
@@ -77,10 +83,11 @@ const char Usage[] =
     "  --help       this text\n"
     "  --version    the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 nothing found (search, onthisday), no such entry (show) or\n"
-    "nothing new to import, 2 wrong password, unreadable diary or an entry not written, 64\n"
-    "wrong arguments, 66 a PATH to import that holds no diary Quillary reads, 73 an export\n"
-    "folder that is not there and cannot be made, 75 the diary open in the window (import).\n";
+    "Exit status: 0 done, 1 nothing found (search, onthisday, stats), no such entry (show)\n"
+    "or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats:\n"
+    "the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import\n"
+    "that holds no diary Quillary reads, 73 an export folder that is not there and cannot be\n"
+    "made, 75 the diary open in the window (import).\n";
 
 void Print(FILE *file, const QString &text)
 {
@@ -350,6 +357,31 @@ int OnThisDayCommand(const QStringList &args, FILE *out, FILE *err)
     return entries.isEmpty() ? (errors.isEmpty() ? NothingFound : CannotOpen) : Done;
 }
 
+int StatsCommand(QStringList args, FILE *out, FILE *err)
+{
+    int year = 0;
+    if (args.size() == 2 && args.first() == QLatin1String("--year")) {
+        bool number = false;
+        year = args.last().toInt(&number);
+        if (!number || args.last().size() != 4 || year < 1)
+            year = -1;
+        args.clear();
+    }
+    if (!args.isEmpty() || year < 0)
+        return UsageFailure(err, QStringLiteral("stats takes only --year YYYY, as --year 2024"));
+    DiaryKey key;
+    if (!OpenDiary(err, &key))
+        return CannotOpen;
+    QStringList unreadable;
+    const QDate first = year ? QDate(year, 1, 1) : QDate(1, 1, 1);
+    const QDate last = year ? QDate(year, 12, 31) : QDate(9999, 12, 31);
+    const DiaryFigures figures = FiguresOf(CountDiaryWords(first, last, key, &unreadable), Today());
+    for (const QString &error : std::as_const(unreadable))
+        Print(err, QStringLiteral("quillary: %1\n").arg(error));
+    Print(out, FigureLines(figures, year == 0).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return !unreadable.isEmpty() ? CannotOpen : figures.entries == 0 ? NothingFound : Done;
+}
+
 int Import(QStringList args, FILE *out, FILE *err)
 {
     bool dryRun = false;
@@ -487,5 +519,7 @@ int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
         return Import(args, out, err);
     if (command == QLatin1String("onthisday"))
         return OnThisDayCommand(args, out, err);
+    if (command == QLatin1String("stats"))
+        return StatsCommand(args, out, err);
     return UsageFailure(err, QStringLiteral("unknown command %1").arg(command));
 }

@@ -333,6 +333,7 @@ void TMainScreen::buildMenu()
         {"mnuFindAll", "Find All Entries Containing...", S(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
          &TMainScreen::mnuFindAllClick},
         {"OnThisDay1", "&On This Day...", S(), &TMainScreen::OnThisDay1Click},
+        {"DiaryStatistics1", "Diary &Statistics...", S(), &TMainScreen::DiaryStatistics1Click},
         {"N14", "-", S(), nullptr},
         {"DaysWithTwoVersions1", "Days with Two Versions...", S(), &TMainScreen::DaysWithTwoVersionsClick},
     });

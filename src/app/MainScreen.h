@@ -188,6 +188,7 @@ public:
     // Find menu "On This Day...": the entries of the shown date's day in
     // earlier years; the one chosen is opened.
     void OnThisDay1Click();
+    void DiaryStatistics1Click();
     // The line under the date at start when today has entries in earlier
     // years; [On This Day] AtStart=0 in QY.INI (or the window's check box)
     // turns it off.

@@ -3,6 +3,7 @@
 
 #include "app/MainScreen.h"
 #include "output/OnThisDayForm.h"
+#include "output/StatisticsForm.h"
 
 #include <QCheckBox>
 
@@ -190,6 +191,23 @@ void TMainScreen::OnThisDay1Click()
                 ShowError(ini.ErrorString());
         }
         if (!accepted)
+            return;
+        chosen = form.Chosen();
+    }
+    if (chosen.isValid())
+        GoToDate(chosen);
+}
+
+void TMainScreen::DiaryStatistics1Click()
+{
+    // The page as it stands is counted.
+    if (!SaveButtonClick())
+        return;
+    QDate chosen;
+    {
+        TStatisticsForm form(EntryKey(), CurrentDate, this);
+        PlaceDialog(&form);
+        if (form.exec() != QDialog::Accepted)
             return;
         chosen = form.Chosen();
     }

@@ -1,5 +1,6 @@
 # Sources of src/output
 target_sources(quillary_core PRIVATE
+  output/DiaryStatistics.cpp output/DiaryStatistics.h
   output/EntryExport.cpp output/EntryExport.h
   output/EntrySearch.cpp output/EntrySearch.h
   output/EntryTextCache.cpp output/EntryTextCache.h
@@ -16,6 +17,7 @@ target_sources(quillary_gui PRIVATE
   output/Lookfor.cpp output/Lookfor.h
   output/OnThisDayForm.cpp output/OnThisDayForm.h
   output/Printopt.cpp output/Printopt.h
+  output/StatisticsForm.cpp output/StatisticsForm.h
   output/Prnstat.cpp output/Prnstat.h
   output/RangeOptions.cpp output/RangeOptions.h
   output/Saveopt.cpp output/Saveopt.h

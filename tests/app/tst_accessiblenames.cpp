@@ -74,7 +74,8 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char *name : {"find all", "find text", "password", "paragraph properties", "spell check",
                                  "picture browser", "help", "print options", "export options", "import diary",
-                                 "restore from backup", "symbol picker", "insert table", "date selector"})
+                                 "restore from backup", "symbol picker", "insert table", "date selector", "on this day",
+                                 "diary statistics"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyControlHasAName()

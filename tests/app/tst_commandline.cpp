@@ -195,6 +195,32 @@ private slots:
         QCOMPARE(run({"onthisday", "5 March"}).status, 64);
     }
 
+    // The figures, one "name: value" a line, of the whole diary (with each
+    // year's words) or of one year; a year without entries is exit 1.
+    void stats()
+    {
+        Run r = run({"stats"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("entries: 3\nwords: 14\nwords per entry: 5\nwords in 2023: 6\n"
+                                       "words in 2024: 8\nlongest run: 1 day, 2023-12-31\ncurrent run: 0 days\n"
+                                       "most-written month: March, 2 entries\nmost-written weekday: Tuesday, 1 entry\n"
+                                       "first entry: 2023-12-31\nlast entry: 2024-03-09\n"));
+        r = run({"stats", "--year", "2024"});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.startsWith("entries: 2\nwords: 8\nwords per entry: 4\nlongest run: 1 day, 2024-03-05\n"),
+                 qPrintable(r.out));
+        QCOMPARE(run({"stats", "--year", "1999"}).status, 1);
+        QCOMPARE(run({"stats", "--year", "24"}).status, 64);
+        QCOMPARE(run({"stats", "2024"}).status, 64);
+        // An entry that cannot be read (sealed under a password the diary
+        // has not): the figures without it, its reason, exit 2.
+        entry(QDate(2024, 3, 10), "Someone else's.", DiaryKey(QStringLiteral("not ours")));
+        r = run({"stats"});
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.out.startsWith("entries: 3\n"), qPrintable(r.out));
+        QVERIFY2(r.err.startsWith("quillary: "), qPrintable(r.err));
+    }
+
     // Import: a dry run writes nothing; the import makes a snapshot, adds to
     // an entry after its own text and prints what it did; a second import
     // finds nothing new; the window's lock, a PATH that is no diary and a

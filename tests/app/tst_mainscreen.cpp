@@ -434,6 +434,7 @@ private slots:
                 {"mnuFindNextBig", "Find Next Entry Containing...", "Ctrl+F5", false},
                 {"mnuFindAll", "Find All Entries Containing...", "Ctrl+Shift+F", true},
                 {"OnThisDay1", "&On This Day...", "", true},
+                {"DiaryStatistics1", "Diary &Statistics...", "", true},
                 {"N14", "-", "", true},
                 {"DaysWithTwoVersions1", "Days with Two Versions...", "", true},
             }},

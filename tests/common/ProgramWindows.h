@@ -9,8 +9,10 @@
 #include "calendar/Datesel.h"
 #include "output/FindAll.h"
 #include "output/Lookfor.h"
+#include "output/OnThisDayForm.h"
 #include "output/Printopt.h"
 #include "output/Saveopt.h"
+#include "output/StatisticsForm.h"
 #include "richtext/WPTableDialog.h"
 #include "store/Convnot.h"
 #include "store/Getpass.h"
@@ -46,6 +48,16 @@ inline std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
         {QStringLiteral("symbol picker"), [] { return std::make_unique<TSigilbox>(); }},
         {QStringLiteral("insert table"), [] { return std::make_unique<TWPTableDialog>(); }},
         {QStringLiteral("date selector"), [] { return std::make_unique<TDateSelector>(); }},
+        {QStringLiteral("on this day"),
+         [] {
+             EarlierEntry entry;
+             entry.date = QDate(2023, 3, 11);
+             entry.yearsAgo = 1;
+             entry.beginning = QStringLiteral("Rain all day.\nLindqvist called twice.");
+             return std::make_unique<TOnThisDayForm>(QDate(2024, 3, 11), QList<EarlierEntry>{entry});
+         }},
+        {QStringLiteral("diary statistics"),
+         [] { return std::make_unique<TStatisticsForm>(DiaryKey(), QDate(2024, 3, 11)); }},
         {QStringLiteral("opening message"), [] { return std::make_unique<TShowOpeningMessage>(); }},
         {QStringLiteral("warning"), [] { return std::make_unique<TWarningScreen>(); }},
         {QStringLiteral("opening password"), [] { return std::make_unique<TGetOpeningPassword>(); }},

@@ -1,0 +1,470 @@
+#include "output/StatisticsForm.h"
+
+#include "base/Clock.h"
+#include "base/DateFormats.h"
+#include "base/SafeFile.h"
+#include "base/Messages.h"
+#include "output/EntryExport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+QString LongDate(const QDate &date)
+{
+    return FormatDate(DateFormats().LongDateFormat, date);
+}
+
+QString Number(qint64 n)
+{
+    return QLocale().toString(n);
+}
+
+QString Entries(int n)
+{
+    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(Number(n));
+}
+
+// The names of the figures, in the order shown.
+const char *const FigureNames[] = {"Entries",     "Words",          "Words per entry",     "Words in the year",
+                                   "Longest run", "Current run",    "Most-written month",  "Most-written weekday",
+                                   "First entry", "Last entry"};
+
+} // namespace
+
+// --- the picture of a year -------------------------------------------------
+
+THeatMap::THeatMap(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HeatMap"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+int THeatMap::Square() const
+{
+    return std::max(11, fontMetrics().height() * 3 / 4);
+}
+
+// Room for the weekdays' names at the left and the months' above.
+QPoint THeatMap::Origin() const
+{
+    return QPoint(fontMetrics().horizontalAdvance(QStringLiteral("Wed")) + 6, fontMetrics().height() + 4);
+}
+
+// Where 1 January falls in its week (0: the week's first day).
+int THeatMap::FirstDayOffset() const
+{
+    const int firstDay = int(QLocale().firstDayOfWeek());
+    return (QDate(shades_.year, 1, 1).dayOfWeek() - firstDay + 7) % 7;
+}
+
+QSize THeatMap::sizeHint() const
+{
+    const int step = Square() + 2;
+    return QSize(Origin().x() + 54 * step + 2, Origin().y() + 7 * step + 2);
+}
+
+void THeatMap::SetYear(const YearShades &shades, const QDate &today)
+{
+    const bool sameYear = shades.year == shades_.year;
+    shades_ = shades;
+    today_ = today;
+    setAccessibleName(QStringLiteral("Days written in %1").arg(shades.year));
+    if (!sameYear || !focused_.isValid())
+        Focus(today.year() == shades.year ? today : QDate(shades.year, 1, 1));
+    else
+        Focus(focused_); // its words may have come
+    update();
+}
+
+QRect THeatMap::SquareOf(const QDate &date) const
+{
+    if (!date.isValid() || date.year() != shades_.year)
+        return {};
+    const int index = FirstDayOffset() + date.dayOfYear() - 1;
+    const int step = Square() + 2;
+    return QRect(Origin() + QPoint(index / 7 * step, index % 7 * step), QSize(Square(), Square()));
+}
+
+QDate THeatMap::DateAt(const QPoint &point) const
+{
+    const int step = Square() + 2;
+    const QPoint at = point - Origin();
+    if (at.x() < 0 || at.y() < 0 || at.y() >= 7 * step)
+        return {};
+    const int index = at.x() / step * 7 + at.y() / step - FirstDayOffset();
+    const QDate date = QDate(shades_.year, 1, 1).addDays(index);
+    return date.year() == shades_.year && SquareOf(date).contains(point) ? date : QDate();
+}
+
+QColor THeatMap::ShadeColour(int shade) const
+{
+    const QColor base = palette().color(QPalette::Base);
+    const QColor ink = shade == 0 ? palette().color(QPalette::Text) : palette().color(QPalette::Highlight);
+    const double share = shade == 0 ? 0.10 : 0.25 * shade;
+    const auto mix = [share](int from, int to) { return int(from + (to - from) * share + 0.5); };
+    return QColor(mix(base.red(), ink.red()), mix(base.green(), ink.green()), mix(base.blue(), ink.blue()));
+}
+
+QString THeatMap::DayText(const QDate &date) const
+{
+    const auto it = shades_.words.constFind(date);
+    if (it == shades_.words.cend())
+        return QStringLiteral("%1: no entry").arg(LongDate(date));
+    return QStringLiteral("%1: %2 %3").arg(LongDate(date), Number(it.value()),
+                                           it.value() == 1 ? QStringLiteral("word") : QStringLiteral("words"));
+}
+
+void THeatMap::Paint(QPainter *painter, bool withFocus) const
+{
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QPoint origin = Origin();
+    const int step = Square() + 2;
+    painter->setPen(palette().color(QPalette::WindowText));
+    // The months above their first week; the weekdays at the left.
+    const QLocale locale;
+    for (int month = 1; month <= 12; ++month) {
+        const QRect first = SquareOf(QDate(shades_.year, month, 1));
+        painter->drawText(QPoint(first.left(), origin.y() - 4 - fontMetrics().descent()),
+                          locale.standaloneMonthName(month, QLocale::ShortFormat));
+    }
+    for (int row = 1; row < 7; row += 2) {
+        const int weekday = (int(locale.firstDayOfWeek()) - 1 + row) % 7 + 1;
+        painter->drawText(QRect(0, origin.y() + row * step, origin.x() - 4, Square()),
+                          Qt::AlignRight | Qt::AlignVCenter, locale.standaloneDayName(weekday, QLocale::ShortFormat));
+    }
+    const QDate last(shades_.year, 12, 31);
+    for (QDate date(shades_.year, 1, 1); date.isValid() && date <= last; date = date.addDays(1))
+        painter->fillRect(SquareOf(date), ShadeColour(shades_.ShadeOf(date)));
+    if (today_.year() == shades_.year) {
+        painter->setPen(QPen(palette().color(QPalette::Text), 2));
+        painter->drawRect(SquareOf(today_).adjusted(0, 0, -1, -1));
+    }
+    Q_UNUSED(step)
+    if (withFocus && hasFocus() && focused_.isValid()) {
+        painter->setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter->drawRect(SquareOf(focused_).adjusted(-2, -2, 1, 1));
+    }
+}
+
+void THeatMap::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    Paint(&painter, true);
+}
+
+QImage THeatMap::Picture() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(font());
+    Paint(&painter, false);
+    return image;
+}
+
+void THeatMap::Focus(const QDate &date)
+{
+    if (!date.isValid() || date.year() != shades_.year)
+        return;
+    const bool moved = date != focused_;
+    focused_ = date;
+    setAccessibleDescription(DayText(date));
+    if (moved && hasFocus()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    update();
+}
+
+void THeatMap::mousePressEvent(QMouseEvent *event)
+{
+    const QDate date = DateAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && date.isValid()) {
+        Focus(date);
+        emit DateChosen(date);
+    }
+}
+
+void THeatMap::keyPressEvent(QKeyEvent *event)
+{
+    // The weeks are columns: left and right move a week, up and down a day.
+    const int days = event->key() == Qt::Key_Left ? -7 : event->key() == Qt::Key_Right ? 7
+                   : event->key() == Qt::Key_Up   ? -1 : event->key() == Qt::Key_Down  ? 1
+                   : event->key() == Qt::Key_Home ? 1 - focused_.dayOfYear()
+                   : event->key() == Qt::Key_End  ? focused_.daysInYear() - focused_.dayOfYear() : 0;
+    if (days != 0 && focused_.isValid()) {
+        Focus(focused_.addDays(days));
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        && focused_.isValid()) {
+        emit DateChosen(focused_);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool THeatMap::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QDate date = DateAt(help->pos());
+        if (date.isValid())
+            QToolTip::showText(help->globalPos(), DayText(date), this, SquareOf(date));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return QWidget::event(event);
+}
+
+// --- the window ------------------------------------------------------------
+
+TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QWidget *parent)
+    : QDialog(parent), key_(key), shown_(shownDate.isValid() ? shownDate : Today())
+{
+    setObjectName(QStringLiteral("StatisticsForm"));
+    setWindowTitle(QStringLiteral("Diary Statistics"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *yearRow = new QHBoxLayout;
+    auto *yearLabel = new QLabel(QStringLiteral("&Year:"), this);
+    YearBox = new QComboBox(this);
+    YearBox->setObjectName(QStringLiteral("YearBox"));
+    YearBox->setAccessibleName(QStringLiteral("Year"));
+    yearLabel->setBuddy(YearBox);
+    YearBox->addItem(QString::number(shown_.year()), shown_.year());
+    yearRow->addWidget(yearLabel);
+    yearRow->addWidget(YearBox);
+    yearRow->addStretch(1);
+    layout->addLayout(yearRow);
+
+    HeatMap = new THeatMap(this);
+    HeatMap->SetYear(ShadesOfYear({}, shown_.year()), Today());
+    layout->addWidget(HeatMap, 0, Qt::AlignHCenter);
+    auto *hint = new QLabel(QStringLiteral("Each square is a day, darker for a longer entry.\n"
+                                           "Click one, or choose it with the arrow keys and press Enter, to open it."),
+                            this);
+    hint->setObjectName(QStringLiteral("HeatMapHint"));
+    layout->addWidget(hint);
+
+    figures_ = new QFormLayout;
+    // The values grow and shrink as the counts come: they take the width.
+    figures_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    for (const char *name : FigureNames) {
+        auto *value = new QLabel(QStringLiteral("..."), this);
+        value->setObjectName(QString::fromLatin1(name));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto *label = new QLabel(QString::fromLatin1(name) + QLatin1Char(':'), this);
+        label->setBuddy(value);
+        value->setAccessibleName(QString::fromLatin1(name));
+        figures_->addRow(label, value);
+    }
+    layout->addLayout(figures_);
+
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    layout->addWidget(StatusLabel);
+
+    auto *buttons = new QDialogButtonBox(this);
+    CopyButton = buttons->addButton(QStringLiteral("&Copy Picture"), QDialogButtonBox::ActionRole);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    SaveButton = buttons->addButton(QStringLiteral("&Save Picture..."), QDialogButtonBox::ActionRole);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    CloseButton = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    for (QPushButton *button : {CopyButton, SaveButton, CloseButton})
+        button->setAutoDefault(false);
+    layout->addWidget(buttons);
+
+    SaveDialog = new QFileDialog(this, QStringLiteral("Save Picture"));
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setNameFilter(QStringLiteral("PNG pictures (*.png)"));
+    SaveDialog->setDefaultSuffix(QStringLiteral("png"));
+
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(CopyButton, &QPushButton::clicked, this, &TStatisticsForm::CopyPicture);
+    connect(SaveButton, &QPushButton::clicked, this, [this] {
+        SaveDialog->selectFile(QStringLiteral("Diary %1.png").arg(HeatMap->Year()));
+        if (SaveDialog->exec() == QDialog::Accepted && !SaveDialog->selectedFiles().isEmpty())
+            SavePicture(SaveDialog->selectedFiles().first());
+    });
+    connect(YearBox, &QComboBox::currentIndexChanged, this, [this] { ShowYear(); });
+    connect(HeatMap, &THeatMap::DateChosen, this, [this](const QDate &date) {
+        chosen_ = date;
+        accept();
+    });
+    HeatMap->setFocus();
+}
+
+TStatisticsForm::~TStatisticsForm()
+{
+    if (cancel_)
+        *cancel_ = true;
+    counting_.waitForFinished();
+}
+
+QLabel *TStatisticsForm::Figure(const QString &name) const
+{
+    return findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TStatisticsForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Start();
+}
+
+bool TStatisticsForm::Counting() const
+{
+    return counting_.isRunning();
+}
+
+void TStatisticsForm::Start()
+{
+    if (started_)
+        return;
+    started_ = true;
+    StatusLabel->setText(QStringLiteral("Counting the entries..."));
+    cancel_ = std::make_shared<std::atomic_bool>(false);
+    const auto cancel = cancel_;
+    const DiaryKey key = key_;
+    QPointer<TStatisticsForm> form(this);
+    counting_ = QtConcurrent::run([form, cancel, key] {
+        QStringList unreadable;
+        CountDiaryWords(QDate(1, 1, 1), QDate(9999, 12, 31), key, &unreadable, cancel.get(),
+                        [&](const DayWords &part) {
+                            // The form lives until the counting has ended (its
+                            // end waits for it); the queued call is dropped
+                            // with it.
+                            QMetaObject::invokeMethod(form.data(), [form, part] { form->Add(part); },
+                                                      Qt::QueuedConnection);
+                        });
+        if (!*cancel)
+            QMetaObject::invokeMethod(form.data(), [form, unreadable] { form->Finish(unreadable); },
+                                      Qt::QueuedConnection);
+    });
+}
+
+void TStatisticsForm::Add(const DayWords &days)
+{
+    days_.insert(days);
+    StatusLabel->setText(QStringLiteral("Counting the entries... %1 so far").arg(Number(days_.size())));
+    ShowFigures();
+}
+
+void TStatisticsForm::Finish(const QStringList &unreadable)
+{
+    StatusLabel->setText(unreadable.isEmpty()
+                             ? QString()
+                             : QStringLiteral("%1 not counted: %2")
+                                   .arg(unreadable.size() == 1 ? QStringLiteral("1 entry could not be read and is")
+                                                               : QStringLiteral("%1 entries could not be read and are")
+                                                                     .arg(unreadable.size()),
+                                        unreadable.first()));
+    StatusLabel->setVisible(!unreadable.isEmpty());
+    finished_ = true;
+    ShowFigures();
+    emit Done();
+}
+
+void TStatisticsForm::ShowFigures()
+{
+    const DiaryFigures figures = FiguresOf(days_, Today());
+    // The years to choose from: every year written, and the one shown.
+    const int chosenYear = YearBox->currentData().toInt();
+    QList<int> years = figures.entriesByYear.keys();
+    if (!years.contains(shown_.year()))
+        years << shown_.year();
+    std::sort(years.begin(), years.end());
+    if (years.size() != YearBox->count()) {
+        const QSignalBlocker quiet(YearBox);
+        YearBox->clear();
+        for (const int year : years)
+            YearBox->addItem(QString::number(year), year);
+        YearBox->setCurrentIndex(YearBox->findData(chosenYear));
+    }
+    const auto set = [this](const char *name, const QString &text) { Figure(QString::fromLatin1(name))->setText(text); };
+    const auto run = [](const DayRun &r) {
+        if (r.days == 0)
+            return QStringLiteral("none");
+        return r.days == 1 ? QStringLiteral("1 day, %1").arg(LongDate(r.first))
+                           : QStringLiteral("%1 days, %2 to %3").arg(Number(r.days), LongDate(r.first), LongDate(r.last()));
+    };
+    const QLocale locale;
+    set("Entries", Number(figures.entries));
+    set("Words", Number(figures.words));
+    set("Words per entry", Number(figures.AverageWords()));
+    set("Longest run", run(figures.longestRun));
+    set("Current run", run(figures.currentRun));
+    set("Most-written month", figures.busiestMonth
+                                  ? QStringLiteral("%1 (%2)").arg(locale.standaloneMonthName(figures.busiestMonth),
+                                                                  Entries(figures.busiestMonthEntries))
+                                  : QStringLiteral("none"));
+    set("Most-written weekday", figures.busiestWeekday
+                                    ? QStringLiteral("%1 (%2)").arg(locale.standaloneDayName(figures.busiestWeekday),
+                                                                    Entries(figures.busiestWeekdayEntries))
+                                    : QStringLiteral("none"));
+    set("First entry", figures.first.isValid() ? LongDate(figures.first) : QStringLiteral("none"));
+    set("Last entry", figures.last.isValid() ? LongDate(figures.last) : QStringLiteral("none"));
+    ShowYear();
+}
+
+void TStatisticsForm::ShowYear()
+{
+    const int year = YearBox->currentData().toInt();
+    const DiaryFigures figures = FiguresOf(days_, Today());
+    const auto label = qobject_cast<QLabel *>(figures_->labelForField(Figure(QStringLiteral("Words in the year"))));
+    if (label)
+        label->setText(QStringLiteral("Words in %1:").arg(year));
+    Figure(QStringLiteral("Words in the year"))
+        ->setText(QStringLiteral("%1 in %2").arg(Number(figures.wordsByYear.value(year)),
+                                                 Entries(figures.entriesByYear.value(year))));
+    HeatMap->SetYear(ShadesOfYear(days_, year), Today());
+}
+
+void TStatisticsForm::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(HeatMap->Picture());
+}
+
+bool TStatisticsForm::SavePicture(const QString &fileName)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    if (!HeatMap->Picture().save(&buffer, "PNG"))
+        error = QStringLiteral("The picture could not be made");
+    else if (WriteFileAtomically(fileName, png, &error, ExportAccess(key_)))
+        return true;
+    ShowError(QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(fileName), error));
+    return false;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "output/DiaryStatistics.h"
+
+#include <QDialog>
+#include <QFuture>
+#include <memory>
+
+class QComboBox;
+class QFileDialog;
+class QFormLayout;
+class QLabel;
+class QPushButton;
+
+// A year of the diary as a picture: a square for each day, weeks in
+// columns, shaded by the length of the day's entry (blank where none),
+// today outlined.  A click, or Enter on the day chosen with the arrow keys,
+// opens a day.
+class THeatMap : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit THeatMap(QWidget *parent = nullptr);
+
+    void SetYear(const YearShades &shades, const QDate &today);
+    int Year() const { return shades_.year; }
+    // The square of a day of the shown year; empty for another year's.
+    QRect SquareOf(const QDate &date) const;
+    QDate DateAt(const QPoint &point) const;
+    QDate FocusedDate() const { return focused_; }
+    // The colour of shade 0 (no entry) to 4.
+    QColor ShadeColour(int shade) const;
+    // The picture without the keyboard's mark, for copying and saving.
+    QImage Picture() const;
+    // "Tuesday, March 5, 2024: 312 words" or ": no entry".
+    QString DayText(const QDate &date) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void DateChosen(const QDate &date);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    int Square() const;
+    QPoint Origin() const;
+    int FirstDayOffset() const;
+    void Paint(QPainter *painter, bool withFocus) const;
+    void Focus(const QDate &date);
+
+    YearShades shades_;
+    QDate today_, focused_;
+};
+
+// "Diary Statistics": the figures of the whole diary and a year's picture.
+// The entries are counted in the background once the window shows, the
+// figures filling as they come.
+class TStatisticsForm : public QDialog
+{
+    Q_OBJECT
+public:
+    TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QWidget *parent = nullptr);
+    ~TStatisticsForm() override;
+
+    QComboBox *YearBox = nullptr;
+    THeatMap *HeatMap = nullptr;
+    QLabel *StatusLabel = nullptr;
+    QPushButton *CopyButton = nullptr, *SaveButton = nullptr, *CloseButton = nullptr;
+    // The figures by their names ("Entries", "Words", ...).
+    QLabel *Figure(const QString &name) const;
+    // Asks where to save the picture; tests answer it.
+    QFileDialog *SaveDialog = nullptr;
+
+    // Starts counting (at show, unless started).
+    void Start();
+    bool Counting() const;
+    // Every entry counted.
+    bool Finished() const { return finished_; }
+    const DayWords &Counted() const { return days_; }
+    // The date of the square chosen; null when the window was closed.
+    QDate Chosen() const { return chosen_; }
+    // Copies the picture to the clipboard; saves it as PNG (false with the
+    // reason shown when it cannot be written).
+    void CopyPicture();
+    bool SavePicture(const QString &fileName);
+
+signals:
+    // All counted (or the counting ended by an unreadable diary).
+    void Done();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Add(const DayWords &days);
+    void ShowFigures();
+    void ShowYear();
+    void Finish(const QStringList &unreadable);
+
+    DiaryKey key_;
+    QDate shown_;
+    DayWords days_;
+    QDate chosen_;
+    QFormLayout *figures_ = nullptr;
+    QFuture<void> counting_;
+    std::shared_ptr<std::atomic_bool> cancel_;
+    bool started_ = false;
+    bool finished_ = false;
+};
