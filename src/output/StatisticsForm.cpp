@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -32,6 +34,16 @@ namespace {
 QString LongDate(const QDate &date)
 {
     return FormatDate(DateFormats().LongDateFormat, date);
+}
+
+// The long date without its weekday, for the runs' two dates on a line.
+QString DateWithoutWeekday(const QDate &date)
+{
+    static const QRegularExpression weekday(QStringLiteral("d{4,}[,.\\s]*"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString pattern = DateFormats().LongDateFormat;
+    pattern.remove(weekday);
+    return FormatDate(pattern.trimmed(), date);
 }
 
 QString Number(qint64 n)
@@ -57,12 +69,36 @@ THeatMap::THeatMap(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("HeatMap"));
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
-int THeatMap::Square() const
+int THeatMap::WantedSquare() const
 {
     return std::max(11, fontMetrics().height() * 3 / 4);
+}
+
+// Smaller when the window cannot be as wide as the picture wants (a large
+// scale on a small screen).
+int THeatMap::Square() const
+{
+    return SquareFor(width());
+}
+
+int THeatMap::SquareFor(int width) const
+{
+    return std::clamp((width - Origin().x() - 2) / 54 - 2, 5, WantedSquare());
+}
+
+bool THeatMap::hasHeightForWidth() const
+{
+    return true;
+}
+
+int THeatMap::heightForWidth(int width) const
+{
+    return Origin().y() + 7 * (SquareFor(width) + 2) + 2;
 }
 
 // Room for the weekdays' names at the left and the months' above.
@@ -80,8 +116,13 @@ int THeatMap::FirstDayOffset() const
 
 QSize THeatMap::sizeHint() const
 {
-    const int step = Square() + 2;
+    const int step = WantedSquare() + 2;
     return QSize(Origin().x() + 54 * step + 2, Origin().y() + 7 * step + 2);
+}
+
+QSize THeatMap::minimumSizeHint() const
+{
+    return QSize(Origin().x() + 54 * 7 + 2, heightForWidth(Origin().x() + 54 * 7 + 2));
 }
 
 void THeatMap::SetYear(const YearShades &shades, const QDate &today)
@@ -148,10 +189,11 @@ void THeatMap::Paint(QPainter *painter, bool withFocus) const
         painter->drawText(QPoint(first.left(), origin.y() - 4 - fontMetrics().descent()),
                           locale.standaloneMonthName(month, QLocale::ShortFormat));
     }
-    for (int row = 1; row < 7; row += 2) {
+    for (int row = 0; row < 7; row += 2) {
         const int weekday = (int(locale.firstDayOfWeek()) - 1 + row) % 7 + 1;
         painter->drawText(QRect(0, origin.y() + row * step, origin.x() - 4, Square()),
-                          Qt::AlignRight | Qt::AlignVCenter, locale.standaloneDayName(weekday, QLocale::ShortFormat));
+                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                          locale.standaloneDayName(weekday, QLocale::ShortFormat));
     }
     const QDate last(shades_.year, 12, 31);
     for (QDate date(shades_.year, 1, 1); date.isValid() && date <= last; date = date.addDays(1))
@@ -162,7 +204,7 @@ void THeatMap::Paint(QPainter *painter, bool withFocus) const
     }
     Q_UNUSED(step)
     if (withFocus && hasFocus() && focused_.isValid()) {
-        painter->setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter->setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
         painter->drawRect(SquareOf(focused_).adjusted(-2, -2, 1, 1));
     }
 }
@@ -322,6 +364,12 @@ TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QW
         accept();
     });
     HeatMap->setFocus();
+    // Within the screen, at any scale.
+    adjustSize();
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        resize(std::min(width(), room.width() - 16), std::min(height(), room.height() - 16));
+    }
 }
 
 TStatisticsForm::~TStatisticsForm()
@@ -339,6 +387,8 @@ QLabel *TStatisticsForm::Figure(const QString &name) const
 void TStatisticsForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!started_)
+        HeatMap->setFocus(); // the arrows move over the days from the start
     Start();
 }
 
@@ -415,8 +465,9 @@ void TStatisticsForm::ShowFigures()
     const auto run = [](const DayRun &r) {
         if (r.days == 0)
             return QStringLiteral("none");
-        return r.days == 1 ? QStringLiteral("1 day, %1").arg(LongDate(r.first))
-                           : QStringLiteral("%1 days, %2 to %3").arg(Number(r.days), LongDate(r.first), LongDate(r.last()));
+        return r.days == 1 ? QStringLiteral("1 day, %1").arg(DateWithoutWeekday(r.first))
+                           : QStringLiteral("%1 days, %2 to %3")
+                                 .arg(Number(r.days), DateWithoutWeekday(r.first), DateWithoutWeekday(r.last()));
     };
     const QLocale locale;
     set("Entries", Number(figures.entries));

@@ -36,6 +36,9 @@ public:
     QString DayText(const QDate &date) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 signals:
     void DateChosen(const QDate &date);
@@ -47,7 +50,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    int WantedSquare() const;
     int Square() const;
+    int SquareFor(int width) const;
     QPoint Origin() const;
     int FirstDayOffset() const;
     void Paint(QPainter *painter, bool withFocus) const;

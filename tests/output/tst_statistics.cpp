@@ -218,7 +218,7 @@ private slots:
             seen = true;
             QCOMPARE(form->Figure("Entries")->text(), QStringLiteral("9"));
             QCOMPARE(form->Figure("Longest run")->text(),
-                     QStringLiteral("4 days, Saturday, December 30, 2023 to Tuesday, January 2, 2024"));
+                     QStringLiteral("4 days, December 30, 2023 to January 2, 2024"));
             QCOMPARE(form->Figure("Most-written month")->text(), QStringLiteral("March (3 entries)"));
             QCOMPARE(form->Figure("Words in the year")->text(), QStringLiteral("28 in 7 entries"));
             QCOMPARE(form->YearBox->currentText(), QStringLiteral("2024"));
@@ -255,14 +255,14 @@ private slots:
         form.show();
         QVERIFY(done.wait(10000));
         const QString png = f->folder.file("year.png");
+        QString suggested;
         WhenModal<QFileDialog>([&](QFileDialog *dialog) {
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->clear();
-            QTest::keyClicks(name, png);
-            QTest::keyClick(name, Qt::Key_Return);
+            suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(png);
+            static_cast<QDialog *>(dialog)->accept(); // as the Save button does
         });
         QTest::mouseClick(form.SaveButton, Qt::LeftButton);
+        QCOMPARE(suggested, QStringLiteral("Diary 2024.png"));
         QImage saved(png);
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), form.HeatMap->Picture().size());
