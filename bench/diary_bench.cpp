@@ -18,6 +18,7 @@
 #include "output/EntrySearch.h"
 #include "output/EntryTextCache.h"
 #include "output/FindAll.h"
+#include "output/StatisticsForm.h"
 #include "output/Lookfor.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -359,6 +360,25 @@ void benchDiary(int years, int runs, Mode mode)
         });
         row("Find All, every entry with a common word", list, "read, decrypt, search bytes", base);
         row("Find All, every entry with a common word", list, "cat of the entry files", cat);
+
+        // Diary Statistics as the window fills it: from the window shown to
+        // every figure in place, the texts not in memory (cold) and in memory.
+        const auto statistics = [&] {
+            TStatisticsForm form(password, diary.last, &screen);
+            QEventLoop wait;
+            QObject::connect(&form, &TStatisticsForm::Done, &wait, &QEventLoop::quit);
+            form.show();
+            if (!form.Finished())
+                wait.exec();
+            QCoreApplication::processEvents();
+        };
+        const double statsCold = timeRuns(runs, [&] {
+            ForgetEntryTexts();
+            statistics();
+        });
+        row("Diary Statistics, the window's figures (cold)", statsCold, "cat of the entry files", cat);
+        const double statsWarm = timeRuns(runs, statistics);
+        row("Diary Statistics, the window's figures (warm)", statsWarm, "cat of the entry files", cat);
     }
 
     // Merged printing of the latest year of entries to a PDF file.

@@ -241,7 +241,7 @@ void TMainScreen::buildMenu()
         {"N6", "-", S(), nullptr},
         {"exit1", "E&xit", S(), &TMainScreen::exit1Click},
     });
-    menu(QStringLiteral("&Edit"), {
+    QMenu *edit = menu(QStringLiteral("&Edit"), {
         {"Undo1", "Undo", S(Qt::CTRL | Qt::Key_Z), &TMainScreen::Undo1Click},
         {"Redo1", "Redo", S(Qt::CTRL | Qt::Key_Y), &TMainScreen::Redo1Click},
         {"N11", "-", S(), nullptr},
@@ -270,6 +270,12 @@ void TMainScreen::buildMenu()
         {"N7", "-", S(), nullptr},
         {"mnuDefaultFont", "Change Default Font", S(), &TMainScreen::mnuDefaultFontClick},
     });
+    edit->addSeparator()->setObjectName(QStringLiteral("N19"));
+    TemplatesMenu = edit->addMenu(QStringLiteral("Te&mplates"));
+    TemplatesMenu->setObjectName(QStringLiteral("TemplatesMenu"));
+    TemplatesMenu->menuAction()->setObjectName(QStringLiteral("Templates1"));
+    connect(TemplatesMenu, &QMenu::aboutToShow, this, &TMainScreen::FillTemplatesMenu);
+    FillTemplatesMenu();
     // The tool bar's commands as menu items too, so that every one of them
     // can be reached from the keyboard: each presses its button.
     struct ButtonItem

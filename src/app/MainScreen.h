@@ -189,6 +189,14 @@ public:
     // earlier years; the one chosen is opened.
     void OnThisDay1Click();
     void DiaryStatistics1Click();
+    // Edit > Templates.
+    QMenu *TemplatesMenu = nullptr;
+    void FillTemplatesMenu();
+    void InsertTemplateClick(const QString &name);
+    void SaveAsTemplate1Click();
+    void ManageTemplates1Click();
+    // An empty date's page shows the template new days start from.
+    void ShowNewDayTemplate();
     // The line under the date at start when today has entries in earlier
     // years; [On This Day] AtStart=0 in QY.INI (or the window's check box)
     // turns it off.
@@ -422,4 +430,5 @@ private:
     QDate onThisDayShownFor_;
     bool closing_ = false;
     QSet<QString> reportedOddNames_; // things named like entries, shown once
+    QSet<QString> reportedTemplates_; // the new days' template that could not be read, said once
 };

@@ -51,6 +51,8 @@ void TMainScreen::LoadRichText()
     }
     SetDefaultFontNow();
     if (!EntryExists) {
+        if (readOnlyReason_.isEmpty())
+            ShowNewDayTemplate();
         setEntryChanged(false);
         WatchShownEntry();
         if (readOnlyReason_.isEmpty())

@@ -12,6 +12,8 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenRecovery.cpp
   app/RestoreBackup.cpp app/RestoreBackup.h
   app/ImportDiary.cpp app/ImportDiary.h
+  app/ManageTemplates.cpp app/ManageTemplates.h
+  app/MainScreenTemplates.cpp
   app/TestSeam.cpp app/TestSeam.h
   app/MainScreenEditing.cpp
   app/MainScreenSettings.cpp

@@ -1177,6 +1177,22 @@ void TWPRichText::leaveEvent(QEvent *event)
     QTextEdit::leaveEvent(event);
 }
 
+bool TWPRichText::InsertPage(const QByteArray &rtf, const std::function<void(QTextDocument *)> &fill)
+{
+    QTextDocument page;
+    RtfReader reader;
+    if (!reader.Read(rtf, &page)) {
+        error_ = reader.ErrorString();
+        return false;
+    }
+    if (fill)
+        fill(&page);
+    textCursor().insertFragment(QTextDocumentFragment(&page));
+    RtfPicture::AddResources(document());
+    ensureCursorVisible();
+    return true;
+}
+
 bool TWPRichText::InsertRtf(const QByteArray &rtf)
 {
     QTextDocument pasted;

@@ -70,6 +70,9 @@ public:
     // otherwise plain text (UTF-8 when valid, else Windows-1252).  False with
     // ErrorString() when the RTF cannot be read at all.
     bool LoadFromBytes(const QByteArray &bytes);
+    // Inserts a page of RTF at the caret (a template), after fill has
+    // changed it; false when it cannot be read.
+    bool InsertPage(const QByteArray &rtf, const std::function<void(QTextDocument *)> &fill);
     // The same from a file; false with ErrorString() when it cannot be read.
     bool LoadFromFile(const QString &fileName);
 

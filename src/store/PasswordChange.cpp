@@ -8,6 +8,7 @@
 #include "base/SafeFile.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
+#include "store/Templates.h"
 #include "store/EntryManifest.h"
 #include "store/Recovery.h"
 
@@ -462,6 +463,10 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     if (result == PasswordChangeResult::Changed) {
         // The writing not yet saved must open under the new key as well.
         ResealRecoveryFiles(oldKey, newKey);
+        // The templates open under the diary's key, whichever it is.
+        QStringList templateErrors;
+        if (!ResealTemplates(oldKey, newKey, &templateErrors) && error)
+            *error = templateErrors.join(QLatin1Char('\n'));
         // Every entry file is new: the record of entries starts again under
         // the new key (the records under the old one no longer count).
         RecordEveryEntry(newKey, nullptr);

@@ -9,6 +9,7 @@ target_sources(quillary_core PRIVATE
   store/PassphraseStrength.cpp store/PassphraseStrength.h
   store/PasswordChange.cpp store/PasswordChange.h
   store/Recovery.cpp store/Recovery.h
+  store/Templates.cpp store/Templates.h
   store/XBaseTable.cpp store/XBaseTable.h
 )
 target_sources(quillary_gui PRIVATE

@@ -228,7 +228,8 @@ private slots:
         QTest::addColumn<int>("fontGrowth"); // points added to the default font
         for (const char *name : {"find text", "print options", "export options", "import diary", "date selector",
                                  "opening message", "warning", "opening password",
-                                 "progress window", "on this day", "diary statistics"}) {
+                                 "progress window", "on this day", "diary statistics",
+                                 "manage templates"}) {
             QTest::newRow(name) << QString::fromLatin1(name) << 0;
             QTest::newRow(QByteArray(name).append(", larger font").constData())
                 << QString::fromLatin1(name) << 4;

@@ -401,6 +401,8 @@ private slots:
                 {"mnuWrapTexttofitScreen", "&Wrap Text to fit Screen", "", true},
                 {"N7", "-", "", true},
                 {"mnuDefaultFont", "Change Default Font", "", true},
+                {"N19", "-", "", true},
+                {"Templates1", "Te&mplates", "", true},
             }},
             {"Form&at", {
                 {"FormatNormal1", "Normal", "", true},

@@ -4,6 +4,7 @@
 // the tests that look at every window: texts seen whole, controls named.
 
 #include "app/ImportDiary.h"
+#include "app/ManageTemplates.h"
 #include "app/OpeningMessage.h"
 #include "app/RestoreBackup.h"
 #include "calendar/Datesel.h"
@@ -56,6 +57,7 @@ inline std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
              entry.beginning = QStringLiteral("Rain all day.\nLindqvist called twice.");
              return std::make_unique<TOnThisDayForm>(QDate(2024, 3, 11), QList<EarlierEntry>{entry});
          }},
+        {QStringLiteral("manage templates"), [] { return std::make_unique<TManageTemplatesForm>(DiaryKey()); }},
         {QStringLiteral("diary statistics"),
          [] { return std::make_unique<TStatisticsForm>(DiaryKey(), QDate(2024, 3, 11)); }},
         {QStringLiteral("opening message"), [] { return std::make_unique<TShowOpeningMessage>(); }},

@@ -1,0 +1,126 @@
+#include "app/ManageTemplates.h"
+
+#include "base/Messages.h"
+#include "store/Templates.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent) : QDialog(parent), key_(key)
+{
+    setObjectName(QStringLiteral("ManageTemplatesForm"));
+    setWindowTitle(QStringLiteral("Manage Templates"));
+    auto *layout = new QGridLayout(this);
+
+    auto *listLabel = new QLabel(QStringLiteral("&Templates:"), this);
+    TemplateList = new QListWidget(this);
+    TemplateList->setObjectName(QStringLiteral("TemplateList"));
+    TemplateList->setAccessibleName(QStringLiteral("Templates"));
+    listLabel->setBuddy(TemplateList);
+    layout->addWidget(listLabel, 0, 0);
+    layout->addWidget(TemplateList, 1, 0, 3, 1);
+
+    RenameButton = new QPushButton(QStringLiteral("&Rename..."), this);
+    RenameButton->setObjectName(QStringLiteral("RenameButton"));
+    DeleteButton = new QPushButton(QStringLiteral("&Delete"), this);
+    DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
+    for (QPushButton *button : {RenameButton, DeleteButton})
+        button->setAutoDefault(false);
+    layout->addWidget(RenameButton, 1, 1);
+    layout->addWidget(DeleteButton, 2, 1);
+
+    auto *newDaysLabel = new QLabel(QStringLiteral("New &days start from:"), this);
+    NewDaysBox = new QComboBox(this);
+    NewDaysBox->setObjectName(QStringLiteral("NewDaysBox"));
+    NewDaysBox->setAccessibleName(QStringLiteral("New days start from"));
+    newDaysLabel->setBuddy(NewDaysBox);
+    auto *newDays = new QHBoxLayout;
+    newDays->addWidget(newDaysLabel);
+    newDays->addWidget(NewDaysBox, 1);
+    layout->addLayout(newDays, 4, 0, 1, 2);
+    auto *hint = new QLabel(QStringLiteral("A new day's page shows the template filled in; nothing is "
+                                           "saved until you write on it."),
+                            this);
+    hint->setObjectName(QStringLiteral("NewDaysHint"));
+    layout->addWidget(hint, 5, 0, 1, 2);
+
+    auto *buttons = new QDialogButtonBox(this);
+    CloseButton = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons, 6, 0, 1, 2);
+
+    NameDialog = new QInputDialog(this);
+    NameDialog->setObjectName(QStringLiteral("NameDialog"));
+    NameDialog->setWindowTitle(QStringLiteral("Rename Template"));
+    NameDialog->setLabelText(QStringLiteral("New name:"));
+
+    connect(RenameButton, &QPushButton::clicked, this, &TManageTemplatesForm::RenameChosen);
+    connect(DeleteButton, &QPushButton::clicked, this, &TManageTemplatesForm::DeleteChosen);
+    connect(TemplateList, &QListWidget::currentRowChanged, this, [this](int row) {
+        RenameButton->setEnabled(row >= 0);
+        DeleteButton->setEnabled(row >= 0);
+    });
+    connect(NewDaysBox, &QComboBox::activated, this, [this](int index) {
+        QString error;
+        if (!SetNewDaysTemplate(index <= 0 ? QString() : NewDaysBox->itemText(index), &error))
+            ShowError(error);
+    });
+    Fill(QString());
+    TemplateList->setFocus();
+}
+
+void TManageTemplatesForm::Fill(const QString &current)
+{
+    const QStringList names = TemplateNames();
+    TemplateList->clear();
+    TemplateList->addItems(names);
+    const int row = int(names.indexOf(current));
+    TemplateList->setCurrentRow(row >= 0 ? row : names.isEmpty() ? -1 : 0);
+    RenameButton->setEnabled(TemplateList->currentRow() >= 0);
+    DeleteButton->setEnabled(TemplateList->currentRow() >= 0);
+    NewDaysBox->clear();
+    NewDaysBox->addItem(QStringLiteral("(no template)"));
+    NewDaysBox->addItems(names);
+    const int chosen = int(names.indexOf(NewDaysTemplate()));
+    NewDaysBox->setCurrentIndex(chosen + 1);
+}
+
+void TManageTemplatesForm::RenameChosen()
+{
+    const QListWidgetItem *item = TemplateList->currentItem();
+    if (!item)
+        return;
+    const QString from = item->text();
+    NameDialog->setTextValue(from);
+    if (NameDialog->exec() != QDialog::Accepted)
+        return;
+    const QString to = NameDialog->textValue().trimmed();
+    QString error;
+    if (!IsTemplateName(to, &error) || !RenameTemplate(from, to, key_, &error)) {
+        ShowError(error);
+        return;
+    }
+    Fill(to);
+}
+
+void TManageTemplatesForm::DeleteChosen()
+{
+    const QListWidgetItem *item = TemplateList->currentItem();
+    if (!item)
+        return;
+    const QString name = item->text();
+    if (!AskConfirmation(QStringLiteral("Delete the template %1?").arg(name)))
+        return;
+    QString error;
+    if (!DeleteTemplate(name, &error))
+        ShowError(error);
+    Fill(QString());
+}

@@ -1,0 +1,206 @@
+#include "store/Templates.h"
+
+#include "base/DateFormats.h"
+#include "base/IniFile.h"
+#include "base/ProgramFolder.h"
+#include "base/SafeFile.h"
+#include "store/EntryFiles.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+const QString kSuffix = QStringLiteral(".QYE");
+
+// What a template's sealed bytes are bound to: a file moved to another
+// template's name, or into Entries, does not open as that.
+QByteArray TemplateLabel(const QString &name)
+{
+    return QByteArray("Templates/") + name.toUtf8();
+}
+
+QString IniName()
+{
+    return ProgramFolder() + QStringLiteral("QY.INI");
+}
+
+} // namespace
+
+QString TemplatesFolder()
+{
+    return ProgramFolder() + QStringLiteral("Templates/");
+}
+
+QString TemplateFileName(const QString &name)
+{
+    return TemplatesFolder() + name + kSuffix;
+}
+
+QStringList TemplateNames()
+{
+    const QString folder = TemplatesFolder();
+    QStringList names;
+    const QStringList files =
+        QDir(folder).entryList({QStringLiteral("*.QYE")}, QDir::Files | QDir::System, QDir::NoSort);
+    for (const QString &file : files) {
+        if (KindOfFile(folder + file) != FileKind::Regular)
+            continue;
+        const QString name = file.left(file.size() - kSuffix.size());
+        if (IsTemplateName(name, nullptr))
+            names << name;
+    }
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
+    return names;
+}
+
+bool IsTemplateName(const QString &name, QString *why)
+{
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (name.trimmed().isEmpty())
+        return fail(QStringLiteral("A template needs a name."));
+    if (name.size() > 80)
+        return fail(QStringLiteral("The name is longer than 80 characters."));
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            return fail(QStringLiteral("A name cannot hold %1.")
+                            .arg(c.category() == QChar::Other_Control ? QStringLiteral("control characters")
+                                                                      : QStringLiteral("/ \\ : * ? \" < > |")));
+    if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))
+        || name.startsWith(QLatin1Char(' ')))
+        return fail(QStringLiteral("A name cannot begin with a dot or a space, or end with one."));
+    return true;
+}
+
+bool ReadTemplate(const QString &name, const DiaryKey &key, QByteArray *rtf, QString *error)
+{
+    const QString fileName = TemplateFileName(name);
+    QByteArray bytes;
+    if (!ReadRegularFile(fileName, &bytes, error))
+        return false;
+    QString reason;
+    if (key.Open(bytes, TemplateLabel(name), rtf, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("The template %1 cannot be opened: %2. Quillary! leaves the file as it is.")
+                     .arg(QDir::toNativeSeparators(fileName), reason);
+    return false;
+}
+
+bool WriteTemplate(const QString &name, const QByteArray &rtf, const DiaryKey &key, QString *error)
+{
+    QString why;
+    if (!IsTemplateName(name, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    const QString fileName = TemplateFileName(name);
+    QByteArray bytes;
+    if (!key.Seal(rtf, TemplateLabel(name), &bytes, &why)) {
+        if (error)
+            *error = QStringLiteral("%1 was not written: %2.").arg(QDir::toNativeSeparators(fileName), why);
+        return false;
+    }
+    CreateFolderPath(TemplatesFolder());
+    return WriteFileAtomically(fileName, bytes, error);
+}
+
+bool RenameTemplate(const QString &from, const QString &to, const DiaryKey &key, QString *error)
+{
+    if (from == to)
+        return true;
+    // Another name that differs only in case is the same file on some systems.
+    if (from.compare(to, Qt::CaseInsensitive) != 0 && QFile::exists(TemplateFileName(to))) {
+        if (error)
+            *error = QStringLiteral("There is a template named %1 already.").arg(to);
+        return false;
+    }
+    QByteArray rtf;
+    if (!ReadTemplate(from, key, &rtf, error) || !WriteTemplate(to, rtf, key, error))
+        return false;
+    const bool newDays = NewDaysTemplate() == from;
+    if (from.compare(to, Qt::CaseInsensitive) != 0) {
+        QFile old(TemplateFileName(from));
+        if (old.exists() && !old.remove()) {
+            if (error)
+                *error = QStringLiteral("%1 is written; %2 could not be removed: %3")
+                             .arg(to, QDir::toNativeSeparators(old.fileName()), old.errorString());
+            return false;
+        }
+    }
+    if (newDays)
+        SetNewDaysTemplate(to, nullptr);
+    return true;
+}
+
+bool DeleteTemplate(const QString &name, QString *error)
+{
+    QFile file(TemplateFileName(name));
+    if (!file.exists() || file.remove()) {
+        if (NewDaysTemplate() == name)
+            SetNewDaysTemplate(QString(), nullptr);
+        return true;
+    }
+    if (error)
+        *error = QStringLiteral("Unable to delete %1: %2")
+                     .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+    return false;
+}
+
+QString NewDaysTemplate()
+{
+    return IniFile(IniName()).ReadString(QStringLiteral("Templates"), QStringLiteral("NewDays"), QString());
+}
+
+bool SetNewDaysTemplate(const QString &name, QString *error)
+{
+    IniFile ini(IniName());
+    if (ini.WriteString(QStringLiteral("Templates"), QStringLiteral("NewDays"), name))
+        return true;
+    if (error)
+        *error = ini.ErrorString();
+    return false;
+}
+
+bool ResealTemplates(const DiaryKey &oldKey, const DiaryKey &newKey, QStringList *errors)
+{
+    bool all = true;
+    for (const QString &name : TemplateNames()) {
+        QByteArray rtf;
+        QString error;
+        if (!ReadTemplate(name, oldKey, &rtf, &error) || !WriteTemplate(name, rtf, newKey, &error)) {
+            all = false;
+            if (errors)
+                *errors << error;
+        }
+    }
+    return all;
+}
+
+void FillTemplatePlaceholders(QTextDocument *page, const QDate &date, const QDateTime &now)
+{
+    const DateFormatSettings &formats = DateFormats();
+    const QList<QPair<QString, QString>> fills{
+        {QStringLiteral("{date}"), FormatDate(formats.ShortDateFormat, date)},
+        {QStringLiteral("{long date}"), FormatDate(formats.LongDateFormat, date)},
+        {QStringLiteral("{weekday}"), FormatDate(QStringLiteral("dddd"), date)},
+        {QStringLiteral("{time}"), FormatDateTime(formats.ShortTimeFormat, now)},
+    };
+    for (const auto &[placeholder, text] : fills) {
+        QTextCursor at(page);
+        while (!(at = page->find(placeholder, at)).isNull())
+            at.insertText(text); // in the format of the placeholder's text
+    }
+}

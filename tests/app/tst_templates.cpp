@@ -1,0 +1,199 @@
+#include "MainScreenFixture.h"
+
+#include "app/MainScreen.h"
+#include "app/ManageTemplates.h"
+#include "richtext/WPRichText.h"
+#include "store/EntryFiles.h"
+#include "store/PasswordChange.h"
+#include "store/Templates.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+class TestTemplates : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainScreenFixture> f;
+
+    // A template as a word processor's page would hold it: the date bold.
+    static QByteArray morning()
+    {
+        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b \\{long date\\}}\\par "
+               "Woke at \\{time\\} on \\{weekday\\}, \\{date\\}.\\par Grateful for:\\par}";
+    }
+
+    QString nameTyped(const QString &name)
+    {
+        QString title;
+        WhenModal<QInputDialog>([name, &title](QInputDialog *ask) {
+            title = ask->windowTitle();
+            auto *field = ask->findChild<QLineEdit *>();
+            field->selectAll();
+            QTest::keyClicks(field, name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        return title;
+    }
+
+private slots:
+    void init() { f = std::make_unique<MainScreenFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("words") << "Morning pages" << true;
+        QTest::newRow("letters beyond ASCII") << "Réflexion du soir" << true;
+        QTest::newRow("empty") << "  " << false;
+        QTest::newRow("a folder") << "../Entries/20240305" << false;
+        QTest::newRow("a Windows name's colon") << "Plan: week" << false;
+        QTest::newRow("hidden") << ".secret" << false;
+        QTest::newRow("trailing dot") << "Notes." << false;
+        QTest::newRow("control character") << "Tab\there" << false;
+        QTest::newRow("too long") << QString(81, QLatin1Char('x')) << false;
+    }
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, allowed);
+        QString why;
+        QCOMPARE(IsTemplateName(name, &why), allowed);
+        QCOMPARE(why.isEmpty(), allowed);
+        QCOMPARE(WriteTemplate(name, morning(), DiaryKey(), nullptr), allowed);
+    }
+
+    // Edit > Templates > Insert: at the caret, the placeholders filled with
+    // the page's date and the time now, the bold kept; the page is changed.
+    void insertedWithPlaceholders()
+    {
+        QVERIFY(WriteTemplate(QStringLiteral("Morning"), morning(), DiaryKey(), nullptr));
+        QVERIFY(f->writeEntry(QDate(2024, 3, 5), QStringLiteral("Rain.")));
+        QVERIFY(f->start(QDate(2024, 3, 9), QTime(7, 45)));
+        f->screen->GoToDate(QDate(2024, 3, 5));
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_Return);
+        f->screen->TemplatesMenu->popup(QPoint(0, 0)); // as the menu opens, it lists the templates
+        QAction *insert = f->screen->MenuItem(QStringLiteral("InsertTemplate:Morning"));
+        QVERIFY(insert);
+        QCOMPARE(insert->text(), QStringLiteral("Insert Morning"));
+        insert->trigger();
+        f->screen->TemplatesMenu->hide();
+        QCOMPARE(f->shownText(), QStringLiteral("Rain.\nTuesday, March 5, 2024\nWoke at 7:45 AM on Tuesday, 3/5/2024.\n"
+                                                "Grateful for:"));
+        QTextCursor at = f->screen->WPRichText1->document()->find(QStringLiteral("March 5"));
+        QVERIFY(at.charFormat().font().bold());
+        QVERIFY(f->screen->EntryChanged());
+        QVERIFY(f->screen->SaveButtonClick());
+        QVERIFY(f->entryText(QDate(2024, 3, 5)).contains("Woke at 7:45 AM"));
+    }
+
+    // Save Page as Template under a password: the file is sealed as an
+    // entry is (no word of it readable), opens with the key, and inserts.
+    void savedSealedUnderAPassword()
+    {
+        f->storePassword(QStringLiteral("secret"));
+        QVERIFY(f->start(QDate(2024, 3, 9)));
+        f->type(QStringLiteral("Evening review {date}"));
+        QCOMPARE(nameTyped(QStringLiteral("Evening")), QString()); // (asked before any title check)
+        f->screen->MenuItem(QStringLiteral("SaveAsTemplate1"))->trigger();
+        QFile file(TemplateFileName(QStringLiteral("Evening")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY(!stored.contains("Evening review"));
+        QByteArray rtf;
+        QVERIFY(ReadTemplate(QStringLiteral("Evening"), DiaryKey(QStringLiteral("secret")), &rtf, nullptr));
+        QVERIFY(rtf.contains("Evening review"));
+        QVERIFY(!ReadTemplate(QStringLiteral("Evening"), DiaryKey(), &rtf, nullptr));
+
+        f->screen->NextButtonClick(); // (saves the page typed on)
+        f->screen->FillTemplatesMenu();
+        f->screen->MenuItem(QStringLiteral("InsertTemplate:Evening"))->trigger();
+        QCOMPARE(f->shownText(), QStringLiteral("Evening review 3/10/2024"));
+
+        // A change of password takes the templates along.
+        QString error;
+        QCOMPARE(ChangeEntryPassword(DiaryKey(QStringLiteral("secret")), DiaryKey(QStringLiteral("other")), {}, &error),
+                 PasswordChangeResult::Changed);
+        QVERIFY(ReadTemplate(QStringLiteral("Evening"), DiaryKey(QStringLiteral("other")), &rtf, nullptr));
+        QVERIFY(rtf.contains("Evening review"));
+    }
+
+    // A new day's page shows the chosen template filled in, but nothing is
+    // written and Save and Cancel stay hidden until the user types: moving
+    // on from an untouched page leaves no file.
+    void newDaysStartFromATemplate()
+    {
+        QVERIFY(WriteTemplate(QStringLiteral("Morning"), morning(), DiaryKey(), nullptr));
+        QVERIFY(SetNewDaysTemplate(QStringLiteral("Morning"), nullptr));
+        QVERIFY(f->start(QDate(2024, 3, 9), QTime(7, 45)));
+        QVERIFY(f->shownText().startsWith("Saturday, March 9, 2024\nWoke at 7:45 AM on Saturday, 3/9/2024."));
+        QVERIFY(!f->screen->EntryChanged());
+        QVERIFY(!f->screen->SaveButton->isVisible());
+        f->screen->NextButtonClick();
+        QVERIFY(f->shownText().startsWith("Sunday, March 10, 2024\n"));
+        f->screen->PriorButtonClick();
+        QVERIFY(!EntryFileExists(QDate(2024, 3, 9)));
+        QVERIFY(!EntryFileExists(QDate(2024, 3, 10)));
+        // Undo does not take the template away.
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(f->shownText().startsWith("Saturday, March 9, 2024\n"));
+
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_End, Qt::ControlModifier);
+        f->type(QStringLiteral(" coffee"));
+        QVERIFY(f->screen->SaveButton->isVisible());
+        f->screen->NextButtonClick();
+        QCOMPARE(f->entryText(QDate(2024, 3, 9)),
+                 QStringLiteral("Saturday, March 9, 2024\nWoke at 7:45 AM on Saturday, 3/9/2024.\nGrateful for: coffee"));
+        // An entry that is there shows as it is.
+        f->screen->PriorButtonClick();
+        QVERIFY(f->shownText().endsWith("Grateful for: coffee"));
+    }
+
+    // Manage Templates: rename (the new days' choice follows), choose the
+    // one for new days with the keys, delete after asking.
+    void managed()
+    {
+        QVERIFY(WriteTemplate(QStringLiteral("Morning"), morning(), DiaryKey(), nullptr));
+        QVERIFY(WriteTemplate(QStringLiteral("Evening"), morning(), DiaryKey(), nullptr));
+        QVERIFY(SetNewDaysTemplate(QStringLiteral("Morning"), nullptr));
+        TManageTemplatesForm form{DiaryKey()};
+        form.show();
+        QCOMPARE(form.TemplateList->count(), 2);
+        QCOMPARE(form.NewDaysBox->currentText(), QStringLiteral("Morning"));
+
+        QTest::keyClick(form.TemplateList, Qt::Key_Down); // Evening, Morning: to Morning
+        QCOMPARE(form.TemplateList->currentItem()->text(), QStringLiteral("Morning"));
+        nameTyped(QStringLiteral("Daybreak"));
+        QTest::mouseClick(form.RenameButton, Qt::LeftButton);
+        QCOMPARE(TemplateNames(), QStringList({"Daybreak", "Evening"}));
+        QCOMPARE(NewDaysTemplate(), QStringLiteral("Daybreak"));
+        QVERIFY(!QFile::exists(TemplateFileName(QStringLiteral("Morning"))));
+
+        // A name taken is refused, and both stay.
+        form.TemplateList->setCurrentRow(0);
+        nameTyped(QStringLiteral("Evening"));
+        QTest::mouseClick(form.RenameButton, Qt::LeftButton);
+        QCOMPARE(TemplateNames(), QStringList({"Daybreak", "Evening"}));
+        QVERIFY(f->messages.last().contains("There is a template named Evening already."));
+
+        form.NewDaysBox->setFocus();
+        QTest::keyClick(form.NewDaysBox, Qt::Key_Home);
+        QCOMPARE(NewDaysTemplate(), QString());
+
+        form.TemplateList->setCurrentRow(1);
+        f->messages.answers << true;
+        QTest::mouseClick(form.DeleteButton, Qt::LeftButton);
+        QCOMPARE(f->messages.last(), QStringLiteral("Delete the template Evening?"));
+        QCOMPARE(TemplateNames(), QStringList({"Daybreak"}));
+    }
+};
+
+QTEST_MAIN(TestTemplates)
+#include "tst_templates.moc"
