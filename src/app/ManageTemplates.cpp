@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent) : QDialog(parent), key_(key)
@@ -36,7 +37,7 @@ TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent)
     layout->addWidget(RenameButton, 1, 1);
     layout->addWidget(DeleteButton, 2, 1);
 
-    auto *newDaysLabel = new QLabel(QStringLiteral("New &days start from:"), this);
+    auto *newDaysLabel = new QLabel(QStringLiteral("New days start &from:"), this);
     NewDaysBox = new QComboBox(this);
     NewDaysBox->setObjectName(QStringLiteral("NewDaysBox"));
     NewDaysBox->setAccessibleName(QStringLiteral("New days start from"));
@@ -68,7 +69,7 @@ TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent)
         RenameButton->setEnabled(row >= 0);
         DeleteButton->setEnabled(row >= 0);
     });
-    connect(NewDaysBox, &QComboBox::activated, this, [this](int index) {
+    connect(NewDaysBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         QString error;
         if (!SetNewDaysTemplate(index <= 0 ? QString() : NewDaysBox->itemText(index), &error))
             ShowError(error);
@@ -86,6 +87,7 @@ void TManageTemplatesForm::Fill(const QString &current)
     TemplateList->setCurrentRow(row >= 0 ? row : names.isEmpty() ? -1 : 0);
     RenameButton->setEnabled(TemplateList->currentRow() >= 0);
     DeleteButton->setEnabled(TemplateList->currentRow() >= 0);
+    const QSignalBlocker quiet(NewDaysBox);
     NewDaysBox->clear();
     NewDaysBox->addItem(QStringLiteral("(no template)"));
     NewDaysBox->addItems(names);

@@ -12,7 +12,7 @@ namespace {
 
 enum class CharKind { Part, Letter, Break };
 
-CharKind KindOf(char32_t c)
+constexpr CharKind KindOf(char32_t c)
 {
     if (c < 0x80) {
         if (c <= ' ')
@@ -48,17 +48,30 @@ struct WordCounter
 
 int CountWords(const QByteArray &utf8)
 {
+    // ASCII, nearly every byte of a diary, by a table and without a branch
+    // between letters and spaces; other characters decoded one by one.
+    static constexpr auto ascii = [] {
+        std::array<unsigned char, 128> kinds{};
+        for (int c = 0; c < 128; ++c)
+            kinds[c] = static_cast<unsigned char>(KindOf(char32_t(c)));
+        return kinds;
+    }();
     WordCounter counter;
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.constData());
     const auto *end = p + utf8.size();
+    unsigned words = 0, inWord = 0;
     while (p < end) {
-        unsigned char b = *p;
+        const unsigned char b = *p;
         if (b < 0x80) {
-            counter.Add(b);
+            const unsigned kind = ascii[b];
+            const unsigned letter = kind == unsigned(CharKind::Letter);
+            words += letter & ~inWord;
+            inWord = (inWord | letter) & unsigned(kind != unsigned(CharKind::Break));
             ++p;
             continue;
         }
-        // A sequence of two to four bytes; a broken one counts as a letter-less mark.
+        // A sequence of two to four bytes; a broken one counts as a mark
+        // that is no letter.
         const int length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
         char32_t c = length == 4 ? b & 0x07 : length == 3 ? b & 0x0F : b & 0x1F;
         bool broken = length == 1 || end - p < length;
@@ -68,15 +81,14 @@ int CountWords(const QByteArray &utf8)
             else
                 c = (c << 6) | (p[i] & 0x3F);
         }
-        if (broken) {
-            counter.Add(U'\uFFFD');
-            ++p;
-        } else {
-            counter.Add(c);
-            p += length;
-        }
+        counter.words = int(words);
+        counter.inWord = inWord != 0;
+        counter.Add(broken ? U'\uFFFD' : c);
+        words = unsigned(counter.words);
+        inWord = counter.inWord ? 1 : 0;
+        p += broken ? 1 : length;
     }
-    return counter.words;
+    return int(words);
 }
 
 int CountWords(const QString &text)
@@ -203,12 +215,11 @@ DayWords CountDiaryWords(const QDate &first, const QDate &last, const DiaryKey &
         QtConcurrent::blockingMap(indexes, [&](qsizetype i) {
             if (cancel && *cancel)
                 return;
-            thread_local QByteArray utf8;
-            const auto wipe = qScopeGuard([&] { WipeTextUnder(key, &utf8); });
             Count &count = counts[i - from];
-            const ListedEntryTexts::Text state = texts.Utf8(i, &utf8, &count.error);
+            int words = 0;
+            const ListedEntryTexts::Text state = texts.Words(i, &words, &count.error);
             if (state == ListedEntryTexts::Text::Read)
-                count.words = CountWords(utf8);
+                count.words = words;
             else if (state == ListedEntryTexts::Text::Unreadable && count.error.isEmpty())
                 count.error = QStringLiteral("The entry could not be read");
         });

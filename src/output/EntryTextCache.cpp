@@ -1,5 +1,6 @@
 #include "output/EntryTextCache.h"
 
+#include "output/DiaryStatistics.h"
 #include "base/ProgramFolder.h"
 #include "richtext/RtfPlainText.h"
 #include "store/DiaryKey.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <malloc.h>
@@ -184,6 +186,7 @@ struct Kept
     const char *locked = nullptr; // or in locked memory, under a password
     qsizetype lockedSize = 0;
     qsizetype size = 0;           // of the text itself
+    int words = -1;               // its words once counted (CountWords)
 
     bool Text(QByteArray *text) const
     {
@@ -220,12 +223,12 @@ struct Cache
     {
         Forget(date);
         if (key.kind() == DiaryKey::Kind::None) {
-            texts.insert(date, Kept{stamp, packed, nullptr, 0, size});
+            texts.insert(date, Kept{stamp, packed, nullptr, 0, size, -1});
             return;
         }
         const char *at = locked.Keep(packed);
         if (at)
-            texts.insert(date, Kept{stamp, QByteArray(), at, packed.size(), size});
+            texts.insert(date, Kept{stamp, QByteArray(), at, packed.size(), size, -1});
     }
 };
 
@@ -382,6 +385,39 @@ ListedEntryTexts::Text ListedEntryTexts::Utf8(qsizetype i, QByteArray *text, QSt
                              },
                              key_, text, error);
     return read ? Text::Read : Text::Unreadable;
+}
+
+ListedEntryTexts::Text ListedEntryTexts::Words(qsizetype i, int *words, QString *error) const
+{
+    struct stat st{};
+    if (!listing_.Status(i, &st) || !S_ISREG(st.st_mode)) {
+        ForgetEntryText(listing_.Date(i));
+        return Text::Missing;
+    }
+    const QDate date = listing_.Date(i);
+    const Stamp stamp = StampOfStatus(st);
+    Cache &cache = TheCache();
+    {
+        std::shared_lock lock(cache.mutex);
+        const auto kept = cache.texts.constFind(date);
+        if (cache.generation == generation_ && kept != cache.texts.constEnd() && kept->stamp == stamp
+            && kept->words >= 0) {
+            *words = kept->words;
+            return Text::Read;
+        }
+    }
+    thread_local QByteArray utf8;
+    const auto wipe = qScopeGuard([this] { WipeTextUnder(key_, &utf8); });
+    const Text state = Utf8(i, &utf8, error);
+    if (state != Text::Read)
+        return state;
+    *words = CountWords(utf8);
+    // Kept beside the text it was counted from, while that is the one in memory.
+    std::unique_lock lock(cache.mutex);
+    const auto kept = cache.texts.find(date);
+    if (cache.generation == generation_ && kept != cache.texts.end() && kept->stamp == stamp)
+        kept->words = *words;
+    return Text::Read;
 }
 
 namespace {

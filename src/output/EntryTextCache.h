@@ -42,6 +42,9 @@ public:
     // The i-th entry's text (in date order); Missing when its file has gone,
     // or is no file, since the listing.
     Text Utf8(qsizetype i, QByteArray *text, QString *error) const;
+    // Its words as CountWords counts them: kept with its text in memory,
+    // so that the diary's figures are counted again without reading it.
+    Text Words(qsizetype i, int *words, QString *error) const;
 
 private:
     EntryListing listing_;

@@ -426,8 +426,12 @@ void TStatisticsForm::Start()
 void TStatisticsForm::Add(const DayWords &days)
 {
     days_.insert(days);
+    // The figures of what is counted so far, a few times a second.
+    if (lastShown_.isValid() && lastShown_.elapsed() < 200)
+        return;
     StatusLabel->setText(QStringLiteral("Counting the entries... %1 so far").arg(Number(days_.size())));
     ShowFigures();
+    lastShown_.start();
 }
 
 void TStatisticsForm::Finish(const QStringList &unreadable)

@@ -3,6 +3,7 @@
 #include "output/DiaryStatistics.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFuture>
 #include <memory>
 
@@ -116,4 +117,5 @@ private:
     std::shared_ptr<std::atomic_bool> cancel_;
     bool started_ = false;
     bool finished_ = false;
+    QElapsedTimer lastShown_; // when the figures were last shown
 };

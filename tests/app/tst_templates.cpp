@@ -183,7 +183,13 @@ private slots:
         QCOMPARE(TemplateNames(), QStringList({"Daybreak", "Evening"}));
         QVERIFY(f->messages.last().contains("There is a template named Evening already."));
 
-        form.NewDaysBox->setFocus();
+        // Alt+F reaches the box (no other control of the window has F).
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+        QVERIFY(form.NewDaysBox->hasFocus());
+        QTest::keyClick(form.NewDaysBox, Qt::Key_Down);
+        QCOMPARE(NewDaysTemplate(), QStringLiteral("Evening"));
         QTest::keyClick(form.NewDaysBox, Qt::Key_Home);
         QCOMPARE(NewDaysTemplate(), QString());
 

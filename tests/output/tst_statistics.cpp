@@ -118,6 +118,23 @@ private slots:
                               "last entry: 2024-03-10"}));
     }
 
+    // Counted again, the words come from memory; an entry changed since
+    // (by this program or a sync engine) is counted as it is now, one
+    // removed no more.
+    void countedAgainAfterAChange()
+    {
+        diary();
+        const auto total = [] { return FiguresOf(CountDiaryWords(QDate(1, 1, 1), QDate(9999, 12, 31), DiaryKey()),
+                                                 QDate(2024, 3, 11)); };
+        QCOMPARE(total().words, 35);
+        QCOMPARE(total().words, 35);
+        QVERIFY(f->writeEntry(QDate(2024, 3, 10), QStringLiteral("Only three words")));
+        QCOMPARE(total().words, 28);
+        QVERIFY(QFile::remove(EntryFileName(QDate(2024, 1, 1))));
+        QCOMPARE(total().words, 22);
+        QCOMPARE(total().entries, 8);
+    }
+
     // The run going on ends today, or yesterday while today is not written.
     void currentRun_data()
     {
