@@ -188,6 +188,8 @@ public:
     // Find menu "On This Day...": the entries of the shown date's day in
     // earlier years; the one chosen is opened.
     void OnThisDay1Click();
+    // The entries of a day's month and day in earlier years.
+    void OnThisDayOf(const QDate &day);
     void DiaryStatistics1Click();
     // Edit > Templates.
     QMenu *TemplatesMenu = nullptr;

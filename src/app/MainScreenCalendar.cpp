@@ -55,6 +55,9 @@ void TMainScreen::CalendarButtonClick()
                 list << day;
         }
     };
-    if (selector.exec() == mrOk)
+    const int result = selector.exec();
+    if (result == mrOk)
         GoToDate(selector.Calendar->CalendarDate());
+    else if (result == mrOnThisDay)
+        OnThisDayOf(selector.Calendar->CalendarDate());
 }

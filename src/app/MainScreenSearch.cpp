@@ -172,15 +172,20 @@ void TMainScreen::FindAllOpenEntry(const QDate &date, const QString &text, bool 
 
 void TMainScreen::OnThisDay1Click()
 {
+    OnThisDayOf(CurrentDate);
+}
+
+void TMainScreen::OnThisDayOf(const QDate &day)
+{
     if (!SaveButtonClick())
         return;
     QStringList errors;
-    const QList<EarlierEntry> entries = EntriesOnThisDay(CurrentDate, EntryKey(), 3, &errors);
+    const QList<EarlierEntry> entries = EntriesOnThisDay(day, EntryKey(), 3, &errors, true);
     if (!errors.isEmpty())
         ShowError(errors.mid(0, 5).join(QLatin1Char('\n')));
     QDate chosen;
     {
-        TOnThisDayForm form(CurrentDate, entries, this);
+        TOnThisDayForm form(day, entries, this);
         const bool atStart = OnThisDayAtStart();
         form.AtStartBox->setChecked(atStart);
         PlaceDialog(&form);

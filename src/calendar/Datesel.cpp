@@ -78,6 +78,8 @@ TDateSelector::TDateSelector(QWidget *parent)
     button(NextYear, "NextYear", QStringLiteral("Year+"), QStringLiteral("Show the next year"));
     button(OKButton, "OKButton", QStringLiteral("Ok"), QString());
     button(CancelButton, "CancelButton", QStringLiteral("Cancel"), QString());
+    button(OnThisDayButton, "OnThisDayButton", QStringLiteral("On This &Day"),
+           QStringLiteral("The entries of this day in earlier years"));
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     PrevYear->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
@@ -103,6 +105,8 @@ TDateSelector::TDateSelector(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(OKButton);
     buttons->addStretch();
+    buttons->addWidget(OnThisDayButton);
+    buttons->addStretch();
     buttons->addWidget(CancelButton);
     auto *body = new QVBoxLayout;
     body->setContentsMargins(22, 6, 22, 10);
@@ -120,6 +124,7 @@ TDateSelector::TDateSelector(QWidget *parent)
 
     connect(OKButton, &QPushButton::clicked, this, &TDateSelector::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TDateSelector::CancelButtonClick);
+    connect(OnThisDayButton, &QPushButton::clicked, this, [this] { done(mrOnThisDay); });
     connect(PrevYear, &QPushButton::clicked, this, &TDateSelector::PrevYearClick);
     connect(PrevMonth, &QPushButton::clicked, this, &TDateSelector::PrevMonthClick);
     connect(DoCurrentDate, &QPushButton::clicked, this, &TDateSelector::DoCurrentDateClick);

@@ -18,6 +18,8 @@ using TMarkDaysEvent = std::function<void(QStringList &list, int year, int month
 // The modal results the program's dialogs close with.
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
+// The date selector closed by "On This Day": its date's day in earlier years.
+inline constexpr int mrOnThisDay = 3;
 
 // "Select Date": one month of the calendar, each day with an entry carrying
 // a small red square.  The caller sets InitialDate and OnMarkDays, shows it
@@ -31,6 +33,7 @@ public:
     TGraphicPanel *ShowDatePanel = nullptr;
     QPushButton *OKButton = nullptr;
     QPushButton *CancelButton = nullptr;
+    QPushButton *OnThisDayButton = nullptr;
     QPushButton *PrevYear = nullptr;
     QPushButton *PrevMonth = nullptr;
     QPushButton *DoCurrentDate = nullptr;

@@ -1,9 +1,13 @@
 #include "output/OnThisDay.h"
 
+#include "richtext/RtfPicture.h"
 #include "richtext/RtfPlainText.h"
+#include "richtext/RtfReader.h"
 #include "store/EntryFiles.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 
 QString YearsAgoText(int years)
 {
@@ -28,7 +32,36 @@ QList<QDate> DatesOnThisDay(const QDate &day)
     return dates;
 }
 
-QList<EarlierEntry> EntriesOnThisDay(const QDate &day, const DiaryKey &key, int lines, QStringList *errors)
+namespace {
+
+// The entry's first picture, made small.
+QImage FirstPicture(const QByteArray &rtf)
+{
+    if (!rtf.contains("\\pict"))
+        return {};
+    QTextDocument page;
+    if (!RtfReader().Read(rtf, &page))
+        return {};
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            RtfPicture::Data data;
+            if (!format.isImageFormat() || !RtfPicture::DataOf(format.toImageFormat(), &data))
+                continue;
+            const QImage image = RtfPicture::Image(data);
+            if (image.isNull())
+                continue;
+            return image.width() > OnThisDayPictureSide || image.height() > OnThisDayPictureSide
+                ? image.scaled(OnThisDayPictureSide, OnThisDayPictureSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                : image;
+        }
+    return {};
+}
+
+} // namespace
+
+QList<EarlierEntry> EntriesOnThisDay(const QDate &day, const DiaryKey &key, int lines, QStringList *errors,
+                                     bool pictures)
 {
     QList<EarlierEntry> entries;
     for (const QDate &date : DatesOnThisDay(day)) {
@@ -53,6 +86,8 @@ QList<EarlierEntry> EntriesOnThisDay(const QDate &day, const DiaryKey &key, int 
                 kept << line.trimmed();
         }
         entry.beginning = kept.join(QLatin1Char('\n'));
+        if (pictures)
+            entry.picture = FirstPicture(rtf);
         entries << entry;
     }
     return entries;

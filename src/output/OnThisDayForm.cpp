@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -32,6 +34,7 @@ TOnThisDayForm::TOnThisDayForm(const QDate &day, const QList<EarlierEntry> &entr
     EntryList->setHeaderLabels({QStringLiteral("Year"), QStringLiteral("When"), QStringLiteral("Weekday"),
                                 QStringLiteral("Beginning")});
     EntryList->header()->setStretchLastSection(true);
+    EntryList->setIconSize(QSize(OnThisDayPictureSide, OnThisDayPictureSide));
     for (const EarlierEntry &entry : entries) {
         auto *row = new QTreeWidgetItem(EntryList);
         row->setText(0, QString::number(entry.date.year()));
@@ -39,6 +42,8 @@ TOnThisDayForm::TOnThisDayForm(const QDate &day, const QList<EarlierEntry> &entr
                             + (entry.leapDay ? QStringLiteral(" (29 February)") : QString()));
         row->setText(2, FormatDate(QStringLiteral("dddd"), entry.date));
         row->setText(3, entry.beginning);
+        if (!entry.picture.isNull())
+            row->setIcon(3, QIcon(QPixmap::fromImage(entry.picture)));
         row->setData(0, Qt::UserRole, entry.date);
     }
     for (int column = 0; column < 3; ++column)

@@ -4,6 +4,11 @@
 #include "richtext/WPRichText.h"
 #include "output/OnThisDay.h"
 #include "output/OnThisDayForm.h"
+#include "richtext/RtfPicture.h"
+#include "richtext/RtfWriter.h"
+#include "calendar/Datesel.h"
+#include "calendar/Calglyph.h"
+#include <QPushButton>
 #include "store/EntryFiles.h"
 #include "base/IniFile.h"
 
@@ -84,6 +89,51 @@ private slots:
         QCOMPARE(rows.size(), 6);
         QCOMPARE(f->screen->CurrentDate, QDate(2024, 2, 28));
         QVERIFY(f->screen->WPRichText1->toPlainText().startsWith("Written 2024-02-28"));
+    }
+
+    // An entry's first picture shows small beside its row.
+    void pictureShownSmall()
+    {
+        QImage photo(400, 200, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QTextDocument page;
+        QTextCursor(&page).insertText(QStringLiteral("At the sea "));
+        QTextCursor end(&page);
+        end.movePosition(QTextCursor::End);
+        end.insertImage(RtfPicture::Format(RtfPicture::FromImage(photo), &page));
+        QVERIFY(f->writeEntry(QDate(2022, 7, 1), QStringLiteral("No picture")));
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2023, 7, 1)), RtfWriter().Write(&page), DiaryKey(), nullptr));
+        const QList<EarlierEntry> entries = EntriesOnThisDay(QDate(2024, 7, 1), DiaryKey(), 3, nullptr, true);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].picture.size(), QSize(48, 24));
+        QCOMPARE(entries[0].picture.pixelColor(24, 12), QColor(Qt::red));
+        QVERIFY(entries[1].picture.isNull());
+        TOnThisDayForm form(QDate(2024, 7, 1), entries);
+        QVERIFY(!form.EntryList->topLevelItem(0)->icon(3).isNull());
+        QVERIFY(form.EntryList->topLevelItem(1)->icon(3).isNull());
+    }
+
+    // The calendar's On This Day button: the list of the day chosen there,
+    // whose row opens its date.
+    void openedFromTheCalendar()
+    {
+        entries();
+        QVERIFY(f->start(QDate(2025, 3, 10)));
+        QString heading;
+        WhenModal<TDateSelector>([&](TDateSelector *selector) {
+            QTest::mouseClick(selector->PrevMonth, Qt::LeftButton); // a month back: 10 February
+            selector->Calendar->setFocus();
+            for (int day = 10; day < 28; ++day)
+                QTest::keyClick(selector->Calendar, Qt::Key_Right);
+            WhenModal<TOnThisDayForm>([&](TOnThisDayForm *form) {
+                heading = form->Heading->text();
+                QTest::keyClick(form->EntryList, Qt::Key_Return);
+            });
+            QTest::mouseClick(selector->OnThisDayButton, Qt::LeftButton);
+        });
+        f->screen->CalendarButtonClick();
+        QCOMPARE(heading, QStringLiteral("February 28 in earlier years, the latest first:"));
+        QCOMPARE(f->screen->CurrentDate, QDate(2024, 2, 29)); // its first row
     }
 
     // At start, when today has entries in earlier years, a line under the
