@@ -125,9 +125,15 @@ DiaryFigures FiguresOf(const DayWords &days, const QDate &today)
     if (!days.isEmpty()) {
         figures.first = days.firstKey();
         figures.last = days.lastKey();
-        // The run going on: it ends today, or yesterday while today is not written yet.
-        if (run.last() == today || run.last() == today.addDays(-1))
-            figures.currentRun = run;
+        // The run going on: up to today, or up to yesterday while today is
+        // not written yet (days written ahead do not count).
+        const QDate end = days.contains(today) ? today : today.addDays(-1);
+        if (days.contains(end)) {
+            QDate start = end;
+            while (days.contains(start.addDays(-1)))
+                start = start.addDays(-1);
+            figures.currentRun = DayRun{int(start.daysTo(end)) + 1, start};
+        }
     }
     for (int month = 1; month <= 12; ++month)
         if (byMonth[month] > figures.busiestMonthEntries) {

@@ -41,7 +41,7 @@ struct DiaryFigures
     QMap<int, qint64> wordsByYear;
     QMap<int, int> entriesByYear;
     DayRun longestRun;     // the earliest of the longest
-    DayRun currentRun;     // the days written up to today (or up to yesterday while today is not)
+    DayRun currentRun;     // the days written up to today (or up to yesterday while today is not); none ahead
     int busiestMonth = 0;  // 1-12: the month of the year with the most entries (the earlier on a tie)
     int busiestMonthEntries = 0;
     int busiestWeekday = 0; // 1 (Monday) to 7

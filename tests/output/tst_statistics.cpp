@@ -135,7 +135,8 @@ private slots:
         QCOMPARE(total().entries, 8);
     }
 
-    // The run going on ends today, or yesterday while today is not written.
+    // The run going on ends today, or yesterday while today is not written;
+    // days written ahead of today do not count.
     void currentRun_data()
     {
         QTest::addColumn<QDate>("today");
@@ -143,18 +144,15 @@ private slots:
         QTest::newRow("the day after a run") << QDate(2024, 1, 3) << 4;
         QTest::newRow("on its last day") << QDate(2024, 3, 1) << 3;
         QTest::newRow("a day missed") << QDate(2024, 3, 12) << 0;
-        QTest::newRow("on a run's second day") << QDate(2024, 2, 29) << 2;
+        QTest::newRow("on a run's second day, its third written ahead") << QDate(2024, 2, 29) << 2;
     }
     void currentRun()
     {
         QFETCH(QDate, today);
         QFETCH(int, days);
         diary();
-        DayWords upToToday;
         const DayWords all = CountDiaryWords(QDate(1, 1, 1), QDate(9999, 12, 31), DiaryKey());
-        for (auto it = all.cbegin(); it != all.cend() && it.key() <= today; ++it)
-            upToToday.insert(it.key(), it.value());
-        QCOMPARE(FiguresOf(upToToday, today).currentRun.days, days);
+        QCOMPARE(FiguresOf(all, today).currentRun.days, days);
     }
 
     // An entry that cannot be read is listed with its reason and left out;
