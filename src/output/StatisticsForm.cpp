@@ -323,8 +323,8 @@ TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QW
         value->setObjectName(QString::fromLatin1(name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto *label = new QLabel(QString::fromLatin1(name) + QLatin1Char(':'), this);
+        // The value is read as its own text, after the name's label.
         label->setBuddy(value);
-        value->setAccessibleName(QString::fromLatin1(name));
         figures_->addRow(label, value);
     }
     layout->addLayout(figures_);

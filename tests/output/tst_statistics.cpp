@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -229,6 +230,11 @@ private slots:
         QVERIFY(f->start(QDate(2024, 3, 11)));
         bool seen = false;
         WhenModal<TStatisticsForm>([&](TStatisticsForm *form) {
+            // (A check that fails closes the window, so the test goes on.)
+            const auto close = qScopeGuard([form] {
+                if (form->isVisible())
+                    form->reject();
+            });
             QTRY_VERIFY_WITH_TIMEOUT(form->Finished(), 10000);
             seen = true;
             QCOMPARE(form->Figure("Entries")->text(), QStringLiteral("9"));
@@ -246,7 +252,7 @@ private slots:
                 QTest::mouseClick(form->HeatMap, Qt::LeftButton, {},
                                   form->HeatMap->SquareOf(QDate(2023, 12, 31)).center());
             } else {
-                QVERIFY(form->HeatMap->hasFocus());
+                QCOMPARE(form->focusWidget(), form->HeatMap); // the window's focus, active or not yet
                 QTest::keyClick(form->HeatMap, Qt::Key_Left); // a week back: 4 March
                 QTest::keyClick(form->HeatMap, Qt::Key_Down); // the day after
                 QCOMPARE(form->HeatMap->accessibleDescription(), QStringLiteral("Tuesday, March 5, 2024: 3 words"));
