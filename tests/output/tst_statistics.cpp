@@ -8,6 +8,7 @@
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -266,7 +267,7 @@ private slots:
         QVERIFY(f->shownText().startsWith(byMouse ? "It's a well-known" : "Rain"));
     }
 
-    // The picture saved as PNG through the Save Picture window; a folder
+    // The picture copied, and saved as PNG through the Save Picture window; a folder
     // that is not there leaves no file and says which and why.
     void savePicture()
     {
@@ -289,6 +290,11 @@ private slots:
         QCOMPARE(saved.size(), form.HeatMap->Picture().size());
         QCOMPARE(saved.pixelColor(form.HeatMap->SquareOf(QDate(2024, 3, 10)).center()),
                  form.HeatMap->ShadeColour(4));
+
+        QTest::mouseClick(form.CopyButton, Qt::LeftButton);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), saved.size());
+        QCOMPARE(copied.pixelColor(form.HeatMap->SquareOf(QDate(2024, 3, 10)).center()), form.HeatMap->ShadeColour(4));
 
         const QString nowhere = f->folder.file("no such folder/year.png");
         QVERIFY(!form.SavePicture(nowhere));
