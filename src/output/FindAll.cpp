@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
+#include <QAccessible>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,6 +127,17 @@ public:
             return readable ? m.snippet : m.error;
         case Qt::ToolTipRole:
             return column == 2 && !readable ? QVariant(m.error) : QVariant();
+        case Qt::AccessibleTextRole:
+            // A screen reader gets the whole row at its first cell: "date,
+            // count, the text around the first place".
+            if (column != 0)
+                return {};
+            return readable ? QStringLiteral("%1%2, %3, %4")
+                                  .arg(FormatDate(DateFormats().LongDateFormat, m.date),
+                                       m.otherVersion ? QStringLiteral(" (other version)") : QString(),
+                                       m.count == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(m.count),
+                                       m.snippet)
+                            : QStringLiteral("%1, %2").arg(FormatDate(DateFormats().LongDateFormat, m.date), m.error);
         case Qt::TextAlignmentRole:
             return column == 1 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         case Qt::ForegroundRole:
@@ -355,8 +367,16 @@ void TFindAllForm::Show(const QList<EntryMatches> &rows, const QString &text)
     int readable = 0;
     for (const EntryMatches &m : rows_)
         readable += m.error.isEmpty();
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         CountLabel->setText(CountText(readable));
+        // A screen reader says the count where the user types: the search
+        // box's description, changed, is spoken for the focused box.
+        SearchBox->setAccessibleDescription(CountLabel->text());
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(SearchBox, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
     emit SearchDone();
 }
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -153,6 +154,16 @@ private slots:
         QCOMPARE(rows->index(0, 0).data().toString(),
                  FormatDate(QStringLiteral("ddddd"), QDate(2021, 1, 4))); // short date format
         QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("1"));
+        // What a screen reader gets: the count where the user types, and the
+        // whole row at its first cell.
+        QCOMPARE(form.SearchBox->accessibleDescription(), QStringLiteral("3 entries"));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(form.Results);
+        QVERIFY(list && list->tableInterface());
+        const QString row = list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name);
+        QVERIFY2(row.startsWith(QStringLiteral("%1, 1 match, ").arg(FormatDate(DateFormats().LongDateFormat,
+                                                                             QDate(2021, 1, 4)))),
+                 qPrintable(row));
+        QVERIFY2(row.contains(QStringLiteral("rain"), Qt::CaseInsensitive), qPrintable(row));
         QVERIFY(!(rows->flags(rows->index(3, 0)) & Qt::ItemIsEnabled));
         QVERIFY(rows->index(3, 2).data().toString().contains(QStringLiteral("20210220")));
 
