@@ -115,13 +115,18 @@ TRingPanel::TRingPanel(QWidget *parent)
     setLineWidth(1);
 
     // The page is paper-white whatever the desktop's colours, so what sits on
-    // it (rules, heading, the editor) is drawn in ink: dark text and lines on
-    // white, also under a dark desktop theme.  Other roles follow the desktop.
+    // it (rules, heading, the editor, links) is drawn in ink: dark text and
+    // lines on white, also under a dark or high-contrast desktop theme.  Other
+    // roles (the selection's) follow the desktop.
     QPalette paper;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         paper.setColor(group, QPalette::WindowText, Qt::black);
         paper.setColor(group, QPalette::Text, Qt::black);
         paper.setColor(group, QPalette::Base, Qt::white);
+        // Links in ink as well: a desktop's light link colour (a dark or
+        // high-contrast theme's) would hardly show on the paper.
+        paper.setColor(group, QPalette::Link, QColor(0, 0, 192));
+        paper.setColor(group, QPalette::LinkVisited, QColor(96, 0, 128));
     }
     paper.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     paper.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));

@@ -15,7 +15,10 @@
 #include <QCheckBox>
 
 #include <QLabel>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
+#include <cmath>
 #include <QTreeWidget>
 #include <memory>
 
@@ -111,6 +114,39 @@ private slots:
         TOnThisDayForm form(QDate(2024, 7, 1), entries);
         QVERIFY(!form.EntryList->topLevelItem(0)->icon(3).isNull());
         QVERIFY(form.EntryList->topLevelItem(1)->icon(3).isNull());
+    }
+
+    // Under a high-contrast desktop (white on black, yellow links) the line
+    // on the paper-white page is still dark ink, as the page's text is.
+    void lineReadableInHighContrast()
+    {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette high;
+        high.setColor(QPalette::Window, Qt::black);
+        high.setColor(QPalette::WindowText, Qt::white);
+        high.setColor(QPalette::Base, Qt::black);
+        high.setColor(QPalette::Text, Qt::white);
+        high.setColor(QPalette::Link, Qt::yellow);
+        high.setColor(QPalette::LinkVisited, Qt::cyan);
+        QApplication::setPalette(high);
+        entries();
+        QVERIFY(f->start(QDate(2025, 2, 28)));
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const QColor &a, const QColor &b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const QColor paper = f->screen->WPRichText1->palette().color(QPalette::Base);
+        QCOMPARE(paper, QColor(Qt::white));
+        QVERIFY(f->screen->OnThisDayLine->isVisible());
+        for (QPalette::ColorRole role : {QPalette::Link, QPalette::LinkVisited, QPalette::WindowText})
+            QVERIFY2(contrast(f->screen->OnThisDayLine->palette().color(role), paper) >= 7,
+                     qPrintable(f->screen->OnThisDayLine->palette().color(role).name()));
+        QVERIFY(contrast(f->screen->WPRichText1->palette().color(QPalette::Text), paper) >= 7);
     }
 
     // The calendar's On This Day button: the list of the day chosen there,
