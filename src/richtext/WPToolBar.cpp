@@ -3,6 +3,7 @@
 #include "richtext/InkGlyph.h"
 #include "richtext/WPRichText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -213,10 +215,16 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     connect(FontNameList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ConfirmFontName(false); });
     // A name or size picked from the list is confirmed; the keys go back
     // to the page, as after a colour is picked.
-    connect(FontNameList, &QComboBox::activated, this, [this] { ConfirmFontName(true); });
+    // A box also reports a typed name of its list as picked when Tab leaves
+    // it: the keys then go on with Tab, not back to the page.
+    const auto stillIn = [](QWidget *box) {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus == box || box->isAncestorOf(focus);
+    };
+    connect(FontNameList, &QComboBox::activated, this, [this, stillIn] { ConfirmFontName(stillIn(FontNameList)); });
     connect(FontSizeList->lineEdit(), &QLineEdit::returnPressed, this, [this] { ConfirmSize(true); });
     connect(FontSizeList->lineEdit(), &QLineEdit::editingFinished, this, [this] { ConfirmSize(false); });
-    connect(FontSizeList, &QComboBox::activated, this, [this] { ConfirmSize(true); });
+    connect(FontSizeList, &QComboBox::activated, this, [this, stillIn] { ConfirmSize(stillIn(FontSizeList)); });
     connect(TextColorList, &QComboBox::activated, this, [this](int index) {
         Apply([&](QTextCharFormat &f) { f.setForeground(TWPRichText::ColorOf(index)); });
     });
@@ -241,7 +249,10 @@ QToolButton *TWPToolBar::AddIcon(QHBoxLayout *row, const QString &hint, const QI
     button->setAutoRaise(true);
     button->setCheckable(checkable);
     button->setFixedSize(22, 22);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Clicking leaves the focus on the page; the keyboard reaches the
+    // first icon by Tab and the others from it by the arrows.
+    button->setFocusPolicy(icons_.isEmpty() ? Qt::TabFocus : Qt::NoFocus);
+    button->installEventFilter(this);
     row->addWidget(button);
     icons_.append(button);
     const int index = int(icons_.size() - 1);
@@ -437,4 +448,47 @@ void TWPToolBar::UpdateFromEditor()
 QSize TWPToolBar::minimumSizeHint() const
 {
     return QSize(0, 52);
+}
+
+bool TWPToolBar::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QToolButton *>(watched);
+    const int at = button ? int(icons_.indexOf(button)) : -1;
+    if (at < 0 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QWidget::eventFilter(watched, event);
+    QList<QToolButton *> shown;
+    for (QToolButton *icon : std::as_const(icons_))
+        if (icon->isVisible() && icon->isEnabled())
+            shown << icon;
+    const int here = int(shown.indexOf(button));
+    if (here < 0 || shown.isEmpty())
+        return QWidget::eventFilter(watched, event);
+    int next = -1;
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        next = (here + 1) % int(shown.size());
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        next = (here + int(shown.size()) - 1) % int(shown.size());
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = int(shown.size()) - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button->click();
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    shown[next]->setFocus(Qt::TabFocusReason);
+    return true;
 }

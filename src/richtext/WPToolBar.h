@@ -41,6 +41,11 @@ public:
 
     QSize minimumSizeHint() const override;
 
+protected:
+    // The icons are one stop of Tab: the arrows, Home and End move among
+    // them, Space or Enter presses one.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void IconSelection(int kind, const QString &text, int group, int number, int index);
 

@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QMenu>
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace {
 // The key of a caption's access character ("F&ind" gives Alt+I), if any.
@@ -76,6 +79,45 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), page);
         QVERIFY(!f->screen->WPRichText1->toPlainText().contains(QLatin1Char('\t')));
         QVERIFY(!f->screen->EntryChanged());
+    }
+
+    // Tab goes through the tool bar's boxes (the size box once sent it to
+    // the page), then to its icons, one Tab stop: the arrows move among
+    // them (round at the ends), Space presses one.
+    void toolBarIconsByArrows()
+    {
+        QVERIFY(f->start(QDate(1999, 3, 5)));
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
+        TWPToolBar *bar = f->screen->WPToolBar2;
+        f->screen->WPRichText1->setFocus();
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_F6);
+        QList<QWidget *> passed;
+        for (int i = 0; i < 8 && QApplication::focusWidget() != static_cast<QWidget *>(bar->Icon("Normal")); ++i) {
+            passed << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), bar->Icon("Normal"));
+        QCOMPARE(passed, (QList<QWidget *>{bar->FontNameList, bar->FontSizeList, bar->TextColorList,
+                                           bar->BackgroundColorList}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), bar->Icon("Bold"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left); // round to the last
+        QVERIFY(bar->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(QApplication::focusWidget() != bar->Icon("Normal"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), bar->Icon("Italic"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(bar->Icon("Italic")->isChecked());
+        QVERIFY(f->screen->WPRichText1->currentCharFormat().fontItalic());
+        // Tab goes on past the icons, not through each of them.
+        bar->Icon("Italic")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!qobject_cast<QToolButton *>(QApplication::focusWidget())
+                || !bar->isAncestorOf(QApplication::focusWidget()));
     }
 
     void altIOpensTheFindMenu()
