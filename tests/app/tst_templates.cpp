@@ -28,17 +28,16 @@ class TestTemplates : public QObject
                "Woke at \\{time\\} on \\{weekday\\}, \\{date\\}.\\par Grateful for:\\par}";
     }
 
-    QString nameTyped(const QString &name)
+    // Answers the next name window with a name typed and Enter.  (It runs
+    // later, when the window opens: it keeps nothing of this call.)
+    static void nameTyped(const QString &name)
     {
-        QString title;
-        WhenModal<QInputDialog>([name, &title](QInputDialog *ask) {
-            title = ask->windowTitle();
+        WhenModal<QInputDialog>([name](QInputDialog *ask) {
             auto *field = ask->findChild<QLineEdit *>();
             field->selectAll();
             QTest::keyClicks(field, name);
             QTest::keyClick(field, Qt::Key_Return);
         });
-        return title;
     }
 
 private slots:
@@ -101,7 +100,7 @@ private slots:
         f->storePassword(QStringLiteral("secret"));
         QVERIFY(f->start(QDate(2024, 3, 9)));
         f->type(QStringLiteral("Evening review {date}"));
-        QCOMPARE(nameTyped(QStringLiteral("Evening")), QString()); // (asked before any title check)
+        nameTyped(QStringLiteral("Evening"));
         f->screen->MenuItem(QStringLiteral("SaveAsTemplate1"))->trigger();
         QFile file(TemplateFileName(QStringLiteral("Evening")));
         QVERIFY(file.open(QIODevice::ReadOnly));
