@@ -298,6 +298,11 @@ QString ImportLedgerFileName()
     return ProgramFolder() + QStringLiteral("Entries/Imported.txt");
 }
 
+QString TemplatesFolder()
+{
+    return ProgramFolder() + QStringLiteral("Templates/");
+}
+
 QString ManifestFolder()
 {
     return ProgramFolder() + QStringLiteral("Manifest/");

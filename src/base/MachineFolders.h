@@ -79,6 +79,12 @@ QString ManifestFolder(); // ProgramFolder() + "Manifest/"
 // once), never changed.
 QString ImportLedgerFileName(); // ProgramFolder() + "Entries/Imported.txt"
 
+// The diary's templates (Templates/<name>.QYE): pages the user writes to
+// start from, sealed like entries.  Shared by every machine on purpose: they
+// are the user's writing and travel with the diary, as does the choice of
+// the one for new days ([Templates] NewDays in QY.INI).
+QString TemplatesFolder(); // ProgramFolder() + "Templates/"
+
 // Where a day's other version that the user settled goes: this machine's
 // state folder, never the synced one.
 QString SettledVersionsFolder(); // state + "Other versions/"

@@ -451,7 +451,8 @@ void TStatisticsForm::Finish(const QStringList &unreadable)
 
 void TStatisticsForm::ShowFigures()
 {
-    const DiaryFigures figures = FiguresOf(days_, Today());
+    shownFigures_ = FiguresOf(days_, Today());
+    const DiaryFigures &figures = shownFigures_;
     // The years to choose from: every year written, and the one shown.
     const int chosenYear = YearBox->currentData().toInt();
     QList<int> years = figures.entriesByYear.keys();
@@ -495,7 +496,7 @@ void TStatisticsForm::ShowFigures()
 void TStatisticsForm::ShowYear()
 {
     const int year = YearBox->currentData().toInt();
-    const DiaryFigures figures = FiguresOf(days_, Today());
+    const DiaryFigures &figures = shownFigures_;
     const auto label = qobject_cast<QLabel *>(figures_->labelForField(Figure(QStringLiteral("Words in the year"))));
     if (label)
         label->setText(QStringLiteral("Words in %1:").arg(year));

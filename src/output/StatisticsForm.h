@@ -111,6 +111,7 @@ private:
     DiaryKey key_;
     QDate shown_;
     DayWords days_;
+    DiaryFigures shownFigures_; // of days_, as last shown
     QDate chosen_;
     QFormLayout *figures_ = nullptr;
     QFuture<void> counting_;

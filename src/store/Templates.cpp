@@ -2,7 +2,8 @@
 
 #include "base/DateFormats.h"
 #include "base/IniFile.h"
-#include "base/ProgramFolder.h"
+#include "base/MachineFolders.h"
+#include "base/Preferences.h"
 #include "base/SafeFile.h"
 #include "store/EntryFiles.h"
 
@@ -24,17 +25,7 @@ QByteArray TemplateLabel(const QString &name)
     return QByteArray("Templates/") + name.toUtf8();
 }
 
-QString IniName()
-{
-    return ProgramFolder() + QStringLiteral("QY.INI");
-}
-
 } // namespace
-
-QString TemplatesFolder()
-{
-    return ProgramFolder() + QStringLiteral("Templates/");
-}
 
 QString TemplateFileName(const QString &name)
 {
@@ -161,12 +152,12 @@ bool DeleteTemplate(const QString &name, QString *error)
 
 QString NewDaysTemplate()
 {
-    return IniFile(IniName()).ReadString(QStringLiteral("Templates"), QStringLiteral("NewDays"), QString());
+    return IniFile(IniFileName()).ReadString(QStringLiteral("Templates"), QStringLiteral("NewDays"), QString());
 }
 
 bool SetNewDaysTemplate(const QString &name, QString *error)
 {
-    IniFile ini(IniName());
+    IniFile ini(IniFileName());
     if (ini.WriteString(QStringLiteral("Templates"), QStringLiteral("NewDays"), name))
         return true;
     if (error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/MachineFolders.h"
 #include "store/DiaryKey.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ class QTextDocument;
 // they travel with the diary to every machine.  Which one new days start
 // from is [Templates] NewDays in QY.INI, which travels too.
 
-QString TemplatesFolder(); // ProgramFolder() + "Templates/"
+// TemplatesFolder() (base/MachineFolders.h) + name + ".QYE".
 QString TemplateFileName(const QString &name);
 
 // The templates' names, sorted as a person reads them.
