@@ -1,6 +1,7 @@
 #include "output/Saveopt.h"
 
 #include "base/Messages.h"
+#include "controls/ScreenReaderLabels.h"
 #include "controls/WindowFit.h"
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
@@ -47,6 +48,7 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     DriveComboBox1 = new TDriveComboBox(Panel2);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
+    LabelBoxesForScreenReaders(this);
     DirectoryListBox1 = new TDirectoryListBox(Panel2);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setAccessibleName(QStringLiteral("Save to path"));

@@ -1,8 +1,10 @@
 #include "richtext/WPToolBar.h"
 
+#include "controls/ScreenReaderLabels.h"
 #include "richtext/InkGlyph.h"
 #include "richtext/WPRichText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -185,6 +187,7 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     BackgroundColorList->setFixedSize(84, 22);
     top->addWidget(BackgroundColorList);
     top->addSpacing(GroupSpacing);
+    LabelBoxesForScreenReaders(this);
 
     AddIcon(top, QStringLiteral("Normal"), Letter(QStringLiteral("N"), false, false, false, false), false);
     AddIcon(top, QStringLiteral("Bold"), Letter(QStringLiteral("B"), true, false, false, false), true);
@@ -338,6 +341,11 @@ bool TWPToolBar::AddExtraControl(QWidget *control)
     extraRow_->insertWidget(extraRow_->count() - 1, control);
     control->show();
     ++extraCount_;
+    // A button among them is one more stop for the arrow keys after the icons.
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        extraButtons_.append(button);
+        button->installEventFilter(this);
+    }
     return true;
 }
 
@@ -452,15 +460,17 @@ QSize TWPToolBar::minimumSizeHint() const
 
 bool TWPToolBar::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *button = qobject_cast<QToolButton *>(watched);
-    const int at = button ? int(icons_.indexOf(button)) : -1;
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    QList<QAbstractButton *> ring(icons_.cbegin(), icons_.cend());
+    ring += extraButtons_;
+    const int at = button ? int(ring.indexOf(button)) : -1;
     if (at < 0 || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QWidget::eventFilter(watched, event);
-    QList<QToolButton *> shown;
-    for (QToolButton *icon : std::as_const(icons_))
+    QList<QAbstractButton *> shown;
+    for (QAbstractButton *icon : std::as_const(ring))
         if (icon->isVisible() && icon->isEnabled())
             shown << icon;
     const int here = int(shown.indexOf(button));

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QFontComboBox;
 class QHBoxLayout;
@@ -70,4 +71,5 @@ private:
     bool updating_ = false;
     QString shownSize_, shownFont_; // what the boxes show of the caret's attributes
     QList<QToolButton *> icons_;
+    QList<QAbstractButton *> extraButtons_; // added by AddExtraControl, after the icons
 };

@@ -3,6 +3,7 @@
 #include "base/IniFile.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
+#include "controls/ScreenReaderLabels.h"
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
 #include "tools/IconLibrary.h"
@@ -34,6 +35,7 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
     DriveComboBox1 = new TDriveComboBox(this);
     DriveComboBox1->setFixedWidth(259);
     DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
+    LabelBoxesForScreenReaders(this);
     DirectoryListBox1 = new TDirectoryListBox(this);
     DirectoryListBox1->setFixedSize(259, 113);
     DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));

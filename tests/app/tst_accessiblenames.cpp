@@ -45,7 +45,10 @@ QStringList unnamed(QWidget *window)
         // this desktop: a label related to it is what names it.
         const bool valueIsName = qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)
             || qobject_cast<QAbstractSpinBox *>(widget);
-        if (labelled || !widget->accessibleName().isEmpty() || (!valueIsName && !name.isEmpty()))
+        // A combo box's own accessible name is not what the bridge says for
+        // it (the value is), so only a label names it.
+        const bool ownName = !widget->accessibleName().isEmpty() && !qobject_cast<QComboBox *>(widget);
+        if (labelled || ownName || (!valueIsName && !name.isEmpty()))
             continue;
         problems << QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
                                                widget->objectName());

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -83,7 +84,8 @@ private slots:
 
     // Tab goes through the tool bar's boxes (the size box once sent it to
     // the page), then to its icons, one Tab stop: the arrows move among
-    // them (round at the ends), Space presses one.
+    // them and the program's buttons after them (round at the ends), Space
+    // presses one.
     void toolBarIconsByArrows()
     {
         QVERIFY(f->start(QDate(1999, 3, 5)));
@@ -104,8 +106,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), bar->Icon("Bold"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left); // round to the last
-        QVERIFY(bar->isAncestorOf(QApplication::focusWidget()));
-        QVERIFY(QApplication::focusWidget() != bar->Icon("Normal"));
+        // The program's own buttons after the icons are stops too: the last
+        // is Show Icon Tool, before it the symbol and picture buttons.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->screen->ShowHideIconTool));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->screen->SigilboxButton));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
