@@ -305,28 +305,28 @@ void TMainScreen::buildMenu()
         return [this, hint]() -> QAbstractButton * { return WPToolBar2->Icon(QString::fromLatin1(hint)); };
     };
     buttonMenu(QStringLiteral("Form&at"), {
-        {"FormatNormal1", "Normal", S(), bar("Normal")},
-        {"FormatBold1", "Bold", S(), bar("Bold")},
-        {"FormatItalic1", "Italic", S(), bar("Italic")},
-        {"FormatUnderline1", "Underline", S(), bar("Underline")},
-        {"FormatStrikeOut1", "Strike-out", S(), bar("StrikeOut")},
+        {"FormatNormal1", "&Normal", S(), bar("Normal")},
+        {"FormatBold1", "&Bold", S(), bar("Bold")},
+        {"FormatItalic1", "&Italic", S(), bar("Italic")},
+        {"FormatUnderline1", "&Underline", S(), bar("Underline")},
+        {"FormatStrikeOut1", "Stri&ke-out", S(), bar("StrikeOut")},
         {"N15", "-", S(), nullptr},
-        {"FormatAlignLeft1", "Align Left", S(Qt::CTRL | Qt::Key_L), bar("Left Justified")},
-        {"FormatCentre1", "Centre", S(Qt::CTRL | Qt::Key_E), bar("Centered")},
-        {"FormatAlignRight1", "Align Right", S(), bar("Right Justified")},
-        {"FormatJustify1", "Justify", S(Qt::CTRL | Qt::Key_J), bar("Justified")},
+        {"FormatAlignLeft1", "Align &Left", S(Qt::CTRL | Qt::Key_L), bar("Left Justified")},
+        {"FormatCentre1", "&Centre", S(Qt::CTRL | Qt::Key_E), bar("Centered")},
+        {"FormatAlignRight1", "Align &Right", S(), bar("Right Justified")},
+        {"FormatJustify1", "&Justify", S(Qt::CTRL | Qt::Key_J), bar("Justified")},
         {"N16", "-", S(), nullptr},
-        {"FormatBullets1", "Bullets", S(Qt::CTRL | Qt::SHIFT | Qt::Key_L), bar("Bullets")},
-        {"FormatNumbering1", "Numbering", S(), bar("Numbering")},
+        {"FormatBullets1", "Bulle&ts", S(Qt::CTRL | Qt::SHIFT | Qt::Key_L), bar("Bullets")},
+        {"FormatNumbering1", "Nu&mbering", S(), bar("Numbering")},
         {"N17", "-", S(), nullptr},
-        {"FormatParagraph1", "Paragraph Properties...", S(), [this] { return ParagraphSetupButton; }},
+        {"FormatParagraph1", "&Paragraph Properties...", S(), [this] { return ParagraphSetupButton; }},
     });
-    buttonMenu(QStringLiteral("Insert"), {
-        {"InsertPicture1", "Picture...", S(), [this] { return PasteGraphicButton; }},
-        {"InsertSymbol1", "Symbol...", S(), [this] { return SigilboxButton; }},
-        {"InsertIconTool1", "Show or Hide the Icon Tool", S(), [this] { return ShowHideIconTool; }},
+    buttonMenu(QStringLiteral("Inser&t"), {
+        {"InsertPicture1", "&Picture...", S(), [this] { return PasteGraphicButton; }},
+        {"InsertSymbol1", "&Symbol...", S(), [this] { return SigilboxButton; }},
+        {"InsertIconTool1", "Show or Hide the &Icon Tool", S(), [this] { return ShowHideIconTool; }},
         {"N18", "-", S(), nullptr},
-        {"InsertPageBreak1", "Page Break", S(), [this] { return DocPageBreakButton; }},
+        {"InsertPageBreak1", "Page &Break", S(), [this] { return DocPageBreakButton; }},
     });
     menu(QStringLiteral("F&ind"), {
         {"mnuFind", "&Find in Current Entry", S(Qt::CTRL | Qt::Key_F), &TMainScreen::mnuFindClick},

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,6 +92,15 @@ public:
     }
 
     TCalendar *calendar() const { return static_cast<TCalendar *>(widget()); }
+    // Named by the month it shows, unless the window names it otherwise.
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = QLocale().standaloneMonthName(calendar()->Month()) + QLatin1Char(' ')
+                   + QString::number(calendar()->Year());
+        return text;
+    }
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this)
@@ -192,8 +202,13 @@ void TCalendar::SetCalendarDate(const QDate &date)
 {
     if (!date.isValid())
         return;
+    const bool otherMonth = date.year() != date_.year() || date.month() != date_.month();
     date_ = date;
     update();
+    if (otherMonth) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     // A screen reader says the day the selection moved to.
     const QPoint cell = CellOfDay(date_.day());
     for (const QAccessible::Event kind : {QAccessible::Selection, QAccessible::Focus}) {

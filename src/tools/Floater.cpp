@@ -4,6 +4,8 @@
 #include "base/ProgramFolder.h"
 #include "tools/IconListBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -36,11 +38,25 @@ bool FileExists(const QString &name)
     return !name.isEmpty() && QFileInfo(ResolveProgramPath(name)).isFile();
 }
 
+// The palette is a window of its own: a screen reader announces it as one
+// (a plain widget would be read as a nameless filler of the desktop).
+QAccessibleInterface *PaletteAccessible(const QString &, QObject *object)
+{
+    if (auto *palette = qobject_cast<TFloatingPalette *>(object))
+        return new QAccessibleWidget(palette, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TFloatingPalette::TFloatingPalette(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(PaletteAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("FloatingPalette"));
     setWindowTitle(QStringLiteral("Icons"));
     QFont font(QStringLiteral("Arial"));
