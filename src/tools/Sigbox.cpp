@@ -129,16 +129,19 @@ void TSigilbox::SetGridFont(const QString &family)
     const QSignalBlocker quiet(SymbolList);
     SymbolList->clear();
     int again = -1;
-    for (char32_t code : set.characters) {
+    const QStringList spoken = SymbolNamesOf(family, set);
+    for (qsizetype i = 0; i < set.characters.size(); ++i) {
+        const char32_t code = set.characters.at(i);
         const QString text = QString::fromUcs4(&code, 1);
         auto *item = new QListWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);
         const uint shownCode = set.kind == SymbolSet::Kind::PrivateCodes ? code - 0xF000 : code;
-        const QString name = set.kind == SymbolSet::Kind::Unicode
+        const QString where = set.kind == SymbolSet::Kind::Unicode
             ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
             : QStringLiteral("Code %1").arg(shownCode);
-        item->setToolTip(name);
-        item->setData(Qt::AccessibleTextRole, set.kind == SymbolSet::Kind::Unicode ? text + QLatin1Char(' ') + name : name);
+        // The tooltip shows the name and the code; a screen reader says the name.
+        item->setToolTip(spoken.at(i) == where ? where : spoken.at(i) + QStringLiteral(" (") + where + QLatin1Char(')'));
+        item->setData(Qt::AccessibleTextRole, spoken.at(i));
         SymbolList->addItem(item);
         if (text == chosen)
             again = SymbolList->count() - 1;

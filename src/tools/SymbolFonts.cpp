@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -143,4 +145,116 @@ SymbolSet SymbolSetOf(const QString &family)
             set.characters.append(code);
     }
     return set;
+}
+
+namespace {
+
+struct NamedCode
+{
+    char32_t code;
+    const char *name;
+};
+
+constexpr NamedCode UnicodeNames[] = {
+#include "tools/SymbolNames.inc"
+};
+
+// The glyphs' names a TrueType font keeps in its "post" table (version 2),
+// by glyph index; empty for a glyph with one of the 258 standard Macintosh
+// names (plain letters and signs, named better by the character) or none.
+QStringList PostGlyphNames(const QRawFont &font)
+{
+    const QByteArray post = font.fontTable("post");
+    const auto *bytes = reinterpret_cast<const uchar *>(post.constData());
+    if (post.size() < 34 || qFromBigEndian<quint32>(bytes) != 0x00020000)
+        return {};
+    const int count = qFromBigEndian<quint16>(bytes + 32);
+    qsizetype at = 34 + 2 * qsizetype(count);
+    if (post.size() < at)
+        return {};
+    QList<QByteArray> own;
+    while (at < post.size()) {
+        const int length = bytes[at];
+        if (at + 1 + length > post.size())
+            break;
+        own << post.mid(at + 1, length);
+        at += 1 + length;
+    }
+    QStringList names(count);
+    for (int glyph = 0; glyph < count; ++glyph) {
+        const int index = qFromBigEndian<quint16>(bytes + 34 + 2 * glyph);
+        if (index >= 258 && index - 258 < own.size())
+            names[glyph] = QString::fromLatin1(own[index - 258]);
+    }
+    return names;
+}
+
+bool PrivateUse(char32_t code)
+{
+    return (code >= 0xE000 && code <= 0xF8FF) || code >= 0xF0000;
+}
+
+// A glyph's name as a screen reader may say it: "uni2605" is the character's
+// name; a name made of the glyph's number or a private code says nothing.
+QString SpokenGlyphName(const QString &glyphName)
+{
+    static const QRegularExpression unicode(QStringLiteral("^(?:uni|u)([0-9A-F]{4,6})$"));
+    static const QRegularExpression numbered(
+        QStringLiteral("^(?:\\.notdef|\\.null|glyph\\d+|g\\d+|cid\\d+|index\\d+|[0-9.,_-]*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = unicode.match(glyphName); m.hasMatch()) {
+        const char32_t code = m.captured(1).toUInt(nullptr, 16);
+        return PrivateUse(code) ? QString() : UnicodeSymbolName(code);
+    }
+    return numbered.match(glyphName).hasMatch() ? QString() : glyphName;
+}
+
+} // namespace
+
+QString UnicodeSymbolName(char32_t code)
+{
+    const auto it = std::lower_bound(std::begin(UnicodeNames), std::end(UnicodeNames), code,
+                                     [](const NamedCode &named, char32_t c) { return named.code < c; });
+    return it != std::end(UnicodeNames) && it->code == code ? QString::fromLatin1(it->name) : QString();
+}
+
+QStringList SymbolNamesOf(const QString &family, const SymbolSet &set)
+{
+    QStringList names;
+    names.reserve(set.characters.size());
+    if (set.kind == SymbolSet::Kind::Unicode) {
+        for (char32_t code : set.characters) {
+            const QString name = UnicodeSymbolName(code);
+            names << (name.isEmpty() ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+                                     : name);
+        }
+        return names;
+    }
+    // A font of its own or private codes often draws the same glyph at the
+    // character's Unicode place too: the glyph is named by that character.
+    const QRawFont font = QRawFont::fromFont(QFont(family));
+    QHash<quint32, char32_t> twins;
+    for (const NamedCode &named : UnicodeNames) {
+        if (named.code <= 0xFF)
+            continue; // where such a font puts its own symbols
+        const QString text = QString::fromUcs4(&named.code, 1);
+        const QList<quint32> glyphs = font.glyphIndexesForString(text);
+        if (glyphs.size() == 1 && glyphs.first() != 0 && !twins.contains(glyphs.first()))
+            twins.insert(glyphs.first(), named.code);
+    }
+    const QStringList glyphNames = PostGlyphNames(font);
+    for (char32_t code : set.characters) {
+        const QString text = QString::fromUcs4(&code, 1);
+        const QList<quint32> glyphs = font.glyphIndexesForString(text);
+        const quint32 glyph = glyphs.size() == 1 ? glyphs.first() : 0;
+        QString name = twins.contains(glyph) ? UnicodeSymbolName(twins.value(glyph)) : QString();
+        if (name.isEmpty() && glyph > 0 && glyph < quint32(glyphNames.size()))
+            name = SpokenGlyphName(glyphNames.at(int(glyph)));
+        if (name.isEmpty()) {
+            const uint shown = set.kind == SymbolSet::Kind::PrivateCodes ? uint(code) - 0xF000 : uint(code);
+            name = QStringLiteral("Symbol %1 of %2").arg(shown).arg(family);
+        }
+        names << name;
+    }
+    return names;
 }

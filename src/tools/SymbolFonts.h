@@ -58,3 +58,15 @@ struct SymbolSet
     QList<char32_t> characters;
 };
 SymbolSet SymbolSetOf(const QString &family);
+
+// The Unicode name of a character the picker may show, in lower case
+// ("black star"); empty for a character it has no name for.
+QString UnicodeSymbolName(char32_t code);
+
+// What a screen reader says for each of set's characters in family, in the
+// order of set.characters: for a font of Unicode symbols the character's
+// Unicode name (or "U+2605" for one without); for a font of its own or
+// private codes the name of the Unicode character the font draws with the
+// same glyph, else the glyph's own name in the font when it says something,
+// else "Symbol <code> of <family>".
+QStringList SymbolNamesOf(const QString &family, const SymbolSet &set);

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QSet>
@@ -242,6 +243,42 @@ private slots:
     // A font of its own codes ("a" draws alpha) goes into the page and the
     // RTF as the code in that font, without the symbol charset: that is
     // what LibreOffice draws as the same glyph.
+    // A screen reader says a cell's character by its Unicode name; in a font
+    // of its own codes, by the character the font draws at the same glyph,
+    // else the glyph's name, else the font and the code.
+    void cellsAreNamedForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("arrow") << "OpenSymbol" << QStringLiteral("\u2192") << "rightwards arrow";
+        QTest::newRow("sum") << "OpenSymbol" << QStringLiteral("\u2211") << "n-ary summation";
+        // This font draws its symbols at its own codes only, its glyphs'
+        // names kept in its CFF outlines: its cells say the font and code.
+        QTest::newRow("own code a") << "Standard Symbols PS" << "a" << "Symbol 97 of Standard Symbols PS";
+    }
+    void cellsAreNamedForScreenReaders()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        if (!QRawFont::fromFont(QFont(family)).familyName().startsWith(family))
+            QSKIP("the font is not installed");
+        FontsForTest fonts({Font(family.toLatin1().constData())});
+        TSigilbox box;
+        QCOMPARE(box.SymbolSets->currentText(), family);
+        QListWidgetItem *cell = box.SymbolList->findItems(text, Qt::MatchExactly).value(0);
+        QVERIFY(cell);
+        QCOMPARE(cell->data(Qt::AccessibleTextRole).toString(), name);
+        QVERIFY2(cell->toolTip().startsWith(name), qPrintable(cell->toolTip()));
+        // No cell of the font goes without a name that says something.
+        static const QRegularExpression meaningless(QStringLiteral("^[\\s\\d.,:;_-]*$"));
+        for (int row = 0; row < box.SymbolList->count(); ++row) {
+            const QString said = box.SymbolList->item(row)->data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(!meaningless.match(said).hasMatch(), qPrintable(box.SymbolList->item(row)->text()));
+        }
+    }
+
     void ownCodesAreWrittenAsPlainTextInTheFont()
     {
         if (!QRawFont::fromFont(QFont(QStringLiteral("Standard Symbols PS"))).familyName().startsWith(QStringLiteral("Standard Symbols PS")))
