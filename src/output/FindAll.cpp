@@ -127,17 +127,19 @@ public:
             return readable ? m.snippet : m.error;
         case Qt::ToolTipRole:
             return column == 2 && !readable ? QVariant(m.error) : QVariant();
-        case Qt::AccessibleTextRole:
-            // A screen reader gets the whole row at its first cell: "date,
-            // count, the text around the first place".
-            if (column != 0)
-                return {};
-            return readable ? QStringLiteral("%1%2, %3, %4")
-                                  .arg(FormatDate(DateFormats().LongDateFormat, m.date),
-                                       m.otherVersion ? QStringLiteral(" (other version)") : QString(),
-                                       m.count == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(m.count),
-                                       m.snippet)
-                            : QStringLiteral("%1, %2").arg(FormatDate(DateFormats().LongDateFormat, m.date), m.error);
+        case Qt::AccessibleTextRole: {
+            // A screen reader reads a row cell after cell: the date as the
+            // page's heading says it, how many matches, the text around the
+            // first (the last cell's own text).
+            if (column == 0)
+                return FormatDate(QString::fromLatin1(HeadingDatePattern), m.date)
+                    + (m.otherVersion ? QStringLiteral(" (other version)") : QString());
+            if (column == 1)
+                return !readable ? QVariant()
+                    : m.count == 1 ? QStringLiteral("1 match")
+                                   : QStringLiteral("%1 matches").arg(m.count);
+            return {};
+        }
         case Qt::TextAlignmentRole:
             return column == 1 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         case Qt::ForegroundRole:

@@ -154,16 +154,19 @@ private slots:
         QCOMPARE(rows->index(0, 0).data().toString(),
                  FormatDate(QStringLiteral("ddddd"), QDate(2021, 1, 4))); // short date format
         QCOMPARE(rows->index(0, 1).data().toString(), QStringLiteral("1"));
-        // What a screen reader gets: the count where the user types, and the
-        // whole row at its first cell.
+        // What a screen reader gets: the count where the user types, and
+        // each row's cells as the date (as the page's heading says it), how
+        // many matches and the text, once each ("1" alone said nothing).
         QCOMPARE(form.SearchBox->accessibleDescription(), QStringLiteral("3 entries"));
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(form.Results);
         QVERIFY(list && list->tableInterface());
-        const QString row = list->tableInterface()->cellAt(0, 0)->text(QAccessible::Name);
-        QVERIFY2(row.startsWith(QStringLiteral("%1, 1 match, ").arg(FormatDate(DateFormats().LongDateFormat,
-                                                                             QDate(2021, 1, 4)))),
-                 qPrintable(row));
-        QVERIFY2(row.contains(QStringLiteral("rain"), Qt::CaseInsensitive), qPrintable(row));
+        QAccessibleTableInterface *table = list->tableInterface();
+        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name),
+                 FormatDate(QString::fromLatin1(HeadingDatePattern), QDate(2021, 1, 4)));
+        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("1 match"));
+        const QString text = table->cellAt(0, 2)->text(QAccessible::Name);
+        QVERIFY2(text.contains(QStringLiteral("rain"), Qt::CaseInsensitive) && !text.contains(QStringLiteral("match")),
+                 qPrintable(text));
         QVERIFY(!(rows->flags(rows->index(3, 0)) & Qt::ItemIsEnabled));
         QVERIFY(rows->index(3, 2).data().toString().contains(QStringLiteral("20210220")));
 
