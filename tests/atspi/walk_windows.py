@@ -1,0 +1,670 @@
+#!/usr/bin/env python3
+"""Every window of Quillary as a screen reader meets it.
+
+Usage: python3 walk_windows.py <path to the quillary program>
+
+The real program runs on a private X display (Xvfb, with openbox as its
+window manager) and a private session bus with the desktop's accessibility
+bus (at-spi2-core), on a small diary of its own.  The script plays a user who
+works only with the keyboard: it presses keys with xdotool, listens to what
+the program says through AT-SPI (pyatspi, as Orca does) and opens window
+after window the way the user would.  In each window it looks at every
+object on screen:
+
+  - every control a user acts on (buttons, boxes, fields, lists, tables,
+    menu items, tabs) has a name: its own, or, for a combo box, whose name
+    on this desktop is its value, the label it is labelled by;
+  - no item of a list, table or menu is named by a bare number or by
+    nothing at all;
+
+and it checks what matters most in the main window and the calendar: every
+command of the tool bar gets the keyboard focus from Tab and the arrow keys,
+the page is named "Entry for <long date>" and a change of date renames it
+with the event a screen reader speaks, and the calendar's days are table
+cells named by their dates, the days with an entry saying so.
+
+One line per check, PASS or FAIL with the reasons; the exit status is 0 when
+everything passed, 1 otherwise, and 77 (skipped) when Xvfb, openbox,
+xdotool, dbus-run-session, the accessibility bus or pyatspi is missing or the
+bus cannot start.  QUILLARY_ATSPI_KEEP=1 keeps the run's folder (the diary,
+the program's output and a screenshot of each window when ImageMagick's
+import is there); a failing run always keeps it and says where.
+"""
+
+import ctypes
+import datetime
+import importlib.util
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+INNER = "QUILLARY_ATSPI_INNER"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+WINDOW_TIMEOUT_S = 20
+
+# ---------------------------------------------------------------------------
+# Processes: every one is killed at the end, and with this script if it dies.
+
+_processes = []
+_libc = None
+
+
+def _die_with_parent():
+    if _libc is not None:
+        _libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def spawn(args, **kwargs):
+    global _libc
+    if _libc is None:
+        try:
+            _libc = ctypes.CDLL("libc.so.6", use_errno=True)
+        except OSError:
+            _libc = None
+    process = subprocess.Popen(args, preexec_fn=_die_with_parent, **kwargs)
+    _processes.append(process)
+    return process
+
+
+def kill_everything():
+    for process in reversed(_processes):
+        if process.poll() is None:
+            try:
+                process.terminate()
+                process.wait(timeout=5)
+            except (OSError, subprocess.TimeoutExpired):
+                process.kill()
+    for process in _processes:
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            pass
+
+
+def on_signal(number, _frame):
+    kill_everything()
+    sys.exit(128 + number)
+
+
+# ---------------------------------------------------------------------------
+# The outer run: the display and the session bus, then this script again
+# inside the bus.
+
+def missing_tools():
+    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "dbus-run-session") if not shutil.which(tool)]
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        missing.append(BUS_LAUNCHER + " (at-spi2-core)")
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("pyatspi (python3-pyatspi)")
+    return missing
+
+
+def start_display(folder):
+    """An Xvfb display with openbox on it; its name (":N")."""
+    read_end, write_end = os.pipe()
+    spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+          pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "wb"))
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + 20
+    while not number.endswith(b"\n") and time.monotonic() < deadline:
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip():
+        return None
+    display = ":" + number.decode().strip()
+    environment = dict(os.environ, DISPLAY=display)
+    spawn(["openbox"], env=environment, stdout=subprocess.DEVNULL,
+          stderr=open(os.path.join(folder, "openbox.log"), "wb"))
+    time.sleep(1)
+    return display
+
+
+def outer(program):
+    missing = missing_tools()
+    if missing:
+        print("SKIP: the accessibility walk needs " + ", ".join(missing))
+        return SKIP
+    folder = tempfile.mkdtemp(prefix="quillary-atspi-")
+    display = start_display(folder)
+    if display is None:
+        print("SKIP: Xvfb did not start (see %s/xvfb.log)" % folder)
+        return SKIP
+    environment = dict(os.environ, DISPLAY=display, QUILLARY_ATSPI_FOLDER=folder)
+    environment[INNER] = "1"
+    environment.pop("QT_QPA_PLATFORM", None)  # the tests' offscreen platform has no accessibility bridge
+    walk = spawn(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program], env=environment)
+    status = walk.wait()
+    kill_everything()
+    if status == 0 and os.environ.get("QUILLARY_ATSPI_KEEP") != "1":
+        shutil.rmtree(folder, ignore_errors=True)
+    elif status != SKIP:
+        print("the run's folder (diary, program output, screenshots): " + folder)
+    return status
+
+
+# ---------------------------------------------------------------------------
+# The inner run: the accessibility bus, the program, the walk.
+
+def run_quietly(args, timeout=10):
+    try:
+        return subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout).returncode
+    except (OSError, subprocess.TimeoutExpired):
+        return -1
+
+
+def start_bus(folder):
+    spawn([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+          stderr=open(os.path.join(folder, "at-spi-bus.log"), "wb"))
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        if run_quietly(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.a11y.Bus.GetAddress"]) == 0:
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def write_diary(home, today):
+    """A diary with an entry on the first two days of the month and a
+    misspelled word on today's page, so that the spell checker has work."""
+    entries = os.path.join(home, "Entries")
+    os.makedirs(entries)
+    days = {today.replace(day=1): "Rain all day.", today.replace(day=2): "Sun at last.",
+            today: "Quillary keeps my wrods."}
+    for day, text in days.items():
+        with open(os.path.join(entries, day.strftime("%Y%m%d") + ".QYE"), "w", encoding="ascii") as f:
+            f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 %s\\par}" % text)
+
+
+def long_date(day):
+    """The program's long date in the C locale: "Monday, December 14, 2026"."""
+    return "%s, %s %d, %d" % (day.strftime("%A"), day.strftime("%B"), day.day, day.year)
+
+
+class Walk:
+    def __init__(self, program, folder):
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.program = program
+        self.folder = folder
+        self.results = []
+        self.events = []
+        self.app = None
+        for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
+                     "object:active-descendant-changed", "object:property-change:accessible-description",
+                     "object:state-changed:selected"):
+            pyatspi.Registry.registerEventListener(self.on_event, kind)
+
+    # -- events and waiting ---------------------------------------------------
+
+    def on_event(self, event):
+        try:
+            source = event.source
+            record = (event.type, event.detail1, source.getRoleName(), source.name or "")
+            if event.type.startswith("object:active-descendant-changed") and event.any_data is not None:
+                record = (event.type, 1, event.any_data.getRoleName(), event.any_data.name or "")
+        except Exception:  # the object went away before we asked
+            return
+        self.events.append(record)
+
+    def pump(self, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while self.context.pending():
+                self.context.iteration(False)
+            time.sleep(0.02)
+
+    def keys(self, *names):
+        for name in names:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=False)
+            # A menu opened by its access key takes a moment to take the
+            # next key; a busy machine makes it longer.
+            self.pump(1.0 if name.startswith("alt+") else 0.35)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "30", text], check=False)
+        self.pump(0.4)
+
+    def activate_main(self):
+        run_quietly(["xdotool", "search", "--onlyvisible", "--limit", "1", "--name", "^Quillary$",
+                     "windowactivate"])
+        self.pump(0.8)
+
+    def wait_for(self, what, test, timeout=WINDOW_TIMEOUT_S):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                found = test()
+            except Exception:
+                found = None
+            if found:
+                return found
+            self.pump(0.2)
+        raise Broken("%s did not come within %d s" % (what, timeout))
+
+    # -- the program's windows --------------------------------------------------
+
+    def find_app(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and (app.name or "").lower().startswith("quillary"):
+                return app
+        return None
+
+    def windows(self):
+        app = self.find_app()
+        if app is None:
+            return []
+        return [app.getChildAtIndex(i) for i in range(app.childCount)]
+
+    def window(self, title):
+        """The shown window whose name matches title (a regular expression)."""
+        for w in self.windows():
+            try:
+                if w is not None and re.fullmatch(title, w.name or "") and self.showing(w):
+                    return w
+            except Exception:
+                continue
+        return None
+
+    def showing(self, acc):
+        state = acc.getState()
+        return state.contains(self.pyatspi.STATE_SHOWING) and state.contains(self.pyatspi.STATE_VISIBLE)
+
+    def screenshot(self, name):
+        if shutil.which("import"):
+            run_quietly(["import", "-window", "root", os.path.join(self.folder, name + ".png")], timeout=20)
+
+    # -- results ----------------------------------------------------------------
+
+    def check(self, name, problems):
+        self.results.append((name, problems))
+        print(("PASS " if not problems else "FAIL ") + name, flush=True)
+        for problem in problems[:25]:
+            print("    " + problem, flush=True)
+        if len(problems) > 25:
+            print("    ... and %d more" % (len(problems) - 25), flush=True)
+
+
+class Broken(Exception):
+    """A step the walk cannot go on without did not happen."""
+
+
+# What a user acts on, and what is an item of a list, table or menu.
+ACTIONABLE = {"push button", "toggle button", "check box", "radio button", "combo box", "text", "password text",
+              "entry", "spin button", "list", "list box", "table", "tree", "tree table", "page tab",
+              "page tab list", "slider", "menu item", "check menu item", "radio menu item", "menu", "link",
+              "document text", "document frame", "document web", "calendar"}
+ITEMS = {"list item", "table cell", "menu item", "check menu item", "radio menu item", "tree item",
+         "icon", "page tab"}
+MEANINGLESS = re.compile(r"[\s\d.,:;_-]*")
+
+
+def label_of(walk, acc):
+    """The names of what acc is labelled by."""
+    names = []
+    try:
+        for relation in acc.getRelationSet():
+            if relation.getRelationType() == walk.pyatspi.RELATION_LABELLED_BY:
+                for i in range(relation.getNTargets()):
+                    target = relation.getTarget(i)
+                    if target is not None and (target.name or "").strip():
+                        names.append(target.name.strip())
+    except Exception:
+        pass
+    return names
+
+
+def describe(acc):
+    try:
+        return '%s "%s"' % (acc.getRoleName(), acc.name or "")
+    except Exception:
+        return "(gone)"
+
+
+def path_of(chain):
+    return " > ".join(describe(a) for a in chain[-3:])
+
+
+def nameless(walk, window, item_limit=400):
+    """The problems of one window: actionable objects on screen without a
+    name, and items with a bare number or nothing for a name."""
+    problems = []
+
+    def visit(acc, chain):
+        try:
+            role = acc.getRoleName()
+            name = (acc.name or "").strip()
+            if not walk.showing(acc):
+                return
+            count = acc.childCount
+        except Exception:
+            return
+        here = chain + [acc]
+        if role in ITEMS:
+            # A disabled item without a name is no item a user meets (the
+            # blank squares before a month's first day).
+            enabled = acc.getState().contains(walk.pyatspi.STATE_ENABLED)
+            if MEANINGLESS.fullmatch(name) and (enabled or name):
+                problems.append("%s: item named %r" % (path_of(here), name))
+        elif role in ACTIONABLE:
+            if role == "combo box":
+                if not label_of(walk, acc):
+                    problems.append("%s: combo box labelled by nothing (its name is only its value)" % path_of(here))
+            elif not name and not label_of(walk, acc):
+                problems.append("%s: no name" % path_of(here))
+        if role == "combo box":
+            return  # its list is the popup's, shown only when open
+        # Long lists and tables: the first rows tell.
+        limit = 60 if role in ("list", "table", "tree", "tree table", "list box") else 400
+        for i in range(min(count, limit)):
+            try:
+                child = acc.getChildAtIndex(i)
+            except Exception:
+                continue
+            if child is not None:
+                visit(child, here)
+
+    visit(window, [])
+    return problems
+
+
+def focus_names(walk, since):
+    return [(role, name) for kind, detail, role, name in walk.events[since:]
+            if kind.startswith("object:state-changed:focused") and detail == 1]
+
+
+def main_window_checks(walk, main, today):
+    walk.check("main window: every control named, no meaningless item", nameless(walk, main))
+
+    # The page, by its name.
+    def page():
+        found = []
+        def visit(acc, depth):
+            if depth > 8 or found:
+                return
+            try:
+                if acc.getRoleName() == "text" and (acc.name or "").startswith("Entry for ") and walk.showing(acc):
+                    found.append(acc)
+                    return
+                for i in range(acc.childCount):
+                    visit(acc.getChildAtIndex(i), depth + 1)
+            except Exception:
+                return
+        visit(main, 0)
+        return found[0] if found else None
+
+    problems = []
+    the_page = walk.wait_for("the page", page)
+    if the_page.name != "Entry for " + long_date(today):
+        problems.append("the page is named %r, not %r" % (the_page.name, "Entry for " + long_date(today)))
+    since = len(walk.events)
+    tomorrow = today + datetime.timedelta(days=1)
+    walk.keys("ctrl+Next")
+
+    def renamed():
+        return [name for kind, _d, role, name in walk.events[since:]
+                if kind.startswith("object:property-change:accessible-name") and name.startswith("Entry for ")]
+    try:
+        walk.wait_for("the page's new name", lambda: "Entry for " + long_date(tomorrow) in renamed(), timeout=5)
+    except Broken:
+        pass
+    renamed = renamed()
+    if "Entry for " + long_date(tomorrow) not in renamed:
+        problems.append("Ctrl+Page Down: no name-changed event saying %r (events: %r)"
+                        % ("Entry for " + long_date(tomorrow), renamed))
+    now = page()
+    if now is None or now.name != "Entry for " + long_date(tomorrow):
+        problems.append("after Ctrl+Page Down the page is named %r" % (now.name if now else None))
+    walk.keys("ctrl+Prior")
+    walk.pump(0.5)
+    walk.check("main window: the page is named by its date and renamed when the date changes", problems)
+
+    # The tool bar by keyboard: from the page, F6 reaches the tool bar; Tab
+    # goes from box to box and on to the icons, among which Right moves.
+    toolbar_commands = []
+
+    def collect(acc, depth):
+        if depth > 6:
+            return
+        try:
+            role = acc.getRoleName()
+            if role in ("push button", "check box", "toggle button", "combo box") and walk.showing(acc):
+                parent = acc.parent
+                if parent is not None and parent.childCount > 20:  # the tool bar's row
+                    toolbar_commands.append((role, acc.name or ""))
+            for i in range(acc.childCount):
+                visit_child = acc.getChildAtIndex(i)
+                if role != "combo box" and role != "menu bar":
+                    collect(visit_child, depth + 1)
+        except Exception:
+            return
+
+    collect(main, 0)
+    since = len(walk.events)
+    walk.keys("F6")
+    for _ in range(4):
+        walk.keys("Tab")
+    for _ in range(len(toolbar_commands) + 2):
+        walk.keys("Right")
+    reached = set(focus_names(walk, since))
+    problems = []
+    if len(toolbar_commands) < 20:
+        problems.append("found only %d controls in the tool bar: %r" % (len(toolbar_commands), toolbar_commands))
+    for role, name in toolbar_commands:
+        if role == "combo box":
+            continue  # named by value; reached when a combo box of that value got the focus
+        if (role, name) not in reached:
+            problems.append("%s %r never got the keyboard focus" % (role, name))
+    boxes = [name for role, name in reached if role == "combo box"]
+    if len(boxes) < 4:
+        problems.append("Tab from F6 reached %d of the tool bar's 4 boxes" % len(boxes))
+    walk.check("main window: every command of the tool bar gets the focus by keyboard", problems)
+    walk.keys("F6", "F6")  # back to the page
+
+
+def calendar_checks(walk, window, today):
+    problems = []
+    cells = []
+
+    def visit(acc, depth):
+        if depth > 6:
+            return
+        try:
+            role = acc.getRoleName()
+            if role == "table cell" and walk.showing(acc):
+                cells.append(acc)
+                return
+            for i in range(acc.childCount):
+                visit(acc.getChildAtIndex(i), depth + 1)
+        except Exception:
+            return
+
+    visit(window, 0)
+    names = [(c.name or "") + " " + (c.description or "") for c in cells]
+    if len(cells) < 28:
+        problems.append("the month shows %d table cells" % len(cells))
+    for day in (today.replace(day=1), today.replace(day=2)):
+        said = [n for n in names if long_date(day) in n]
+        if not said:
+            problems.append("no cell is named %r" % long_date(day))
+        elif "has an entry" not in said[0]:
+            problems.append("the cell of %s does not say it has an entry: %r" % (day, said[0]))
+    empty = today.replace(day=3) if today.day != 3 else today.replace(day=4)
+    said = [n for n in names if long_date(empty) in n]
+    if said and "has an entry" in said[0]:
+        problems.append("the cell of %s, a day without an entry, says it has one" % empty)
+    selected = [c.name for c in cells if c.getState().contains(walk.pyatspi.STATE_SELECTED)]
+    if not selected or long_date(today) not in selected[0]:
+        problems.append("the selected cell is %r, not today's" % selected)
+    since = len(walk.events)
+    walk.keys("Right")
+    tomorrow = today + datetime.timedelta(days=1)
+
+    def spoken():
+        return [name for kind, detail, role, name in walk.events[since:] if role == "table cell" and detail == 1]
+    try:
+        walk.wait_for("the next day's event", lambda: any(long_date(tomorrow) in n for n in spoken()), timeout=5)
+    except Broken:
+        pass
+    spoken = spoken()
+    if not any(long_date(tomorrow) in name for name in spoken):
+        problems.append("Right arrow: no focus or active-descendant event for %r (events: %r)"
+                        % (long_date(tomorrow), walk.events[since:][:6]))
+    walk.keys("Left")
+    walk.check("calendar: days are table cells named by date, entries stated, arrows spoken", problems)
+
+
+# The windows a user opens from the main window: how (the keys), its title,
+# and how it closes.
+def window_table():
+    """(name, keys, title, closing keys): the windows a user opens from the
+    main window, the keys that open each, its title and the keys that close
+    it.  A window whose closing keys open the next lists that one next with
+    no keys of its own."""
+    return [
+        ("find all", ["ctrl+shift+f"], r"Find All.*", ["Escape"]),
+        # Setting a password warns about backups first; its Ok goes on.
+        ("backup warning", ["alt+f", "Return"], r"Warning!", ["Return"]),
+        ("password", [], r"Set Up Password", ["Escape"]),
+        ("paragraph properties", ["alt+a", "p"], r"Paragraph.*", ["Escape"]),
+        ("spell check", ["F7"], r"Spell.*", ["Escape"]),
+        ("symbol picker", ["alt+t", "s"], r"Sigilbox", ["Escape"]),
+        ("picture browser", ["alt+t", "p"], r"Load Image File.*", ["Escape"]),
+        ("help", ["F1"], r".*Help.*", ["Escape"]),
+        # This machine has no printer: Print says so; Print to PDF asks
+        # for the range.
+        ("no printer message", ["ctrl+p"], r"Information", ["Return"]),
+        ("print range", ["alt+f", "Down", "Down", "Down", "Return"], r"Print Options", ["Escape"]),
+        ("on this day", ["alt+i", "o"], r".*[Oo]n [Tt]his [Dd]ay.*", ["Escape"]),
+        ("diary statistics", ["alt+i", "s"], r".*[Ss]tatistics.*", ["Escape"]),
+    ]
+
+
+def inner(program):
+    folder = os.environ["QUILLARY_ATSPI_FOLDER"]
+    if not start_bus(folder):
+        print("SKIP: the accessibility bus did not start (see %s/at-spi-bus.log)" % folder)
+        return SKIP
+    walk = Walk(program, folder)
+    today = datetime.date.today()
+    home = os.path.join(folder, "diary")
+    write_diary(home, today)
+    machine = os.path.join(folder, "machine")
+    for sub in ("state", "config", "runtime"):
+        os.makedirs(os.path.join(machine, sub), mode=0o700)
+    environment = dict(os.environ, QUILLARY_HOME=home, QT_QPA_PLATFORM="xcb",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                       XDG_STATE_HOME=os.path.join(machine, "state"),
+                       XDG_CONFIG_HOME=os.path.join(machine, "config"),
+                       XDG_RUNTIME_DIR=os.path.join(machine, "runtime"))
+    log = open(os.path.join(folder, "program.log"), "wb")
+    program_process = spawn([program], env=environment, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        # The first start's message about backups, then the main window.
+        first = walk.wait_for("the program's first window", lambda: walk.windows() and walk.window(r".+"))
+        if first.getRoleName() == "dialog":
+            walk.screenshot("00-first-message")
+            walk.check("first start message: every control named", nameless(walk, first))
+            walk.keys("Return")
+        main = walk.wait_for("the main window", lambda: walk.window(r"Quillary"))
+        walk.pump(1.0)
+        walk.screenshot("01-main")
+        main_window_checks(walk, main, today)
+
+        # The calendar: the bottom buttons by F6, then Tab to its button.
+        walk.keys("F6", "F6")
+        since = len(walk.events)
+        for _ in range(12):
+            if any(name == "Select a date" for _r, name in focus_names(walk, since)[-1:]):
+                break
+            walk.keys("Tab")
+        walk.keys("space")
+        calendar = walk.wait_for("the calendar", lambda: walk.window(r"Select.*[Dd]ate.*"))
+        walk.pump(0.8)
+        walk.screenshot("02-calendar")
+        walk.check("calendar: every control named, no meaningless item", nameless(walk, calendar))
+        calendar_checks(walk, calendar, today)
+        walk.keys("Escape")
+        walk.wait_for("the calendar to close", lambda: walk.window(r"Select.*[Dd]ate.*") is None)
+
+        # The icon palette: a tool window beside the main one, shown and
+        # hidden by the same command.
+        walk.keys("alt+t", "i")
+        try:
+            palette = walk.wait_for("the icon palette", lambda: walk.window(r"Icons"))
+            walk.pump(0.5)
+            walk.screenshot("03-icon-palette")
+            walk.check("icon palette: every icon named by its picture", nameless(walk, palette))
+        except Broken as e:
+            shown = [describe(w) for w in walk.windows() if w is not None]
+            walk.check("icon palette: every icon named by its picture",
+                       [str(e) + " (Alt+T, I; windows: %s)" % ", ".join(shown)])
+        # Back to the main window as the window manager's Alt+Tab would
+        # bring it, and the palette hidden again by the same command.
+        walk.activate_main()
+        walk.keys("alt+t", "i")
+        walk.wait_for("the icon palette to hide", lambda: walk.window(r"Icons") is None, timeout=10)
+
+        for number, (name, keys, title, closing) in enumerate(window_table(), start=4):
+            if keys:
+                walk.wait_for("the main window to be active again",
+                              lambda: walk.window(r"Quillary") is not None and walk.window(r"Quillary").getState()
+                              .contains(walk.pyatspi.STATE_ACTIVE), timeout=10)
+                walk.keys(*keys)
+            try:
+                window = walk.wait_for("the %s window" % name, lambda: walk.window(title), timeout=10)
+            except Broken as e:
+                shown = [describe(w) for w in walk.windows() if w is not None and walk.showing(w)]
+                walk.check("%s: every control named, no meaningless item" % name,
+                           ["%s (keys %s; windows shown: %s)" % (e, ", ".join(keys), ", ".join(shown))])
+                walk.screenshot("%02d-%s-missing" % (number, name.replace(" ", "-")))
+                walk.keys("Escape", "Escape")
+                continue
+            walk.pump(0.8)
+            walk.screenshot("%02d-%s" % (number, name.replace(" ", "-")))
+            walk.check("%s: every control named, no meaningless item" % name, nameless(walk, window))
+            walk.keys(*closing)
+            walk.wait_for("the %s window to close" % name, lambda: walk.window(title) is None, timeout=10)
+    except Broken as e:
+        walk.screenshot("broken")
+        walk.check("the walk", [str(e)])
+    finally:
+        program_process.terminate()
+        try:
+            program_process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program_process.kill()
+        kill_everything()
+    failed = [name for name, problems in walk.results if problems]
+    print("%d checks, %d failed" % (len(walk.results), len(failed)))
+    return 1 if failed else 0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: walk_windows.py <path to the quillary program>", file=sys.stderr)
+        return 64
+    signal.signal(signal.SIGTERM, on_signal)
+    signal.signal(signal.SIGINT, on_signal)
+    program = os.path.abspath(sys.argv[1])
+    if os.environ.get(INNER) == "1":
+        return inner(program)
+    return outer(program)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
