@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QtEndian>
@@ -189,24 +190,181 @@ QStringList PostGlyphNames(const QRawFont &font)
     return names;
 }
 
+// The glyphs' names of a font with PostScript (CFF) outlines, by glyph
+// index: the names its charset gives from its own strings ("alpha",
+// "universal"); empty for a glyph with one of the standard strings (plain
+// letters and signs, named better by the character), for a CID-keyed font,
+// and where the table is not as it should be.
+QStringList CffGlyphNames(const QRawFont &font)
+{
+    const QByteArray cff = font.fontTable("CFF ");
+    const auto *bytes = reinterpret_cast<const uchar *>(cff.constData());
+    const qsizetype size = cff.size();
+    auto card16 = [&](qsizetype at) { return at + 2 <= size ? int(qFromBigEndian<quint16>(bytes + at)) : -1; };
+    auto offsetOf = [&](qsizetype at, int offSize) -> qint64 {
+        if (offSize < 1 || offSize > 4 || at + offSize > size)
+            return -1;
+        qint64 value = 0;
+        for (int i = 0; i < offSize; ++i)
+            value = value * 256 + bytes[at + i];
+        return value;
+    };
+    // An INDEX at at: its items' [start, end) and where the next structure begins.
+    struct Index
+    {
+        QList<QPair<qsizetype, qsizetype>> items;
+        qsizetype next = -1;
+    };
+    auto readIndex = [&](qsizetype at) {
+        Index index;
+        const int count = card16(at);
+        if (count < 0)
+            return index;
+        if (count == 0) {
+            index.next = at + 2;
+            return index;
+        }
+        if (at + 3 > size)
+            return index;
+        const int offSize = bytes[at + 2];
+        const qsizetype offsets = at + 3, data = offsets + qsizetype(count + 1) * offSize - 1;
+        qint64 previous = offsetOf(offsets, offSize);
+        for (int i = 1; i <= count; ++i) {
+            const qint64 offset = offsetOf(offsets + qsizetype(i) * offSize, offSize);
+            if (previous < 1 || offset < previous || data + offset > size)
+                return Index();
+            index.items.append({data + previous, data + offset});
+            previous = offset;
+        }
+        index.next = data + previous;
+        return index;
+    };
+    if (size < 4)
+        return {};
+    const Index names = readIndex(bytes[2]);
+    const Index topDicts = names.next < 0 ? Index() : readIndex(names.next);
+    const Index strings = topDicts.next < 0 ? Index() : readIndex(topDicts.next);
+    if (topDicts.items.isEmpty() || strings.next < 0)
+        return {};
+
+    // The top DICT: the charset's and the outlines' offsets.
+    qint64 charset = 0, charStrings = -1;
+    bool cidKeyed = false;
+    QList<double> operands;
+    for (qsizetype at = topDicts.items[0].first; at < topDicts.items[0].second;) {
+        const int b0 = bytes[at];
+        if (b0 <= 21) {
+            int op = b0;
+            if (b0 == 12 && at + 1 < topDicts.items[0].second)
+                op = 1200 + bytes[++at];
+            if (op == 15 && !operands.isEmpty())
+                charset = qint64(operands.last());
+            else if (op == 17 && !operands.isEmpty())
+                charStrings = qint64(operands.last());
+            else if (op == 1230)
+                cidKeyed = true;
+            operands.clear();
+            ++at;
+        } else if (b0 == 28) {
+            operands << double(qint16(card16(at + 1)));
+            at += 3;
+        } else if (b0 == 29) {
+            operands << double(qint32(offsetOf(at + 1, 4)));
+            at += 5;
+        } else if (b0 == 30) {
+            // A real number: nibbles to the one that ends it; not needed here.
+            ++at;
+            while (at < topDicts.items[0].second && (bytes[at] & 0x0F) != 0x0F && (bytes[at] >> 4) != 0x0F)
+                ++at;
+            ++at;
+            operands << 0.0;
+        } else if (b0 >= 32 && b0 <= 246) {
+            operands << double(b0 - 139);
+            ++at;
+        } else if (b0 >= 247 && b0 <= 254 && at + 1 < size) {
+            const int b1 = bytes[at + 1];
+            operands << double(b0 <= 250 ? (b0 - 247) * 256 + b1 + 108 : -(b0 - 251) * 256 - b1 - 108);
+            at += 2;
+        } else {
+            return {};
+        }
+    }
+    if (cidKeyed || charset <= 2 || charStrings <= 0 || charStrings >= size)
+        return {}; // a predefined charset names only standard glyphs
+    const int glyphs = card16(charStrings);
+    if (glyphs <= 1 || charset >= size)
+        return {};
+
+    constexpr int StandardStrings = 391;
+    QStringList result(glyphs);
+    auto name = [&](int glyph, int sid) {
+        const int own = sid - StandardStrings;
+        if (glyph < glyphs && own >= 0 && own < strings.items.size()) {
+            const auto [from, to] = strings.items[own];
+            result[glyph] = QString::fromLatin1(cff.mid(from, to - from));
+        }
+    };
+    const int format = bytes[charset];
+    qsizetype at = charset + 1;
+    int glyph = 1; // glyph 0 is .notdef, not in the charset
+    if (format == 0) {
+        for (; glyph < glyphs && card16(at) >= 0; ++glyph, at += 2)
+            name(glyph, card16(at));
+    } else if (format == 1 || format == 2) {
+        while (glyph < glyphs) {
+            const int first = card16(at);
+            const int left = format == 1 ? (at + 2 < size ? bytes[at + 2] : -1) : card16(at + 2);
+            if (first < 0 || left < 0)
+                break;
+            at += format == 1 ? 3 : 4;
+            for (int i = 0; i <= left && glyph < glyphs; ++i, ++glyph)
+                name(glyph, first + i);
+        }
+    }
+    return result;
+}
+
+// A PostScript glyph name said as Unicode says the character where the
+// two agree ("infinity"; "alpha" is "greek small letter alpha", "Sigma"
+// "greek capital letter sigma"), else as the font has it ("arrowright").
+QString GlyphNameAsUnicode(const QString &glyphName)
+{
+    static const QSet<QString> known = [] {
+        QSet<QString> names;
+        for (const NamedCode &named : UnicodeNames)
+            names.insert(QString::fromLatin1(named.name));
+        return names;
+    }();
+    if (glyphName.isEmpty())
+        return {};
+    const QString lower = glyphName.toLower();
+    if (known.contains(lower))
+        return lower;
+    const QString greek = (glyphName.at(0).isUpper() ? QStringLiteral("greek capital letter ")
+                                                     : QStringLiteral("greek small letter "))
+        + lower;
+    return known.contains(greek) ? greek : glyphName;
+}
+
 bool PrivateUse(char32_t code)
 {
     return (code >= 0xE000 && code <= 0xF8FF) || code >= 0xF0000;
 }
 
 // A glyph's name as a screen reader may say it: "uni2605" is the character's
-// name; a name made of the glyph's number or a private code says nothing.
+// name; a name made of the glyph's number or a private code says nothing
+// (nor do a dingbat font's "a1" to "a191").
 QString SpokenGlyphName(const QString &glyphName)
 {
     static const QRegularExpression unicode(QStringLiteral("^(?:uni|u)([0-9A-F]{4,6})$"));
     static const QRegularExpression numbered(
-        QStringLiteral("^(?:\\.notdef|\\.null|glyph\\d+|g\\d+|cid\\d+|index\\d+|[0-9.,_-]*)$"),
+        QStringLiteral("^(?:\\.notdef|\\.null|glyph\\d+|g\\d+|a\\d+|cid\\d+|index\\d+|[0-9.,_-]*)$"),
         QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = unicode.match(glyphName); m.hasMatch()) {
         const char32_t code = m.captured(1).toUInt(nullptr, 16);
         return PrivateUse(code) ? QString() : UnicodeSymbolName(code);
     }
-    return numbered.match(glyphName).hasMatch() ? QString() : glyphName;
+    return numbered.match(glyphName).hasMatch() ? QString() : GlyphNameAsUnicode(glyphName);
 }
 
 } // namespace
@@ -220,18 +378,10 @@ QString UnicodeSymbolName(char32_t code)
 
 QStringList SymbolNamesOf(const QString &family, const SymbolSet &set)
 {
-    QStringList names;
-    names.reserve(set.characters.size());
-    if (set.kind == SymbolSet::Kind::Unicode) {
-        for (char32_t code : set.characters) {
-            const QString name = UnicodeSymbolName(code);
-            names << (name.isEmpty() ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
-                                     : name);
-        }
-        return names;
-    }
-    // A font of its own or private codes often draws the same glyph at the
-    // character's Unicode place too: the glyph is named by that character.
+    // A font often draws the same glyph at two places: at its own or private
+    // code and at the character's Unicode place, or (a font of dingbats) a
+    // dingbat at a Latin-1 sign's place and at the dingbat's.  Such a glyph
+    // is named by the character it is in Unicode's symbol blocks.
     const QRawFont font = QRawFont::fromFont(QFont(family));
     QHash<quint32, char32_t> twins;
     for (const NamedCode &named : UnicodeNames) {
@@ -242,14 +392,37 @@ QStringList SymbolNamesOf(const QString &family, const SymbolSet &set)
         if (glyphs.size() == 1 && glyphs.first() != 0 && !twins.contains(glyphs.first()))
             twins.insert(glyphs.first(), named.code);
     }
-    const QStringList glyphNames = PostGlyphNames(font);
+    const auto glyphOf = [&font](char32_t code) {
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&code, 1));
+        return glyphs.size() == 1 ? glyphs.first() : 0u;
+    };
+
+    QStringList names;
+    names.reserve(set.characters.size());
+    if (set.kind == SymbolSet::Kind::Unicode) {
+        for (char32_t code : set.characters) {
+            // A Latin-1 sign drawn as a symbol further on (a dingbat for "¢").
+            const char32_t twin = code <= 0xFF ? twins.value(glyphOf(code), 0) : 0;
+            const QString name = UnicodeSymbolName(twin >= 0x2000 ? twin : code);
+            names << (name.isEmpty() ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+                                     : name);
+        }
+        return names;
+    }
+    QStringList glyphNames = PostGlyphNames(font);
+    if (glyphNames.isEmpty())
+        glyphNames = CffGlyphNames(font);
     for (char32_t code : set.characters) {
-        const QString text = QString::fromUcs4(&code, 1);
-        const QList<quint32> glyphs = font.glyphIndexesForString(text);
-        const quint32 glyph = glyphs.size() == 1 ? glyphs.first() : 0;
+        const quint32 glyph = glyphOf(code);
         QString name = twins.contains(glyph) ? UnicodeSymbolName(twins.value(glyph)) : QString();
-        if (name.isEmpty() && glyph > 0 && glyph < quint32(glyphNames.size()))
+        if (name.isEmpty() && glyph > 0 && glyph < quint32(glyphNames.size())) {
             name = SpokenGlyphName(glyphNames.at(int(glyph)));
+            // A glyph of the standard Latin set (no name of the font's own)
+            // stands at its own code in a font of its own codes: "!" is the
+            // exclamation mark.
+            if (name.isEmpty() && glyphNames.at(int(glyph)).isEmpty() && set.kind == SymbolSet::Kind::OwnCodes)
+                name = UnicodeSymbolName(code);
+        }
         if (name.isEmpty()) {
             const uint shown = set.kind == SymbolSet::Kind::PrivateCodes ? uint(code) - 0xF000 : uint(code);
             name = QStringLiteral("Symbol %1 of %2").arg(shown).arg(family);

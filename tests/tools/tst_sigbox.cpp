@@ -253,9 +253,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("arrow") << "OpenSymbol" << QStringLiteral("\u2192") << "rightwards arrow";
         QTest::newRow("sum") << "OpenSymbol" << QStringLiteral("\u2211") << "n-ary summation";
-        // This font draws its symbols at its own codes only, its glyphs'
-        // names kept in its CFF outlines: its cells say the font and code.
-        QTest::newRow("own code a") << "Standard Symbols PS" << "a" << "Symbol 97 of Standard Symbols PS";
+        // This font draws its symbols at its own codes only ("a" is alpha),
+        // its glyphs' names kept in its PostScript outlines.
+        QTest::newRow("own code a") << "Standard Symbols PS" << "a" << "greek small letter alpha";
+        QTest::newRow("own code S") << "Standard Symbols PS" << "S" << "greek capital letter sigma";
+        QTest::newRow("own code quote") << "Standard Symbols PS" << "\"" << "universal";
+        QTest::newRow("own code infinity") << "Standard Symbols PS" << QStringLiteral("\u00A5") << "infinity";
+        QTest::newRow("own code exclam") << "Standard Symbols PS" << "!" << "exclamation mark";
+        // A font of dingbats drawing one at the cent sign's place and at the
+        // dingbat's own.
+        QTest::newRow("dingbat") << "D050000L" << QStringLiteral("\u00A2") << "heavy exclamation mark ornament";
     }
     void cellsAreNamedForScreenReaders()
     {
