@@ -9,6 +9,7 @@
 #include "base/Placement.h"
 #include "base/Preferences.h"
 #include "base/ProgramFolder.h"
+#include "controls/Announcer.h"
 #include "controls/Ring.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPRuler.h"
@@ -380,6 +381,7 @@ bool TMainScreen::FormCreate()
     LoadingEntry = true;
     NameControlsForScreenReaders();
     SetUpRegionKeys();
+    Announcer = new TAnnouncer(this);
 
     LoadPreferences();
     RestoreFormPlacement(this, PlacementSettings(this));
@@ -589,9 +591,16 @@ void TMainScreen::SetDateCaption()
         OnThisDayLine->hide();
         FormResize();
     }
-    // A screen reader names the page by the day it holds, and says the new
-    // name when the day changes (setting the name sends that event).
-    WPRichText1->setAccessibleName(QStringLiteral("Entry for ") + heading);
+    // A screen reader names the page by the day it holds.  A day changed
+    // from the page itself (Ctrl+Page Down) moves no focus, and the desktop's
+    // bridge gives the name-changed event no new name to say: the new name is
+    // announced.  A button or the calendar moves the focus to the page,
+    // which says its name then.
+    const QString name = QStringLiteral("Entry for ") + heading;
+    const bool renamed = !WPRichText1->accessibleName().isEmpty() && WPRichText1->accessibleName() != name;
+    WPRichText1->setAccessibleName(name);
+    if (renamed && Announcer && WPRichText1->hasFocus() && isActiveWindow())
+        Announcer->Announce(name);
 }
 
 void TMainScreen::NameControlsForScreenReaders()

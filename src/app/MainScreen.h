@@ -23,6 +23,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class QKeyEvent;
+class TAnnouncer;
 class TGraphicPanel;
 class TRingPanel;
 class TWPRuler;
@@ -73,6 +74,9 @@ public:
     QFrame *Bottomline = nullptr;
     TWPRichText *WPRichText1 = nullptr;
     TWPRichText *WPRichTextAllPurpose = nullptr;
+    // Tells a screen reader the page's new date when the focus stays on
+    // the page (Ctrl+Page Down), where no focus event says it.
+    TAnnouncer *Announcer = nullptr;
     QWidget *ActionPanel = nullptr;
     QPushButton *SaveButton = nullptr;
     QPushButton *CancelButton = nullptr;

@@ -1,6 +1,7 @@
 #include "output/FindAll.h"
 
 #include "base/DateFormats.h"
+#include "controls/Announcer.h"
 #include "base/IniFile.h"
 #include "base/Placement.h"
 #include "base/Preferences.h"
@@ -218,6 +219,7 @@ TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
     NewestFirst = new QCheckBox(QStringLiteral("&Newest first"), this);
     NewestFirst->setObjectName(QStringLiteral("NewestFirst"));
     CountLabel = new QLabel(this);
+    Announcer = new TAnnouncer(this);
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
 
     Results = new QTreeView(this);
@@ -378,6 +380,12 @@ void TFindAllForm::Show(const QList<EntryMatches> &rows, const QString &text)
             QAccessibleEvent changed(SearchBox, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
         }
+        // The desktop's bridge gives that event no words to say, so a new
+        // count is announced too.
+        if (CountLabel->text() != announced_) {
+            announced_ = CountLabel->text();
+            Announcer->Announce(announced_);
+        }
     }
     emit SearchDone();
 }
@@ -423,5 +431,10 @@ void TFindAllForm::OpenCurrent()
     if (!index.isValid() || !(index.flags() & Qt::ItemIsEnabled))
         return;
     Results->setCurrentIndex(index);
-    emit OpenEntry(index.data(DateRole).toDate(), shownText_, WholeWords->isChecked());
+    const QDate date = index.data(DateRole).toDate();
+    emit OpenEntry(date, shownText_, WholeWords->isChecked());
+    // The page opens behind this window, which keeps the focus: a screen
+    // reader is told which day the page now holds, as the page names it.
+    Announcer->Announce(QStringLiteral("Entry for ") + FormatDate(QString::fromLatin1(HeadingDatePattern), date)
+                        + QStringLiteral(" opened"));
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class QTreeView;
+class TAnnouncer;
 class TFindAllRows;
 
 // "Find All Entries Containing": a window beside the main window that lists
@@ -41,6 +42,7 @@ public:
     QCheckBox *WholeWords = nullptr;
     QCheckBox *NewestFirst = nullptr;
     QLabel *CountLabel = nullptr;
+    TAnnouncer *Announcer = nullptr; // says a new count of entries to a screen reader
     QTreeView *Results = nullptr;
 
     // Searches now for the text of the box (the list otherwise follows the
@@ -76,6 +78,7 @@ private:
     QList<EntryMatches> rows_;
     TFindAllRows *rowsModel_ = nullptr;
     QString shownText_;
+    QString announced_; // the count last said to a screen reader
     int generation_ = 0;
     bool placed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "richtext/WPRichText.h"
 
 #include "base/WebLinks.h"
+#include "controls/TextAccessible.h"
 
 #include "richtext/RtfPlainText.h"
 
@@ -68,6 +69,7 @@ TWPRichText::TWPRichText(QWidget *parent) : QTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(false);
     setAcceptRichText(true);
+    ReadTextAsScreenReadersDo(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 

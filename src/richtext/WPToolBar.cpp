@@ -496,6 +496,11 @@ bool TWPToolBar::eventFilter(QObject *watched, QEvent *event)
     case Qt::Key_Enter:
         button->click();
         return true;
+    case Qt::Key_Escape:
+        // Back to the page, as from a word processor's tool bar.
+        if (editor_)
+            editor_->setFocus(Qt::ShortcutFocusReason);
+        return true;
     default:
         return QWidget::eventFilter(watched, event);
     }

@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
+#include "controls/TextAccessible.h"
 
 #include <QShortcut>
 #include <QAction>
@@ -80,6 +81,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     Topics->setAccessibleName(QStringLiteral("Topics"));
     Topics->setObjectName(QStringLiteral("Topics"));
     Browser = new QTextBrowser(this);
+    ReadTextAsScreenReadersDo(Browser);
     Browser->setAccessibleName(QStringLiteral("Help text"));
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);

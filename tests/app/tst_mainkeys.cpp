@@ -2,9 +2,12 @@
 // command, and menu access keys reach their menus.
 
 #include "MainScreenFixture.h"
+#include "base/DateFormats.h"
+#include "controls/Announcer.h"
 #include "richtext/WPToolBar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -13,6 +16,7 @@
 #include <QToolButton>
 
 namespace {
+
 // The key of a caption's access character ("F&ind" gives Alt+I), if any.
 QKeySequence mnemonicOf(const QString &caption)
 {
@@ -111,6 +115,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->screen->ShowHideIconTool));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->screen->SigilboxButton));
+        // Escape goes back to the page.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->screen->WPRichText1));
+        bar->Icon("Bold")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -123,6 +131,39 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!qobject_cast<QToolButton *>(QApplication::focusWidget())
                 || !bar->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // Ctrl+Page Down from the page keeps the focus there, so the page's new
+    // name is announced (a notification shown, which the accessibility walk
+    // hears through the desktop's bus); from a button the focus moves to the
+    // page, which says its name, and nothing more is announced.
+    void dateChangeFromThePageIsAnnounced()
+    {
+        QVERIFY(f->start(QDate(1999, 3, 5)));
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
+        f->screen->WPRichText1->setFocus();
+        const auto entryFor = [](const QDate &date) {
+            return QStringLiteral("Entry for ") + FormatDate(QString::fromLatin1(HeadingDatePattern), date);
+        };
+        QVERIFY(!f->screen->Announcer->isVisible());
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 6));
+        QCOMPARE(f->screen->WPRichText1->accessibleName(), entryFor(QDate(1999, 3, 6)));
+        QCOMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
+        QVERIFY(f->screen->Announcer->isVisible());
+        QAccessibleInterface *note = QAccessible::queryAccessibleInterface(f->screen->Announcer);
+        QVERIFY(note);
+        QCOMPARE(note->role(), QAccessible::Notification);
+        QCOMPARE(note->text(QAccessible::Name), entryFor(QDate(1999, 3, 6)));
+        QTRY_VERIFY_WITH_TIMEOUT(!f->screen->Announcer->isVisible(), 5000); // taken away after a while
+
+        f->screen->Nextbutton->setFocus();
+        QTest::keyClick(f->screen->Nextbutton, Qt::Key_Space);
+        QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 7));
+        QCOMPARE(f->screen->WPRichText1->accessibleName(), entryFor(QDate(1999, 3, 7)));
+        QVERIFY(!f->screen->Announcer->isVisible());
+        QCOMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
     }
 
     void altIOpensTheFindMenu()

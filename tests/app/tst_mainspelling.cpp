@@ -9,6 +9,7 @@
 #include "tools/SpellHighlighter.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -44,6 +45,72 @@ private slots:
         QCOMPARE(f->shownText(), QStringLiteral("Teh weather was fien."));
         QCOMPARE(UnderlineCount(f->screen->WPRichText1->document()), 2);
         QVERIFY(!f->screen->SaveButton->isVisible());
+    }
+
+    // A screen reader gets the page's text through its text interface, and
+    // each word the check as you type underlines carries "invalid:spelling"
+    // over exactly that word, from which it says "misspelled".
+    void misspeltWordsAreToldToScreenReaders()
+    {
+        const QDate day(2001, 5, 6);
+        QVERIFY(f->writeEntry(day, QStringLiteral("Teh weather was fien.")));
+        QVERIFY(f->start(day));
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(f->screen->WPRichText1);
+        QVERIFY(page && page->textInterface());
+        QCOMPARE(page->role(), QAccessible::EditableText);
+        QVERIFY(page->text(QAccessible::Name).startsWith(QStringLiteral("Entry for ")));
+        QAccessibleTextInterface *text = page->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Teh weather was fien."));
+        struct Run
+        {
+            int offset, start, end;
+            bool misspelt;
+        };
+        for (const Run &run : {Run{0, 0, 3, true}, Run{2, 0, 3, true}, Run{5, 3, 16, false},
+                               Run{17, 16, 20, true}, Run{20, 20, 21, false}}) {
+            int start = -1, end = -1;
+            const QString attributes = text->attributes(run.offset, &start, &end);
+            QVERIFY2(attributes.contains(QStringLiteral("invalid:spelling")) == run.misspelt,
+                     qPrintable(QStringLiteral("%1: %2").arg(run.offset).arg(attributes)));
+            QCOMPARE(start, run.start);
+            QCOMPARE(end, run.end);
+            QVERIFY2(attributes.contains(QStringLiteral("font-family:")), qPrintable(attributes));
+        }
+        // A word put right loses the mark.
+        QAccessibleEditableTextInterface *editing = page->editableTextInterface();
+        QVERIFY(editing);
+        editing->replaceText(0, 3, QStringLiteral("The"));
+        QCOMPARE(f->shownText(), QStringLiteral("The weather was fien."));
+        QVERIFY(f->screen->SaveButton->isVisible()); // an edit like any other
+        int start = -1, end = -1;
+        QVERIFY(!text->attributes(1, &start, &end).contains(QStringLiteral("invalid:spelling")));
+    }
+
+    // The page's lines as they are laid out, the caret's line read on its own.
+    void screenReadersReadThePageByLaidOutLines()
+    {
+        const QDate day(2001, 5, 7);
+        QString words;
+        for (int i = 0; i < 60; ++i)
+            words += QStringLiteral("word%1 ").arg(i);
+        QVERIFY(f->writeEntry(day, words.trimmed() + QStringLiteral("\\par last")));
+        QVERIFY(f->start(day));
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(f->screen->WPRichText1)->textInterface();
+        int start = -1, end = -1;
+        const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, 0);
+        QVERIFY2(first.startsWith(QStringLiteral("word0 ")) && !first.contains(QStringLiteral("word59")),
+                 qPrintable(first)); // the paragraph wraps: its first line only
+        int nextStart = -1, nextEnd = -1;
+        const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &nextStart, &nextEnd);
+        QCOMPARE(nextStart, end);
+        QVERIFY(!second.isEmpty());
+        const QString last = text->textAtOffset(text->characterCount() - 1, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(last, QStringLiteral("last"));
+        int beforeStart = -1, beforeEnd = -1;
+        text->textBeforeOffset(start, QAccessible::LineBoundary, &beforeStart, &beforeEnd);
+        QCOMPARE(beforeEnd, start); // the paragraph before's last line, its end included
+        QVERIFY(text->text(beforeStart, beforeEnd).endsWith(QStringLiteral("word59\n")));
     }
 
     // Alt+S opens the spell check even while the Save button shows (Ctrl+S

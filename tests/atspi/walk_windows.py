@@ -19,9 +19,11 @@ object on screen:
 
 and it checks what matters most in the main window and the calendar: every
 command of the tool bar gets the keyboard focus from Tab and the arrow keys,
-the page is named "Entry for <long date>" and a change of date renames it
-with the event a screen reader speaks, and the calendar's days are table
-cells named by their dates, the days with an entry saying so.
+the page is named "Entry for <long date>" and a change of date from the page
+renames it and announces the new name, a misspelt word carries the text
+attribute invalid:spelling, the calendar's days are table cells named by
+their dates, the days with an entry saying so, and the help's topic is a
+document whose links are named.
 
 One line per check, PASS or FAIL with the reasons; the exit status is 0 when
 everything passed, 1 otherwise, and 77 (skipped) when Xvfb, openbox,
@@ -204,7 +206,7 @@ class Walk:
         self.app = None
         for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
                      "object:active-descendant-changed", "object:property-change:accessible-description",
-                     "object:state-changed:selected"):
+                     "object:state-changed:selected", "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(self.on_event, kind)
 
     # -- events and waiting ---------------------------------------------------
@@ -426,12 +428,41 @@ def main_window_checks(walk, main, today):
     if "Entry for " + long_date(tomorrow) not in renamed:
         problems.append("Ctrl+Page Down: no name-changed event saying %r (events: %r)"
                         % ("Entry for " + long_date(tomorrow), renamed))
+    # The bridge's name-changed event carries no new name a screen reader
+    # can say, so the program announces it: a notification shown.
+    announced = [name for kind, detail, role, name in walk.events[since:]
+                 if kind.startswith("object:state-changed:showing") and detail == 1 and role == "notification"]
+    if "Entry for " + long_date(tomorrow) not in announced:
+        problems.append("Ctrl+Page Down: no notification said %r (notifications: %r)"
+                        % ("Entry for " + long_date(tomorrow), announced))
     now = page()
     if now is None or now.name != "Entry for " + long_date(tomorrow):
         problems.append("after Ctrl+Page Down the page is named %r" % (now.name if now else None))
     walk.keys("ctrl+Prior")
     walk.pump(0.5)
     walk.check("main window: the page is named by its date and renamed when the date changes", problems)
+
+    # The misspelt word of today's page is marked for a screen reader.
+    problems = []
+    the_page = walk.wait_for("the page", page)
+    try:
+        text = the_page.queryText()
+        content = text.getText(0, -1)
+        at = content.find("wrods")
+        if at < 0:
+            problems.append("the page reads %r, without today's entry" % content)
+        else:
+            attributes, start, end = text.getAttributes(at + 1)
+            if "invalid:spelling" not in attributes.replace(" ", ""):
+                problems.append("\"wrods\" has the attributes %r" % attributes)
+            elif (start, end) != (at, at + 5):
+                problems.append("the misspelt run is %d-%d, not the word's %d-%d" % (start, end, at, at + 5))
+            attributes, _start, _end = text.getAttributes(content.find("keeps"))
+            if "invalid:spelling" in attributes.replace(" ", ""):
+                problems.append("\"keeps\" is marked misspelt")
+    except Exception as e:  # the page has no text interface
+        problems.append("the page's text: %s" % e)
+    walk.check("main window: a misspelt word carries invalid:spelling", problems)
 
     # The tool bar by keyboard: from the page, F6 reaches the tool bar; Tab
     # goes from box to box and on to the icons, among which Right moves.
@@ -526,6 +557,41 @@ def calendar_checks(walk, window, today):
                         % (long_date(tomorrow), walk.events[since:][:6]))
     walk.keys("Left")
     walk.check("calendar: days are table cells named by date, entries stated, arrows spoken", problems)
+
+
+def help_document(walk, window):
+    documents = []
+
+    def visit(acc, depth):
+        if depth > 6:
+            return
+        try:
+            if acc.getRoleName().startswith("document"):
+                documents.append(acc)
+                return
+            for i in range(acc.childCount):
+                visit(acc.getChildAtIndex(i), depth + 1)
+        except Exception:
+            return
+
+    visit(window, 0)
+    if not documents:
+        return ["no object of a document role in the help window"]
+    document = documents[0]
+    links = [document.getChildAtIndex(i) for i in range(document.childCount)]
+    links = [link for link in links if link is not None and link.getRoleName() == "link"]
+    problems = []
+    if len(links) < 5:
+        problems.append("the contents topic shows %d links" % len(links))
+    unnamed = [link.description for link in links if not (link.name or "").strip()]
+    if unnamed:
+        problems.append("links without a name: %r" % unnamed)
+    try:
+        if document.queryText().characterCount < 100:
+            problems.append("the topic's text is %d characters" % document.queryText().characterCount)
+    except NotImplementedError:
+        problems.append("the topic has no text interface")
+    return problems
 
 
 # The windows a user opens from the main window: how (the keys), its title,
@@ -637,6 +703,8 @@ def inner(program):
             walk.pump(0.8)
             walk.screenshot("%02d-%s" % (number, name.replace(" ", "-")))
             walk.check("%s: every control named, no meaningless item" % name, nameless(walk, window))
+            if name == "help":
+                walk.check("help: the topic is a document with its links", help_document(walk, window))
             walk.keys(*closing)
             walk.wait_for("the %s window to close" % name, lambda: walk.window(title) is None, timeout=10)
     except Broken as e:

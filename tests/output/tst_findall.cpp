@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/DateFormats.h"
+#include "controls/Announcer.h"
 #include "output/EntrySearch.h"
 #include "output/EntryTextCache.h"
 #include "output/FindAll.h"
@@ -158,6 +159,7 @@ private slots:
         // each row's cells as the date (as the page's heading says it), how
         // many matches and the text, once each ("1" alone said nothing).
         QCOMPARE(form.SearchBox->accessibleDescription(), QStringLiteral("3 entries"));
+        QCOMPARE(form.Announcer->accessibleName(), QStringLiteral("3 entries")); // and said as it changed
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(form.Results);
         QVERIFY(list && list->tableInterface());
         QAccessibleTableInterface *table = list->tableInterface();
@@ -182,6 +184,10 @@ private slots:
         QCOMPARE(open.size(), 1);
         QCOMPARE(open[0][0].toDate(), QDate(2021, 2, 1));
         QCOMPARE(open[0][1].toString(), QStringLiteral("rain"));
+        // The page opened behind the window is said, the focus staying here.
+        QCOMPARE(form.Announcer->accessibleName(),
+                 QStringLiteral("Entry for %1 opened").arg(FormatDate(QString::fromLatin1(HeadingDatePattern),
+                                                                     QDate(2021, 2, 1))));
 
         // Whole words: "rainy" no longer counts.
         form.WholeWords->setChecked(true);

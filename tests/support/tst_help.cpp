@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QAccessible>
 #include <QTextBrowser>
 #include <QToolButton>
 
@@ -88,6 +89,36 @@ private slots:
                 QVERIFY2(help.exists(target), qPrintable(name + " links to a missing " + target));
             }
         }
+    }
+
+    // A screen reader reads a topic as a document whose links it lists and
+    // follows.
+    void topicIsADocumentWithLinks()
+    {
+        installHelp();
+        THelpWindow window;
+        window.show();
+        QVERIFY(window.ShowTopic("contents.html"));
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(window.Browser);
+        QVERIFY(text && text->textInterface());
+        QCOMPARE(text->role(), QAccessible::Document);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Help text"));
+        QVERIFY(text->textInterface()->characterCount() > 100);
+        QVERIFY(!text->editableTextInterface());
+        QVERIFY(text->childCount() >= 10); // the contents link every topic
+        QAccessibleInterface *target = nullptr;
+        for (int i = 0; i < text->childCount(); ++i) {
+            QAccessibleInterface *link = text->child(i);
+            QVERIFY(link);
+            QCOMPARE(link->role(), QAccessible::Link);
+            QVERIFY2(!link->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(link->text(QAccessible::Description)));
+            QCOMPARE(link->parent(), text);
+            if (link->text(QAccessible::Description) == QLatin1String("export.html"))
+                target = link;
+        }
+        QVERIFY(target && target->actionInterface());
+        target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(window.Browser->source().fileName(), QStringLiteral("export.html"));
     }
 
     void backForwardAndSearch()

@@ -1,0 +1,48 @@
+#include "controls/Announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTimer>
+
+namespace {
+
+// The time a notification stays in the window's tree, for a screen reader
+// that reads it again (Orca's notification history keeps its own copy).
+constexpr int ShownMs = 3000;
+
+QAccessibleInterface *AnnouncerAccessible(const QString &, QObject *object)
+{
+    if (auto *announcer = qobject_cast<TAnnouncer *>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(AnnouncerAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+    away_ = new QTimer(this);
+    away_->setSingleShot(true);
+    away_->setInterval(ShownMs);
+    connect(away_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void TAnnouncer::Announce(const QString &text)
+{
+    // A screen reader speaks a notification when it is shown: shown again,
+    // the same words are said again.
+    hide();
+    setAccessibleName(text);
+    show();
+    away_->start();
+}
