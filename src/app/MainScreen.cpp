@@ -599,8 +599,13 @@ void TMainScreen::SetDateCaption()
     const QString name = QStringLiteral("Entry for ") + heading;
     const bool renamed = !WPRichText1->accessibleName().isEmpty() && WPRichText1->accessibleName() != name;
     WPRichText1->setAccessibleName(name);
-    if (renamed && Announcer && WPRichText1->hasFocus() && isActiveWindow())
-        Announcer->Announce(name);
+    if (renamed && Announcer && WPRichText1->hasFocus() && isActiveWindow()) {
+        // Said once the entry is on the page, after the events of filling it.
+        QTimer::singleShot(0, Announcer, [this, name] {
+            if (WPRichText1->accessibleName() == name)
+                Announcer->Announce(name);
+        });
+    }
 }
 
 void TMainScreen::NameControlsForScreenReaders()

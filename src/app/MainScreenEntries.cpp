@@ -5,12 +5,14 @@
 
 #include "base/Messages.h"
 #include "richtext/WPRichText.h"
+#include "richtext/WPToolBar.h"
 #include "store/EntryFiles.h"
 #include "store/EntryManifest.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -28,6 +30,12 @@ void TMainScreen::FindDateRecord()
 void TMainScreen::LoadRichText()
 {
     LoadingEntry = true;
+    // The tool bar shows the page's formatting once the entry is in, not
+    // at every step of filling the page: each step's change of its boxes
+    // would be one more event to a screen reader, which drops events that
+    // come in a flood (and with them the announcement of the date).
+    WPToolBar2->HoldUpdates(true);
+    const auto release = qScopeGuard([this] { WPToolBar2->HoldUpdates(false); });
     RefreshVersionBar();
     WPRichText1->setReadOnly(false);
     // The default font is worked out afresh from the editor's own attributes,

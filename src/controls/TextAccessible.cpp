@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -309,10 +310,16 @@ public:
     }
 
     // Lines as they are laid out on screen, not paragraphs: a screen reader
-    // says the line the caret moves to.
+    // says the line the caret moves to.  Words from one word's start to the
+    // next one's, the spaces and signs after a word with it: a screen reader
+    // moving by words says the word it passed over.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                          int *endOffset) const override
     {
+        if (type == QAccessible::WordBoundary) {
+            wordAround(clamped(offset), startOffset, endOffset);
+            return text(*startOffset, *endOffset);
+        }
         if (type != QAccessible::LineBoundary)
             return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
         lineAround(clamped(offset), startOffset, endOffset);
@@ -321,6 +328,16 @@ public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                              int *endOffset) const override
     {
+        if (type == QAccessible::WordBoundary) {
+            int start = 0, end = 0;
+            wordAround(clamped(offset), &start, &end);
+            if (start == 0) {
+                *startOffset = *endOffset = 0;
+                return {};
+            }
+            wordAround(start - 1, startOffset, endOffset);
+            return text(*startOffset, *endOffset);
+        }
         if (type != QAccessible::LineBoundary)
             return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
         int start = 0, end = 0;
@@ -335,6 +352,16 @@ public:
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                             int *endOffset) const override
     {
+        if (type == QAccessible::WordBoundary) {
+            int start = 0, end = 0;
+            wordAround(clamped(offset), &start, &end);
+            if (end >= characterCount()) {
+                *startOffset = *endOffset = characterCount();
+                return {};
+            }
+            wordAround(end, startOffset, endOffset);
+            return text(*startOffset, *endOffset);
+        }
         if (type != QAccessible::LineBoundary)
             return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
         int start = 0, end = 0;
@@ -449,6 +476,26 @@ public:
     }
 
 private:
+    // The word holding offset with what follows it to the next word's start
+    // (from the text's start for what comes before the first word).
+    void wordAround(int offset, int *startOffset, int *endOffset) const
+    {
+        const QString all = text(0, characterCount());
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, all);
+        *startOffset = 0;
+        *endOffset = int(all.size());
+        for (qsizetype at = finder.toNextBoundary(); at >= 0 && at <= all.size(); at = finder.toNextBoundary()) {
+            if (!(finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
+                continue;
+            if (at <= offset) {
+                *startOffset = int(at);
+            } else {
+                *endOffset = int(at);
+                break;
+            }
+        }
+    }
+
     // The laid-out line holding offset, its end after its last character
     // (and after the paragraph's end, for a paragraph's last line).
     void lineAround(int offset, int *startOffset, int *endOffset) const
@@ -494,6 +541,24 @@ void ReadTextAsScreenReadersDo(QTextEdit *box)
     // start is a document; the page stays an editable text while a locked
     // entry makes it read-only for a while.
     box->setProperty(Marked, box->isReadOnly() ? QStringLiteral("document") : QStringLiteral("text"));
+    // Tab from link to link in a browser selects the link: a screen reader
+    // is told the link has the focus, and says it.
+    if (auto *browser = qobject_cast<QTextBrowser *>(box)) {
+        QObject::connect(browser, &QTextBrowser::highlighted, browser, [browser](const QUrl &url) {
+            if (url.isEmpty() || !browser->hasFocus() || !QAccessible::isActive())
+                return;
+            const QTextCursor cursor = browser->textCursor();
+            const QList<Link> links = LinksOf(browser->document());
+            for (int i = 0; i < links.size(); ++i) {
+                if (links[i].start == cursor.selectionStart() && links[i].end == cursor.selectionEnd()) {
+                    QAccessibleEvent focused(browser, QAccessible::Focus);
+                    focused.setChild(i);
+                    QAccessible::updateAccessibility(&focused);
+                    return;
+                }
+            }
+        });
+    }
     // Qt may have made its own interface for the box already (an event of
     // the box asks for one): that one goes, and the next question makes ours.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);

@@ -411,9 +411,16 @@ void TWPToolBar::SetAlignment(Qt::Alignment onPage)
     editor_->setAlignment(alignment);
 }
 
+void TWPToolBar::HoldUpdates(bool hold)
+{
+    held_ = hold;
+    if (!hold)
+        UpdateFromEditor();
+}
+
 void TWPToolBar::UpdateFromEditor()
 {
-    if (!editor_)
+    if (!editor_ || held_)
         return;
     updating_ = true;
     const QTextCharFormat format = editor_->currentCharFormat();

@@ -42,6 +42,10 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    // While held the boxes and icons stay as they are (the editor is being
+    // filled); released, they show the editor's formatting at once.
+    void HoldUpdates(bool hold);
+
 protected:
     // The icons are one stop of Tab: the arrows, Home and End move among
     // them, Space or Enter presses one.
@@ -69,6 +73,7 @@ private:
     QHBoxLayout *extraRow_ = nullptr;
     int extraCount_ = 0;
     bool updating_ = false;
+    bool held_ = false; // HoldUpdates
     QString shownSize_, shownFont_; // what the boxes show of the caret's attributes
     QList<QToolButton *> icons_;
     QList<QAbstractButton *> extraButtons_; // added by AddExtraControl, after the icons

@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
+#include "controls/Announcer.h"
 #include "controls/TextAccessible.h"
 
 #include <QShortcut>
@@ -85,6 +86,13 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     Browser->setAccessibleName(QStringLiteral("Help text"));
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
+    // A caret the arrows move, so that a screen reader reads the topic line
+    // by line; Tab still goes from link to link.
+    Browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    // The topic shown is said by its title, at F1 and after a link.
+    auto *announcer = new TAnnouncer(this);
+    connect(Browser, &QTextBrowser::sourceChanged, announcer,
+            [this, announcer] { announcer->Announce(Browser->documentTitle()); });
     const QString folder = HelpFolder();
     Browser->setSearchPaths({folder});
     QFile css(QDir(folder).filePath(QStringLiteral("style.css")));

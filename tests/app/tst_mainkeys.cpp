@@ -150,7 +150,7 @@ private slots:
         QTest::keyClick(f->screen->WPRichText1, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 6));
         QCOMPARE(f->screen->WPRichText1->accessibleName(), entryFor(QDate(1999, 3, 6)));
-        QCOMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
+        QTRY_COMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
         QVERIFY(f->screen->Announcer->isVisible());
         QAccessibleInterface *note = QAccessible::queryAccessibleInterface(f->screen->Announcer);
         QVERIFY(note);
@@ -162,6 +162,7 @@ private slots:
         QTest::keyClick(f->screen->Nextbutton, Qt::Key_Space);
         QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 7));
         QCOMPARE(f->screen->WPRichText1->accessibleName(), entryFor(QDate(1999, 3, 7)));
+        QTest::qWait(50);
         QVERIFY(!f->screen->Announcer->isVisible());
         QCOMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
     }

@@ -84,6 +84,15 @@ private slots:
         QVERIFY(f->screen->SaveButton->isVisible()); // an edit like any other
         int start = -1, end = -1;
         QVERIFY(!text->attributes(1, &start, &end).contains(QStringLiteral("invalid:spelling")));
+        // Words run from a word's start to the next one's, as a screen reader
+        // moving by words takes them ("The " is the word Ctrl+Right passes).
+        QCOMPARE(text->textAtOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("The "));
+        QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("The "));
+        QCOMPARE(text->textAfterOffset(0, QAccessible::WordBoundary, &start, &end), QStringLiteral("weather "));
+        QCOMPARE(QPair(start, end), QPair(4, 12));
+        QCOMPARE(text->textBeforeOffset(4, QAccessible::WordBoundary, &start, &end), QStringLiteral("The "));
+        QCOMPARE(text->textAtOffset(20, QAccessible::WordBoundary, &start, &end), QStringLiteral("fien."));
+        QCOMPARE(text->textAfterOffset(20, QAccessible::WordBoundary, &start, &end), QString());
     }
 
     // The page's lines as they are laid out, the caret's line read on its own.

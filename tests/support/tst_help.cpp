@@ -1,6 +1,7 @@
 // The help: topics by context number, contents, links, Back and search.
 
 #include "support/HelpWindow.h"
+#include "controls/Announcer.h"
 
 #include "TestSupport.h"
 
@@ -119,6 +120,13 @@ private slots:
         QVERIFY(target && target->actionInterface());
         target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(window.Browser->source().fileName(), QStringLiteral("export.html"));
+        // The topic that opened is said by its title; its text has a caret
+        // the arrows move, which a screen reader follows line by line.
+        const auto *announcer = window.findChild<TAnnouncer *>();
+        QVERIFY(announcer);
+        QCOMPARE(announcer->accessibleName(), window.Browser->documentTitle());
+        QVERIFY(!announcer->accessibleName().isEmpty());
+        QVERIFY(window.Browser->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     }
 
     void backForwardAndSearch()
