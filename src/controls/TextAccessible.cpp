@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -519,6 +520,43 @@ private:
     mutable QHash<int, QAccessible::Id> links_;
 };
 
+// Sends the focus event of the link a browser's Tab or Shift+Tab selected.
+class LinkFocusTeller : public QObject
+{
+public:
+    explicit LinkFocusTeller(QTextBrowser *browser) : QObject(browser), browser_(browser) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == browser_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                QMetaObject::invokeMethod(this, &LinkFocusTeller::Tell, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Tell()
+    {
+        if (!browser_ || !browser_->hasFocus() || !QAccessible::isActive())
+            return;
+        const QTextCursor cursor = browser_->textCursor();
+        const QList<Link> links = LinksOf(browser_->document());
+        for (int i = 0; i < links.size(); ++i) {
+            if (links[i].start == cursor.selectionStart() && links[i].end == cursor.selectionEnd()) {
+                QAccessibleEvent focused(browser_, QAccessible::Focus);
+                focused.setChild(i);
+                QAccessible::updateAccessibility(&focused);
+                return;
+            }
+        }
+    }
+
+    QPointer<QTextBrowser> browser_;
+};
+
 QAccessibleInterface *TextAccessibleFor(const QString &, QObject *object)
 {
     auto *box = qobject_cast<QTextEdit *>(object);
@@ -541,24 +579,10 @@ void ReadTextAsScreenReadersDo(QTextEdit *box)
     // start is a document; the page stays an editable text while a locked
     // entry makes it read-only for a while.
     box->setProperty(Marked, box->isReadOnly() ? QStringLiteral("document") : QStringLiteral("text"));
-    // Tab from link to link in a browser selects the link: a screen reader
-    // is told the link has the focus, and says it.
-    if (auto *browser = qobject_cast<QTextBrowser *>(box)) {
-        QObject::connect(browser, &QTextBrowser::highlighted, browser, [browser](const QUrl &url) {
-            if (url.isEmpty() || !browser->hasFocus() || !QAccessible::isActive())
-                return;
-            const QTextCursor cursor = browser->textCursor();
-            const QList<Link> links = LinksOf(browser->document());
-            for (int i = 0; i < links.size(); ++i) {
-                if (links[i].start == cursor.selectionStart() && links[i].end == cursor.selectionEnd()) {
-                    QAccessibleEvent focused(browser, QAccessible::Focus);
-                    focused.setChild(i);
-                    QAccessible::updateAccessibility(&focused);
-                    return;
-                }
-            }
-        });
-    }
+    // Tab from link to link in a browser selects the link, which Qt tells no
+    // screen reader: the link is said to have the focus once Tab has moved.
+    if (auto *browser = qobject_cast<QTextBrowser *>(box))
+        browser->installEventFilter(new LinkFocusTeller(browser));
     // Qt may have made its own interface for the box already (an event of
     // the box asks for one): that one goes, and the next question makes ours.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);

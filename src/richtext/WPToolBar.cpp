@@ -425,7 +425,9 @@ void TWPToolBar::UpdateFromEditor()
     updating_ = true;
     const QTextCharFormat format = editor_->currentCharFormat();
     const QString family = format.fontFamilies().toStringList().value(0);
-    if (!family.isEmpty()) {
+    // A box is set only when what it shows changes: setting it again sends
+    // a screen reader its events at every key typed.
+    if (!family.isEmpty() && FontNameList->currentText() != family) {
         FontNameList->setCurrentFont(QFont(family));
         // A family this machine lacks keeps its name in the box.
         FontNameList->setEditText(family);
@@ -434,7 +436,8 @@ void TWPToolBar::UpdateFromEditor()
     const int size = format.hasProperty(QTextFormat::FontPointSize) ? qRound(format.fontPointSize())
                                                                     : editor_->font().pointSize();
     shownSize_ = QString::number(size);
-    FontSizeList->setCurrentText(shownSize_);
+    if (FontSizeList->currentText() != shownSize_)
+        FontSizeList->setCurrentText(shownSize_);
     TextColorList->setCurrentIndex(format.foreground().style() == Qt::NoBrush
                                        ? 0 : TWPRichText::ColorIndexOf(format.foreground().color()));
     BackgroundColorList->setCurrentIndex(

@@ -17,12 +17,31 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStyle>
+#include <QPalette>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// The contrast of two colours as the accessibility guidelines measure it,
+// from 1 (the same) to 21 (black on white).
+double Contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
 // The topics in the order of the contents.
 const char *const TopicFiles[] = {
     "contents.html", "started.html",  "entries.html",   "editing.html", "spelling.html",
@@ -96,8 +115,22 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     const QString folder = HelpFolder();
     Browser->setSearchPaths({folder});
     QFile css(QDir(folder).filePath(QStringLiteral("style.css")));
-    if (css.open(QIODevice::ReadOnly))
-        Browser->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    if (css.open(QIODevice::ReadOnly)) {
+        QString style = QString::fromUtf8(css.readAll());
+        // The topics' purple headings and the links' colour are made for a
+        // light page: where they would be hard to read on the desktop's page
+        // colour (a dark or high-contrast theme), they take light ones.
+        Browser->ensurePolished();
+        const QPalette colours = Browser->palette();
+        const QColor page = colours.color(QPalette::Base);
+        if (Contrast(QColor(0x80, 0x00, 0x80), page) < 4.5)
+            style += QStringLiteral("\nh1 { color: #e0a8e0; }\n");
+        if (Contrast(colours.color(QPalette::Link), page) < 4.5)
+            style += QStringLiteral("\na { color: %1; }\n")
+                         .arg(Contrast(QColor(0x8a, 0xb4, 0xf8), page) >= 4.5 ? QStringLiteral("#8ab4f8")
+                                                                               : QStringLiteral("#0000c0"));
+        Browser->document()->setDefaultStyleSheet(style);
+    }
     for (const char *file : TopicFiles) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(file));
         if (!QFileInfo::exists(path))

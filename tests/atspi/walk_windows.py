@@ -206,7 +206,7 @@ class Walk:
         self.app = None
         for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
                      "object:active-descendant-changed", "object:property-change:accessible-description",
-                     "object:state-changed:selected", "object:state-changed:showing"):
+                     "object:state-changed:selected", "object:state-changed:showing", "object:text-changed"):
             pyatspi.Registry.registerEventListener(self.on_event, kind)
 
     # -- events and waiting ---------------------------------------------------
@@ -464,6 +464,19 @@ def main_window_checks(walk, main, today):
         problems.append("the page's text: %s" % e)
     walk.check("main window: a misspelt word carries invalid:spelling", problems)
 
+    # Typing sends events of the page only: the tool bar's boxes, showing
+    # the same font and size, stay quiet (a flood of their events made a
+    # screen reader drop what mattered).
+    walk.keys("End")
+    since = len(walk.events)
+    walk.type_text(" ok")
+    walk.pump(0.5)
+    noisy = [(kind, role, name) for kind, _d, role, name in walk.events[since:]
+             if role == "combo box" or (role == "text" and not name.startswith("Entry for "))]
+    walk.check("main window: typing leaves the tool bar's boxes quiet",
+               ["%d events from the tool bar while typing 3 characters: %r" % (len(noisy), noisy[:6])] if noisy else [])
+    walk.keys("BackSpace", "BackSpace", "BackSpace")
+
     # The tool bar by keyboard: from the page, F6 reaches the tool bar; Tab
     # goes from box to box and on to the icons, among which Right moves.
     toolbar_commands = []
@@ -591,6 +604,16 @@ def help_document(walk, window):
             problems.append("the topic's text is %d characters" % document.queryText().characterCount)
     except NotImplementedError:
         problems.append("the topic has no text interface")
+    # Tab goes into the text and then from link to link, each said.
+    since = len(walk.events)
+    for _ in range(4):
+        walk.keys("Tab")
+        if any(role == "link" for role, _name in focus_names(walk, since)):
+            break
+    walk.pump(0.5)
+    reached = [name for role, name in focus_names(walk, since) if role == "link"]
+    if not reached or not reached[0].strip():
+        problems.append("Tab reached no link with a name (focus went to %r)" % focus_names(walk, since))
     return problems
 
 

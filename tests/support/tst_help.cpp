@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QPalette>
+#include <QTextBlock>
+#include <QScopeGuard>
 #include <QAccessible>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -127,6 +130,35 @@ private slots:
         QCOMPARE(announcer->accessibleName(), window.Browser->documentTitle());
         QVERIFY(!announcer->accessibleName().isEmpty());
         QVERIFY(window.Browser->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    }
+
+    // On a dark or high-contrast palette the purple headings and the blue
+    // links would all but vanish: they take light colours.
+    void topicsStayReadableOnADarkPalette()
+    {
+        installHelp();
+        const QPalette saved = QApplication::palette();
+        QPalette dark(QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Base, Qt::black);
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::Link, Qt::blue); // 2.4:1 on black
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([saved] { QApplication::setPalette(saved); });
+        THelpWindow window;
+        QVERIFY(window.ShowTopic("contents.html"));
+        int anchors = 0;
+        for (QTextBlock block = window.Browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const bool heading = block.blockFormat().headingLevel() == 1;
+                if (!format.isAnchor() && !heading)
+                    continue;
+                anchors += format.isAnchor();
+                QVERIFY2(format.foreground().color().lightness() >= 150,
+                         qPrintable(it.fragment().text() + QLatin1Char(' ') + format.foreground().color().name()));
+            }
+        }
+        QVERIFY(anchors >= 10);
     }
 
     void backForwardAndSearch()
