@@ -701,9 +701,13 @@ bool TMainScreen::HandleAppMessage(QObject *, QKeyEvent *event)
         event->accept();
         return true;
     }
-    if (event->key() == Qt::Key_S)
-        SaveButtonClick();
-    else
+    if (event->key() == Qt::Key_S) {
+        // The page keeps the focus and Save goes away without a word: a
+        // screen reader is told the entry is saved.
+        const bool changed = EntryChanged();
+        if (SaveButtonClick() && changed && Announcer)
+            Announcer->Announce(QStringLiteral("Saved"));
+    } else
         WPRichText1->selectAll();
     return true;
 }

@@ -210,15 +210,31 @@ void TCalendar::SetCalendarDate(const QDate &date)
         QAccessible::updateAccessibility(&renamed);
     }
     // A screen reader says the day the selection moved to.
+    TellSelectedDay(hasFocus());
+    emit Changed();
+}
+
+void TCalendar::TellSelectedDay(bool focused)
+{
     const QPoint cell = CellOfDay(date_.day());
     for (const QAccessible::Event kind : {QAccessible::Selection, QAccessible::Focus}) {
-        if (kind == QAccessible::Focus && !hasFocus())
+        if (kind == QAccessible::Focus && !focused)
             continue;
         QAccessibleEvent event(this, kind);
         event.setChild((cell.y() - 1) * ColCount + cell.x());
         QAccessible::updateAccessibility(&event);
     }
-    emit Changed();
+}
+
+void TCalendar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The focus is on the chosen day, not on the month as a whole: a screen
+    // reader says that day, and moving from it along its week says only the
+    // day moved to (from the month it would read the whole week each time).
+    // Told after the focus event of the month, which follows this one.
+    QMetaObject::invokeMethod(
+        this, [this] { if (hasFocus()) TellSelectedDay(true); }, Qt::QueuedConnection);
 }
 
 void TCalendar::SetStartOfWeek(int day)

@@ -79,11 +79,15 @@ protected:
                           GridDrawState AState);
 
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Tells a screen reader the selected day: its selection, and its focus
+    // when focused.
+    void TellSelectedDay(bool focused);
     int firstColumn() const; // column of the first day of the shown month
     void moveTo(const QDate &date);
     void selectCellAt(const QPoint &pos);

@@ -91,15 +91,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const Link l = link();
-        switch (t) {
-        case QAccessible::Name:
-            return l.text.simplified();
-        case QAccessible::Description:
-        case QAccessible::Value:
-            return l.href;
-        default:
-            return {};
-        }
+        // Named by its text only: its address ("started.html") is nothing
+        // a reader of the help needs to hear.
+        return t == QAccessible::Name ? l.text.simplified() : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override

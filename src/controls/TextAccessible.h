@@ -10,8 +10,7 @@ class QTextEdit;
 // - a word the spell checker underlines carries the text attribute
 //   "invalid:spelling", from which a screen reader says "misspelled";
 // - a box read-only when this is called is a document, and its links are
-//   its children (role link, named by their text, their address as
-//   description) that a screen reader lists and presses: pressing follows
-//   the link as a click does.
+//   its children (role link, named by their text) that a screen reader
+//   lists and presses: pressing follows the link as a click does.
 // Called once the box is made, before anything asks for its interface.
 void ReadTextAsScreenReadersDo(QTextEdit *box);

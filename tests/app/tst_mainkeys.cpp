@@ -167,6 +167,25 @@ private slots:
         QCOMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
     }
 
+    // Ctrl+S from the page says "Saved" (the page keeps the focus, and the
+    // Save button going away says nothing); with nothing to save, nothing.
+    void ctrlSIsAnnounced()
+    {
+        QVERIFY(f->start(QDate(1999, 3, 5)));
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
+        f->screen->WPRichText1->setFocus();
+        QTest::keyClicks(f->screen->WPRichText1, QStringLiteral("Rain"));
+        QVERIFY(f->screen->EntryChanged());
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!f->screen->EntryChanged());
+        QCOMPARE(f->screen->Announcer->accessibleName(), QStringLiteral("Saved"));
+        QVERIFY(f->screen->Announcer->isVisible());
+        f->screen->Announcer->hide();
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!f->screen->Announcer->isVisible());
+    }
+
     void altIOpensTheFindMenu()
     {
         QVERIFY(f->start(QDate(1999, 3, 5)));

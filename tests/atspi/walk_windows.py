@@ -520,8 +520,12 @@ def main_window_checks(walk, main, today):
     walk.keys("F6", "F6")  # back to the page
 
 
-def calendar_checks(walk, window, today):
+def calendar_checks(walk, window, today, opened):
     problems = []
+    # Opened, the focus is on the chosen day (said alone), not on the month.
+    first = [name for role, name in focus_names(walk, opened) if role in ("table cell", "table")]
+    if not first or long_date(today) not in first[-1]:
+        problems.append("on opening the focus went to %r, not to today's cell" % first)
     cells = []
 
     def visit(acc, depth):
@@ -596,9 +600,9 @@ def help_document(walk, window):
     problems = []
     if len(links) < 5:
         problems.append("the contents topic shows %d links" % len(links))
-    unnamed = [link.description for link in links if not (link.name or "").strip()]
+    unnamed = [i for i, link in enumerate(links) if not (link.name or "").strip()]
     if unnamed:
-        problems.append("links without a name: %r" % unnamed)
+        problems.append("links without a name, by place: %r" % unnamed)
     try:
         if document.queryText().characterCount < 100:
             problems.append("the topic's text is %d characters" % document.queryText().characterCount)
@@ -681,12 +685,13 @@ def inner(program):
             if any(name == "Select a date" for _r, name in focus_names(walk, since)[-1:]):
                 break
             walk.keys("Tab")
+        opened = len(walk.events)
         walk.keys("space")
         calendar = walk.wait_for("the calendar", lambda: walk.window(r"Select.*[Dd]ate.*"))
         walk.pump(0.8)
         walk.screenshot("02-calendar")
         walk.check("calendar: every control named, no meaningless item", nameless(walk, calendar))
-        calendar_checks(walk, calendar, today)
+        calendar_checks(walk, calendar, today, opened)
         walk.keys("Escape")
         walk.wait_for("the calendar to close", lambda: walk.window(r"Select.*[Dd]ate.*") is None)
 

@@ -115,9 +115,10 @@ private slots:
             QAccessibleInterface *link = text->child(i);
             QVERIFY(link);
             QCOMPARE(link->role(), QAccessible::Link);
-            QVERIFY2(!link->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(link->text(QAccessible::Description)));
+            QVERIFY(!link->text(QAccessible::Name).trimmed().isEmpty());
+            QVERIFY(link->text(QAccessible::Description).isEmpty()); // no "export.html" said
             QCOMPARE(link->parent(), text);
-            if (link->text(QAccessible::Description) == QLatin1String("export.html"))
+            if (link->text(QAccessible::Name) == QLatin1String("Exporting entries"))
                 target = link;
         }
         QVERIFY(target && target->actionInterface());
