@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
@@ -311,61 +310,40 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                          int *endOffset) const override
     {
-        if (type == QAccessible::WordBoundary) {
-            wordAround(clamped(offset), startOffset, endOffset);
-            return text(*startOffset, *endOffset);
-        }
-        if (type != QAccessible::LineBoundary)
+        const Around around = AroundOf(type);
+        if (!around)
             return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
-        lineAround(clamped(offset), startOffset, endOffset);
+        (this->*around)(clamped(offset), startOffset, endOffset);
         return text(*startOffset, *endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                              int *endOffset) const override
     {
-        if (type == QAccessible::WordBoundary) {
-            int start = 0, end = 0;
-            wordAround(clamped(offset), &start, &end);
-            if (start == 0) {
-                *startOffset = *endOffset = 0;
-                return {};
-            }
-            wordAround(start - 1, startOffset, endOffset);
-            return text(*startOffset, *endOffset);
-        }
-        if (type != QAccessible::LineBoundary)
+        const Around around = AroundOf(type);
+        if (!around)
             return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
         int start = 0, end = 0;
-        lineAround(clamped(offset), &start, &end);
+        (this->*around)(clamped(offset), &start, &end);
         if (start == 0) {
             *startOffset = *endOffset = 0;
             return {};
         }
-        lineAround(start - 1, startOffset, endOffset);
+        (this->*around)(start - 1, startOffset, endOffset);
         return text(*startOffset, *endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                             int *endOffset) const override
     {
-        if (type == QAccessible::WordBoundary) {
-            int start = 0, end = 0;
-            wordAround(clamped(offset), &start, &end);
-            if (end >= characterCount()) {
-                *startOffset = *endOffset = characterCount();
-                return {};
-            }
-            wordAround(end, startOffset, endOffset);
-            return text(*startOffset, *endOffset);
-        }
-        if (type != QAccessible::LineBoundary)
+        const Around around = AroundOf(type);
+        if (!around)
             return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
         int start = 0, end = 0;
-        lineAround(clamped(offset), &start, &end);
+        (this->*around)(clamped(offset), &start, &end);
         if (end >= characterCount()) {
             *startOffset = *endOffset = characterCount();
             return {};
         }
-        lineAround(end, startOffset, endOffset);
+        (this->*around)(end, startOffset, endOffset);
         return text(*startOffset, *endOffset);
     }
 
@@ -471,6 +449,15 @@ public:
     }
 
 private:
+    // The piece of text of a kind holding an offset: its start and end.
+    using Around = void (TextAccessible::*)(int offset, int *startOffset, int *endOffset) const;
+    static Around AroundOf(QAccessible::TextBoundaryType type)
+    {
+        return type == QAccessible::WordBoundary   ? &TextAccessible::wordAround
+               : type == QAccessible::LineBoundary ? &TextAccessible::lineAround
+                                                   : nullptr;
+    }
+
     // The word holding offset with what follows it to the next word's start
     // (from the text's start for what comes before the first word).
     void wordAround(int offset, int *startOffset, int *endOffset) const

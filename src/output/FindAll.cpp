@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
-#include <QAccessible>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -376,12 +375,8 @@ void TFindAllForm::Show(const QList<EntryMatches> &rows, const QString &text)
         // A screen reader says the count where the user types: the search
         // box's description, changed, is spoken for the focused box.
         SearchBox->setAccessibleDescription(CountLabel->text());
-        if (QAccessible::isActive()) {
-            QAccessibleEvent changed(SearchBox, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
-        // The desktop's bridge gives that event no words to say, so a new
-        // count is announced too.
+        // The desktop's bridge gives the description's change event no words
+        // to say, so a new count is announced too.
         if (CountLabel->text() != announced_) {
             announced_ = CountLabel->text();
             Announcer->Announce(announced_);

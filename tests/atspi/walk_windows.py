@@ -341,6 +341,33 @@ def path_of(chain):
     return " > ".join(describe(a) for a in chain[-3:])
 
 
+def descendants(root, match, depth=8, skip=("combo box", "menu bar")):
+    """The objects under root (to depth levels) for which match(object, role)
+    is true, in tree order; a match's own children, and those of a combo box
+    or the menu bar (their popups), are not searched."""
+    found = []
+
+    def visit(acc, level):
+        if level > depth:
+            return
+        try:
+            role = acc.getRoleName()
+            if match(acc, role):
+                found.append(acc)
+                return
+            if role in skip:
+                return
+            for i in range(acc.childCount):
+                child = acc.getChildAtIndex(i)
+                if child is not None:
+                    visit(child, level + 1)
+        except Exception:  # the object went away while we looked
+            return
+
+    visit(root, 0)
+    return found
+
+
 def nameless(walk, window, item_limit=400):
     """The problems of one window: actionable objects on screen without a
     name, and items with a bare number or nothing for a name."""
@@ -394,20 +421,9 @@ def main_window_checks(walk, main, today):
 
     # The page, by its name.
     def page():
-        found = []
-        def visit(acc, depth):
-            if depth > 8 or found:
-                return
-            try:
-                if acc.getRoleName() == "text" and (acc.name or "").startswith("Entry for ") and walk.showing(acc):
-                    found.append(acc)
-                    return
-                for i in range(acc.childCount):
-                    visit(acc.getChildAtIndex(i), depth + 1)
-            except Exception:
-                return
-        visit(main, 0)
-        return found[0] if found else None
+        pages = descendants(main, lambda acc, role: role == "text" and (acc.name or "").startswith("Entry for ")
+                            and walk.showing(acc))
+        return pages[0] if pages else None
 
     problems = []
     the_page = walk.wait_for("the page", page)
@@ -479,25 +495,13 @@ def main_window_checks(walk, main, today):
 
     # The tool bar by keyboard: from the page, F6 reaches the tool bar; Tab
     # goes from box to box and on to the icons, among which Right moves.
-    toolbar_commands = []
+    def on_tool_bar(acc, role):
+        if role not in ("push button", "check box", "toggle button", "combo box") or not walk.showing(acc):
+            return False
+        parent = acc.parent
+        return parent is not None and parent.childCount > 20  # the tool bar's row
 
-    def collect(acc, depth):
-        if depth > 6:
-            return
-        try:
-            role = acc.getRoleName()
-            if role in ("push button", "check box", "toggle button", "combo box") and walk.showing(acc):
-                parent = acc.parent
-                if parent is not None and parent.childCount > 20:  # the tool bar's row
-                    toolbar_commands.append((role, acc.name or ""))
-            for i in range(acc.childCount):
-                visit_child = acc.getChildAtIndex(i)
-                if role != "combo box" and role != "menu bar":
-                    collect(visit_child, depth + 1)
-        except Exception:
-            return
-
-    collect(main, 0)
+    toolbar_commands = [(acc.getRoleName(), acc.name or "") for acc in descendants(main, on_tool_bar, depth=6)]
     since = len(walk.events)
     walk.keys("F6")
     for _ in range(4):
@@ -526,22 +530,7 @@ def calendar_checks(walk, window, today, opened):
     first = [name for role, name in focus_names(walk, opened) if role in ("table cell", "table")]
     if not first or long_date(today) not in first[-1]:
         problems.append("on opening the focus went to %r, not to today's cell" % first)
-    cells = []
-
-    def visit(acc, depth):
-        if depth > 6:
-            return
-        try:
-            role = acc.getRoleName()
-            if role == "table cell" and walk.showing(acc):
-                cells.append(acc)
-                return
-            for i in range(acc.childCount):
-                visit(acc.getChildAtIndex(i), depth + 1)
-        except Exception:
-            return
-
-    visit(window, 0)
+    cells = descendants(window, lambda acc, role: role == "table cell" and walk.showing(acc), depth=6)
     names = [(c.name or "") + " " + (c.description or "") for c in cells]
     if len(cells) < 28:
         problems.append("the month shows %d table cells" % len(cells))
@@ -577,21 +566,7 @@ def calendar_checks(walk, window, today, opened):
 
 
 def help_document(walk, window):
-    documents = []
-
-    def visit(acc, depth):
-        if depth > 6:
-            return
-        try:
-            if acc.getRoleName().startswith("document"):
-                documents.append(acc)
-                return
-            for i in range(acc.childCount):
-                visit(acc.getChildAtIndex(i), depth + 1)
-        except Exception:
-            return
-
-    visit(window, 0)
+    documents = descendants(window, lambda acc, role: role.startswith("document"), depth=6)
     if not documents:
         return ["no object of a document role in the help window"]
     document = documents[0]
