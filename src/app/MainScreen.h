@@ -409,7 +409,7 @@ private:
     void loadRecoveredWriting();       // MainScreenEntries.cpp
     // Before the page is saved over an entry another program changed since
     // it was loaded: that version is kept under another name.
-    bool KeepOtherVersion(QString *error);
+    bool KeepOtherVersion(QString *error, FileStamp *handled);
 
     QTimer *recoveryPause_ = nullptr;
     QTimer *recoveryLongest_ = nullptr;

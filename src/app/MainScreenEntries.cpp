@@ -3,11 +3,14 @@
 
 #include "app/MainScreen.h"
 
+#include "base/Clock.h"
 #include "base/Messages.h"
+#include "base/SafeFile.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPToolBar.h"
 #include "store/EntryFiles.h"
 #include "store/EntryManifest.h"
+#include "store/Recovery.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -152,19 +155,33 @@ bool TMainScreen::SaveRichText(QString *error)
         return false;
     }
     const bool removedElsewhere = shownStamp_.exists && !StampOfFile(fileName).exists;
-    if (!KeepOtherVersion(error))
+    FileStamp handled;
+    if (!KeepOtherVersion(error, &handled))
         return false;
+    // The file is replaced only as it was when looked at just now: a version
+    // a sync engine delivers between that look and the rename is kept as
+    // another version of the day, never written over.
+    ReplaceGuard guard;
+    guard.read.exists = handled.exists;
+    guard.read.device = handled.device;
+    guard.read.inode = handled.inode;
+    guard.read.size = handled.size;
+    guard.read.modified = handled.modified;
+    const QDate date = CurrentDate;
+    guard.keepAs = [date] { return ConflictFileName(date, Now().time()); };
     if (EntryExists && empty) {
-        if (!RemoveEntryFile(fileName, EntryKey(), error))
+        if (!RemoveEntryFile(fileName, EntryKey(), error, &guard))
             return false;
         EntryExists = false;
     } else if (EntryExists || !empty) {
         const QByteArray plain = WPRichText1->SaveToBytes();
-        if (!WriteEntryFile(fileName, plain, EntryKey(), error))
+        if (!WriteEntryFile(fileName, plain, EntryKey(), error, &guard))
             return false;
         EntryExists = true;
         shownPlainHash_ = QCryptographicHash::hash(plain, QCryptographicHash::Sha256);
     }
+    if (!guard.kept.isEmpty())
+        keptOtherVersion_ = guard.kept;
     WatchShownEntry();
     const QString unrecorded = TakeManifestProblem();
     if (!unrecorded.isEmpty())

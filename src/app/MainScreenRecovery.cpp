@@ -9,6 +9,7 @@
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "base/IniFile.h"
+#include "base/MachineFolders.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "richtext/WPRichText.h"
@@ -164,10 +165,11 @@ void TMainScreen::CheckEntryOnDisk()
     WPRichText1->verticalScrollBar()->setValue(scroll);
 }
 
-bool TMainScreen::KeepOtherVersion(QString *error)
+bool TMainScreen::KeepOtherVersion(QString *error, FileStamp *handled)
 {
     const QString file = GetCurrentDateFileName();
     const FileStamp now = StampOfFile(file);
+    *handled = now;
     if (!now.exists || now == shownStamp_)
         return true; // unchanged, or removed: the page is written (again)
     QString kept;
@@ -262,12 +264,17 @@ void TMainScreen::RestoreFromBackup1Click()
 
     const auto lock = LockSnapshots();
     QString error;
-    if (MakeSnapshot(Now(), true, nullptr, &error, QString::fromLatin1(SnapshotBeforeRestore)) == SnapshotResult::Failed) {
+    // The snapshot chosen is spared by the pruning that follows the new
+    // one, however old it is.
+    QString before;
+    if (MakeSnapshot(Now(), true, &before, &error, QString::fromLatin1(SnapshotBeforeRestore), snapshot.folder)
+        == SnapshotResult::Failed) {
         ShowError(QStringLiteral("Nothing was restored: the diary as it is now could not be kept first. %1")
                       .arg(error));
         return;
     }
-    if (!RestoreSnapshot(snapshot.folder, &error)) {
+    QStringList kept;
+    if (!RestoreSnapshot(snapshot.folder, before, &kept, &error)) {
         ShowError(QStringLiteral("The snapshot of %1 was not restored: %2").arg(when, error));
         return;
     }
@@ -285,5 +292,16 @@ void TMainScreen::RestoreFromBackup1Click()
     CurrentDate = Today();
     FindDateRecord();
     LoadRichText();
-    ShowInformation(QStringLiteral("The diary is as it was on %1.").arg(when));
+    if (before.isEmpty())
+        ShowInformation(QStringLiteral("The diary is as it was on %1. Snapshots are off, so the entries as they "
+                                       "were are kept in %2.")
+                            .arg(when, LeftoversFolder() + QStringLiteral("Entries")));
+    else if (!kept.isEmpty())
+        ShowInformation(QStringLiteral("The diary is as it was on %1. %2 file(s) arrived from another machine "
+                                       "during the restore and are kept as other versions: %3")
+                            .arg(when)
+                            .arg(kept.size())
+                            .arg(kept.join(QStringLiteral(", "))));
+    else
+        ShowInformation(QStringLiteral("The diary is as it was on %1.").arg(when));
 }

@@ -123,14 +123,16 @@ int RunProgram(int argc, char *argv[])
         return 0;
     }
 
-    // The diary's id keys this machine's own folders for it; a diary that
-    // cannot take one (a read-only stick) is known by its path alone.
-    EnsureDiaryId(nullptr);
+    // One copy per diary folder, decided before anything is written: two
+    // copies started at once must not both give the diary an id.
     if (AlreadyRunning()) {
         AskRunningCopyToShow();
         ShowInformation(QStringLiteral("Quillary! is already running"));
         return 0;
     }
+    // The diary's id keys this machine's own folders for it; a diary that
+    // cannot take one (a read-only stick) is known by its path alone.
+    EnsureDiaryId(nullptr);
     QCoreApplication::processEvents();
     // What an older version kept for itself in the diary folder (recovery
     // files, its lock, temporary files) may be another machine's: it moves
@@ -145,14 +147,26 @@ int RunProgram(int argc, char *argv[])
     // first, while this copy alone holds the diary: the prompt below reads
     // the password from QY.INI and the main window reads entries.
     QString recoveryError;
-    if (!FinishInterruptedRestore(&recoveryError)) {
+    QStringList keptByRestore;
+    if (!FinishInterruptedRestore(&recoveryError, &keptByRestore)) {
         ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(recoveryError));
         return 0;
     }
-    if (!RecoverPasswordChange(&recoveryError)) {
+    if (!keptByRestore.isEmpty())
+        ShowInformation(QStringLiteral("A restore that was interrupted is complete. %1 file(s) that arrived from "
+                                       "another machine during it are kept as other versions: %2")
+                            .arg(keptByRestore.size())
+                            .arg(keptByRestore.join(QStringLiteral(", "))));
+    QStringList keptByChange;
+    if (!RecoverPasswordChange(&recoveryError, &keptByChange)) {
         ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(recoveryError));
         return 0;
     }
+    if (!keptByChange.isEmpty())
+        ShowInformation(QStringLiteral("A password change that was interrupted is complete. %1 file(s) that "
+                                       "arrived from another machine during it are kept as other versions: %2")
+                            .arg(keptByChange.size())
+                            .arg(keptByChange.join(QStringLiteral(", "))));
 
     ListenForTestCommands();
     // A sync tool's conflict copy of QY.INI may hold the password the

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,7 +217,11 @@ QString MachineSettingsFileName()
 
 QString MachineLockFileName()
 {
-    return made(runtimeBase() + QStringLiteral("/quillary")) + MachineDiaryName() + QStringLiteral(".lock");
+    // Keyed by the diary folder's path alone: the lock is taken before
+    // anything is written, the diary's id included, so two copies started
+    // at once cannot each make an id of their own and take two locks.
+    return made(runtimeBase() + QStringLiteral("/quillary")) + QStringLiteral("path-") + pathHash(diaryPath())
+        + QStringLiteral(".lock");
 }
 
 QString MachineName()
@@ -232,28 +237,79 @@ QString MachineName()
     return name;
 }
 
+namespace {
+QString &cachedTagFile()
+{
+    static QString file;
+    return file;
+}
+QString &cachedTag()
+{
+    static QString tag;
+    return tag;
+}
+QString machineTagFile()
+{
+    return made(configBase() + QStringLiteral("/quillary")) + QStringLiteral("machine-tag");
+}
+} // namespace
+
+void ReplaceMachineTagForTests(const QString &tag)
+{
+    const std::lock_guard<std::recursive_mutex> guard(lock());
+    QFile::remove(machineTagFile());
+    QFile file(machineTagFile());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(tag.toLatin1() + '\n');
+    cachedTagFile().clear();
+    cachedTag().clear();
+}
+
 QString MachineTag()
 {
     const std::lock_guard<std::recursive_mutex> guard(lock());
-    static QString cachedFor;
-    static QString tag;
-    const QString file = made(configBase() + QStringLiteral("/quillary")) + QStringLiteral("machine-tag");
+    QString &cachedFor = cachedTagFile();
+    QString &tag = cachedTag();
+    const QString file = machineTagFile();
     if (cachedFor == file && !tag.isEmpty())
         return tag;
-    QByteArray bytes;
     static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{8}$"));
-    QString read;
-    if (ReadRegularFile(file, &bytes, nullptr))
-        read = QString::fromLatin1(bytes.trimmed());
-    const bool fresh = !pattern.match(read).hasMatch();
-    if (fresh)
+    auto readTag = [&file] {
+        QByteArray bytes;
+        const QString read = ReadRegularFile(file, &bytes, nullptr) ? QString::fromLatin1(bytes.trimmed()) : QString();
+        return pattern.match(read).hasMatch() ? read : QString();
+    };
+    QString read = readTag();
+    if (read.isEmpty() && KindOfFile(file) == FileKind::Missing) {
+        // Made once for every copy on this machine: written whole under a
+        // name of its own and linked to the tag's name, which only the
+        // first of copies started at once can take; each then reads the
+        // one that won.
+        const QByteArray fresh = randomHex(4).toLatin1() + '\n';
+        QByteArray temporary = QFile::encodeName(file) + ".new-XXXXXX";
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd >= 0) {
+            const bool written = ::write(fd, fresh.constData(), size_t(fresh.size())) == fresh.size()
+                && ::fsync(fd) == 0;
+            ::close(fd);
+            if (written)
+                ::link(temporary.constData(), QFile::encodeName(file).constData());
+            ::unlink(temporary.constData());
+        }
+        read = readTag();
+        if (read.isEmpty()) // no folder to keep it in: this run's own
+            read = QString::fromLatin1(fresh.trimmed());
+    } else if (read.isEmpty()) {
+        // Damaged: replaced (its temporary name asks for the tag, so it is
+        // set first).
         read = randomHex(4);
-    // Set before the file is written: that write's temporary name asks for
-    // the tag.
+        cachedFor = file;
+        tag = read;
+        WriteFileAtomically(file, read.toLatin1() + '\n', nullptr);
+        read = readTag().isEmpty() ? tag : readTag();
+    }
     cachedFor = file;
     tag = read;
-    if (fresh)
-        WriteFileAtomically(file, read.toLatin1() + '\n', nullptr);
     return tag;
 }
 

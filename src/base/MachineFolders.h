@@ -54,6 +54,8 @@ QString MachineName();
 // folder: the temporary files it writes in the diary folder carry it, so a
 // start never removes another machine's.
 QString MachineTag();
+// For tests: this machine's mark as if it had been made anew.
+void ReplaceMachineTagForTests(const QString &tag);
 
 // Moves what an older version of the program kept in the diary folder for
 // itself (recovery files, the lock, temporary files of its writes, its

@@ -2,6 +2,7 @@
 
 #include "base/MachineFolders.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <stdio.h> // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,12 +102,101 @@ mode_t currentUmask()
 }
 } // namespace
 
-bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error)
+namespace {
+std::function<void(const QString &)> &beforeReplaceHook()
 {
-    return WriteFileAtomically(fileName, bytes, error, FileAccess::AsUsual);
+    static std::function<void(const QString &)> hook;
+    return hook;
 }
 
-bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access)
+FileIdentity identityOf(const struct stat &st)
+{
+    FileIdentity identity;
+    identity.exists = S_ISREG(st.st_mode);
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = st.st_size;
+    identity.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return identity;
+}
+
+// The file displaced at a name (by a swap or a move aside) compared with
+// what the writer read: true when it is that file, or holds its bytes.
+bool displacedIsWhatWasRead(const QByteArray &displaced, const FileIdentity &read)
+{
+    struct stat st = {};
+    if (::lstat(displaced.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false; // a folder or link swapped out is never removed here
+    FileIdentity now = identityOf(st);
+    if (!read.sha256.isEmpty() && !(now.device == read.device && now.inode == read.inode
+                                     && now.size == read.size && now.modified == read.modified)) {
+        QByteArray bytes;
+        if (ReadRegularFile(QFile::decodeName(displaced), &bytes, nullptr))
+            now.sha256 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    }
+    return read.exists && read.SameAs(now);
+}
+
+// Keeps the version found at a name, now at displaced, under the guard's
+// name for it.  False when there is no such name or it cannot be taken.
+bool keepDisplaced(const QByteArray &displaced, ReplaceGuard *guard)
+{
+    const QString name = guard->keepAs ? guard->keepAs() : QString();
+    if (name.isEmpty())
+        return false;
+    if (::renameat2(AT_FDCWD, displaced.constData(), AT_FDCWD, QFile::encodeName(name).constData(), RENAME_NOREPLACE)
+        != 0)
+        return false;
+    guard->kept = name;
+    return true;
+}
+
+// Puts the temporary file at the target's name without dropping a version
+// that arrived since the writer read the file.  0, or the errno to report
+// (the temporary file is then still there, or holds the displaced version
+// that was put back).
+int swapIn(const QByteArray &temporary, const QByteArray &target, ReplaceGuard *guard)
+{
+    if (beforeReplaceHook())
+        beforeReplaceHook()(QFile::decodeName(target));
+    if (!guard->read.exists) {
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
+            return errno;
+        // A file arrived at the name meanwhile (or the file system cannot
+        // tell): it is swapped out and kept below.
+    }
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno == ENOENT ? (::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno) : errno;
+        // A file system without an atomic swap: look once more, as late as
+        // possible, then rename.
+        struct stat st = {};
+        const bool there = ::stat(target.constData(), &st) == 0;
+        if (there && !(guard->read.exists && guard->read.SameAs(identityOf(st)))) {
+            const QString name = guard->keepAs ? guard->keepAs() : QString();
+            if (name.isEmpty() || ::link(target.constData(), QFile::encodeName(name).constData()) != 0)
+                return EEXIST;
+            guard->kept = name;
+        }
+        return ::rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+    }
+    // The new file is in place; the temporary name holds what was there.
+    if (displacedIsWhatWasRead(temporary, guard->read)) {
+        ::unlink(temporary.constData());
+        return 0;
+    }
+    if (keepDisplaced(temporary, guard))
+        return 0;
+    // Not kept: the other version goes back to its name, ours is dropped.
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
+        return errno;
+    return EEXIST;
+}
+
+bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access,
+               ReplaceGuard *guard)
 {
     const QString target = realTarget(fileName);
     struct stat old = {};
@@ -140,14 +231,102 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
         code = errno;
     if (::close(fd) != 0 && code == 0)
         code = errno;
-    if (code == 0 && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+    const QByteArray targetName = QFile::encodeName(target);
+    if (code == 0 && guard) {
+        code = swapIn(temporary, targetName, guard);
+        if (code == EEXIST) {
+            ::unlink(temporary.constData());
+            if (error)
+                *error = QStringLiteral("Unable to write to %1: another version of it arrived meanwhile and could "
+                                        "not be kept beside it; it is left as it is")
+                             .arg(QDir::toNativeSeparators(fileName));
+            return false;
+        }
+    } else if (code == 0 && ::rename(temporary.constData(), targetName.constData()) != 0) {
         code = errno;
+    }
     if (code != 0) {
         ::unlink(temporary.constData());
         return fail(error, fileName, code);
     }
     SyncFolder(QFileInfo(target).absolutePath());
     return true;
+}
+} // namespace
+
+FileIdentity FileIdentity::Of(const QString &fileName)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(fileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return FileIdentity();
+    return identityOf(st);
+}
+
+bool FileIdentity::SameAs(const FileIdentity &other) const
+{
+    if (exists != other.exists)
+        return false;
+    if (!exists)
+        return true;
+    if (device == other.device && inode == other.inode && size == other.size && modified == other.modified)
+        return true;
+    return !sha256.isEmpty() && sha256 == other.sha256;
+}
+
+void SetBeforeReplaceHook(std::function<void(const QString &target)> hook)
+{
+    beforeReplaceHook() = std::move(hook);
+}
+
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error)
+{
+    return writeFile(fileName, bytes, error, FileAccess::AsUsual, nullptr);
+}
+
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access)
+{
+    return writeFile(fileName, bytes, error, access, nullptr);
+}
+
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, ReplaceGuard *guard)
+{
+    return writeFile(fileName, bytes, error, FileAccess::AsUsual, guard);
+}
+
+bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString *error)
+{
+    const QString target = realTarget(fileName);
+    const QByteArray targetName = QFile::encodeName(target);
+    QByteArray aside = QFile::encodeName(target + kTemporaryMark + MachineTag()) + "-XXXXXX";
+    const int fd = ::mkostemp(aside.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, fileName, errno);
+    ::close(fd);
+    if (beforeReplaceHook())
+        beforeReplaceHook()(target);
+    // The move aside is one step: what is at the name now is what is judged.
+    if (::rename(targetName.constData(), aside.constData()) != 0) {
+        const int code = errno;
+        ::unlink(aside.constData());
+        if (code == ENOENT)
+            return true;
+        if (error)
+            *error = QStringLiteral("Unable to delete %1: %2").arg(QDir::toNativeSeparators(fileName), reason(code));
+        return false;
+    }
+    if (displacedIsWhatWasRead(aside, guard->read) || keepDisplaced(aside, guard)) {
+        ::unlink(aside.constData()); // gone after a keep: nothing to do
+        SyncFolder(QFileInfo(target).absolutePath());
+        return true;
+    }
+    // Neither the file read nor one that could be kept: back to its name.
+    if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, targetName.constData(), RENAME_NOREPLACE) != 0)
+        ::rename(aside.constData(), targetName.constData());
+    if (error)
+        *error = QStringLiteral("Unable to delete %1: another version of it arrived meanwhile and could not be "
+                                "kept; it is left as it is")
+                     .arg(QDir::toNativeSeparators(fileName));
+    return false;
 }
 
 bool RenameFile(const QString &from, const QString &to, QString *error)

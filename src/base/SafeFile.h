@@ -19,6 +19,51 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
 enum class FileAccess { AsUsual, OwnerOnly };
 bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access);
 
+// What a writer saw of a file when it read it: its identity and time, and
+// where known a hash of its bytes (SHA-256).  A file that a sync engine put
+// in its place since is another inode, or another time and size.
+struct FileIdentity
+{
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0;  // nanoseconds
+    QByteArray sha256;    // of the bytes read; empty when not known
+
+    // The file as it is now (a link followed); exists is false for anything
+    // but a regular file.
+    static FileIdentity Of(const QString &fileName);
+    // The same file, or the same bytes where both hashes are known.
+    bool SameAs(const FileIdentity &other) const;
+};
+
+// A replacement that must not drop a version delivered since the writer
+// read the file.  The new file is swapped in atomically (the previous one
+// moves to the temporary name in the same instant) and only then is the
+// one it displaced compared with what was read: the same file is removed,
+// any other is a version another machine sent and is kept under
+// keepAs() (a free name in the same folder), whose name goes to kept.  When
+// it cannot be kept the swap is undone, the other version stays at the
+// name and the write fails: nothing is lost either way.
+struct ReplaceGuard
+{
+    FileIdentity read;                  // exists false: the writer found no file
+    std::function<QString()> keepAs;    // where another version is kept
+    QString kept;                       // out: where one was kept, else empty
+};
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, ReplaceGuard *guard);
+
+// Removes a file only if it is still the one read: it is moved aside in one
+// step and compared there; another version is kept under keepAs() as above.
+// A file that is not there is no error.
+bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString *error);
+
+// For tests: called just before a guarded write swaps its file in or a
+// guarded removal moves the file aside, with the target's name, so a test
+// can act as a sync engine delivering a version at that moment.
+void SetBeforeReplaceHook(std::function<void(const QString &target)> hook);
+
 // Renames a complete file over another in the same folder (a step of a
 // journalled change, whose files were written by WriteFileAtomically).  False
 // with "<reason>" in error when the system refuses.

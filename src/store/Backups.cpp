@@ -1,5 +1,6 @@
 #include "store/Backups.h"
 
+#include "base/Clock.h"
 #include "base/IniFile.h"
 #include "base/MachineFolders.h"
 #include "base/Preferences.h"
@@ -7,6 +8,7 @@
 #include "base/SafeFile.h"
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
+#include "store/Recovery.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,9 +35,30 @@ QString replacedName()
 {
     return QStringLiteral("Entries.replaced-") + MachineTag();
 }
+// An Entries folder that a sync engine made anew between the two renames of
+// the swap, with what it delivered.
+QString arrivedName()
+{
+    return QStringLiteral("Entries.arrived-") + MachineTag();
+}
 const QString kJournal = QStringLiteral("RESTORE.JNL");
+// The journal's line naming the snapshot made just before the restore.
+const QString kBeforeLine = QStringLiteral("@before=");
+const QString kContents = QStringLiteral("Contents");
 const QByteArray kJournalTitle = "Quillary restore 1";
 const QString kSecurity = QStringLiteral("Security");
+
+std::function<bool(int)> &restoreHook()
+{
+    static std::function<bool(int)> hook;
+    return hook;
+}
+
+// A step of a restore: false when the test hook stops it there.
+bool restoreStep(int step)
+{
+    return !restoreHook() || restoreHook()(step);
+}
 
 std::recursive_mutex &snapshotMutex()
 {
@@ -73,6 +96,8 @@ QStringList storedEntryNames(const QString &folder)
     return names;
 }
 
+bool exists(const QString &path);
+
 bool sameFileContents(const struct stat &a, const struct stat &b)
 {
     return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
@@ -80,8 +105,11 @@ bool sameFileContents(const struct stat &a, const struct stat &b)
 
 // Copies (or, from the previous snapshot, links) the entry files of one
 // folder into another that exists and is empty.
-bool fillEntries(const QString &from, const QString &previous, const QString &to, QString *error)
+bool fillEntries(const QString &from, const QString &previous, const QString &to, QString *error,
+                 int *copied = nullptr)
 {
+    if (copied)
+        *copied = 0;
     for (const QString &name : storedEntryNames(from)) {
         struct stat live = {};
         if (::stat(path8(from + name).constData(), &live) != 0)
@@ -89,11 +117,77 @@ bool fillEntries(const QString &from, const QString &previous, const QString &to
         if (!previous.isEmpty()) {
             struct stat before = {};
             if (::stat(path8(previous + name).constData(), &before) == 0 && sameFileContents(live, before)
-                && ::link(path8(previous + name).constData(), path8(to + name).constData()) == 0)
+                && ::link(path8(previous + name).constData(), path8(to + name).constData()) == 0) {
+                if (copied)
+                    ++*copied;
                 continue;
+            }
         }
         if (!CopyFileKeepingTime(from + name, to + name, error))
             return false;
+        if (copied)
+            ++*copied;
+    }
+    return true;
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    if (QFileInfo(a).size() != QFileInfo(b).size())
+        return false;
+    QByteArray one;
+    QByteArray two;
+    return ReadRegularFile(a, &one, nullptr) && ReadRegularFile(b, &two, nullptr) && one == two;
+}
+
+// The date of an entry file's name, or of a kept version's
+// ("yyyymmdd.<anything>"); invalid for any other name.
+QDate dateOfStoredName(const QString &name)
+{
+    if (name.size() < 12 || name.at(8) != QLatin1Char('.'))
+        return QDate();
+    return QDate::fromString(name.left(8), QStringLiteral("yyyyMMdd"));
+}
+
+// The files of the Entries folder a restore replaced that are not as the
+// snapshot made just before it holds them: versions a sync engine delivered
+// in between.  Each goes into the restored folder: under its own name where
+// that is free, an entry as another version of its day where it is not;
+// what finds no place there goes to this machine's Leftovers.  Without that
+// snapshot (before empty) every file goes to Leftovers; before "-" compares
+// with nothing (a folder of files that all arrived).  Nothing is deleted.
+bool keepDeliveredVersions(const QString &replaced, const QString &before, const QString &entries,
+                           QStringList *kept, QString *error)
+{
+    const QStringList names = QDir(replaced).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        const QString file = replaced + name;
+        if (KindOfFile(file) != FileKind::Regular)
+            continue;
+        const bool compared = !before.isEmpty() && before != QStringLiteral("-");
+        if (compared && sameBytes(file, before + QStringLiteral("Entries/") + name))
+            continue;
+        QString target;
+        const QDate date = dateOfStoredName(name);
+        if (before.isEmpty())
+            target.clear();
+        else if (isEntryName(name) && date.isValid() && exists(entries + name))
+            target = ConflictFileName(date, Now().time());
+        else if (!exists(entries + name))
+            target = entries + name;
+        if (!target.isEmpty() && RenameFile(file, target, nullptr)) {
+            if (kept)
+                *kept << target;
+            continue;
+        }
+        QString reason;
+        if (!MoveIntoMachineFolder(file, LeftoversFolder() + QStringLiteral("Entries/"), &reason)) {
+            if (error)
+                *error = reason;
+            return false;
+        }
+        if (kept && !before.isEmpty())
+            *kept << LeftoversFolder() + QStringLiteral("Entries/") + name;
     }
     return true;
 }
@@ -166,7 +260,7 @@ bool exists(const QString &path)
 // The steps of a restore after its journal: each is done only when the
 // folders show it is still to do, so running it again after a crash at any
 // point completes the restore.
-bool completeRestore(QString *error)
+bool completeRestore(QStringList *kept, QString *error)
 {
     const QString folder = programFolder();
     const QString entries = folder + QStringLiteral("Entries");
@@ -182,15 +276,54 @@ bool completeRestore(QString *error)
             *error = QStringLiteral("%1 is not a journal of this version").arg(journalFile);
         return false;
     }
+    QString before;
+    bool namesBefore = false;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines[i].startsWith(kBeforeLine)) {
+            before = lines.takeAt(i).mid(kBeforeLine.size());
+            namesBefore = true;
+        }
+    }
+    // A journal of an earlier version names no snapshot: its replaced
+    // folder was already compared by nothing, and goes as it always did.
+    if (namesBefore && !before.isEmpty() && !QFileInfo(before + QStringLiteral("Entries")).isDir())
+        before.clear();
+    const QString arrived = folder + arrivedName();
     if (exists(folder + kRestoring)) {
-        if (exists(entries) && !exists(folder + kReplaced) && !renameFolder(entries, folder + kReplaced, error))
+        if (exists(entries) && !exists(folder + kReplaced)) {
+            if (!restoreStep(2) || !renameFolder(entries, folder + kReplaced, error))
+                return false;
+        }
+        if (!restoreStep(3))
             return false;
-        if (!exists(entries) && !renameFolder(folder + kRestoring, entries, error))
-            return false;
+        // A sync engine may make Entries anew for a file it delivers between
+        // the two renames: that folder is moved aside and its files kept.
+        for (int tries = 0;; ++tries) {
+            if (exists(entries) && !exists(arrived) && !renameFolder(entries, arrived, error))
+                return false;
+            if (RenameFile(folder + kRestoring, entries, nullptr))
+                break;
+            if (tries == 5)
+                return renameFolder(folder + kRestoring, entries, error);
+        }
         SyncFolder(folder);
     }
-    if (!applySecurityLines(lines, error))
+    if (!restoreStep(4) || !applySecurityLines(lines, error))
         return false;
+    if (!restoreStep(5))
+        return false;
+    if (namesBefore && exists(folder + kReplaced)
+        && !keepDeliveredVersions(folder + kReplaced + QLatin1Char('/'), before, entries + QLatin1Char('/'), kept,
+                                  error))
+        return false;
+    if (exists(arrived)) {
+        // Everything in it arrived during the restore: none is in a snapshot.
+        if (!keepDeliveredVersions(arrived + QLatin1Char('/'), QStringLiteral("-"), entries + QLatin1Char('/'), kept,
+                                   error))
+            return false;
+        QDir(arrived).removeRecursively();
+    }
+    SyncFolder(entries);
     QDir(folder + kReplaced).removeRecursively();
     QFile::remove(journalFile);
     SyncFolder(folder);
@@ -257,11 +390,13 @@ QList<BackupSnapshot> ListSnapshots(bool countEntries)
     return snapshots;
 }
 
-int PruneSnapshots(int keep)
+int PruneSnapshots(int keep, const QString &spare)
 {
     if (keep <= 0)
         return 0;
-    const QList<BackupSnapshot> snapshots = snapshotsIn(BackupsFolder(), false);
+    QList<BackupSnapshot> snapshots = snapshotsIn(BackupsFolder(), false);
+    const QString spared = QDir::cleanPath(spare);
+    snapshots.removeIf([&spared](const BackupSnapshot &s) { return QDir::cleanPath(s.folder) == spared; });
     int removed = 0;
     for (qsizetype i = keep; i < snapshots.size(); ++i) {
         // Hidden first, so a removal cut short leaves no half snapshot in the list.
@@ -274,7 +409,8 @@ int PruneSnapshots(int keep)
     return removed;
 }
 
-SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error, const QString &why)
+SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error, const QString &why,
+                            const QString &spare)
 {
     std::lock_guard<std::recursive_mutex> lock(snapshotMutex());
     const int keep = BackupsToKeep();
@@ -311,9 +447,14 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
     }
     const QString previous = snapshots.isEmpty() ? QString() : snapshots.first().folder + QStringLiteral("Entries/");
     const QString folder = programFolder();
-    bool ok = fillEntries(EntriesFolder(), previous, temporary + QStringLiteral("Entries/"), error);
-    if (ok && KindOfFile(iniOf(folder)) == FileKind::Regular)
+    int copied = 0;
+    bool ok = fillEntries(EntriesFolder(), previous, temporary + QStringLiteral("Entries/"), error, &copied);
+    const bool withIni = KindOfFile(iniOf(folder)) == FileKind::Regular;
+    if (ok && withIni)
         ok = CopyFileKeepingTime(iniOf(folder), iniOf(temporary), error);
+    if (ok)
+        ok = WriteFileAtomically(temporary + kContents,
+                                 QStringLiteral("files=%1\nini=%2\n").arg(copied).arg(withIni ? 1 : 0).toUtf8(), error);
     if (ok && !why.isEmpty())
         ok = WriteFileAtomically(temporary + QStringLiteral("Why"), why.toUtf8() + '\n', error);
     ok = ok && SyncFileSystemOf(temporary, error) && renameFolder(temporary, backups + name, error);
@@ -324,7 +465,7 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
     SyncFolder(backups);
     if (made)
         *made = backups + name + QLatin1Char('/');
-    PruneSnapshots(keep);
+    PruneSnapshots(keep, spare);
     return SnapshotResult::Made;
 }
 
@@ -405,9 +546,46 @@ bool SnapshotSecurityDiffers(const QString &snapshotFolder)
     return securityLines(iniOf(snapshotFolder)) != securityLines(IniFileName());
 }
 
-bool RestoreSnapshot(const QString &snapshotFolder, QString *error)
+namespace {
+// Whether a snapshot is whole enough to replace the diary: its folder is
+// there with its Entries, it holds QY.INI (where it recorded one, or where it
+// recorded nothing, as older snapshots) and at least as many entry files as
+// it recorded.  Otherwise error says what is missing.
+bool snapshotIsWhole(const QString &snapshotFolder, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(snapshotFolder);
+    auto refuse = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("the snapshot %1 %2; nothing was changed").arg(shown, why);
+        return false;
+    };
+    if (!QFileInfo(snapshotFolder + QStringLiteral("Entries")).isDir())
+        return refuse(QStringLiteral("is gone or holds no Entries folder"));
+    int files = -1;
+    bool ini = true;
+    QByteArray contents;
+    if (ReadRegularFile(snapshotFolder + kContents, &contents, nullptr)) {
+        for (const QByteArray &line : contents.split('\n')) {
+            if (line.startsWith("files="))
+                files = line.mid(6).toInt();
+            else if (line.startsWith("ini="))
+                ini = line.mid(4) == "1";
+        }
+    }
+    if (ini && KindOfFile(iniOf(snapshotFolder)) != FileKind::Regular)
+        return refuse(QStringLiteral("holds no QY.INI"));
+    const int present = int(storedEntryNames(snapshotFolder + QStringLiteral("Entries/")).size());
+    if (files >= 0 && present < files)
+        return refuse(QStringLiteral("holds %1 of the %2 files it was made with").arg(present).arg(files));
+    return true;
+}
+} // namespace
+
+bool RestoreSnapshot(const QString &snapshotFolder, const QString &before, QStringList *kept, QString *error)
 {
     std::lock_guard<std::recursive_mutex> lock(snapshotMutex());
+    if (!snapshotIsWhole(snapshotFolder, error))
+        return false;
     const QString folder = programFolder();
     const QString staging = folder + restoringName() + QLatin1Char('/');
     QDir(staging).removeRecursively();
@@ -416,26 +594,48 @@ bool RestoreSnapshot(const QString &snapshotFolder, QString *error)
             *error = QStringLiteral("Unable to make the folder %1").arg(QDir::toNativeSeparators(staging));
         return false;
     }
-    if (!fillEntries(snapshotFolder + QStringLiteral("Entries/"), QString(), staging, error)
-        || !SyncFileSystemOf(staging, error)) {
+    const QString source = snapshotFolder + QStringLiteral("Entries/");
+    int copied = 0;
+    if (!fillEntries(source, QString(), staging, error, &copied) || !SyncFileSystemOf(staging, error)) {
         QDir(staging).removeRecursively();
         return false;
     }
+    // The copy is checked before anything of the diary is touched.
+    const int expected = int(storedEntryNames(source).size());
+    if (copied != expected || storedEntryNames(staging).size() != expected) {
+        QDir(staging).removeRecursively();
+        if (error)
+            *error = QStringLiteral("the copy of %1 is not whole (%2 of %3 files); nothing was changed")
+                         .arg(QDir::toNativeSeparators(source))
+                         .arg(copied)
+                         .arg(expected);
+        return false;
+    }
+    if (!restoreStep(0))
+        return false;
     QByteArray journal = kJournalTitle + '\n';
+    journal += (kBeforeLine + before).toUtf8() + '\n';
     if (SnapshotSecurityDiffers(snapshotFolder))
         journal += securityLines(iniOf(snapshotFolder)).join(QLatin1Char('\n')).toUtf8() + '\n';
     if (!WriteFileAtomically(JournalsFolder() + kJournal, journal, error)) {
         QDir(staging).removeRecursively();
         return false;
     }
-    return completeRestore(error);
+    if (!restoreStep(1))
+        return false;
+    return completeRestore(kept, error);
 }
 
-bool FinishInterruptedRestore(QString *error)
+void SetRestoreHook(std::function<bool(int step)> hook)
+{
+    restoreHook() = std::move(hook);
+}
+
+bool FinishInterruptedRestore(QString *error, QStringList *kept)
 {
     const QString folder = programFolder();
     if (exists(JournalsFolder() + kJournal))
-        return completeRestore(error);
+        return completeRestore(kept, error);
     // This machine's copy that never reached its journal: the diary is as
     // it was.
     if (exists(folder + restoringName()))

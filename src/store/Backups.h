@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <mutex>
 
 class DiaryKey;
@@ -54,8 +55,11 @@ enum class SnapshotResult {
 // removed afterwards, oldest first.  made receives the new snapshot's folder.
 // why says what it was made for, in the snapshot's "Why" file, so the list
 // tells the two of a password change apart.
+// spare is a snapshot the pruning leaves alone whatever its age (the one
+// about to be restored).  Each snapshot records what it holds (Contents:
+// how many entry files, whether QY.INI), so a restore can tell a whole one.
 SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error,
-                            const QString &why = QString());
+                            const QString &why = QString(), const QString &spare = QString());
 
 // What MakeSnapshot is told a snapshot is for.
 inline const char *const SnapshotBeforePasswordChange = "before the password change";
@@ -67,8 +71,9 @@ inline const char *const SnapshotBeforeRestore = "before a restore";
 // the same thread), a snapshot while it is made.
 std::unique_lock<std::recursive_mutex> LockSnapshots();
 
-// Removes the oldest snapshots until keep are left; 0 keeps all.
-int PruneSnapshots(int keep);
+// Removes the oldest snapshots until keep are left (spare, a folder, is
+// never removed and not counted); 0 keeps all.
+int PruneSnapshots(int keep, const QString &spare = QString());
 
 // After the diary's key changed to a password or passphrase (not when it
 // was removed: the snapshots then keep theirs): every entry file of this machine's
@@ -91,9 +96,22 @@ bool SnapshotSecurityDiffers(const QString &snapshotFolder);
 // complete even if the program is killed in the middle of it
 // (FinishInterruptedRestore at the next start).  The journal lies in this
 // machine's JournalsFolder(), the swapped folders carry its MachineTag().
-bool RestoreSnapshot(const QString &snapshotFolder, QString *error);
+//
+// A snapshot that is gone, holds no QY.INI or fewer entries than it
+// recorded is refused before anything changes.  before is the snapshot made
+// just before the restore: a file of Entries that differs from it (a
+// version a sync engine delivered since) is not deleted with the replaced
+// folder but kept, as another version of its day beside the restored entry;
+// kept receives their names.  Without before, every file of the replaced
+// folder goes to this machine's Leftovers instead.
+bool RestoreSnapshot(const QString &snapshotFolder, const QString &before, QStringList *kept, QString *error);
+
+// For tests: called at each step of a restore with its number (from 0);
+// false stops it there, as a crash would.
+void SetRestoreHook(std::function<bool(int step)> hook);
 
 // Completes a restore that a crash interrupted, or removes the half-made
 // copy of one that never reached its journal.  Run at start-up before the
 // password is asked and before Entries is opened.
-bool FinishInterruptedRestore(QString *error);
+// kept receives the versions kept as RestoreSnapshot says.
+bool FinishInterruptedRestore(QString *error, QStringList *kept = nullptr);

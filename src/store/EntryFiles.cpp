@@ -156,6 +156,12 @@ bool ReadEntryFile(const QString &fileName, const DiaryKey &key, QByteArray *pla
 
 bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const DiaryKey &key, QString *error)
 {
+    return WriteEntryFile(fileName, plain, key, error, nullptr);
+}
+
+bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const DiaryKey &key, QString *error,
+                    ReplaceGuard *guard)
+{
     QByteArray bytes;
     QString reason;
     if (!key.Seal(plain, EntryLabel(fileName), &bytes, &reason)) {
@@ -163,10 +169,20 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const Diar
             *error = QStringLiteral("%1 was not written: %2.").arg(fileName, reason);
         return false;
     }
-    if (!WriteFileAtomically(fileName, bytes, error))
+    if (!(guard ? WriteFileAtomically(fileName, bytes, error, guard) : WriteFileAtomically(fileName, bytes, error)))
         return false;
     // The record of entries follows; its failure leaves the entry saved.
     RecordEntryWritten(fileName, bytes, key, nullptr);
+    return true;
+}
+
+bool RemoveEntryFile(const QString &fileName, const DiaryKey &key, QString *error, ReplaceGuard *guard)
+{
+    if (!guard)
+        return RemoveEntryFile(fileName, key, error);
+    if (!RemoveFileAtomically(fileName, guard, error))
+        return false;
+    RecordEntryRemoved(fileName, key, nullptr);
     return true;
 }
 

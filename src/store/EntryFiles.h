@@ -39,6 +39,11 @@ bool ReadEntryFile(const QString &fileName, const DiaryKey &key, QByteArray *pla
 // it is complete, so a failed write keeps the previous entry.
 bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const DiaryKey &key,
                     QString *error);
+// The same, over the file as it was read (guard->read): a version delivered
+// since is kept under guard->keepAs(), never written over (SafeFile.h).
+struct ReplaceGuard;
+bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const DiaryKey &key,
+                    QString *error, ReplaceGuard *guard);
 
 // What a strongly encrypted entry is bound to: its file name before the
 // first dot, the eight digits yyyymmdd for every entry.
@@ -48,6 +53,8 @@ QByteArray EntryLabel(const QString &fileName);
 // removed entries of a strongly encrypted diary are noted in the record of
 // entries (EntryManifest.h).
 bool RemoveEntryFile(const QString &fileName, const DiaryKey &key, QString *error);
+// The same, only if the file is still the one read (guard as above).
+bool RemoveEntryFile(const QString &fileName, const DiaryKey &key, QString *error, ReplaceGuard *guard);
 
 // Removes the temporary files that a crash or a kill in the middle of a save
 // left in Entries and the program folder (an entry's may hold plain text

@@ -383,14 +383,21 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
     Gauge1->setValue(0);
     Gauge1->show();
     QString error;
+    QStringList kept;
     const PasswordChangeResult result = ChangeEntryPassword(
         oldKey, newKey,
         [this](int done, int) {
             Gauge1->setValue(done);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         },
-        &error);
+        &error, &kept);
     Gauge1->hide();
+    if (!kept.isEmpty())
+        ShowInformation(QStringLiteral("%1 file(s) arrived from another machine during the password change. "
+                                       "Nothing of them is lost: they are kept as other versions of their days, "
+                                       "offered beside the entries: %2")
+                            .arg(kept.size())
+                            .arg(kept.join(QStringLiteral(", "))));
 
     switch (result) {
     case PasswordChangeResult::Changed:

@@ -12,24 +12,33 @@
 #include "store/EntryManifest.h"
 #include "store/Recovery.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdio.h> // renameat2
 
 
 
 namespace {
 const QString kJournal = QStringLiteral("PASSWORD.JNL");
 // The new and old versions of an entry beside it carry this machine's mark,
-// so that a start never takes another machine's for its own.
-QString newSuffix()
+// so that a start never takes another machine's for its own.  The journal
+// records the mark: a recovery finds the files by it even if the machine's
+// mark was made anew since.
+QString newSuffix(const QString &tag)
 {
-    return QStringLiteral(".newpw-") + MachineTag();
+    return QStringLiteral(".newpw-") + tag;
 }
-QString oldSuffix()
+QString oldSuffix(const QString &tag)
 {
-    return QStringLiteral(".oldpw-") + MachineTag();
+    return QStringLiteral(".oldpw-") + tag;
 }
 // Version 1 kept the two stored passwords; version 2 the two [Security]
 // sections.  Both are read.
@@ -107,9 +116,26 @@ public:
     Security newSecurity;
     QString error;
     bool crashed = false;
+    // Each file's bytes as read (SHA-256), and as written under the new key:
+    // a file found at a name that is neither is a version another machine
+    // delivered meanwhile, kept rather than removed or written over.
+    QHash<QString, QByteArray> readSums;
+    QHash<QString, QByteArray> writtenSums;
+    // The keys, during a change (a recovery at start has none): a kept
+    // version that opens under the old key is sealed anew under the new.
+    const DiaryKey *oldKey = nullptr;
+    const DiaryKey *newKey = nullptr;
+    QStringList kept;
 
-    const QString kNew = newSuffix();
-    const QString kOld = oldSuffix();
+    QString tag = MachineTag();
+    QString kNew = newSuffix(tag);
+    QString kOld = oldSuffix(tag);
+    void useTag(const QString &journalTag)
+    {
+        tag = journalTag;
+        kNew = newSuffix(tag);
+        kOld = oldSuffix(tag);
+    }
     // The journal is this machine's own: it lies in the machine's state
     // folder, never in the synced diary.
     const QString journalFile = JournalsFolder() + kJournal;
@@ -200,8 +226,12 @@ public:
         text += QByteArray("direction=") + (forward ? "forward" : "back") + '\n';
         text += "old=" + oldSecurity.serialized().toHex() + '\n';
         text += "new=" + newSecurity.serialized().toHex() + '\n';
-        for (const QString &name : files)
+        text += "tag=" + tag.toUtf8() + '\n';
+        for (const QString &name : files) {
             text += "file=" + name.toUtf8() + '\n';
+            if (readSums.contains(name) && writtenSums.contains(name))
+                text += "sums=" + readSums.value(name).toHex() + ' ' + writtenSums.value(name).toHex() + '\n';
+        }
         text += "end\n";
         if (!WriteFileAtomically(journalFile, text, &error)) {
             error = failure + QStringLiteral(": ") + error;
@@ -256,6 +286,21 @@ public:
                     error = damaged;
                     return false;
                 }
+            } else if (key == "tag") {
+                static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{8}$"));
+                if (!pattern.match(QString::fromLatin1(value)).hasMatch()) {
+                    error = damaged;
+                    return false;
+                }
+                useTag(QString::fromLatin1(value));
+            } else if (key == "sums") {
+                const QList<QByteArray> sums = value.split(' ');
+                if (files.isEmpty() || sums.size() != 2) {
+                    error = damaged;
+                    return false;
+                }
+                readSums.insert(files.last(), QByteArray::fromHex(sums[0]));
+                writtenSums.insert(files.last(), QByteArray::fromHex(sums[1]));
             } else if (key == "file") {
                 const QString name = QString::fromUtf8(value);
                 // Only plain entry names in this folder.
@@ -274,27 +319,100 @@ public:
         return false;
     }
 
-    bool exists(const QString &name) const { return QFileInfo::exists(path(name)); }
+    bool exists(const QString &name) const { return KindOfFile(path(name)) != FileKind::Missing; }
+
+    static QByteArray sumOf(const QString &file)
+    {
+        QByteArray bytes;
+        if (!ReadRegularFile(file, &bytes, nullptr))
+            return QByteArray();
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    }
+
+    // Whether the file at a name holds the given bytes; true where nothing
+    // was recorded (a journal of an earlier version).
+    bool holds(const QString &name, const QHash<QString, QByteArray> &sums, const QString &entry) const
+    {
+        return !sums.contains(entry) || sumOf(path(name)) == sums.value(entry);
+    }
+
+    // Keeps the file at a name as another version of its entry's day
+    // ("yyyymmdd.conflict-hhmmss.QYE"): sealed anew under the new key where
+    // it opens under the old one during a change, else byte for byte.
+    bool keepVersion(const QString &name, const QString &entry)
+    {
+        const QString failure = QStringLiteral("%1, a version another machine sent during the change, could not "
+                                               "be kept")
+                                    .arg(entry);
+        if (!before(failure))
+            return false;
+        const QDate date = QDate::fromString(entry.left(8), QStringLiteral("yyyyMMdd"));
+        const QString target = date.isValid() ? ConflictFileName(date, Now().time())
+                                              : path(entry.chopped(4) + QStringLiteral(".kept-") + tag + QStringLiteral(".QYE"));
+        QString reason;
+        QByteArray stored;
+        QByteArray plain;
+        QByteArray sealed;
+        if (oldKey && newKey && ReadRegularFile(path(name), &stored, nullptr)
+            && oldKey->Open(stored, EntryLabel(entry), &plain, nullptr)
+            && newKey->Seal(plain, EntryLabel(entry), &sealed, nullptr)) {
+            if (target.isEmpty() || KindOfFile(target) != FileKind::Missing
+                || !WriteFileAtomically(target, sealed, &reason) || !QFile::remove(path(name))) {
+                error = failure + QStringLiteral(": ") + reason;
+                return false;
+            }
+        } else if (target.isEmpty() || !RenameFile(path(name), target, &reason)) {
+            error = failure + QStringLiteral(": ") + reason;
+            return false;
+        }
+        kept << target;
+        return true;
+    }
 
     // One entry towards the new password.  Its names go through
     // {X, X.newpw} -> {X.oldpw, X.newpw} -> {X.oldpw, X}, so the state on disk
-    // always tells how far it got.
+    // always tells how far it got.  The last rename never replaces: a file
+    // that arrived at X since is kept as another version first.
     bool forwardFile(const QString &name)
     {
         if (exists(name + kNew)) {
             if (exists(name) && !renameOver(name, name + kOld))
                 return false;
-            if (!renameOver(name + kNew, name))
-                return false;
+            for (int tries = 0; tries < 100; ++tries) {
+                if (exists(name) && !keepVersion(name, name))
+                    return false;
+                const QString failure = QStringLiteral("%1 could not be renamed to %2").arg(name + kNew, name);
+                if (!before(failure))
+                    return false;
+                if (::renameat2(AT_FDCWD, QFile::encodeName(path(name + kNew)).constData(), AT_FDCWD,
+                                QFile::encodeName(path(name)).constData(), RENAME_NOREPLACE)
+                    == 0)
+                    return true;
+                if (errno == EEXIST)
+                    continue;
+                if (errno != EINVAL && errno != ENOSYS) {
+                    error = failure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+                    return false;
+                }
+                // A file system that cannot refuse to replace.
+                return renameOver(name + kNew, name);
+            }
+            error = QStringLiteral("%1 keeps changing; the change was stopped").arg(name);
+            return false;
         }
         return true;
     }
 
-    // The same entry back to the old password, from any of those states.
+    // The same entry back to the old password, from any of those states.  A
+    // file at X that is not the one this change wrote arrived since: kept.
     bool backwardFile(const QString &name)
     {
-        if (exists(name + kOld) && !renameOver(name + kOld, name))
-            return false;
+        if (exists(name + kOld)) {
+            if (exists(name) && !exists(name + kNew) && !holds(name, writtenSums, name) && !keepVersion(name, name))
+                return false;
+            if (!renameOver(name + kOld, name))
+                return false;
+        }
         return !exists(name + kNew) || remove(name + kNew);
     }
 
@@ -324,12 +442,38 @@ public:
         return true;
     }
 
-    // Once every entry holds the new password, the old copies go.
+    // Once every entry holds the new password, the old copies go: each only
+    // if it holds the bytes read, else it is a version another machine sent
+    // between the reading and the swap, and is kept.
     bool cleanUpForward()
     {
         for (const QString &name : files) {
+            if (exists(name + kOld) && !holds(name + kOld, readSums, name)) {
+                if (!keepVersion(name + kOld, name))
+                    return false;
+                continue;
+            }
             if (!remove(name + kOld))
                 return false;
+        }
+        return true;
+    }
+
+    // After a recovery forward: every file of the journal is at its name,
+    // and no new or old copy of it is left under any machine's mark.  False
+    // (error set) when one is unaccounted for.
+    bool everySwapAccountedFor()
+    {
+        for (const QString &name : std::as_const(files)) {
+            const QStringList left = QDir(folder).entryList(
+                {name + QStringLiteral(".newpw-*"), name + QStringLiteral(".oldpw-*")},
+                QDir::Files | QDir::Hidden | QDir::System);
+            if (!left.isEmpty() || !exists(name)) {
+                error = QStringLiteral("the password change of %1 is not complete: %2 %3 in the Entries folder")
+                            .arg(name, left.isEmpty() ? QStringLiteral("the entry is missing") : left.join(QStringLiteral(", ")),
+                                 left.isEmpty() ? QString() : QStringLiteral("remain"));
+                return false;
+            }
         }
         return true;
     }
@@ -368,12 +512,15 @@ void SetPasswordChangeHook(std::function<ChangeStep(int step)> hook)
 
 namespace {
 PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &newKey,
-                                      const std::function<void(int, int)> &progress, QString *error)
+                                      const std::function<void(int, int)> &progress, QString *error,
+                                      QStringList *kept)
 {
     CreateFolderPath(EntriesFolder());
     Change change;
     change.oldSecurity = Security::of(oldKey);
     change.newSecurity = Security::of(newKey);
+    change.oldKey = &oldKey;
+    change.newKey = &newKey;
     if (oldKey.kind() == DiaryKey::Kind::Locked || newKey.kind() == DiaryKey::Kind::Locked) {
         if (error)
             *error = QStringLiteral("the diary's key is not at hand");
@@ -383,6 +530,8 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
     auto result = [&](PasswordChangeResult r) {
         if (error)
             *error = change.error;
+        if (kept)
+            *kept = change.kept;
         return change.crashed ? PasswordChangeResult::Interrupted : r;
     };
 
@@ -419,6 +568,8 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
         if (!change.writeNew(name, bytes))
             return change.crashed ? result(PasswordChangeResult::Interrupted) : discard();
         change.files << name;
+        change.readSums.insert(name, QCryptographicHash::hash(stored, QCryptographicHash::Sha256));
+        change.writtenSums.insert(name, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
         if (progress)
             progress(int(change.files.size()), int(names.size()));
     }
@@ -451,7 +602,7 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
 
 PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
                                          const std::function<void(int, int)> &progress,
-                                         QString *error)
+                                         QString *error, QStringList *kept)
 {
     // No snapshot may catch the entries half re-enciphered.  One before the
     // change keeps the diary under the old password (a new one mistyped or
@@ -459,7 +610,7 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     // A snapshot that cannot be made does not stop the change.
     const auto lock = LockSnapshots();
     MakeSnapshot(Now(), true, nullptr, nullptr, QString::fromLatin1(SnapshotBeforePasswordChange));
-    const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error);
+    const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error, kept);
     if (result == PasswordChangeResult::Changed) {
         // The writing not yet saved must open under the new key as well.
         ResealRecoveryFiles(oldKey, newKey);
@@ -483,7 +634,7 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     return result;
 }
 
-bool RecoverPasswordChange(QString *error)
+bool RecoverPasswordChange(QString *error, QStringList *kept)
 {
     Change change;
     bool done = true;
@@ -492,9 +643,12 @@ bool RecoverPasswordChange(QString *error)
     } else {
         bool forward = false;
         done = change.readJournal(&forward)
-            && (forward ? change.finishForward() && change.cleanUpForward() : change.undo())
+            && (forward ? change.finishForward() && change.cleanUpForward() && change.everySwapAccountedFor()
+                        : change.undo())
             && change.removeLeftovers() && change.removeJournal();
     }
+    if (kept)
+        *kept = change.kept;
     if (!done && error)
         *error = change.crashed ? QStringLiteral("interrupted") : change.error;
     return done;

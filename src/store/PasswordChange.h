@@ -36,14 +36,23 @@ enum class PasswordChangeResult {
 // [Security] section in QY.INI.  progress(done, total) is called after each
 // entry is prepared.  On any result but Changed, error says which file failed
 // and why (an entry that the old key cannot open stops the change).
+//
+// A file that changed between its reading and its swap (a version another
+// machine's sync engine delivered meanwhile) is never removed or written
+// over: it is kept as another version of its day, sealed under the new key
+// where it opens under the old one; kept receives the names.
 PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
                                          const std::function<void(int, int)> &progress,
-                                         QString *error);
+                                         QString *error, QStringList *kept = nullptr);
 
 // Completes or undoes a change that a crash left behind; does nothing when
 // there is none.  False (error set) when it cannot; the diary must not be
 // opened then.
-bool RecoverPasswordChange(QString *error);
+// The journal names the machine mark its files carry and the bytes of each
+// file before and after: recovery finds them whatever this machine's mark
+// is now, keeps what arrived meanwhile (kept), and fails rather than report
+// a change complete while a file of it is unaccounted for.
+bool RecoverPasswordChange(QString *error, QStringList *kept = nullptr);
 
 // For tests: called before each change on disk with its number (from 0);
 // Crash stops the run there, Fail makes that change fail.

@@ -18,6 +18,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTextDocument>
 
 #include <csignal>
@@ -301,6 +302,71 @@ private slots:
         qInfo("%d kills, %d entries damaged (%d password changes among them)", kills, damaged, passwordChanges);
         QCOMPARE(damaged, 0);
         QVERIFY(saved.size() > 0);
+    }
+
+    // Two copies started at once on a new diary: exactly one opens it, under
+    // one id, one lock and one state folder, and the presence file it
+    // writes carries the machine's one mark, the one its file holds.
+    void doubleStartOpensOneCopy()
+    {
+        QTemporaryDir root;
+        for (int round = 0; round < 20; ++round) {
+            const QString base = root.path() + QStringLiteral("/%1/").arg(round);
+            for (const char *sub : {"home", "runtime", "state", "config"})
+                QVERIFY(QDir().mkpath(base + sub));
+            QVERIFY(QFile::setPermissions(base + "runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            // A diary without an id yet, whose opening message is off.
+            QFile ini(base + "home/QY.INI");
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Opening Screen]\r\nshow=0\r\n");
+            ini.close();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QUILLARY_HOME", base + "home/");
+            env.insert("XDG_RUNTIME_DIR", base + "runtime");
+            env.insert("XDG_STATE_HOME", base + "state");
+            env.insert("XDG_CONFIG_HOME", base + "config");
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("QUILLARY_MESSAGES", "stdout");
+            env.insert("QUILLARY_TEST_SEAM", "stdin");
+            QProcess copies[2];
+            for (QProcess &copy : copies) {
+                copy.setProcessEnvironment(env);
+                copy.setProcessChannelMode(QProcess::MergedChannels);
+            }
+            copies[0].start(QStringLiteral(QUILLARY_PROGRAM), {});
+            copies[1].start(QStringLiteral(QUILLARY_PROGRAM), {});
+            // The one that finds the other running ends by itself; the other
+            // answers commands once its window is up.
+            QDeadlineTimer deadline(60000);
+            while (copies[0].state() != QProcess::NotRunning && copies[1].state() != QProcess::NotRunning
+                   && !deadline.hasExpired())
+                QTest::qWait(50);
+            const int ended = copies[0].state() == QProcess::NotRunning ? 0 : 1;
+            QProcess &running = copies[1 - ended];
+            QVERIFY2(running.state() == QProcess::Running, qPrintable(QStringLiteral("round %1: both ended").arg(round)));
+            QVERIFY2(QString::fromUtf8(copies[ended].readAll()).contains("Quillary! is already running"),
+                     qPrintable(QStringLiteral("round %1").arg(round)));
+            running.write("show\n");
+            QString answer;
+            while (!answer.contains("page ") && running.waitForReadyRead(30000))
+                answer += QString::fromUtf8(running.readAll());
+            QVERIFY2(answer.contains("page "), qPrintable(answer));
+            const QString id = IniFile(base + "home/QY.INI").ReadString("Diary", "Id", QString());
+            QVERIFY(!id.isEmpty());
+            const QStringList states = QDir(base + "state/quillary").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            QCOMPARE(states.size(), 1);
+            QVERIFY2(states.first().startsWith(id + "-"), qPrintable(states.first() + " / " + id));
+            QFile tagFile(base + "config/quillary/machine-tag");
+            QVERIFY(tagFile.open(QIODevice::ReadOnly));
+            const QByteArray tag = tagFile.readAll().trimmed();
+            const QStringList presence = QDir(base + "home/Presence").entryList({"*.txt"}, QDir::Files);
+            QCOMPARE(presence.size(), 1);
+            QFile presenceFile(base + "home/Presence/" + presence.first());
+            QVERIFY(presenceFile.open(QIODevice::ReadOnly));
+            QVERIFY2(presenceFile.readAll().contains("Tag=" + tag + "\n"), qPrintable(QString::fromLatin1(tag)));
+            running.write("quit\n");
+            QVERIFY(running.waitForFinished(30000));
+        }
     }
 
 private:

@@ -10,6 +10,8 @@
 
 #include "app/RestoreBackup.h"
 #include "store/Backups.h"
+#include "base/PasswordCodec.h"
+#include "base/IniFile.h"
 #include "store/Recovery.h"
 
 #include <QCheckBox>
@@ -272,6 +274,46 @@ private slots:
         // The restored folder is watched like the one before.
         QVERIFY(f->writeEntry(kToday, "changed by a sync tool"));
         QTRY_COMPARE(f->shownText(), QString("changed by a sync tool"));
+    }
+
+    // Restore from Backup of the oldest snapshot when the machine holds as
+    // many as [Backups] Keep: the snapshot made before the restore must not
+    // prune the one being restored.  Picked in the list with the mouse, as a
+    // person does; the diary ends as the snapshot was, password and all.
+    void restoreTheOldestOfKeepSnapshots()
+    {
+        QVERIFY(IniFile(IniFileName()).WriteInteger("Backups", "Keep", 3));
+        f->storePassword("ABC");
+        for (int day = 1; day <= 5; ++day)
+            QVERIFY(f->writeEntry(kToday.addDays(-day), QString("entry %1").arg(day), "ABC"));
+        for (int back = 3; back >= 1; --back)
+            QCOMPARE(MakeSnapshot(QDateTime(kToday.addDays(-back), QTime(8, 0)), false, nullptr, nullptr),
+                     SnapshotResult::Made);
+        QVERIFY(f->writeEntry(kToday.addDays(-6), "written since", "ABC"));
+        QVERIFY(f->start(kToday, QTime(21, 0)));
+
+        WhenModal<TRestoreBackupForm>([](TRestoreBackupForm *form) {
+            QTreeWidget *list = form->SnapshotList;
+            QCOMPARE(list->topLevelItemCount(), 3);
+            QTreeWidgetItem *oldest = list->topLevelItem(2);
+            list->scrollToItem(oldest);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(oldest).center());
+            QCOMPARE(list->currentItem(), oldest);
+            form->RestoreButton->click();
+        });
+        f->messages.answers << true; // restore it?
+        f->screen->RestoreFromBackup1Click();
+        QVERIFY2(f->messages.last().contains("The diary is as it was on Wednesday, December 9, 2026"),
+                 qPrintable(f->messages.texts().join(" / ")));
+        QCOMPARE(QDir(EntriesFolder()).entryList({"*.QYE"}, QDir::Files).size(), 5);
+        for (int day = 1; day <= 5; ++day)
+            QCOMPARE(f->entryText(kToday.addDays(-day), "ABC"), QString("entry %1").arg(day));
+        QCOMPARE(StoredPassword(IniFile(IniFileName())), QString("ABC"));
+        // The diary as it was before the restore is a snapshot of its own.
+        QStringList made;
+        for (const BackupSnapshot &s : ListSnapshots())
+            made << QString("%1 %2 %3").arg(s.name, s.why).arg(s.entries);
+        QVERIFY2(made.contains("2026-12-12_210000 before a restore 6"), qPrintable(made.join(" / ")));
     }
 
     // The two snapshots a password change makes are told apart, to the

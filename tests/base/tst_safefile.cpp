@@ -3,6 +3,7 @@
 #include "SmallFileSystem.h"
 #include "TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,90 @@ class TestSafeFile : public QObject
 
 private slots:
     void cleanup() { SetWriteByteLimit(-1); }
+
+    // A guarded replacement or removal while a sync engine delivers another
+    // version at the last moment (after the check, before the rename): the
+    // delivered version is never lost.  It is kept under the guard's name
+    // when it differs from what was read; the file read itself is gone.
+    void guardedReplaceKeepsADeliveredVersion_data()
+    {
+        QTest::addColumn<bool>("existed");   // a file was read before
+        QTest::addColumn<QString>("delivery"); // what arrives at the last moment
+        QTest::addColumn<bool>("remove");    // a removal instead of a write
+        QTest::addColumn<bool>("kept");
+        for (const bool remove : {false, true}) {
+            const char *verb = remove ? "removal" : "write";
+            QTest::addRow("%s, nothing arrives", verb) << true << "none" << remove << false;
+            QTest::addRow("%s, a version renamed over it", verb) << true << "rename" << remove << true;
+            QTest::addRow("%s, written in place", verb) << true << "in place" << remove << true;
+            QTest::addRow("%s, the same bytes again", verb) << true << "same bytes" << remove << false;
+        }
+        QTest::addRow("new file, one arrives first") << false << "rename" << false << true;
+        QTest::addRow("new file, nothing arrives") << false << "none" << false << false;
+    }
+    void guardedReplaceKeepsADeliveredVersion()
+    {
+        QFETCH(bool, existed);
+        QFETCH(QString, delivery);
+        QFETCH(bool, remove);
+        QFETCH(bool, kept);
+        TempProgramFolder folder;
+        const QString name = folder.file("20240102.QYE");
+        const QByteArray read = "{\\rtf1 as read}";
+        if (existed)
+            QVERIFY(folder.write("20240102.QYE", read));
+        ReplaceGuard guard;
+        guard.read = FileIdentity::Of(name);
+        guard.read.sha256 = QCryptographicHash::hash(read, QCryptographicHash::Sha256);
+        guard.keepAs = [&folder] { return folder.file("20240102.conflict-101010.QYE"); };
+        const QByteArray delivered = delivery == "same bytes" ? read : QByteArray("{\\rtf1 from the laptop}");
+        SetBeforeReplaceHook([&](const QString &target) {
+            QCOMPARE(target, name);
+            if (delivery == "none")
+                return;
+            if (delivery == "in place") {
+                QFile file(target);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(file.write(delivered), delivered.size());
+                return;
+            }
+            // As a sync engine does: a temporary file renamed over the name.
+            QVERIFY(folder.write(".syncthing.20240102.QYE.tmp", delivered));
+            QVERIFY(::rename(QFile::encodeName(folder.file(".syncthing.20240102.QYE.tmp")).constData(),
+                             QFile::encodeName(name).constData()) == 0);
+        });
+        QString error;
+        const bool done = remove ? RemoveFileAtomically(name, &guard, &error)
+                                 : WriteFileAtomically(name, "{\\rtf1 typed here}", &error, &guard);
+        SetBeforeReplaceHook({});
+        QVERIFY2(done, qPrintable(error));
+        if (remove)
+            QVERIFY(!QFileInfo::exists(name));
+        else
+            QCOMPARE(folder.read("20240102.QYE"), QByteArray("{\\rtf1 typed here}"));
+        QCOMPARE(!guard.kept.isEmpty(), kept);
+        if (kept)
+            QCOMPARE(folder.read("20240102.conflict-101010.QYE"), delivered);
+        QCOMPARE(leftovers(folder.path()), QStringList());
+    }
+
+    // With no name free to keep it under, the delivered version stays at
+    // its name and the write fails, saying so.
+    void guardedReplaceWithoutAPlaceFails()
+    {
+        TempProgramFolder folder;
+        const QString name = folder.file("20240102.QYE");
+        QVERIFY(folder.write("20240102.QYE", "{\\rtf1 as read}"));
+        ReplaceGuard guard;
+        guard.read = FileIdentity::Of(name);
+        SetBeforeReplaceHook([&](const QString &) { QVERIFY(folder.write("20240102.QYE", "{\\rtf1 delivered, longer}")); });
+        QString error;
+        QVERIFY(!WriteFileAtomically(name, "{\\rtf1 typed here}", &error, &guard));
+        SetBeforeReplaceHook({});
+        QVERIFY2(error.contains("another version of it arrived meanwhile"), qPrintable(error));
+        QCOMPARE(folder.read("20240102.QYE"), QByteArray("{\\rtf1 delivered, longer}"));
+        QCOMPARE(leftovers(folder.path()), QStringList());
+    }
 
     // A disk that fills up after N bytes, for every N up to the file's size:
     // the old file stays byte for byte, nothing is left behind, and the error

@@ -157,6 +157,7 @@ private slots:
                                        {"Entries/20261201.QYE", readAll(entryName(1))},
                                        {"Entries/20261202.QYE", readAll(entryName(2))},
                                        {"QY.INI", readAll(IniFileName())},
+                                       {"Contents", "files=2\nini=1\n"},
                                    }));
         // The snapshot's files are not the live ones.
         QVERIFY(inodeOf(made + "Entries/20261201.QYE") != inodeOf(entryName(1)));
@@ -200,7 +201,7 @@ private slots:
         QVERIFY(RemoveEntryFile(entryName(1), DiaryKey(), nullptr));
         QVERIFY(writeEntry(1, "first, once more"));
         QString error;
-        QVERIFY(RestoreSnapshot(shared, &error));
+        QVERIFY(RestoreSnapshot(shared, QString(), nullptr, &error));
         QVERIFY(writeEntry(2, "after the restore"));
 
         QCOMPARE(contentsOf(made), before);
@@ -298,7 +299,7 @@ private slots:
         QVERIFY(!SnapshotSecurityDiffers(ours));
         QVERIFY(SnapshotSecurityDiffers(made));
 
-        QVERIFY2(RestoreSnapshot(made, &error), qPrintable(error));
+        QVERIFY2(RestoreSnapshot(made, QString(), nullptr, &error), qPrintable(error));
         QCOMPARE(QDir(EntriesFolder()).entryList(QDir::Files), QStringList{"20261201.QYE"});
         QCOMPARE(readAll(entryName(1)), readAll(made + "Entries/20261201.QYE"));
         QCOMPARE(StoredPassword(IniFile(IniFileName())), QString("OLD"));
@@ -307,6 +308,115 @@ private slots:
         QCOMPARE(QDir(ProgramFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  (QStringList{"Backups", "Entries", "QY.INI"}));
         QVERIFY(ours.startsWith(MachineStateFolder() + "Backups/"));
+    }
+
+    // A snapshot that is not whole is refused before anything changes: the
+    // live entries and QY.INI stay as they are.
+    void incompleteSnapshotIsRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("gone") << "gone" << "is gone";
+        QTest::newRow("no QY.INI") << "QY.INI" << "holds no QY.INI";
+        QTest::newRow("an entry missing") << "Entries/20261202.QYE" << "holds 1 of the 2 files";
+    }
+    void incompleteSnapshotIsRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, said);
+        QVERIFY(IniFile(IniFileName()).WriteString("Security", "Password", EncryptString("OLD")));
+        QVERIFY(writeEntry(1, "one", DiaryKey("OLD")));
+        QVERIFY(writeEntry(2, "two", DiaryKey("OLD")));
+        QString made;
+        QCOMPARE(MakeSnapshot(kNoon, false, &made, nullptr), SnapshotResult::Made);
+        if (damage == "gone")
+            QVERIFY(QDir(made).removeRecursively());
+        else
+            QVERIFY(QFile::remove(made + damage));
+        const QMap<QString, QByteArray> before = contentsOf(ProgramFolder());
+        QString error;
+        QVERIFY(!RestoreSnapshot(made, QString(), nullptr, &error));
+        QVERIFY2(error.contains(said) && error.contains("nothing was changed"), qPrintable(error));
+        QCOMPARE(contentsOf(ProgramFolder()), before);
+        QCOMPARE(StoredPassword(IniFile(IniFileName())), QString("OLD"));
+    }
+
+    // Another machine's versions delivered at every step of a restore, with
+    // the restore going on or killed there and finished at the next start:
+    // none is lost.  What arrived in the Entries being replaced is kept as
+    // another version beside the restored entry, and named.
+    void deliveryDuringRestoreIsKept_data()
+    {
+        QTest::addColumn<bool>("crash");
+        QTest::newRow("going on") << false;
+        QTest::newRow("killed there") << true;
+    }
+    void deliveryDuringRestoreIsKept()
+    {
+        QFETCH(bool, crash);
+        for (int at = 0; at <= 5; ++at) {
+            TempProgramFolder folder;
+            QVERIFY(writeEntry(1, "as in the snapshot"));
+            QString chosen;
+            QCOMPARE(MakeSnapshot(kNoon, false, &chosen, nullptr), SnapshotResult::Made);
+            QVERIFY(writeEntry(1, "written later"));
+            QString before;
+            QCOMPARE(MakeSnapshot(kNoon.addDays(1), true, &before, nullptr, "before a restore"), SnapshotResult::Made);
+            SetRestoreHook([&](int step) -> bool {
+                if (step == at) {
+                    // As a sync engine writes: a temporary file renamed into place.
+                    for (const auto &[day, text] : {std::pair{1, QByteArray("edited on the laptop")},
+                                                    std::pair{3, QByteArray("new on the laptop")}}) {
+                        CreateFolderPath(EntriesFolder()); // as the engine does when it is gone
+                        const QString temporary = EntriesFolder() + ".syncthing.tmp";
+                        QFile out(temporary);
+                        if (!out.open(QIODevice::WriteOnly))
+                            qFatal("cannot write %s", qPrintable(temporary));
+                        out.write("{\\rtf1 " + text + "\\par}");
+                        out.close();
+                        ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(entryName(day)).constData());
+                    }
+                }
+                return !(crash && step == at);
+            });
+            QStringList kept;
+            QString error;
+            const bool done = RestoreSnapshot(chosen, before, &kept, &error);
+            SetRestoreHook({});
+            QVERIFY2(done || crash, qPrintable(error));
+            if (crash) {
+                QVERIFY2(FinishInterruptedRestore(&error, &kept), qPrintable(error));
+            }
+            QString texts;
+            for (const QString &name : QDir(EntriesFolder()).entryList(QDir::Files, QDir::Name))
+                texts += name.left(8) + ":" + QString::fromLatin1(readAll(EntriesFolder() + name)) + "\n";
+            for (const char *text : {"edited on the laptop", "new on the laptop"})
+                QVERIFY2(texts.contains(text), qPrintable(QString("step %1: %2 lost\n%3").arg(at).arg(text, texts)));
+            for (const QString &name : std::as_const(kept))
+                QVERIFY2(QFileInfo::exists(name), qPrintable(name));
+            // Nothing of the restore is left in the diary folder.
+            QCOMPARE(QDir(ProgramFolder()).entryList({"Entries.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+        }
+    }
+
+    // The snapshot being restored is never pruned by the one made before the
+    // restore, however old it is.
+    void theChosenSnapshotIsSpared()
+    {
+        QVERIFY(IniFile(IniFileName()).WriteInteger("Backups", "Keep", 3));
+        QVERIFY(writeEntry(1, "one"));
+        QString oldest;
+        QCOMPARE(MakeSnapshot(kNoon, false, &oldest, nullptr), SnapshotResult::Made);
+        for (int day = 1; day < 3; ++day)
+            QCOMPARE(MakeSnapshot(kNoon.addDays(day), false, nullptr, nullptr), SnapshotResult::Made);
+        QString before;
+        QCOMPARE(MakeSnapshot(kNoon.addDays(3), true, &before, nullptr, "before a restore", oldest), SnapshotResult::Made);
+        QVERIFY(QFileInfo(oldest).isDir());
+        QCOMPARE(ListSnapshots(false).size(), 4);
+        // Once spared no longer, the next snapshot prunes to Keep again.
+        QCOMPARE(MakeSnapshot(kNoon.addDays(4), false, nullptr, nullptr), SnapshotResult::Made);
+        QCOMPARE(ListSnapshots(false).size(), 3);
+        QVERIFY(!QFileInfo(oldest).exists());
     }
 
     // The states a kill can leave a restore in, each completed (or, before

@@ -15,6 +15,8 @@
 #include <QMap>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 // The diary every case starts from: plain texts by file name, including a
 // lower-case extension and a name that is no date.
@@ -248,6 +250,111 @@ private slots:
                     break;
             }
         }
+    }
+
+    // Another machine's sync engine delivers a new version of an entry (under
+    // the key that machine holds, the old one) at every step of a change, with
+    // the change going on or killed right there and recovered at the next
+    // start: the delivered text is never lost.  It ends as the entry or as
+    // another version of its day, and every other entry keeps its text.
+    void deliveryAtEveryStepIsKept_data()
+    {
+        QTest::addColumn<QString>("oldSpec");
+        QTest::addColumn<QString>("newSpec");
+        QTest::addColumn<bool>("crash");
+        for (const bool crash : {false, true}) {
+            const char *how = crash ? "killed there" : "going on";
+            QTest::addRow("change, %s", how) << QStringLiteral("pw:abc") << QStringLiteral("pw:New 12") << crash;
+            QTest::addRow("none to strong, %s", how) << QString() << QStringLiteral("strong:second passphrase") << crash;
+        }
+    }
+    void deliveryAtEveryStepIsKept()
+    {
+        QFETCH(QString, oldSpec);
+        QFETCH(QString, newSpec);
+        QFETCH(bool, crash);
+        const DiaryKey oldKey = keyFor(oldSpec);
+        const DiaryKey newKey = keyFor(newSpec);
+        const QString target = "19990305.QYE";
+        const QByteArray delivered = "{\\rtf1\\ansi Written on the laptop while away.\\par}";
+        for (int at = 0; at < 19; ++at) {
+            TempProgramFolder folder;
+            setUpDiary(oldKey);
+            QByteArray sealed;
+            QVERIFY(oldKey.Seal(delivered, EntryLabel(target), &sealed, nullptr));
+            PasswordChangeResult result;
+            QStringList kept;
+            {
+                HookGuard hook([&](int step) {
+                    if (step != at)
+                        return ChangeStep::Continue;
+                    // As a sync engine writes: a temporary file renamed over the entry.
+                    const QString temporary = EntriesFolder() + ".syncthing." + target + ".tmp";
+                    if (writeFile(temporary, sealed))
+                        ::rename(QFile::encodeName(temporary).constData(),
+                                 QFile::encodeName(EntriesFolder() + target).constData());
+                    return crash ? ChangeStep::Crash : ChangeStep::Continue;
+                });
+                result = ChangeEntryPassword(oldKey, newKey, nullptr, nullptr, &kept);
+            }
+            QVERIFY(result == PasswordChangeResult::Changed || (crash && result == PasswordChangeResult::Interrupted));
+            QString error;
+            QStringList keptAtStart;
+            QVERIFY2(RecoverPasswordChange(&error, &keptAtStart), qPrintable(error));
+            const bool isNew = iniHolds(newKey);
+            QVERIFY(isNew || iniHolds(oldKey));
+            // Where the delivered text is, under either key.
+            int found = 0;
+            const auto entries = plainEntries();
+            const QStringList names = QDir(EntriesFolder()).entryList({"*.QYE", "*.qye"}, QDir::Files);
+            for (const QString &name : names) {
+                QByteArray plain;
+                if (!ReadEntryFile(EntriesFolder() + name, oldKey, &plain, nullptr)
+                    && !ReadEntryFile(EntriesFolder() + name, newKey, &plain, nullptr))
+                    QFAIL(qPrintable(QString("step %1: %2 opens under neither key").arg(at).arg(name)));
+                if (plain == delivered) {
+                    ++found;
+                    QVERIFY2(name == target || kept.contains(EntriesFolder() + name)
+                                 || keptAtStart.contains(EntriesFolder() + name),
+                             qPrintable(QString("step %1: %2 was not named").arg(at).arg(name)));
+                } else if (name != target) {
+                    QVERIFY2(entries.value(name) == plain, qPrintable(QString("step %1: %2").arg(at).arg(name)));
+                }
+            }
+            QVERIFY2(found >= 1, qPrintable(QString("step %1: the delivered version is gone").arg(at)));
+            // The entries the other machine did not touch are under the diary's key.
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (it.key() == target)
+                    continue;
+                QByteArray plain;
+                QVERIFY(ReadEntryFile(EntriesFolder() + it.key(), isNew ? newKey : oldKey, &plain, nullptr));
+                QCOMPARE(plain, it.value());
+            }
+        }
+    }
+
+    // The journal names the machine mark its files carry: a mark made anew
+    // before the next start (its file lost) does not make the recovery miss
+    // them and call a half-done change complete.
+    void recoveryFollowsTheJournalsMark()
+    {
+        TempProgramFolder folder;
+        const DiaryKey oldKey = keyFor("pw:OLD");
+        const DiaryKey newKey = keyFor("pw:NEW");
+        setUpDiary(oldKey);
+        {
+            // Killed after the journal and QY.INI, before the first swap.
+            HookGuard hook([](int step) { return step == 5 ? ChangeStep::Crash : ChangeStep::Continue; });
+            QCOMPARE(ChangeEntryPassword(oldKey, newKey, nullptr, nullptr), PasswordChangeResult::Interrupted);
+        }
+        const QString before = MachineTag();
+        ReplaceMachineTagForTests("0badc0de");
+        QCOMPARE(MachineTag(), QString("0badc0de"));
+        QString error;
+        QVERIFY2(RecoverPasswordChange(&error), qPrintable(error));
+        ReplaceMachineTagForTests(before);
+        verifyOnePassword(newKey);
+        QCOMPARE(QDir(EntriesFolder()).entryList({"*pw-*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A failure at any change on disk is undone at once: every entry and
