@@ -10,6 +10,7 @@
 
 #include "app/RestoreBackup.h"
 #include "store/Backups.h"
+#include "base/SafeFile.h"
 #include "base/PasswordCodec.h"
 #include "base/IniFile.h"
 #include "store/Recovery.h"
@@ -24,6 +25,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
+
+#include <cstdio>
 
 namespace {
 const QDate kToday(2026, 12, 12);
@@ -236,6 +239,48 @@ private slots:
         QVERIFY(f->screen->SaveButtonClick());
         QCOMPARE(f->entryText(kToday), QString("mine before"));
         QCOMPARE(conflictFiles(), QStringList());
+    }
+
+    // A sync engine delivers another version of the shown entry in the last
+    // moment of a save (after the save looked, before its rename), or of a
+    // page emptied and saved: the page's text is saved (or the entry
+    // removed) and the delivered one is kept as another version, named.
+    void deliveryDuringASaveIsKept_data()
+    {
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("text saved") << false;
+        QTest::newRow("page emptied") << true;
+    }
+    void deliveryDuringASaveIsKept()
+    {
+        QFETCH(bool, emptied);
+        QVERIFY(f->writeEntry(kToday, "stored"));
+        QVERIFY(f->start(kToday));
+        if (emptied) {
+            f->screen->WPRichText1->setFocus();
+            QTest::keyClick(f->screen->WPRichText1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(f->screen->WPRichText1, Qt::Key_Delete);
+        } else {
+            f->type("mine ");
+        }
+        SetBeforeReplaceHook([](const QString &target) {
+            const QString temporary = EntriesFolder() + ".syncthing.tmp";
+            QFile out(temporary);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(MainScreenFixture::rtfOf("from the laptop"));
+            out.close();
+            ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData());
+        });
+        const bool saved = f->screen->SaveButtonClick();
+        SetBeforeReplaceHook({});
+        QVERIFY(saved);
+        QCOMPARE(f->entryText(kToday), emptied ? QString("<none>") : QString("mine stored"));
+        const QStringList copies = conflictFiles();
+        QCOMPARE(copies.size(), 1);
+        QByteArray plain;
+        QVERIFY(ReadEntryFile(EntriesFolder() + copies.first(), DiaryKey(), &plain, nullptr));
+        QCOMPARE(MainScreenFixture::textOf(plain), QString("from the laptop"));
+        QVERIFY2(f->messages.last().contains(copies.first()), qPrintable(f->messages.texts().join(" / ")));
     }
 
     // File menu "Restore from Backup...": the snapshot chosen in the list
