@@ -20,6 +20,7 @@
 #include <QFontComboBox>
 #include <QMimeData>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -435,13 +436,39 @@ private slots:
         QCOMPARE(f->shownText(), QString());
         QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
                  other);
-        // a name that is no font is refused
+        QCOMPARE(box->toolTip(), "Font");
+    }
+
+    // A font of another machine typed into the box gives the text the font
+    // the page draws for it, and the box shows that one and says why.
+    void nameBoxFallsBackAsThePageDraws()
+    {
+        start();
+        activate();
+        QFontComboBox *box = f->screen->WPToolBar2->FontNameList;
+        if (box->findText("Arial", Qt::MatchFixedString) >= 0)
+            QSKIP("Arial is installed here");
+        const QString drawn = QFontInfo(QFont("Arial")).family();
+        // A font of the list first, as after a symbol.
+        const QString listed = box->itemText(0);
+        QVERIFY(listed != drawn);
         box->setFocus();
-        box->lineEdit()->setText("No Such Font Here");
+        box->lineEdit()->selectAll();
+        typeIntoFocus(listed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
-                 other);
-        QCOMPARE(box->currentText(), other);
+        QCOMPARE(box->currentText(), listed);
+        QCOMPARE(box->toolTip(), "Font");
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        typeIntoFocus("Arial");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0), drawn);
+        QCOMPARE(box->currentText(), drawn);
+        QCOMPARE(box->toolTip(), QStringLiteral("Font (Arial is not installed: %1 is used instead)").arg(drawn));
+        typeIntoFocus("abc");
+        QTextCursor typed(f->screen->WPRichText1->document());
+        typed.setPosition(2);
+        QCOMPARE(typed.charFormat().fontFamilies().toStringList().value(0), drawn);
     }
 
     void styleKeysToggleLikeTheToolBar_data()
