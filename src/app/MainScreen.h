@@ -258,8 +258,6 @@ public:
     // selected (the entry is then marked changed, as Copy does); the editor
     // handles the key afterwards all the same.  A paste marks the entry
     // changed by what it inserts.
-    bool WPRichText1KeyDown(QKeyEvent *event);
-    void WPRuler1MouseDown();
     void WPToolBar2IconSelection(int kind, const QString &text, int group, int number, int index);
 
     // --- icon palette (MainScreenTools.cpp)
