@@ -422,6 +422,7 @@ bool TMainScreen::FormCreate()
         TShowOpeningMessage message(this);
         message.exec();
         ShowOpeningScreen = !message.DontShow->isChecked();
+        openingMessageRefused_ = !ShowOpeningScreen;
     }
 
     LoadingEntry = false;

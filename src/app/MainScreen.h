@@ -421,6 +421,10 @@ private:
     std::shared_ptr<QPrinter> printer_;
     bool hookInstalled_ = false;
     bool preferencesLoaded_ = false;
+    // "Do not show this message again" was ticked in this session: the
+    // settings read again later (Change Default Font, a password change)
+    // must not bring the message back before the choice is saved.
+    bool openingMessageRefused_ = false;
     QTimer *statusClear_ = nullptr;
     QTimer *securityCheck_ = nullptr;
     QTimer *heartbeat_ = nullptr;

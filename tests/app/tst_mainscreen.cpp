@@ -149,6 +149,41 @@ private slots:
         QCOMPARE(QFileInfo(f->folder.file("QY.INI")).fileTime(QFileDevice::FileMetadataChangeTime), inode);
     }
 
+    // "Do not show this message again" holds after File > Exit, whatever
+    // the session read its settings again for in between.
+    void refusedOpeningMessageStaysRefused_data()
+    {
+        QTest::addColumn<bool>("defaultFont"); // Change Default Font, cancelled
+        QTest::newRow("a plain session") << false;
+        QTest::newRow("Change Default Font, Cancel") << true;
+    }
+    void refusedOpeningMessageStaysRefused()
+    {
+        QFETCH(bool, defaultFont);
+        QFile::remove(f->folder.file("QY.INI"));
+        int shown = 0;
+        const auto untick = [&shown](TShowOpeningMessage *dialog) {
+            ++shown;
+            if (!dialog->DontShow->isChecked())
+                QTest::mouseClick(dialog->DontShow, Qt::LeftButton, {}, QPoint(8, dialog->DontShow->height() / 2));
+            dialog->OKButton->click();
+        };
+        WhenModal<TShowOpeningMessage>(untick);
+        QVERIFY(start());
+        QCOMPARE(shown, 1);
+        if (defaultFont) {
+            WhenModal<QDialog>([](QDialog *dialog) { dialog->reject(); });
+            f->screen->MenuItem("mnuDefaultFont")->trigger();
+        }
+        f->screen->MenuItem("exit1")->trigger();
+        QVERIFY(!f->screen->isVisible());
+        f->screen.reset();
+        QCOMPARE(IniFile(f->folder.file("QY.INI")).ReadString("Opening Screen", "show", QString()), "0");
+        WhenModal<TShowOpeningMessage>(untick);
+        QVERIFY(start());
+        QCOMPARE(shown, 1);
+    }
+
     // An older diary kept the places in QY.INI: they are the start values
     // on a machine that has none of its own, and stay in the file untouched.
     void olderPlacesAreReadOnceAndLeft()
