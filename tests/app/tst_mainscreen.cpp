@@ -402,7 +402,7 @@ private slots:
                 {"PrintNow", "Print", "Ctrl+P", true},
                 {"PrintToPdf1", "Print to PDF...", "", true},
                 {"N5", "-", "", true},
-                {"Export1", "Export to RTF (Rich Text Format)", "", true},
+                {"Export1", "Export (RTF, Text, Markdown, HTML, jrnl)...", "", true},
                 {"ImportDiary1", "&Import Diary...", "", true},
                 {"N13", "-", "", true},
                 {"RestoreFromBackup1", "Restore from Backup...", "", true},
