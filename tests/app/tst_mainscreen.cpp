@@ -8,6 +8,7 @@
 #include "app/MainScreen.h"
 #include "app/OpeningMessage.h"
 #include "base/Placement.h"
+#include "base/ProgramFolder.h"
 #include "controls/Ring.h"
 #include "richtext/WPToolBar.h"
 #include "richtext/RtfReader.h"
@@ -121,6 +122,11 @@ private slots:
         WhenModal<TShowOpeningMessage>([&](TShowOpeningMessage *dialog) {
             shown = true;
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Quillary!"));
+            // the diary's real folder, not "\\ENTRIES"
+            QStringList said;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                said << label->text();
+            QVERIFY2(said.join(' ').contains(ProgramFolder() + "Entries subdirectory"), qPrintable(said.join(' ')));
             QVERIFY(!dialog->DontShow->isChecked());
             dialog->DontShow->setChecked(true);
             dialog->OKButton->click();
