@@ -127,7 +127,16 @@ TCompareVersions::TCompareVersions(const QTextDocument &entry, const QString &en
     otherLabel->setBuddy(OtherView);
     EntryView->setAccessibleName(entryTitle);
     OtherView->setAccessibleName(otherTitle);
+    // Paper and ink as on the page, whatever the desktop's colours: an
+    // entry's text is black, which a dark theme's base would swallow.
+    QPalette paper = EntryView->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Link, QColor(0, 0, 192));
+    }
     for (QTextBrowser *view : {EntryView, OtherView}) {
+        view->setPalette(paper);
         view->setOpenLinks(false);
         view->setMinimumSize(320, 300);
         view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

@@ -235,7 +235,7 @@ void TMainScreen::buildMenu()
         {"PrintNow", "Print", S(Qt::CTRL | Qt::Key_P), &TMainScreen::PrintNowClick},
         {"PrintToPdf1", "Print to PDF...", S(), &TMainScreen::PrintToPdf1Click},
         {"N5", "-", S(), nullptr},
-        {"Export1", "Export to RTF (Rich Text Format)", S(), &TMainScreen::Export1Click},
+        {"Export1", "Export (RTF, Text, Markdown, HTML, jrnl)...", S(), &TMainScreen::Export1Click},
         {"ImportDiary1", "&Import Diary...", S(), &TMainScreen::ImportDiary1Click},
         {"N13", "-", S(), nullptr},
         {"RestoreFromBackup1", "Restore from Backup...", S(), &TMainScreen::RestoreFromBackup1Click},
@@ -422,6 +422,7 @@ bool TMainScreen::FormCreate()
         TShowOpeningMessage message(this);
         message.exec();
         ShowOpeningScreen = !message.DontShow->isChecked();
+        openingMessageRefused_ = !ShowOpeningScreen;
     }
 
     LoadingEntry = false;

@@ -258,8 +258,6 @@ public:
     // selected (the entry is then marked changed, as Copy does); the editor
     // handles the key afterwards all the same.  A paste marks the entry
     // changed by what it inserts.
-    bool WPRichText1KeyDown(QKeyEvent *event);
-    void WPRuler1MouseDown();
     void WPToolBar2IconSelection(int kind, const QString &text, int group, int number, int index);
 
     // --- icon palette (MainScreenTools.cpp)
@@ -423,6 +421,10 @@ private:
     std::shared_ptr<QPrinter> printer_;
     bool hookInstalled_ = false;
     bool preferencesLoaded_ = false;
+    // "Do not show this message again" was ticked in this session: the
+    // settings read again later (Change Default Font, a password change)
+    // must not bring the message back before the choice is saved.
+    bool openingMessageRefused_ = false;
     QTimer *statusClear_ = nullptr;
     QTimer *securityCheck_ = nullptr;
     QTimer *heartbeat_ = nullptr;

@@ -36,23 +36,6 @@
 namespace {
 
 // Sees the editor's key presses before the editor does.
-class EditorKeys : public QObject
-{
-public:
-    EditorKeys(TMainScreen *screen, QObject *parent) : QObject(parent), screen_(screen) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            screen_->WPRichText1KeyDown(static_cast<QKeyEvent *>(event));
-        return false;
-    }
-
-private:
-    TMainScreen *screen_;
-};
-
 // Widens a colour list so that its open list shows every colour name whole
 // beside its swatch, with room for the list's scroll bar.
 void FitColourList(QComboBox *list)
@@ -165,7 +148,6 @@ void TMainScreen::buildToolBar(QWidget *parent)
     WPRuler1 = new TWPRuler(parent);
     WPRuler1->setObjectName(QStringLiteral("WPRuler1"));
     WPRuler1->SetEditor(WPRichText1);
-    connect(WPRuler1, &TWPRuler::MousePressed, this, &TMainScreen::WPRuler1MouseDown);
 
     auto tool = [this](QToolButton *&button, const char *name, const QIcon &icon,
                        const QString &hint) {
@@ -245,7 +227,6 @@ void TMainScreen::buildToolBar(QWidget *parent)
             &QAction::setEnabled);
     connect(WPRichText1, &QTextEdit::redoAvailable, MenuItem(QStringLiteral("Redo1")),
             &QAction::setEnabled);
-    WPRichText1->installEventFilter(new EditorKeys(this, WPRichText1));
     WPRichText1->setFrameShape(QFrame::NoFrame);
     WPRichText1->viewport()->setCursor(Qt::IBeamCursor);
     WPRichText1->setAcceptDrops(false); // icons are dropped by the palette, not the editor
@@ -283,8 +264,7 @@ void TMainScreen::Copy1Click()
 {
     if (!WPRichText1->HasSelection())
         return;
-    WPRichText1->copy();
-    MarkChanged(); // as the older program did, although the text is the same
+    WPRichText1->copy(); // the text stays as it is: the entry is not changed
 }
 
 void TMainScreen::Paste1Click()
@@ -329,8 +309,9 @@ void TMainScreen::mnuFindClick()
 
 void TMainScreen::Replace1Click()
 {
+    // What it replaces marks the entry changed through the editor's change
+    // event; opening and closing it changes nothing.
     WPRichText1->ShowReplaceDialog();
-    MarkChanged(); // at once, whether anything is replaced or not
 }
 
 void TMainScreen::ToggleWordWrap()
@@ -396,21 +377,6 @@ void TMainScreen::mnuDefaultFontClick()
     DefaultFontColor = chosen.Color.red() | (chosen.Color.green() << 8) | (chosen.Color.blue() << 16);
     SavePreferences();
     // The page shown keeps its look; the default applies to the next empty page.
-}
-
-bool TMainScreen::WPRichText1KeyDown(QKeyEvent *event)
-{
-    const bool marks = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Tab
-        || event->key() == Qt::Key_Backtab
-        || (event->matches(QKeySequence::Copy) && WPRichText1->HasSelection());
-    if (marks)
-        MarkChanged();
-    return marks;
-}
-
-void TMainScreen::WPRuler1MouseDown()
-{
-    MarkChanged();
 }
 
 void TMainScreen::WPToolBar2IconSelection(int kind, const QString &, int group, int number, int)

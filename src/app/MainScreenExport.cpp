@@ -1,4 +1,4 @@
-// Export to RTF (Rich Text Format) and the other formats, and Import Diary.
+// Export (RTF, plain text, Markdown, HTML, jrnl) and Import Diary.
 
 #include "app/MainScreen.h"
 

@@ -19,6 +19,8 @@ void TMainScreen::LoadPreferences()
         UserPassword = password;
         Cipher = cipher;
     }
+    if (openingMessageRefused_)
+        ShowOpeningScreen = false;
     preferencesLoaded_ = true;
 }
 

@@ -157,8 +157,10 @@ void TMainScreen::SigilboxButtonClick()
     PlaceDialog(&sigilbox);
     QApplication::restoreOverrideCursor();
     if (sigilbox.exec() == QDialog::Accepted && !WPRichText1->isReadOnly()) {
-        // The symbol font becomes the current font, the other attributes
-        // stay; text typed afterwards keeps it.
+        // The symbol goes in in its font, the other attributes as they
+        // were; text typed afterwards goes on in the font before it (in the
+        // symbol font, letters would come out as Greek or dingbats).
+        const QTextCharFormat before = WPRichText1->currentCharFormat();
         TWPCharAttr attr = WPRichText1->CurrentCharAttr();
         attr.Font = WPRichText1->FontIndex(sigilbox.SymbolFontName);
         WPRichText1->SetCurrentCharAttr(attr);
@@ -170,6 +172,7 @@ void TMainScreen::SigilboxButtonClick()
         WPRichText1->mergeCurrentCharFormat(symbol);
         WPRichText1->setFocus();
         WPRichText1->InsertText(sigilbox.SymbolChar);
+        WPRichText1->setCurrentCharFormat(before);
         WPRichText1->viewport()->update();
         QCoreApplication::processEvents();
     }

@@ -1,9 +1,11 @@
 #include "app/OpeningMessage.h"
 
 #include "base/Placement.h"
+#include "base/ProgramFolder.h"
 #include "controls/WindowFit.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,19 +19,21 @@ TShowOpeningMessage::TShowOpeningMessage(QWidget *parent) : QDialog(parent)
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 
-    const char *texts[] = {
-        "Quillary! is intended solely for your personal recreational use. Please do not rely on "
-        "it for critical data storage.",
-        "While Quillary! makes every attempt to keep the data safe, we cannot prevent data "
-        "damage from such things as power failures, hard drive crashes, etc.",
-        "Therefore, it is up to you to ensure that you make frequent backups of all files in the "
-        "\\ENTRIES subdirectory, as well as the QY.INI file.",
+    // The diary's real folder, named as this system names it.
+    const QString texts[] = {
+        QStringLiteral("Quillary! is intended solely for your personal recreational use. Please do not rely on "
+                       "it for critical data storage."),
+        QStringLiteral("While Quillary! makes every attempt to keep the data safe, we cannot prevent data "
+                       "damage from such things as power failures, hard drive crashes, etc."),
+        QStringLiteral("Therefore, it is up to you to ensure that you make frequent backups of all files in the "
+                       "%1 subdirectory, as well as the QY.INI file.")
+            .arg(QDir::toNativeSeparators(ProgramFolder() + QStringLiteral("Entries"))),
     };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 8);
     layout->setSpacing(6);
-    for (const char *text : texts) {
-        auto *label = new QLabel(QString::fromLatin1(text), this);
+    for (const QString &text : texts) {
+        auto *label = new QLabel(text, this);
         label->setWordWrap(true);
         layout->addWidget(label);
         layout->addStretch();

@@ -5,9 +5,13 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
 {
@@ -42,6 +46,7 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
                             + QStringLiteral("  ") + snapshot.made.time().toString(QStringLiteral("HH:mm:ss"))
                             + (snapshot.why.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(snapshot.why))
                             + (snapshot.inDiaryFolder ? QStringLiteral("  (in the diary folder)") : QString()));
+        row->setToolTip(0, row->text(0));
         row->setText(1, QString::number(snapshot.entries));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -64,7 +69,18 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(SnapshotList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
     layout->addWidget(buttons);
-    resize(440, 320);
+    // Wide enough for every row whole: snapshots of one day differ only in
+    // the time and what they were made for ("before the import", "before
+    // the password change"), at the end of the line.
+    const int scrollBar = SnapshotList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SnapshotList);
+    const auto *view = static_cast<const QAbstractItemView *>(SnapshotList); // (protected in QTreeView)
+    const int rows = view->sizeHintForColumn(0) + SnapshotList->header()->sectionSize(1)
+        + 2 * SnapshotList->frameWidth() + scrollBar;
+    const QMargins margins = layout->contentsMargins();
+    int width = std::max(440, rows + margins.left() + margins.right());
+    if (const QScreen *screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    resize(width, 320);
 }
 
 BackupSnapshot TRestoreBackupForm::Chosen() const

@@ -1,5 +1,7 @@
 #include "controls/TextAccessible.h"
 
+#include "richtext/SymbolFontText.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDesktopServices>
@@ -184,7 +186,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return box()->toPlainText();
+            return SymbolFontText::DocumentText(*document());
         return QAccessibleWidget::text(t);
     }
 
@@ -229,6 +231,8 @@ public:
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         QString text = cursor.selectedText();
+        // what the page draws, also in a symbol font
+        SymbolFontText::MapText(*document(), start, &text);
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         text.replace(QChar::LineSeparator, QLatin1Char('\n'));
         return text;

@@ -17,14 +17,37 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The folder the files go to, its end shown where the whole does not fit:
+// the folder's own name is what tells it from its parent.
+class PathLine : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect room = contentsRect();
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideLeft, room.width()));
+    }
+};
+
+} // namespace
+
 TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("Export"), parent)
 {
     setObjectName(QStringLiteral("SaveOptions"));
-    setWindowTitle(QStringLiteral("Export Options (Export to RTF Format)"));
+    setWindowTitle(QStringLiteral("Export Options"));
 
     // The ending date under the starting date.
     auto *dates = new QGridLayout(Panel1);
@@ -64,8 +87,15 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     folders->addWidget(Label2);
     folders->addWidget(DriveComboBox1);
     folders->addWidget(DirectoryListBox1, 1);
+    PathLabel = new PathLine(Panel2);
+    PathLabel->setObjectName(QStringLiteral("PathLabel"));
+    PathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path does not widen the window: it shows its end, the whole
+    // in its tooltip.
+    PathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // beside New Folder, under the list: the window keeps its size
     auto *folderButtons = new QHBoxLayout;
-    folderButtons->addStretch();
+    folderButtons->addWidget(PathLabel, 1);
     folderButtons->addWidget(NewFolderButton);
     folders->addLayout(folderButtons);
 
@@ -145,7 +175,15 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     const QString documents = SuggestedFolder();
     DriveComboBox1->SelectDriveOf(documents);
     DirectoryListBox1->SetDrive(DriveComboBox1->Drive());
+    // The line under the folders says where the files go, whatever made
+    // the folder the current one (a click, the keys, New Folder).
+    const auto showPath = [this](const QString &folder) {
+        PathLabel->setText(folder);
+        PathLabel->setToolTip(folder);
+    };
+    connect(DirectoryListBox1, &TDirectoryListBox::DirectoryChanged, this, showPath);
     DirectoryListBox1->SetDirectory(documents);
+    showPath(DirectoryListBox1->Directory());
 }
 
 ExportFormat TSaveOptions::ChosenFormat() const

@@ -8,10 +8,10 @@ class QComboBox;
 class TDirectoryListBox;
 class TDriveComboBox;
 
-// "Export Options (Export to RTF Format)": which entries to export and the
-// folder to write them to.  The folder list starts at the program folder;
-// on Ok the caller reads DirectoryListBox1->Directory().  A new folder can
-// be made there.
+// "Export Options": which entries to export, in which format, and the folder
+// to write them to.  The folder list starts at the documents folder; on Ok
+// the caller reads DirectoryListBox1->Directory(), which PathLabel shows.  A
+// new folder can be made there.
 class TSaveOptions : public TDateRangeOptions
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ public:
     TDriveComboBox *DriveComboBox1 = nullptr;
     TDirectoryListBox *DirectoryListBox1 = nullptr;
     QPushButton *NewFolderButton = nullptr; // beside the folder list
+    QLabel *PathLabel = nullptr;            // the folder the files go to
     QLabel *Label3 = nullptr;
     // What the entries are written as: RTF (the first), plain text,
     // Markdown daily notes, one HTML book or a jrnl journal.  Label3 says

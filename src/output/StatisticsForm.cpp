@@ -6,6 +6,8 @@
 #include "base/Messages.h"
 #include "output/EntryExport.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
@@ -72,6 +74,19 @@ THeatMap::THeatMap(QWidget *parent) : QWidget(parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // Paper and ink of their own, whatever the desktop's colours: a longer
+    // entry is a darker square, as the window says, and the lightest still
+    // shows; under a dark theme the shades would run the other way.
+    QPalette paper = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Window, Qt::white);
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::WindowText, Qt::black);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Highlight, QColor(0, 90, 50));
+    }
+    setPalette(paper);
+    setAutoFillBackground(true);
 }
 
 int THeatMap::WantedSquare() const
@@ -104,7 +119,10 @@ int THeatMap::heightForWidth(int width) const
 // Room for the weekdays' names at the left and the months' above.
 QPoint THeatMap::Origin() const
 {
-    return QPoint(fontMetrics().horizontalAdvance(QStringLiteral("Wed")) + 6, fontMetrics().height() + 4);
+    // Room at the left for the weekdays, and for the year above them.
+    const int left = std::max(fontMetrics().horizontalAdvance(QStringLiteral("Wed")),
+                              fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    return QPoint(left + 6, fontMetrics().height() + 4);
 }
 
 // Where 1 January falls in its week (0: the week's first day).
@@ -182,7 +200,9 @@ void THeatMap::Paint(QPainter *painter, bool withFocus) const
     const QPoint origin = Origin();
     const int step = Square() + 2;
     painter->setPen(palette().color(QPalette::WindowText));
-    // The months above their first week; the weekdays at the left.
+    // The year in the corner, so that a saved picture says it; the months
+    // above their first week; the weekdays at the left.
+    painter->drawText(QPoint(0, origin.y() - 4 - fontMetrics().descent()), QString::number(shades_.year));
     const QLocale locale;
     for (int month = 1; month <= 12; ++month) {
         const QRect first = SquareOf(QDate(shades_.year, month, 1));

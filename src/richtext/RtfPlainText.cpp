@@ -5,6 +5,7 @@
 #include "richtext/RtfKeywords.h"
 #include "richtext/RtfLexer.h"
 #include "richtext/RtfReader.h"
+#include "richtext/SymbolFontText.h"
 
 #include <QStringDecoder>
 
@@ -172,6 +173,12 @@ private:
         }
     }
     int CodePage() const;
+    // The encoding of the current font when it is a symbol font.
+    SymbolFontText::Encoding SymbolEncoding() const
+    {
+        CodePage();
+        return encodingOfFont_;
+    }
 
     static constexpr size_t MaxDepth = 1000;
 
@@ -217,11 +224,15 @@ private:
     static constexpr int NoFont = std::numeric_limits<int>::min();
     mutable int codePageFont_ = NoFont;
     mutable int codePageOfFont_ = 0;
+    mutable SymbolFontText::Encoding encodingOfFont_ = SymbolFontText::Encoding::None;
+    QHash<int, SymbolFontText::Encoding> fontEncodings_;
+    QByteArray fontName_; // the name of the font being read in the table
     void FontsChanged() { codePageFont_ = NoFont; }
     int fontNumber_ = -1;
     int fontCodePage_ = 0;
     QByteArray pending_;
     int pendingCodePage_ = RtfCodePage::Ansi;
+    SymbolFontText::Encoding pendingEncoding_ = SymbolFontText::Encoding::None;
     RtfCodePage::Decoder decoder_;
 };
 
@@ -233,6 +244,7 @@ int PlainText::CodePage() const
     const auto it = fontCodePages_.constFind(font);
     codePageFont_ = font;
     codePageOfFont_ = (it == fontCodePages_.constEnd() || it.value() == 0) ? ansi_ : it.value();
+    encodingOfFont_ = fontEncodings_.value(font, SymbolFontText::Encoding::None);
     return codePageOfFont_;
 }
 
@@ -242,7 +254,7 @@ void PlainText::Flush()
         return;
     if (decoder_.CodePage() != pendingCodePage_)
         decoder_ = RtfCodePage::Decoder(pendingCodePage_);
-    out_ += decoder_.Decode(pending_);
+    out_ += SymbolFontText::Text(pendingEncoding_, decoder_.Decode(pending_));
     pending_.clear();
 }
 
@@ -264,10 +276,12 @@ void PlainText::Bytes(QByteArrayView bytes)
         OpenCell();
     }
     const int codePage = CodePage();
-    if (!pending_.isEmpty() && codePage != pendingCodePage_)
+    const SymbolFontText::Encoding encoding = SymbolEncoding();
+    if (!pending_.isEmpty() && (codePage != pendingCodePage_ || encoding != pendingEncoding_))
         Flush();
     pendingCodePage_ = codePage;
-    if (codePage == RtfCodePage::Ansi && pending_.isEmpty()) {
+    pendingEncoding_ = encoding;
+    if (codePage == RtfCodePage::Ansi && encoding == SymbolFontText::Encoding::None && pending_.isEmpty()) {
         // The common case, decoded in place.
         const qsizetype start = out_.size();
         out_.resize(start + bytes.size());
@@ -283,15 +297,21 @@ void PlainText::Text(QByteArrayView text)
 {
     State &state = stack_.back();
     if (state.fontTable) {
-        if (text.contains(';') && fontNumber_ >= 0) {
+        const qsizetype end = text.indexOf(';');
+        if (fontNumber_ >= 0 && fontName_.size() < 256)
+            fontName_.append(end < 0 ? text : text.first(end));
+        if (end >= 0 && fontNumber_ >= 0) {
             fontCodePages_.insert(fontNumber_, fontCodePage_);
+            fontEncodings_.insert(fontNumber_,
+                                  SymbolFontText::EncodingOf(QString::fromLatin1(fontName_).trimmed()));
             FontsChanged();
             fontNumber_ = -1;
         }
         return;
     }
     if (state.inTable == tableOpen_ && state.field < 0 && !listTextDone_ && !cellPending_
-        && pending_.isEmpty() && CodePage() == RtfCodePage::Ansi) {
+        && pending_.isEmpty() && CodePage() == RtfCodePage::Ansi
+        && SymbolEncoding() == SymbolFontText::Encoding::None) {
         // The common case: what Bytes and Append would do for each run of
         // characters and each tab here comes to this.  Runs that Latin-1
         // reads as Windows-1252 does go in whole.
@@ -382,7 +402,7 @@ void PlainText::Word(const RtfToken &token, bool star)
             Flush();
             OpenCell();
             const char32_t ch = char32_t(code);
-            out_ += QString::fromUcs4(&ch, 1);
+            out_ += SymbolFontText::Text(SymbolEncoding(), QString::fromUcs4(&ch, 1));
         }
         break;
     }
@@ -395,6 +415,7 @@ void PlainText::Word(const RtfToken &token, bool star)
         if (state.fontTable) {
             fontNumber_ = value;
             fontCodePage_ = 0;
+            fontName_.clear();
         } else {
             state.font = value;
         }
@@ -575,9 +596,11 @@ void PlainText::FinishFootnote()
 void PlainText::NoteBytes(QByteArrayView bytes)
 {
     const int codePage = CodePage();
-    if (!pending_.isEmpty() && codePage != pendingCodePage_)
+    const SymbolFontText::Encoding encoding = SymbolEncoding();
+    if (!pending_.isEmpty() && (codePage != pendingCodePage_ || encoding != pendingEncoding_))
         Flush();
     pendingCodePage_ = codePage;
+    pendingEncoding_ = encoding;
     pending_.append(bytes.data(), bytes.size());
 }
 
@@ -646,7 +669,7 @@ void PlainText::NoteWord(const RtfToken &token, bool star)
             && code != 0xFDD1 && code != 0xFFFC && code != 0xFEFF) {
             const char32_t ch = char32_t(code);
             Flush();
-            out_ += QString::fromUcs4(&ch, 1);
+            out_ += SymbolFontText::Text(SymbolEncoding(), QString::fromUcs4(&ch, 1));
         }
         break;
     }
@@ -737,7 +760,7 @@ QString PlainText::Run()
                 const QChar symbol = RtfKeywords::SymbolFieldChar(
                     QString::fromLatin1(fields_[field].instruction), &family);
                 if (!symbol.isNull())
-                    Append(symbol);
+                    Append(SymbolFontText::Character(SymbolFontText::EncodingOf(family), symbol));
             }
             if (pictureEnds && pictureKind_ && pictureData_) {
                 if (readable_) {

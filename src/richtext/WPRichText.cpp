@@ -539,6 +539,13 @@ bool TWPRichText::InsertTable(int rows, int columns)
             into.setBlockCharFormat(typing);
         }
     }
+    // So does the empty paragraph after the table, where typing goes on
+    // below it; left alone it would write in the document's default size.
+    QTextCursor after = table->lastCursorPosition();
+    if (after.movePosition(QTextCursor::NextBlock) && !after.currentTable() && after.block().length() <= 1) {
+        after.setBlockCharFormat(typing);
+        after.setCharFormat(typing);
+    }
     cursor.endEditBlock();
     QTextCursor first = table->cellAt(0, 0).firstCursorPosition();
     setTextCursor(first);

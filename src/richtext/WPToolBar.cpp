@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QKeyEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -382,17 +384,33 @@ void TWPToolBar::ConfirmFontName(bool toPage)
         return;
     const QString text = FontNameList->currentText().trimmed();
     if (text != shownFont_) {
-        // Only a font of the list: a name that is none would show as
-        // some other font.
+        // A font of the list, or for a name that is none (a font of
+        // another machine, "Arial") the one the page would draw instead:
+        // the box then shows what the text really gets, and says why.
         const int index = FontNameList->findText(text, Qt::MatchFixedString);
-        if (index >= 0) {
-            const QString family = FontNameList->itemText(index);
-            Apply([&](QTextCharFormat &f) { f.setFontFamilies(QStringList{family}); }, false);
+        QString family = index >= 0 ? FontNameList->itemText(index) : QString();
+        if (family.isEmpty() && !text.isEmpty()) {
+            const QString drawn = QFontInfo(QFont(text)).family();
+            const int at = FontNameList->findText(drawn, Qt::MatchFixedString);
+            family = at >= 0 ? FontNameList->itemText(at) : drawn;
         }
+        if (!family.isEmpty())
+            Apply([&](QTextCharFormat &f) { f.setFontFamilies(QStringList{family}); }, false);
         UpdateFromEditor();
+        if (index < 0 && !family.isEmpty())
+            ShowFontFallback(text, family, true);
     }
     if (toPage)
         editor_->setFocus();
+}
+
+void TWPToolBar::ShowFontFallback(const QString &asked, const QString &used, bool now)
+{
+    const QString note = QStringLiteral("%1 is not installed: %2 is used instead").arg(asked, used);
+    FontNameList->setToolTip(QStringLiteral("Font (") + note + QLatin1Char(')'));
+    FontNameList->setAccessibleDescription(note);
+    if (now)
+        QToolTip::showText(FontNameList->mapToGlobal(QPoint(0, FontNameList->height())), note, FontNameList);
 }
 
 void TWPToolBar::SetAlignment(Qt::Alignment onPage)
@@ -428,9 +446,15 @@ void TWPToolBar::UpdateFromEditor()
     // A box is set only when what it shows changes: setting it again sends
     // a screen reader its events at every key typed.
     if (!family.isEmpty() && FontNameList->currentText() != family) {
+        // (a note that a typed name fell back holds until the font changes)
+        FontNameList->setToolTip(QStringLiteral("Font"));
+        FontNameList->setAccessibleDescription(QString());
         FontNameList->setCurrentFont(QFont(family));
-        // A family this machine lacks keeps its name in the box.
+        // A family this machine lacks (an entry written elsewhere) keeps its
+        // name in the box, which says what the page draws instead.
         FontNameList->setEditText(family);
+        if (FontNameList->findText(family, Qt::MatchFixedString) < 0)
+            ShowFontFallback(family, QFontInfo(QFont(family)).family(), false);
     }
     shownFont_ = FontNameList->currentText();
     const int size = format.hasProperty(QTextFormat::FontPointSize) ? qRound(format.fontPointSize())

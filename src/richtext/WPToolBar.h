@@ -67,6 +67,9 @@ private:
     // refused and the box shows the attributes at the caret again.
     void ConfirmSize(bool toPage);
     void ConfirmFontName(bool toPage);
+    // The font box says that asked is not installed and used is drawn
+    // instead: in its tooltip and description, and now at once beside it.
+    void ShowFontFallback(const QString &asked, const QString &used, bool now);
     void SetAlignment(Qt::Alignment onPage);
 
     TWPRichText *editor_ = nullptr;

@@ -10,6 +10,7 @@ target_sources(quillary_core PRIVATE
   richtext/RtfReaderFields.cpp richtext/RtfReaderFormatting.cpp richtext/RtfReaderLists.cpp
   richtext/RtfReaderNotes.cpp richtext/RtfReaderPictures.cpp richtext/RtfReaderTables.cpp
   richtext/RtfWriter.cpp richtext/RtfWriter.h
+  richtext/SymbolFontText.cpp richtext/SymbolFontText.h richtext/SymbolFontChars.inc
 )
 target_sources(quillary_gui PRIVATE
   richtext/InkGlyph.cpp richtext/InkGlyph.h

@@ -64,7 +64,9 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     PromptLabel = label;
     label->setWordWrap(true);
 
-    Pass = new QLineEdit(QStringLiteral("Pass"), this);
+    // Empty: a box that starts with text looks like a remembered password,
+    // and OK then says the password is wrong.
+    Pass = new QLineEdit(this);
     Pass->setObjectName(QStringLiteral("Pass"));
     label->setBuddy(Pass);
     Pass->setEchoMode(QLineEdit::Password);
@@ -72,8 +74,6 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     QFont bold = Pass->font();
     bold.setBold(true);
     Pass->setFont(bold);
-    // Typing replaces the text the box starts with.
-    Pass->selectAll();
 
     OpeningLabel = new QLabel(QStringLiteral("Opening the diary..."), this);
     OpeningLabel->setObjectName(QStringLiteral("OpeningLabel"));

@@ -1,5 +1,8 @@
 #include "store/Warn.h"
 
+#include "base/ProgramFolder.h"
+
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,20 +13,24 @@ TWarningScreen::TWarningScreen(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Warning!"));
     auto *layout = new QVBoxLayout(this);
-    const char *texts[] = {
-        "There is a slight chance that things beyond our control could cause damage to your "
-        "datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not "
-        "enough disk space, etc).",
-        "Please verify that you have made backups of the following files before continuing:",
-        "-QY.INI (found in the main Quillary! directory)",
-        "-All files with the .QYE extension, in the \\Entries subdirectory (these are your "
-        "Quillary entries)",
-        "Copying them to another directory, or to a floppy disk or other removable media is "
-        "recommended. Should datafile damage occur, you can then simply copy these files back "
-        "into their original directories.",
+    // The diary's real folders, named as this system names them.
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ProgramFolder()));
+    const QString entries = QDir::toNativeSeparators(ProgramFolder() + QStringLiteral("Entries"));
+    const QString texts[] = {
+        QStringLiteral("There is a slight chance that things beyond our control could cause damage to your "
+                       "datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not "
+                       "enough disk space, etc)."),
+        QStringLiteral("Please verify that you have made backups of the following files before continuing:"),
+        QStringLiteral("-QY.INI (found in the diary's directory, %1)").arg(folder),
+        QStringLiteral("-All files with the .QYE extension, in the %1 subdirectory (these are your "
+                       "Quillary entries)")
+            .arg(entries),
+        QStringLiteral("Copying them to another directory, or to a USB stick or other removable media is "
+                       "recommended. Should datafile damage occur, you can then simply copy these files back "
+                       "into their original directories."),
     };
-    for (const char *text : texts) {
-        auto *label = new QLabel(QString::fromLatin1(text), this);
+    for (const QString &text : texts) {
+        auto *label = new QLabel(text, this);
         label->setWordWrap(true);
         label->setFixedWidth(380);
         layout->addWidget(label);

@@ -5,7 +5,9 @@
 #include "base/Version.h"
 #include "base/Clock.h"
 #include "base/DateFormats.h"
+#include "base/MachineFolders.h"
 #include "base/Preferences.h"
+#include "base/ProgramFolder.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -32,11 +34,10 @@ QString flag(bool value)
 
 QString fontSizeClass(int dpi)
 {
+    // The desktop's scale, as its dots per inch say it.
     if (dpi == 96)
-        return QStringLiteral("Small Fonts in use");
-    if (dpi == 120)
-        return QStringLiteral("Large Fonts in use");
-    return QStringLiteral("Custom font size in use");
+        return QStringLiteral("Normal size in use (96 dpi)");
+    return QStringLiteral("Scaled to %1% in use (%2 dpi)").arg(qRound(dpi * 100.0 / 96)).arg(dpi);
 }
 
 QString processorModel()
@@ -121,6 +122,8 @@ SystemFacts SystemFacts::Gather()
     facts.systemLanguage = QLocale::languageToString(system.language());
     facts.userCountry = territoryCode(user);
     facts.systemCountry = territoryCode(system);
+    facts.diaryFolder = ProgramFolder();
+    facts.stateFolder = MachineStateFolder();
     return facts;
 }
 
@@ -134,9 +137,9 @@ QStringList ConfigurationReport(const SystemFacts &facts, const Preferences &set
           << label("Version:") + QString::fromLatin1(ProgramVersion) << QString();
 
     // This is no Windows: the sections of System.Ini and Win.Ini are left
-    // out, as on Windows NT.
+    // out, as on Windows NT, and the lines name this system's things.
     lines << QStringLiteral("[Environment]");
-    lines << label("Windows:") + facts.system;
+    lines << label("System:") + facts.system;
     lines << label("CPU:") + QStringLiteral("Processor:  %1 %2").arg(facts.architecture, facts.processor).trimmed();
     lines << label("Video:")
             + QStringLiteral("%1 x %2 x %3 colors")
@@ -150,7 +153,7 @@ QStringList ConfigurationReport(const SystemFacts &facts, const Preferences &set
     lines << label("Memory Load:") + QString::number(load);
     lines << label("Phys Memory:") + QStringLiteral("Total: ") + amount(facts.physicalTotal) + gap
             + QStringLiteral("Available: ") + amount(facts.physicalAvailable);
-    lines << label("Page File:") + QStringLiteral("Total: ") + amount(facts.swapTotal) + gap
+    lines << label("Swap:") + QStringLiteral("Total: ") + amount(facts.swapTotal) + gap
             + QStringLiteral("Available: ") + amount(facts.swapAvailable);
     lines << label("Virt Memory:") + QStringLiteral("Total: ") + amount(facts.virtualTotal) + gap
             + QStringLiteral("Available: ") + amount(facts.virtualAvailable);
@@ -162,6 +165,8 @@ QStringList ConfigurationReport(const SystemFacts &facts, const Preferences &set
             + QStringLiteral("Long: ") + formats.LongDateFormat;
     lines << label("Time Format:") + QStringLiteral("Short: ") + formats.ShortTimeFormat + gap
             + QStringLiteral("Long: ") + formats.LongTimeFormat;
+    lines << label("Diary:") + facts.diaryFolder;
+    lines << label("State:") + facts.stateFolder;
     lines << QString();
 
     lines << QStringLiteral("[QY.INI]") << QString();
@@ -170,7 +175,9 @@ QStringList ConfigurationReport(const SystemFacts &facts, const Preferences &set
                           flag(settings.DefaultFontBold), flag(settings.DefaultFontItalic),
                           flag(settings.DefaultFontUnderline), QString::number(settings.DefaultFontColor)}
                   .join(QLatin1Char(','));
-    lines << label("LastIconFile:") + settings.IconsFile;
+    // The file the palette really reads: the stored name may be an older
+    // version's, with backslashes and another case.
+    lines << label("LastIconFile:") + ResolveProgramPath(settings.IconsFile);
     lines << label("IconShowing :") + flag(settings.IconsVisible);
     return lines;
 }

@@ -27,10 +27,15 @@ struct SystemFacts
     QString systemLanguage;
     QString userCountry;
     QString systemCountry;
+    // Where the diary is kept, and this machine's own folder for it
+    // (recovery files, snapshots).
+    QString diaryFolder;
+    QString stateFolder;
 
     // This computer's facts: the system from QSysInfo, the processor from
     // /proc/cpuinfo, memory from /proc/meminfo, the screen from the primary
-    // QScreen, languages and countries from QLocale.
+    // QScreen, languages and countries from QLocale, the folders from the
+    // program's own.
     static SystemFacts Gather();
 };
 

@@ -8,6 +8,7 @@
 #include "app/MainScreen.h"
 #include "app/OpeningMessage.h"
 #include "base/Placement.h"
+#include "base/ProgramFolder.h"
 #include "controls/Ring.h"
 #include "richtext/WPToolBar.h"
 #include "richtext/RtfReader.h"
@@ -121,6 +122,11 @@ private slots:
         WhenModal<TShowOpeningMessage>([&](TShowOpeningMessage *dialog) {
             shown = true;
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Quillary!"));
+            // the diary's real folder, not "\\ENTRIES"
+            QStringList said;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                said << label->text();
+            QVERIFY2(said.join(' ').contains(ProgramFolder() + "Entries subdirectory"), qPrintable(said.join(' ')));
             QVERIFY(!dialog->DontShow->isChecked());
             dialog->DontShow->setChecked(true);
             dialog->OKButton->click();
@@ -147,6 +153,41 @@ private slots:
         QVERIFY(f->screen->close());
         QCOMPARE(f->folder.read("QY.INI"), before);
         QCOMPARE(QFileInfo(f->folder.file("QY.INI")).fileTime(QFileDevice::FileMetadataChangeTime), inode);
+    }
+
+    // "Do not show this message again" holds after File > Exit, whatever
+    // the session read its settings again for in between.
+    void refusedOpeningMessageStaysRefused_data()
+    {
+        QTest::addColumn<bool>("defaultFont"); // Change Default Font, cancelled
+        QTest::newRow("a plain session") << false;
+        QTest::newRow("Change Default Font, Cancel") << true;
+    }
+    void refusedOpeningMessageStaysRefused()
+    {
+        QFETCH(bool, defaultFont);
+        QFile::remove(f->folder.file("QY.INI"));
+        int shown = 0;
+        const auto untick = [&shown](TShowOpeningMessage *dialog) {
+            ++shown;
+            if (!dialog->DontShow->isChecked())
+                QTest::mouseClick(dialog->DontShow, Qt::LeftButton, {}, QPoint(8, dialog->DontShow->height() / 2));
+            dialog->OKButton->click();
+        };
+        WhenModal<TShowOpeningMessage>(untick);
+        QVERIFY(start());
+        QCOMPARE(shown, 1);
+        if (defaultFont) {
+            WhenModal<QDialog>([](QDialog *dialog) { dialog->reject(); });
+            f->screen->MenuItem("mnuDefaultFont")->trigger();
+        }
+        f->screen->MenuItem("exit1")->trigger();
+        QVERIFY(!f->screen->isVisible());
+        f->screen.reset();
+        QCOMPARE(IniFile(f->folder.file("QY.INI")).ReadString("Opening Screen", "show", QString()), "0");
+        WhenModal<TShowOpeningMessage>(untick);
+        QVERIFY(start());
+        QCOMPARE(shown, 1);
     }
 
     // An older diary kept the places in QY.INI: they are the start values
@@ -367,7 +408,7 @@ private slots:
                 {"PrintNow", "Print", "Ctrl+P", true},
                 {"PrintToPdf1", "Print to PDF...", "", true},
                 {"N5", "-", "", true},
-                {"Export1", "Export to RTF (Rich Text Format)", "", true},
+                {"Export1", "Export (RTF, Text, Markdown, HTML, jrnl)...", "", true},
                 {"ImportDiary1", "&Import Diary...", "", true},
                 {"N13", "-", "", true},
                 {"RestoreFromBackup1", "Restore from Backup...", "", true},

@@ -20,6 +20,7 @@
 #include <QFontComboBox>
 #include <QMimeData>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -101,7 +102,7 @@ private slots:
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QString>("text");
         QTest::newRow("copy without selection") << "copy" << false << false << "entry";
-        QTest::newRow("copy with selection") << "copy" << true << true << "entry";
+        QTest::newRow("copy with selection") << "copy" << true << false << "entry";
         QTest::newRow("cut without selection") << "cut" << false << false << "entry";
         QTest::newRow("cut with selection") << "cut" << true << true << "";
         QTest::newRow("delete without selection") << "delete" << false << false << "entry";
@@ -161,8 +162,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << 0 << true;
-        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << true;
+        // Only what changes the text marks the entry changed.
+        QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << 0 << false;
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << true;
         QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << true;
         QTest::newRow("Ctrl+V, nothing to paste") << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
         QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier)
@@ -271,17 +274,46 @@ private slots:
         QCOMPARE(f->screen->WPRichText1->CurrentCharAttr().Color, 0);
     }
 
-    void replaceMarksChangedAtOnce()
+    // Ctrl+R opens Replace; closing it with Escape changes nothing, so the
+    // entry is not changed (no Save and Cancel, no write at the next date);
+    // a replacement or a copy of the selection by keys says what it did.
+    void onlyChangesMarkTheEntryChanged_data()
     {
+        QTest::addColumn<QString>("replace"); // what Replace All replaces; none: Escape
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("Ctrl+R, Escape") << QString() << false;
+        QTest::newRow("Ctrl+R, nothing found") << "absent" << false;
+        QTest::newRow("Ctrl+R, Replace All") << "text" << true;
+    }
+    void onlyChangesMarkTheEntryChanged()
+    {
+        QFETCH(QString, replace);
+        QFETCH(bool, changed);
         start();
-        typeAndSave("text");
-        f->screen->Replace1Click();
-        QVERIFY(f->screen->EntryChanged());
-        QVERIFY(f->screen->WPRichText1->ReplaceDialog()->isVisible());
+        activate();
+        typeAndSave("some text");
+        TWPRichText *page = f->screen->WPRichText1;
+        page->selectAll();
+        QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(page, Qt::Key_R, Qt::ControlModifier);
+        TWPFindDialog *dialog = page->ReplaceDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        if (replace.isEmpty()) {
+            QTest::keyClick(dialog->FindWhat, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        } else {
+            QTest::keyClicks(dialog->FindWhat, replace);
+            QTest::keyClicks(dialog->ReplaceWith, "words");
+            QTest::mouseClick(dialog->ReplaceAllButton, Qt::LeftButton);
+            QCOMPARE(f->shownText(), replace == "text" ? "some words" : "some text");
+        }
+        QCOMPARE(f->screen->EntryChanged(), changed);
+        QCOMPARE(f->screen->SaveButton->isVisible(), changed);
         f->screen->Replace1Click(); // the same dialog again
-        QCOMPARE(f->screen->findChildren<QDialog *>().count(f->screen->WPRichText1->ReplaceDialog()), 1);
+        QCOMPARE(f->screen->findChildren<QDialog *>().count(page->ReplaceDialog()), 1);
         f->screen->mnuFindClick();
-        QVERIFY(f->screen->WPRichText1->FindDialog()->isVisible());
+        QVERIFY(page->FindDialog()->isVisible());
+        QCOMPARE(f->screen->EntryChanged(), changed);
     }
 
     void rulerClickMarksChanged()
@@ -435,13 +467,39 @@ private slots:
         QCOMPARE(f->shownText(), QString());
         QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
                  other);
-        // a name that is no font is refused
+        QCOMPARE(box->toolTip(), "Font");
+    }
+
+    // A font of another machine typed into the box gives the text the font
+    // the page draws for it, and the box shows that one and says why.
+    void nameBoxFallsBackAsThePageDraws()
+    {
+        start();
+        activate();
+        QFontComboBox *box = f->screen->WPToolBar2->FontNameList;
+        if (box->findText("Arial", Qt::MatchFixedString) >= 0)
+            QSKIP("Arial is installed here");
+        const QString drawn = QFontInfo(QFont("Arial")).family();
+        // A font of the list first, as after a symbol.
+        const QString listed = box->itemText(0);
+        QVERIFY(listed != drawn);
         box->setFocus();
-        box->lineEdit()->setText("No Such Font Here");
+        box->lineEdit()->selectAll();
+        typeIntoFocus(listed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
-                 other);
-        QCOMPARE(box->currentText(), other);
+        QCOMPARE(box->currentText(), listed);
+        QCOMPARE(box->toolTip(), "Font");
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        typeIntoFocus("Arial");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f->screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0), drawn);
+        QCOMPARE(box->currentText(), drawn);
+        QCOMPARE(box->toolTip(), QStringLiteral("Font (Arial is not installed: %1 is used instead)").arg(drawn));
+        typeIntoFocus("abc");
+        QTextCursor typed(f->screen->WPRichText1->document());
+        typed.setPosition(2);
+        QCOMPARE(typed.charFormat().fontFamilies().toStringList().value(0), drawn);
     }
 
     void styleKeysToggleLikeTheToolBar_data()
@@ -634,13 +692,14 @@ private slots:
         QCOMPARE(after.ReadString("Default Font", "Color", ""), QString::number(0x123456));
     }
 
-    void ctrlCMarksChangedAsCopyDoes_data()
+    // A copy leaves the text as it is: the entry is not changed.
+    void ctrlCLeavesTheEntryUnchanged_data()
     {
         QTest::addColumn<bool>("select");
         QTest::newRow("with a selection") << true;
         QTest::newRow("without") << false;
     }
-    void ctrlCMarksChangedAsCopyDoes()
+    void ctrlCLeavesTheEntryUnchanged()
     {
         QFETCH(bool, select);
         start();
@@ -649,7 +708,7 @@ private slots:
         if (select)
             f->screen->WPRichText1->selectAll();
         QTest::keyClick(f->screen->WPRichText1, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(f->screen->EntryChanged(), select);
+        QVERIFY(!f->screen->EntryChanged());
         if (select)
             QCOMPARE(QApplication::clipboard()->text(), "entry");
     }

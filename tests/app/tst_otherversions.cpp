@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -125,9 +126,16 @@ private slots:
     }
 
     // Compare: both versions side by side, the differing words marked, and
-    // the choice made there.
+    // the choice made there; the entries' black text on white paper also
+    // under a dark desktop.
     void compare()
     {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark = desktop;
+        dark.setColor(QPalette::Base, QColor(40, 40, 40));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        const auto light = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
         copyOnDisk(kCopy, "apples and bananas at noon");
         QVERIFY(f->start(kToday));
         int entryMarks = -1;
@@ -137,6 +145,7 @@ private slots:
         QString otherText;
         bool readOnly = false;
         QString otherName;
+        QList<QColor> paper, ink;
         // What the window shows is taken, then the choice made, so that a
         // failing check never leaves it open.
         WhenModal<TCompareVersions>([&](TCompareVersions *dialog) {
@@ -148,6 +157,10 @@ private slots:
             summary = dialog->Summary->text();
             readOnly = dialog->EntryView->isReadOnly() && dialog->OtherView->isReadOnly();
             otherName = dialog->OtherView->accessibleName();
+            for (QTextBrowser *view : {dialog->EntryView, dialog->OtherView}) {
+                paper << view->palette().color(QPalette::Base);
+                ink << view->palette().color(QPalette::Text);
+            }
             QTest::mouseClick(dialog->KeepOtherButton, Qt::LeftButton);
         });
         click(f->screen->CompareButton);
@@ -155,6 +168,8 @@ private slots:
         QCOMPARE(otherText, QStringLiteral("apples and bananas at noon"));
         QVERIFY(readOnly);
         QVERIFY(!otherName.isEmpty());
+        QCOMPARE(paper, QList<QColor>(2, QColor(Qt::white)));
+        QCOMPARE(ink, QList<QColor>(2, QColor(Qt::black)));
         QCOMPARE(entryMarks, 3); // "in the morning"
         QCOMPARE(otherMarks, 4); // "and bananas at noon"
         QVERIFY2(summary.contains("3") && summary.contains("4"), qPrintable(summary));

@@ -381,11 +381,16 @@ private slots:
         QVERIFY2(f->screen->UserPassword == QStringLiteral("SECRET"), qPrintable(f->messages.texts().join(" / ")));
         f->messages.messages.clear();
 
-        QStringList rows;
-        WhenModal<TRestoreBackupForm>([&rows](TRestoreBackupForm *form) {
+        QStringList rows, tips;
+        bool whole = false;
+        WhenModal<TRestoreBackupForm>([&rows, &tips, &whole](TRestoreBackupForm *form) {
             QTreeWidget *list = form->SnapshotList;
-            for (int i = 0; i < list->topLevelItemCount(); ++i)
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
                 rows << list->topLevelItem(i)->text(0);
+                tips << list->topLevelItem(i)->toolTip(0);
+            }
+            // the rows are shown whole, not cut to "(bef..."
+            whole = list->columnWidth(0) >= static_cast<QAbstractItemView *>(list)->sizeHintForColumn(0);
             list->setCurrentItem(list->topLevelItem(list->topLevelItemCount() - 1));
             form->RestoreButton->click();
         });
@@ -393,6 +398,8 @@ private slots:
         f->screen->RestoreFromBackup1Click();
         QCOMPARE(rows, (QStringList{"Saturday, December 12, 2026  21:00:01  (after the password change)",
                                     "Saturday, December 12, 2026  21:00:00  (before the password change)"}));
+        QCOMPARE(tips, rows);
+        QVERIFY(whole);
         QCOMPARE(f->messages.texts().size(), 2);
         // The one before the change is under the new password too.
         QVERIFY2(f->messages.texts()[0].startsWith(

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -76,13 +77,18 @@ private slots:
         QVERIFY(entries);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entries).center());
         QTRY_COMPARE(list->Directory(), programFolder() + QStringLiteral("/Entries"));
-        WhenModal<QInputDialog>([](QInputDialog *ask) {
-            ask->setTextValue(QStringLiteral("Out"));
-            ask->accept();
+        QCOMPARE(dialog->PathLabel->text(), programFolder() + QStringLiteral("/Entries"));
+        WhenModal<QInputDialog>([](QInputDialog *) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Out"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
         QTest::mouseClick(dialog->NewFolderButton, Qt::LeftButton);
         QVERIFY(QDir(programFolder() + QStringLiteral("/Entries/Out")).exists());
         QCOMPARE(list->Directory(), programFolder() + QStringLiteral("/Entries/Out"));
+        // The line under the folders says where the files go.
+        QCOMPARE(dialog->PathLabel->text(), programFolder() + QStringLiteral("/Entries/Out"));
+        QVERIFY(dialog->PathLabel->isVisible());
+        QCOMPARE(list->currentItem()->text().trimmed(), QStringLiteral("Out"));
     }
 
     void newFolder_data()

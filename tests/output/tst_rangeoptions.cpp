@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(print.DateEditTo->y(), print.DateEditFrom->y()); // side by side
 
         TSaveOptions save;
-        QCOMPARE(save.windowTitle(), QStringLiteral("Export Options (Export to RTF Format)"));
+        QCOMPARE(save.windowTitle(), QStringLiteral("Export Options")); // it writes five formats
         QCOMPARE(save.size(), QSize(442, 382));
         QCOMPARE(save.Label2->text(), QStringLiteral("Save to path"));
         QCOMPARE(save.Label3->text(),

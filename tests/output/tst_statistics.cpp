@@ -180,6 +180,38 @@ private slots:
         QCOMPARE(FilesUnder({f->folder.path(), MachineStateFolder(), MachineConfigFolder()}), before);
     }
 
+    // Under a dark desktop too, a longer entry is a darker square on light
+    // paper, as the window says, and the shortest still shows; the saved
+    // picture says its year.
+    void heatMapReadsOnADarkDesktop()
+    {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark = desktop;
+        for (const auto role : {QPalette::Window, QPalette::Base})
+            dark.setColor(role, QColor(45, 45, 45));
+        for (const auto role : {QPalette::WindowText, QPalette::Text})
+            dark.setColor(role, QColor(235, 235, 235));
+        dark.setColor(QPalette::Highlight, QColor(90, 160, 240));
+        QApplication::setPalette(dark);
+        const auto light = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        THeatMap map;
+        map.SetYear(ShadesOfYear({{QDate(2024, 1, 1), 13}, {QDate(2024, 1, 2), 500}}, 2024), QDate(2024, 6, 5));
+        map.resize(map.sizeHint());
+        const QImage picture = map.Picture();
+        const int paper = picture.pixelColor(map.width() - 1, map.height() - 1).lightness();
+        QVERIFY2(paper > 200, qPrintable(QString::number(paper)));
+        for (int shade = 1; shade <= 4; ++shade)
+            QVERIFY(map.ShadeColour(shade).lightness() < map.ShadeColour(shade - 1).lightness());
+        QVERIFY(paper - map.ShadeColour(1).lightness() >= 30);
+        // ink in the corner above the weekdays: the year
+        const QRect corner(0, 0, map.SquareOf(QDate(2024, 1, 1)).left() - 2, map.SquareOf(QDate(2024, 1, 1)).top() - 2);
+        int inked = 0;
+        for (int y = corner.top(); y <= corner.bottom(); ++y)
+            for (int x = corner.left(); x <= corner.right(); ++x)
+                inked += picture.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        QVERIFY(inked > 10);
+    }
+
     // The squares: one per day in week columns from Monday, each found
     // again at its place; shaded by length in quarters of the year's
     // entries, blank without one, today outlined.

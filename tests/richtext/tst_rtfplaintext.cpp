@@ -1,6 +1,7 @@
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
+#include "richtext/SymbolFontText.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@ QString ReaderText(const QByteArray &rtf)
     QTextDocument document;
     RtfReader().Read(rtf, &document);
     QString text = document.toRawText();
+    SymbolFontText::MapText(document, 0, &text);
     // The notes' texts after the page's, one paragraph each, in the order
     // of their marks.
     QTextFragment previous;
@@ -50,6 +52,8 @@ private slots:
     void sameTextAsTheReader_data();
     void sameTextAsTheReader();
     void noiseGivesBoundedText();
+    void symbolFontsAsTheyDraw_data();
+    void symbolFontsAsTheyDraw();
 };
 
 void tst_RtfPlainText::sameTextAsTheReader_data()
@@ -134,6 +138,38 @@ void tst_RtfPlainText::sameTextAsTheReader()
 {
     QFETCH(QByteArray, rtf);
     QCOMPARE(RtfPlainText(rtf), ReaderText(rtf));
+}
+
+void tst_RtfPlainText::symbolFontsAsTheyDraw_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    // f1 Symbol in the symbol charset (the older program's entries), f2 its
+    // free twin as this program writes a picked symbol, f3 Zapf Dingbats.
+    QTest::newRow("symbol charset byte") << QByteArray("I {\\f1 \\'a8} you") << QStringLiteral("I \u2666 you");
+    QTest::newRow("symbol charset unicode") << QByteArray("{\\f1\\u61608?}") << QStringLiteral("\u2666");
+    QTest::newRow("own codes as text") << QByteArray("{\\f2 @ab}c") << QStringLiteral("\u2245\u03B1\u03B2c");
+    QTest::newRow("dingbats") << QByteArray("{\\f3 4}") << QStringLiteral("\u2714");
+    QTest::newRow("symbol field")
+        << QByteArray("{\\field{\\*\\fldinst SYMBOL 168 \\\\f \"Symbol\"}{\\fldrslt }}") << QStringLiteral("\u2666");
+    QTest::newRow("other fonts keep their text") << QByteArray("{\\f0 @ab\\u61608?}")
+                                                 << QStringLiteral("@ab\uF0A8");
+}
+
+void tst_RtfPlainText::symbolFontsAsTheyDraw()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\ftech\\fcharset2 Symbol;}"
+                           "{\\f2\\fcharset0 Standard Symbols PS;}{\\f3\\fnil ZapfDingbats;}}\\f0 "
+        + body + "\\par}";
+    QCOMPARE(RtfPlainText(rtf), text);
+    QCOMPARE(EntryReadableText(rtf), text);
+    QTextDocument document;
+    RtfReader().Read(rtf, &document);
+    QCOMPARE(SymbolFontText::DocumentText(document), text);
+    SymbolFontText::ToUnicode(&document);
+    QCOMPARE(document.toPlainText(), text);
 }
 
 void tst_RtfPlainText::noiseGivesBoundedText()

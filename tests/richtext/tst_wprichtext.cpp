@@ -778,6 +778,24 @@ void tst_WPRichText::tableMadeInTheEditorReachesLibreOffice()
     QCOMPARE(inCell.charFormat().fontPointSize(), 14.0);
     QVERIFY(!typed.toPlainText().contains(QLatin1Char('\t')));
 
+    // Below the table the keys write in the attributes of the caret too,
+    // not in the document's default size.
+    for (const QString &before : {QString(), QStringLiteral("before")}) {
+        TWPRichText below;
+        below.SetCurrentFont(QStringLiteral("Liberation Serif"), 14, false, false, false, Qt::black);
+        QTest::keyClicks(&below, before);
+        QVERIFY(below.InsertTable(1, 2));
+        QTest::keyClick(&below, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(!below.InTable());
+        QTest::keyClicks(&below, QStringLiteral("after"));
+        QCOMPARE(below.textCursor().block().text(), QStringLiteral("after"));
+        QCOMPARE(below.textCursor().charFormat().fontPointSize(), 14.0);
+        QCOMPARE(below.textCursor().charFormat().fontFamilies().toStringList().value(0),
+                 QStringLiteral("Liberation Serif"));
+        const QByteArray rtf = below.SaveToBytes();
+        QVERIFY2(rtf.count("\\fs28") >= 1 && !rtf.contains("\\fs16") && !rtf.contains("\\fs24"), rtf.constData());
+    }
+
     // Deleting the last column of a one-column table deletes the table.
     TWPRichText single;
     QVERIFY(single.InsertTable(1, 1));

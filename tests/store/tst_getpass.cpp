@@ -14,6 +14,7 @@
 #include "store/PasswordChange.h"
 #include "base/PasswordCodec.h"
 #include "store/Warn.h"
+#include "base/ProgramFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -471,9 +472,12 @@ private slots:
             texts << label->text();
         QCOMPARE(texts.size(), 5);
         QVERIFY(texts.at(0).startsWith("There is a slight chance"));
-        QCOMPARE(texts.at(2), QStringLiteral("-QY.INI (found in the main Quillary! directory)"));
-        QCOMPARE(texts.at(3), QStringLiteral("-All files with the .QYE extension, in the \\Entries subdirectory "
-                                             "(these are your Quillary entries)"));
+        // The diary's real folders, not a Windows path.
+        const QString folder = QDir::cleanPath(ProgramFolder());
+        QCOMPARE(texts.at(2), QStringLiteral("-QY.INI (found in the diary's directory, %1)").arg(folder));
+        QCOMPARE(texts.at(3), QStringLiteral("-All files with the .QYE extension, in the %1/Entries subdirectory "
+                                             "(these are your Quillary entries)").arg(folder));
+        QVERIFY(!texts.at(4).contains("floppy"));
         QVERIFY(warning.OkButton->isDefault());
         QCOMPARE(warning.OkButton->text(), QStringLiteral("Ok"));
     }

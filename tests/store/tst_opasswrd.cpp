@@ -38,7 +38,7 @@ private slots:
         QVERIFY(dialog.findChild<QLabel *>()->text() == "Please enter your password and press OK");
         QCOMPARE(dialog.Pass->echoMode(), QLineEdit::Password);
         QVERIFY(dialog.Pass->font().bold());
-        QCOMPARE(dialog.Pass->selectedText(), QStringLiteral("Pass"));
+        QCOMPARE(dialog.Pass->text(), QString()); // nothing that looks remembered
         QVERIFY(dialog.OKButton->isDefault());
         QCOMPARE(dialog.CloseButton->text(), QStringLiteral("Close"));
     }
@@ -89,7 +89,7 @@ private slots:
         MessageRecorder messages;
 
         // What the dialog showed, collected while it runs and checked after.
-        QString selectedAtStart;
+        QString textAtStart;
         QStringList leftInBox;
         int stayedOpen = 0;
         QTimer::singleShot(0, [&] {
@@ -99,11 +99,11 @@ private slots:
                     window->close();
                 return;
             }
-            selectedAtStart = dialog->Pass->selectedText();
+            textAtStart = dialog->Pass->text();
             bool first = true;
             for (const QString &attempt : wrongTries) {
                 if (first)
-                    QTest::keyClicks(dialog->Pass, attempt); // replaces the selected text
+                    QTest::keyClicks(dialog->focusWidget(), attempt); // the keys start in the box
                 else
                     dialog->Pass->setText(attempt);
                 first = false;
@@ -124,7 +124,7 @@ private slots:
         const bool result = AskOpeningPassword();
 
         QCOMPARE(result, !giveUp);
-        QCOMPARE(selectedAtStart, QStringLiteral("Pass"));
+        QCOMPARE(textAtStart, QString());
         QCOMPARE(stayedOpen, wrongTries.size());
         QCOMPARE(leftInBox, wrongTries);
         QCOMPARE(messages.texts(), QStringList(wrongTries.size(), "Sorry, that is the wrong password"));

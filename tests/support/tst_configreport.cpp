@@ -7,9 +7,13 @@
 #include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "base/Preferences.h"
+#include "base/ProgramFolder.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +38,8 @@ SystemFacts sampleFacts()
     facts.systemLanguage = "English";
     facts.userCountry = "USA";
     facts.systemCountry = "USA";
+    facts.diaryFolder = "/home/me/Quillary/";
+    facts.stateFolder = "/home/me/.local/state/quillary/d1/";
     return facts;
 }
 } // namespace
@@ -61,7 +67,15 @@ private slots:
         settings.DefaultFontSize = 12;
         settings.DefaultFontBold = true;
         settings.DefaultFontColor = 255; // red
-        settings.IconsFile = "/home/me/Quillary/ICONS\\MISC1.ICL";
+        // An older version's name of a file that is here in lower case.
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath("icons"));
+        QFile icons(program.path() + "/icons/misc1.icl");
+        QVERIFY(icons.open(QIODevice::WriteOnly));
+        icons.close();
+        SetProgramFolder(program.path());
+        const auto unpin = qScopeGuard([] { SetProgramFolder(QString()); });
+        settings.IconsFile = program.path() + "/ICONS\\MISC1.ICL";
         const QStringList lines = ConfigurationReport(sampleFacts(), settings);
         const QStringList expected{
             FormatDate(DateFormats().LongDateFormat, QDate(2026, 12, 12)),
@@ -71,23 +85,25 @@ private slots:
             "Version:     \t2.9f",
             "",
             "[Environment]",
-            "Windows:     \tDebian GNU/Linux 12 (bookworm) (linux 6.1.0)",
+            "System:      \tDebian GNU/Linux 12 (bookworm) (linux 6.1.0)",
             "CPU:         \tProcessor:  x86_64 Example CPU @ 2.00GHz",
             "Video:       \t1024 x 768 x 65,536 colors",
-            "Font:        \tLarge Fonts in use",
+            "Font:        \tScaled to 125% in use (120 dpi)",
             "Memory Load: \t75",
             "Phys Memory: \tTotal: 8,192,000,000;    Available: 2,048,000,000",
-            "Page File:   \tTotal: 1,024,000,000;    Available: 256,000,000",
+            "Swap:        \tTotal: 1,024,000,000;    Available: 256,000,000",
             "Virt Memory: \tTotal: 5,120,000,000;    Available: 3,584,000,000",
             "Language:    \tUser: English;    System: English",
             "Country:     \tUser: USA;    System: USA",
             "Date Format: \tShort: " + DateFormats().ShortDateFormat + ";    Long: " + DateFormats().LongDateFormat,
             "Time Format: \tShort: " + DateFormats().ShortTimeFormat + ";    Long: " + DateFormats().LongTimeFormat,
+            "Diary:       \t/home/me/Quillary/",
+            "State:       \t/home/me/.local/state/quillary/d1/",
             "",
             "[QY.INI]",
             "",
             "DeFFont      \tTimes New Roman,12,1,0,0,255",
-            "LastIconFile:\t/home/me/Quillary/ICONS\\MISC1.ICL",
+            "LastIconFile:\t" + program.path() + "/icons/misc1.icl",
             "IconShowing :\t0",
         };
         QCOMPARE(lines, expected);

@@ -2,9 +2,14 @@
 #include "tools/SymbolFonts.h"
 
 #include "MainScreenFixture.h"
+#include "richtext/RtfPlainText.h"
+#include "richtext/WPRichText.h"
+#include "richtext/WPToolBar.h"
 #include "OtherWordProcessors.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QFontMetrics>
@@ -198,46 +203,72 @@ private slots:
     }
 
     // From the tool bar: a double-click puts the character at the text
-    // cursor in the symbol font, which stays for what is typed next; the
-    // entry is changed and its RTF holds the character as itself, in that
-    // font, which LibreOffice reads back as the same character.
-    void insertionKeepsTheSymbolFont()
+    // cursor in the symbol font, and what is typed next goes on in the font
+    // before it; the entry is changed and its RTF holds the character in
+    // that font, which LibreOffice reads back as the same character.  Every
+    // view of the text without fonts gives the character the font draws.
+    void typingAfterASymbolGoesOnInTheFontBefore_data()
     {
-        FontsForTest fonts(TwoSymbolFonts());
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("cell"); // as the grid shows it
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("Unicode symbols") << "OpenSymbol" << QStringLiteral("\u2192") << QStringLiteral("\u2192");
+        QTest::newRow("own codes") << "Standard Symbols PS" << QStringLiteral("\u00A8") << QStringLiteral("\u2666");
+    }
+    void typingAfterASymbolGoesOnInTheFontBefore()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, cell);
+        QFETCH(QString, drawn);
+        if (!QRawFont::fromFont(QFont(family)).familyName().startsWith(family))
+            QSKIP("the font is not installed");
+        FontsForTest fonts({Font(family.toLatin1().constData())});
         MainScreenFixture f;
         QVERIFY(f.writeEntry(QDate(2024, 5, 6), QStringLiteral("Dear diary")));
         QVERIFY(f.start(QDate(2024, 5, 6)));
+        f.screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
         QVERIFY(f.screen->SigilboxButton->isEnabled());
         QTextCursor cursor = f.screen->WPRichText1->textCursor();
         cursor.setPosition(4);
         f.screen->WPRichText1->setTextCursor(cursor);
-        QString chosen;
-        WhenModal<TSigilbox>([&chosen](TSigilbox *dialog) {
-            const QList<QListWidgetItem *> arrows = dialog->SymbolList->findItems(QStringLiteral("\u2192"), Qt::MatchExactly);
-            QListWidgetItem *item = arrows.isEmpty() ? dialog->SymbolList->item(5) : arrows.first();
-            chosen = item->text();
+        const QString before = f.screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0);
+        QVERIFY(!before.isEmpty() && before != family);
+        WhenModal<TSigilbox>([&cell](TSigilbox *dialog) {
+            QListWidgetItem *item = dialog->SymbolList->findItems(cell, Qt::MatchExactly).value(0);
+            if (!item)
+                return dialog->OKButton->click();
             dialog->SymbolList->scrollToItem(item);
             const QPoint centre = dialog->SymbolList->visualItemRect(item).center();
             QTest::mouseClick(dialog->SymbolList->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseDClick(dialog->SymbolList->viewport(), Qt::LeftButton, {}, centre);
         });
         f.screen->SigilboxButton->click();
-        QCOMPARE(chosen, QStringLiteral("\u2192"));
-        QCOMPARE(f.shownText(), QStringLiteral("Dear\u2192 diary"));
+        QCOMPARE(f.shownText(), QStringLiteral("Dear") + cell + QStringLiteral(" diary"));
         QVERIFY(f.screen->EntryChanged());
-        QTest::keyClicks(f.screen->WPRichText1, QStringLiteral("\xAB"));
-        QCOMPARE(f.shownText(), QStringLiteral("Dear\u2192\xAB diary"));
-        QCOMPARE(f.screen->WPRichText1->currentCharFormat().fontFamilies().toStringList().value(0),
-                 QStringLiteral("OpenSymbol"));
+        // The window is active again once the picker is gone; the keys are in the page.
+        f.screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.screen.get()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.screen->WPRichText1));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" and by keys"));
+        QCOMPARE(f.shownText(), QStringLiteral("Dear") + cell + QStringLiteral(" and by keys diary"));
+        QTextCursor typed(f.screen->WPRichText1->document());
+        typed.setPosition(7);
+        QCOMPARE(typed.charFormat().fontFamilies().toStringList().value(0), before);
+        QCOMPARE(f.screen->WPToolBar2->FontNameList->currentText(), before);
+        typed.setPosition(5);
+        QCOMPARE(typed.charFormat().fontFamilies().toStringList().value(0), family);
+        const QString plain = QStringLiteral("Dear") + drawn + QStringLiteral(" and by keys diary");
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.screen->WPRichText1)->text(QAccessible::Value), plain);
         const QByteArray rtf = f.screen->WPRichText1->SaveToBytes();
-        QVERIFY2(rtf.contains(" OpenSymbol;") && !rtf.contains("\\fcharset2 OpenSymbol;"), rtf.constData());
-        QVERIFY2(rtf.contains("\\u8594"), rtf.constData());
-        if (!WordProcessorInstalled(QStringLiteral("soffice")))
-            QSKIP("LibreOffice is not installed");
+        QCOMPARE(EntryReadableText(rtf), plain);
+        QVERIFY2(rtf.contains(" " + family.toLatin1() + ";"), rtf.constData());
+        if (!WordProcessorInstalled(QStringLiteral("soffice")) || family != QLatin1String("OpenSymbol"))
+            return;
         QByteArray text;
         QString error;
         QVERIFY2(ConvertWith(QStringLiteral("soffice"), rtf, QStringLiteral("txt"), &text, &error), qPrintable(error));
-        QVERIFY2(QString::fromUtf8(text).contains(QStringLiteral("Dear\u2192\xAB diary")), text.constData());
+        QVERIFY2(QString::fromUtf8(text).contains(plain), text.constData());
     }
 
     // A font of its own codes ("a" draws alpha) goes into the page and the
