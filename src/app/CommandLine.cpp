@@ -18,6 +18,7 @@
 #include "store/EntryVersions.h"
 #include "base/IniFile.h"
 #include "store/DiaryKey.h"
+#include "store/IniConflicts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -170,6 +171,14 @@ bool OpenDiary(FILE *err, DiaryKey *key)
     const DiarySecurity security = ReadDiarySecurity(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
     if (!security.error.isEmpty()) {
         Print(err, QStringLiteral("quillary: cannot open the diary: %1\n").arg(security.error));
+        return false;
+    }
+    // The same gate as the window's: nothing is read or written under a key
+    // that is not the entries' own.
+    if (const QString gap = ProtectionGap(); !gap.isEmpty()) {
+        Print(err, QStringLiteral("quillary: cannot open the diary: %1. Start the window once to take the "
+                                  "settings back; nothing was written\n")
+                       .arg(gap));
         return false;
     }
     if (!security.strong && security.password.isEmpty()) {

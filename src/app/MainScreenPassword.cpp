@@ -46,5 +46,8 @@ void TMainScreen::mnuSecurityClick()
         // The texts kept for search were read under the old key: wiped now,
         // and the old key with them.
         ForgetEntryTexts();
+        // The shown entry's file is this change's own new one, not another
+        // machine's writing.
+        WatchShownEntry();
     }
 }

@@ -12,6 +12,7 @@
 #include "base/MachineFolders.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
+#include "base/SafeFile.h"
 #include "richtext/WPRichText.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
@@ -150,7 +151,16 @@ void TMainScreen::CheckEntryOnDisk()
     // Unsaved edits stay on the page; the save keeps the other version.
     if (EntryChanged())
         return;
-    if (now.exists)
+    QByteArray stored;
+    if (now.exists && ReadRegularFile(GetCurrentDateFileName(), &stored, nullptr)
+        && IsEarlierVersion(CurrentDate, stored, EntryKey()))
+        // Not another machine's writing: a copy of an earlier version put
+        // back (a backup tool, a sync engine's older copy).  It is shown, as
+        // the file now is, and named for what it is.
+        ShowStatus(QStringLiteral("An earlier version of this entry was put back in place of the newest at %1; "
+                                  "the newest may be in a snapshot (File > Restore from Backup).")
+                       .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))));
+    else if (now.exists)
         ShowStatus(QStringLiteral("This entry was changed on another machine at %1.")
                        .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))));
     else if (shownStamp_.exists)

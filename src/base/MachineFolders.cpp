@@ -215,6 +215,13 @@ QString MachineSettingsFileName()
     return MachineConfigFolder() + QStringLiteral("Machine.ini");
 }
 
+QStringList MachineFolderRoots()
+{
+    return {QDir::cleanPath(stateBase() + QStringLiteral("/quillary")),
+            QDir::cleanPath(configBase() + QStringLiteral("/quillary")),
+            QDir::cleanPath(runtimeBase() + QStringLiteral("/quillary"))};
+}
+
 QString MachineLockFileName()
 {
     // Keyed by the diary folder's path alone: the lock is taken before

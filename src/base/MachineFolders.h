@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The diary folder is shared between machines by sync engines; what one
 // running copy writes for itself lives in this machine's own folders,
@@ -41,6 +42,10 @@ QString LeftoversFolder();      // state + "Leftovers/"
 
 // Machine.ini in the config folder: per-machine settings in QY.INI's format.
 QString MachineSettingsFileName();
+
+// The roots of this machine's own folders for every diary ("<state>/quillary",
+// "<config>/quillary", "<runtime>/quillary"), as the environment names them.
+QStringList MachineFolderRoots();
 
 // The lock file of this diary's one copy on this machine.
 QString MachineLockFileName();

@@ -1,6 +1,7 @@
 #include "base/SafeFile.h"
 
 #include "base/MachineFolders.h"
+#include "base/ProgramFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -69,17 +70,64 @@ bool writeAll(int fd, const char *data, qint64 size)
     return true;
 }
 
-// The file a write really replaces: the target of a link, so that an entry
-// kept as a link into another folder stays a link.
+// The file a write replaces: the name itself, never what a link there
+// points to (see linkInTheWay).
 QString realTarget(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty())
-            return target;
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
+bool isLink(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The diary folder is shared with sync peers, which carry symbolic links
+// like files: a link planted at a name the program writes, or as a folder
+// on the way to it, would have a write land in any file of the user's.  So
+// a write never goes through a link at the file's own name, nor through a
+// folder that is a link inside the diary folder or this machine's own
+// folders (the diary folder itself may be reached through one).  Returns
+// the link found, or an empty string.
+QString linkInTheWay(const QString &target)
+{
+    if (isLink(target))
+        return target;
+    QStringList roots = MachineFolderRoots();
+    const QString diary = ProgramFolder();
+    if (!diary.isEmpty()) {
+        roots << QDir::cleanPath(diary);
+        const QString canonical = QFileInfo(diary).canonicalFilePath();
+        if (!canonical.isEmpty())
+            roots << canonical;
     }
-    return info.absoluteFilePath();
+    const QString path = QDir::cleanPath(target);
+    for (const QString &root : std::as_const(roots)) {
+        if (root.isEmpty() || !path.startsWith(root + QLatin1Char('/')))
+            continue;
+        const QStringList parts = path.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString folder = root;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            folder += QLatin1Char('/') + parts[i];
+            if (isLink(folder))
+                return folder;
+        }
+    }
+    return QString();
+}
+
+bool refuseLink(const QString &fileName, const QString &link, QString *error)
+{
+    if (error)
+        *error = link == QFileInfo(fileName).absoluteFilePath()
+            ? QStringLiteral("Unable to write to %1: it is a symbolic link, and Quillary! does not write through "
+                             "links in the diary")
+                  .arg(QDir::toNativeSeparators(fileName))
+            : QStringLiteral("Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write "
+                             "through links in the diary")
+                  .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(link));
+    return false;
 }
 
 // The process's file mode mask, read where the system shows it: setting it
@@ -199,6 +247,8 @@ bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error,
                ReplaceGuard *guard)
 {
     const QString target = realTarget(fileName);
+    if (const QString link = linkInTheWay(target); !link.isEmpty())
+        return refuseLink(target, link, error);
     struct stat old = {};
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
@@ -296,6 +346,8 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
 bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString *error)
 {
     const QString target = realTarget(fileName);
+    if (const QString link = linkInTheWay(target); !link.isEmpty())
+        return refuseLink(target, link, error);
     const QByteArray targetName = QFile::encodeName(target);
     QByteArray aside = QFile::encodeName(target + kTemporaryMark + MachineTag()) + "-XXXXXX";
     const int fd = ::mkostemp(aside.data(), O_CLOEXEC);

@@ -568,6 +568,42 @@ ManifestCheck CheckEntryManifest(const DiaryKey &key)
     return check;
 }
 
+bool IsEarlierVersion(const QDate &date, const QByteArray &stored, const DiaryKey &key)
+{
+    if (!key.IsStrong() || !date.isValid())
+        return false;
+    Cache &records = cache();
+    QMutexLocker lock(&records.mutex);
+    records.reset(key);
+    records.refreshOthers(key);
+    const qint64 day = date.toJulianDay();
+    const quint64 top = records.topVersion(day);
+    if (top == 0)
+        return false;
+    const QByteArray hash = hashOf(stored);
+    QList<Version> versions;
+    const auto mine = records.own.entries.find(day);
+    if (mine != records.own.entries.end())
+        versions.append(mine->second);
+    for (const Cache::Other &other : std::as_const(records.others)) {
+        if (other.loaded != Loaded::Opened)
+            continue;
+        const auto theirs = other.record.entries.find(day);
+        if (theirs != other.record.entries.end())
+            versions.append(theirs->second);
+    }
+    bool newest = false;
+    bool older = false;
+    for (const Version &version : std::as_const(versions)) {
+        if (version.number == top)
+            newest = newest || version.hash == hash;
+        else
+            older = older || version.hash == hash;
+        older = older || version.earlier.contains(hash);
+    }
+    return older && !newest;
+}
+
 QString ManifestCheckText(const ManifestCheck &check)
 {
     if (check.findings.isEmpty())

@@ -67,6 +67,11 @@ struct ManifestCheck
 // for keys other than Strong.
 ManifestCheck CheckEntryManifest(const DiaryKey &key);
 
+// Whether an entry file's bytes (stored) are a version of its date that a
+// record holds as replaced by a newer one: an older copy put back.  False
+// for keys other than Strong, and for a version no record knows.
+bool IsEarlierVersion(const QDate &date, const QByteArray &stored, const DiaryKey &key);
+
 // What the user is told of a check's findings; empty when there are none.
 QString ManifestCheckText(const ManifestCheck &check);
 

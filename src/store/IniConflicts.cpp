@@ -81,6 +81,57 @@ bool StrongEntriesPresent()
 }
 
 namespace {
+// Whether an entry file's bytes are sealed: strongly encrypted, or not RTF
+// (the compatible cipher), past a byte order mark and white space.
+bool looksSealed(const QByteArray &head)
+{
+    if (head.startsWith("QYX1"))
+        return true;
+    QByteArray text = head;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.mid(3);
+    text = text.trimmed();
+    return !text.isEmpty() && !text.startsWith("{\\rtf");
+}
+} // namespace
+
+QString ProtectionGap()
+{
+    const DiarySecurity ours = ReadDiarySecurity(IniFile(IniFileName()));
+    if (!ours.error.isEmpty())
+        return ours.error;
+    if (ours.strong)
+        return QString();
+    if (StrongEntriesPresent())
+        return QStringLiteral("QY.INI names no strong encryption, but the diary's entries are strongly encrypted: "
+                              "its settings were removed or changed outside Quillary!");
+    if (!ours.password.isEmpty())
+        return QString();
+    // The newest entries tell whether a password was taken off QY.INI.
+    const QString folder = EntriesFolder();
+    QStringList names = QDir(folder).entryList({QStringLiteral("????????.QYE")}, QDir::Files, QDir::Name | QDir::Reversed);
+    // Most of them sealed, not one stray entry under another password.
+    int looked = 0;
+    int sealed = 0;
+    for (const QString &name : std::as_const(names)) {
+        if (looked == 16)
+            break;
+        QFile file(folder + name);
+        if (KindOfFile(folder + name) != FileKind::Regular || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray head = file.read(64);
+        if (head.isEmpty())
+            continue;
+        ++looked;
+        sealed += looksSealed(head) ? 1 : 0;
+    }
+    if (sealed * 2 > looked)
+        return QStringLiteral("QY.INI names no password, but the diary's entries are enciphered under one: "
+                              "its settings were removed or changed outside Quillary!");
+    return QString();
+}
+
+namespace {
 // The [Security] sections that name strong encryption, newest first: the
 // conflict copies of QY.INI, then the snapshots'.
 QList<QPair<QString, DiarySecurity>> strongSections()

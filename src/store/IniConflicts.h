@@ -24,6 +24,14 @@ bool EntriesSealedUnder(const DiarySecurity &security, const DiarySecurity &othe
 // names no strong encryption lost its settings, whatever it says.
 bool StrongEntriesPresent();
 
+// The gate every writer of the diary passes before its first write: empty
+// when QY.INI's [Security] is whole for the entries on disk; otherwise why
+// not.  A diary that looks unprotected while its entries are sealed (strongly
+// encrypted entries under a QY.INI that names no strong encryption, or
+// enciphered ones under one that names no password) must never get a plain
+// entry written among them.
+QString ProtectionGap();
+
 // At start, when QY.INI names no strong encryption but strongly encrypted
 // entries are in Entries: the settings were removed or changed outside the
 // program.  Offers the [Security] of the newest snapshot or conflict copy

@@ -14,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -600,6 +601,51 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
 }
 } // namespace
 
+namespace {
+// Seals anew, under newKey, every file of a folder tree that opens under
+// oldKey (with the label of an entry of its name's date), in place, for the
+// owner alone.  Files that do not open (a lock, a still older key's) stay.
+bool resealFilesIn(const QString &folder, const DiaryKey &oldKey, const DiaryKey &newKey, QStringList *errors)
+{
+    bool all = true;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (it.fileInfo().isSymLink() || KindOfFile(file) != FileKind::Regular)
+            continue;
+        const QByteArray label = EntryLabel(it.fileName());
+        QByteArray stored;
+        QByteArray plain;
+        QByteArray sealed;
+        if (!ReadRegularFile(file, &stored, nullptr) || !oldKey.Open(stored, label, &plain, nullptr))
+            continue;
+        QString reason;
+        if (!newKey.Seal(plain, label, &sealed, &reason)
+            || !WriteFileAtomically(file, sealed, &reason, FileAccess::OwnerOnly)) {
+            all = false;
+            if (errors)
+                *errors << QStringLiteral("%1 was not sealed anew: %2").arg(file, reason);
+        }
+    }
+    return all;
+}
+
+// Every place the program keeps a copy of the diary's writing besides
+// Entries, each following the diary's key through a change of password:
+// a place added later belongs here.
+enum class CopyKind { Recovery, Templates, Snapshots, Files };
+QList<CopyKind> everyPlaceOfCopies()
+{
+    return {CopyKind::Recovery, CopyKind::Templates, CopyKind::Snapshots, CopyKind::Files};
+}
+// The folders of plain kept files: the versions the user settled, and what
+// an older version left behind in the diary folder.
+QStringList keptFileFolders()
+{
+    return {SettledVersionsFolder(), LeftoversFolder()};
+}
+} // namespace
+
 PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
                                          const std::function<void(int, int)> &progress,
                                          QString *error, QStringList *kept)
@@ -612,23 +658,44 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     MakeSnapshot(Now(), true, nullptr, nullptr, QString::fromLatin1(SnapshotBeforePasswordChange));
     const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error, kept);
     if (result == PasswordChangeResult::Changed) {
-        // The writing not yet saved must open under the new key as well.
-        ResealRecoveryFiles(oldKey, newKey);
-        // The templates open under the diary's key, whichever it is.
-        QStringList templateErrors;
-        if (!ResealTemplates(oldKey, newKey, &templateErrors) && error)
-            *error = templateErrors.join(QLatin1Char('\n'));
         // Every entry file is new: the record of entries starts again under
         // the new key (the records under the old one no longer count).
         RecordEveryEntry(newKey, nullptr);
-        // The snapshots too, once the change is complete, the one made just
-        // before it included: a passphrase given up must open none of them,
-        // and a diary that turned encryption on keeps no plain copy.  A
-        // failure leaves whole files and the change stands; error says it.
-        int stale = 0;
-        QString reason;
-        if (!ResealSnapshots(oldKey, newKey, &stale, &reason) && error)
-            *error = QStringLiteral("The snapshots could not all be sealed under the new password: %1").arg(reason);
+        QStringList problems;
+        for (const CopyKind kind : everyPlaceOfCopies()) {
+            switch (kind) {
+            case CopyKind::Recovery:
+                // The writing not yet saved must open under the new key as well.
+                ResealRecoveryFiles(oldKey, newKey);
+                break;
+            case CopyKind::Templates:
+                // The templates open under the diary's key, whichever it is.
+                ResealTemplates(oldKey, newKey, &problems);
+                break;
+            case CopyKind::Snapshots: {
+                // The snapshots too, once the change is complete, the one
+                // made just before it included: a passphrase given up must
+                // open none of them, and a diary that turned encryption on
+                // keeps no plain copy.  A failure leaves whole files and the
+                // change stands; error says it.
+                int stale = 0;
+                QString reason;
+                if (!ResealSnapshots(oldKey, newKey, &stale, &reason))
+                    problems << QStringLiteral("The snapshots could not all be sealed under the new password: %1")
+                                    .arg(reason);
+                break;
+            }
+            case CopyKind::Files:
+                // A diary that gives up its password keeps these under the
+                // key they had, as the snapshots: nothing is made readable.
+                if (newKey.kind() != DiaryKey::Kind::None)
+                    for (const QString &folder : keptFileFolders())
+                        resealFilesIn(folder, oldKey, newKey, &problems);
+                break;
+            }
+        }
+        if (!problems.isEmpty() && error)
+            *error = problems.join(QLatin1Char('\n'));
         MakeSnapshot(Now(), true, nullptr, nullptr, QString::fromLatin1(SnapshotAfterPasswordChange));
     }
     return result;

@@ -392,6 +392,40 @@ private slots:
                  QStringLiteral("2024-03-05\tSecret plans.\n"));
     }
 
+    // A diary whose QY.INI lost its [Security] lines while its entries stay
+    // sealed: every writer passes the same gate as the window, so an import
+    // from the command line refuses, names why and writes nothing plain.
+    void strippedSettingsStopEveryWriter_data()
+    {
+        QTest::addColumn<bool>("strong");
+        QTest::newRow("strong encryption") << true;
+        QTest::newRow("compatible password") << false;
+    }
+    void strippedSettingsStopEveryWriter()
+    {
+        QFETCH(bool, strong);
+        diary.reset();
+        diary = std::make_unique<TempProgramFolder>();
+        SetStrongLimitsForTests(1, 8192);
+        const DiaryKey key = strong ? DiaryKey::Create(QStringLiteral("a long passphrase"), nullptr) : DiaryKey("ABC");
+        SetStrongLimitsForTests(0, 0);
+        entry(QDate(2024, 3, 5), "Sealed words.", key);
+        // QY.INI as a careless sync peer leaves it: no [Security] at all.
+        QVERIFY(IniFile(diary->file(QStringLiteral("QY.INI"))).WriteString("Opening Screen", "show", "0"));
+        QTemporaryDir sources;
+        QFile json(sources.filePath("export.json"));
+        QVERIFY(json.open(QIODevice::WriteOnly));
+        json.write(R"({"metadata": {"application": "Mini Diary"}, "entries": {
+            "2024-03-06": {"title": "", "text": "Plain words."}}})");
+        json.close();
+        const QStringList before = Snapshot(diary->path());
+        const Run r = run({"import", json.fileName()});
+        QVERIFY2(r.status != 0, qPrintable(r.out));
+        QVERIFY2(r.err.contains(strong ? "names no strong encryption" : "names no password"), qPrintable(r.err));
+        QCOMPARE(Snapshot(diary->path()), before);
+        QVERIFY(!QFileInfo::exists(EntryFileName(QDate(2024, 3, 6))));
+    }
+
     void passphraseOfAStronglyEncryptedDiary()
     {
         diary.reset();

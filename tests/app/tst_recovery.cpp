@@ -361,6 +361,28 @@ private slots:
         QVERIFY2(made.contains("2026-12-12_210000 before a restore 6"), qPrintable(made.join(" / ")));
     }
 
+    // This machine's own password change rewrites the shown entry's file:
+    // the page does not take that for another machine's change.
+    void ownPasswordChangeIsNotAnotherMachines()
+    {
+        QVERIFY(f->writeEntry(kToday, "plain words"));
+        QVERIFY(f->start(kToday, QTime(21, 0)));
+        WhenModal<TWarningScreen>([](TWarningScreen *warning) { warning->OkButton->click(); });
+        WhenModal<TGetPassword>([](TGetPassword *dialog) {
+            if (dialog->StrongBox->isChecked())
+                dialog->StrongBox->click();
+            QTest::keyClicks(dialog->NewPassword, QStringLiteral("SECRET"));
+            dialog->OKButton->click();
+            if (dialog->isVisible())
+                dialog->CancelButton->click();
+        });
+        f->screen->mnuSecurityClick();
+        QCOMPARE(f->screen->UserPassword, QStringLiteral("SECRET"));
+        QTest::qWait(1200); // past the look at the disk that follows a change of the file
+        QVERIFY2(!f->screen->StatusText().contains("another machine"), qPrintable(f->screen->StatusText()));
+        QCOMPARE(f->shownText(), QStringLiteral("plain words"));
+    }
+
     // The two snapshots a password change makes are told apart, to the
     // second where they share a minute; the one without a password says
     // so, not that it had another.

@@ -6,6 +6,9 @@
 // nothing blocked.
 
 #include "MainScreenFixture.h"
+#include <cstdio>
+#include "base/IniFile.h"
+#include "store/DiaryKey.h"
 
 #include "base/MachineFolders.h"
 #include "base/Presence.h"
@@ -196,6 +199,37 @@ private slots:
         QVERIFY2(error.startsWith("20261213.QYE could not be read"), qPrintable(error));
         QCOMPARE(readAll(EntryFileName(kToday)), stored);
         QCOMPARE(f->entryText(kYesterday, "old1"), QStringLiteral("written yesterday"));
+    }
+
+    // An earlier version of the shown entry put back under the open window
+    // (a strongly encrypted diary, whose record of entries knows it as
+    // replaced) is named as what it is, not as another machine's change.
+    void rollbackUnderTheWindowIsNamed()
+    {
+        SetStrongLimitsForTests(1, 8192);
+        QString error;
+        const DiaryKey key = DiaryKey::Create(QStringLiteral("a passphrase"), &error);
+        SetStrongLimitsForTests(0, 0);
+        QVERIFY(key.IsStrong());
+        QVERIFY(IniFile(f->folder.file("QY.INI")).WriteValues(key.SecurityValues()));
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(kToday), MainScreenFixture::rtfOf("first version"), key, nullptr));
+        const QByteArray first = readAll(EntryFileName(kToday));
+        QVERIFY(WriteEntryFile(EntryFileName(kToday), MainScreenFixture::rtfOf("second version"), key, nullptr));
+        QVERIFY(f->start(kToday));
+        f->screen->StrongKey = key;
+        QVERIFY(f->screen->GoToDate(kYesterday));
+        QVERIFY(f->screen->GoToDate(kToday));
+        QCOMPARE(f->shownText(), QStringLiteral("second version"));
+        // Put back as a backup tool does: the older file renamed over it.
+        QFile old(EntriesFolder() + "put-back.tmp");
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(first) == first.size());
+        old.close();
+        QVERIFY(::rename(QFile::encodeName(old.fileName()).constData(),
+                         QFile::encodeName(EntryFileName(kToday)).constData()) == 0);
+        QTRY_COMPARE(f->shownText(), QStringLiteral("first version"));
+        QVERIFY2(f->screen->StatusText().startsWith("An earlier version of this entry was put back"),
+                 qPrintable(f->screen->StatusText()));
     }
 
     // A synced change or removal of the shown entry: a page without edits

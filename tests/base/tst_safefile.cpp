@@ -200,20 +200,73 @@ private slots:
 
     // Replacing keeps what the file was: its permissions, and a link stays
     // a link to the file it names.
-    void replacingKeepsModeAndLinks()
+    void replacingKeepsMode()
     {
         TempProgramFolder folder;
-        QVERIFY(QDir(folder.path()).mkdir("elsewhere"));
-        QVERIFY(folder.write("elsewhere/real.QYE", "old"));
-        QVERIFY(::chmod(QFile::encodeName(folder.file("elsewhere/real.QYE")).constData(), 0600) == 0);
-        QVERIFY(QFile::link(folder.file("elsewhere/real.QYE"), folder.file("link.QYE")));
-        QVERIFY(WriteFileAtomically(folder.file("link.QYE"), "new", nullptr));
-        QVERIFY(QFileInfo(folder.file("link.QYE")).isSymLink());
-        QCOMPARE(folder.read("elsewhere/real.QYE"), QByteArray("new"));
+        QVERIFY(folder.write("real.QYE", "old"));
+        QVERIFY(::chmod(QFile::encodeName(folder.file("real.QYE")).constData(), 0600) == 0);
+        QVERIFY(WriteFileAtomically(folder.file("real.QYE"), "new", nullptr));
+        QCOMPARE(folder.read("real.QYE"), QByteArray("new"));
         struct stat st = {};
-        QVERIFY(::stat(QFile::encodeName(folder.file("elsewhere/real.QYE")).constData(), &st) == 0);
+        QVERIFY(::stat(QFile::encodeName(folder.file("real.QYE")).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
-        QCOMPARE(leftovers(folder.path() + "elsewhere"), QStringList());
+    }
+
+    // A sync peer can plant a symbolic link where the program writes: at
+    // the file's own name, or as a folder on the way inside the diary.  No
+    // write or removal goes through it: the file it points to stays as it
+    // was, the link stays, and the error names the link.  The diary folder
+    // itself may be reached through a link.
+    void noWriteThroughALink_data()
+    {
+        QTest::addColumn<QString>("link");   // made in the diary folder, pointing to "victim"
+        QTest::addColumn<QString>("written"); // the name written
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the file") << "Presence/laptop.txt" << "Presence/laptop.txt" << true;
+        QTest::newRow("QY.INI") << "QY.INI" << "QY.INI" << true;
+        QTest::newRow("a folder on the way") << "Manifest" << "Manifest/0badc0de.QYM" << true;
+        QTest::newRow("the diary folder itself") << "" << "Entries/20240102.QYE" << false;
+    }
+    void noWriteThroughALink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, written);
+        QFETCH(bool, refused);
+        QTemporaryDir outside;
+        const QString victim = outside.filePath("victim");
+        QVERIFY(QDir().mkpath(victim + "/dir"));
+        {
+            QFile file(victim + "/file");
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the user's own file") > 0);
+        }
+        TempProgramFolder folder;
+        QString diary = folder.path();
+        if (link.isEmpty()) {
+            // The diary reached through a link to its folder.
+            QVERIFY(QFile::link(folder.path(), outside.filePath("diary-link")));
+            diary = outside.filePath("diary-link") + "/";
+            SetProgramFolder(diary);
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(folder.file(link)).absolutePath()));
+            const bool isFolder = !written.endsWith(link);
+            QVERIFY(QFile::link(victim + (isFolder ? "/dir" : "/file"), folder.file(link)));
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(diary + written).absolutePath()) || refused);
+        QString error;
+        const bool done = WriteFileAtomically(diary + written, "written by the program", &error);
+        QCOMPARE(done, !refused);
+        if (refused) {
+            QVERIFY2(error.contains("is a symbolic link") && error.contains(link), qPrintable(error));
+            QVERIFY(QFileInfo(folder.file(link)).isSymLink());
+            ReplaceGuard guard;
+            QVERIFY(!RemoveFileAtomically(diary + written, &guard, &error));
+        } else {
+            QCOMPARE(folder.read(written), QByteArray("written by the program"));
+        }
+        QFile file(victim + "/file");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the user's own file"));
+        QCOMPARE(QDir(victim + "/dir").entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Only regular files are read or replaced; a FIFO is never waited on.
@@ -246,7 +299,10 @@ private slots:
         QVERIFY2(error.startsWith("Cannot open " + name), qPrintable(error));
         if (kind != "dangling") {
             QVERIFY(!WriteFileAtomically(name, "x", &error));
-            QCOMPARE(error, "Unable to write to " + name + ": it is not a file");
+            QCOMPARE(error, "Unable to write to " + name
+                         + (kind == "fifo" || kind == "folder"
+                                ? QString(": it is not a file")
+                                : QString(": it is a symbolic link, and Quillary! does not write through links in the diary")));
         }
         QCOMPARE(KindOfFile(name), FileKind::Other); // left alone
         QCOMPARE(KindOfFile(folder.file("20240103.QYE")), FileKind::Missing);

@@ -333,6 +333,39 @@ private slots:
         }
     }
 
+    // A change to strong encryption reaches every copy the program keeps:
+    // afterwards no file in the diary folder or this machine's own folders
+    // holds a word of the diary readable without the passphrase, the
+    // settled versions and an older version's leftovers included.
+    void everyKeptCopyFollowsTheKey()
+    {
+        TempProgramFolder folder;
+        setUpDiary(DiaryKey());
+        const QByteArray marker = "MARKER-of-a-private-day";
+        const QByteArray rtf = "{\\rtf1\\ansi " + marker + "\\par}";
+        QVERIFY(WriteEntryFile(EntriesFolder() + "20261201.QYE", rtf, DiaryKey(), nullptr));
+        QVERIFY(QDir().mkpath(SettledVersionsFolder()));
+        QVERIFY(writeFile(SettledVersionsFolder() + "20261201.sync-conflict-20261201-101010-ABCDEFG.QYE", rtf));
+        QVERIFY(QDir().mkpath(LeftoversFolder() + "Entries"));
+        QVERIFY(writeFile(LeftoversFolder() + "Entries/20261201.QYE.qytmp-AbC123", rtf));
+        QString error;
+        QCOMPARE(ChangeEntryPassword(DiaryKey(), keyFor("strong:first passphrase"), nullptr, &error),
+                 PasswordChangeResult::Changed);
+        for (const QString &root : {ProgramFolder(), MachineStateFolder(), MachineConfigFolder()}) {
+            QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY2(!file.readAll().contains(marker), qPrintable(it.filePath()));
+            }
+        }
+        // And the settled version still opens under the new key.
+        QByteArray plain;
+        QVERIFY(ReadEntryFile(SettledVersionsFolder() + "20261201.sync-conflict-20261201-101010-ABCDEFG.QYE",
+                              keyFor("strong:first passphrase"), &plain, nullptr));
+        QCOMPARE(plain, rtf);
+    }
+
     // The journal names the machine mark its files carry: a mark made anew
     // before the next start (its file lost) does not make the recovery miss
     // them and call a half-done change complete.
