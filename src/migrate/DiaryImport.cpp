@@ -4,6 +4,7 @@
 #include "base/MachineFolders.h"
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
+#include "migrate/MarkdownSource.h"
 #include "migrate/Txt2tags.h"
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
@@ -123,6 +124,8 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
     QString text = piece.text;
     switch (piece.markup) {
     case ImportMarkup::Markdown: {
+        if (piece.keepsLines)
+            text = KeepLineBreaks(text);
         // Obsidian's embeds ![[name]] as plain Markdown pictures.
         static const QRegularExpression wiki(QStringLiteral(R"(!\[\[([^\]|#\n]+)(?:[|#][^\]\n]*)?\]\])"));
         text.replace(wiki, QStringLiteral("![picture](<\\1>)"));
@@ -130,11 +133,13 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
         // writes them all: it gets one.
         static const QRegularExpression noText(QStringLiteral(R"re(!\[\s*\]\()re"));
         text.replace(noText, QStringLiteral("![picture]("));
+        text = PrepareMarkdown(text);
         // In one edit, so that Qt's reader does not lay out the line it
         // writes after each piece of text.
         QTextCursor edit(document);
         edit.beginEditBlock();
         document->setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+        FinishMarkdown(document);
         edit.endEditBlock();
         break;
     }

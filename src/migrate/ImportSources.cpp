@@ -405,6 +405,7 @@ QList<ImportedPiece> ParseJrnlJson(const QByteArray &json, const QString &where,
         piece.title = entry.value(QLatin1String("title")).toString().trimmed();
         piece.text = entry.value(QLatin1String("body")).toString();
         piece.markup = ImportMarkup::Markdown;
+        piece.keepsLines = true;
         for (const QJsonValue tag : entry.value(QLatin1String("tags")).toArray())
             piece.tags << tag.toString();
         piece.tags = withoutMarks(piece.tags);
@@ -468,6 +469,7 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
         }
         splitJrnlTitle(first, &piece.title, &piece.text);
         piece.markup = ImportMarkup::Markdown;
+        piece.keepsLines = true;
         pieces << piece;
     }
     finish();
@@ -528,6 +530,7 @@ QList<ImportedPiece> ParseDayOneJournal(const QByteArray &json, const QString &w
             piece.id = moment.toUTC().toString(Qt::ISODate);
         piece.text = entry.value(QLatin1String("text")).toString();
         piece.markup = ImportMarkup::Markdown;
+        piece.keepsLines = true;
         for (const QJsonValue tag : entry.value(QLatin1String("tags")).toArray())
             piece.tags << tag.toString();
         piece.tags = withoutMarks(piece.tags);

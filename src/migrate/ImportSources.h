@@ -53,6 +53,9 @@ struct ImportedPiece
     ImportMarkup markup = ImportMarkup::Plain;
     QStringList tags;   // without their '#' or '@'
     bool starred = false;
+    // Each line break of the text is one the writer sees (Day One, jrnl):
+    // Markdown's rule that a single newline joins two lines does not hold.
+    bool keepsLines = false;
     // The links of the text that are pictures, as written, to their bytes.
     // A link whose picture is missing is not here; the reader listed it as a
     // problem.

@@ -33,13 +33,9 @@ struct Page
     QStringList links;
 };
 
-Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
+Page PageOf(const QByteArray &rtf)
 {
     Page page;
-    QByteArray rtf;
-    QString error;
-    if (!ReadEntryFile(EntryFileName(date), key, &rtf, &error))
-        return page;
     QTextDocument document;
     RtfReader().Read(rtf, &document);
     page.text = document.toPlainText();
@@ -71,6 +67,53 @@ Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
     for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
         page.hasTable |= qobject_cast<QTextTable *>(it.currentFrame()) != nullptr;
     return page;
+}
+
+Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
+{
+    QByteArray rtf;
+    if (!ReadEntryFile(EntryFileName(date), key, &rtf, nullptr))
+        return Page();
+    return PageOf(rtf);
+}
+
+// The pieces of one file of a program's own, read by that program's reader.
+QList<ImportedPiece> ParsePieces(const QString &format, const QByteArray &bytes, QStringList *problems)
+{
+    QHash<QString, QString> photos;
+    if (format == "dayone")
+        return ParseDayOneJournal(bytes, "Journal.json", &photos, problems);
+    if (format == "jrnl.json")
+        return ParseJrnlJson(bytes, "jrnl.json", problems);
+    if (format == "jrnl")
+        return ParseJrnlText(bytes, "journal.txt", problems);
+    if (format == "minidiary")
+        return ParseMiniDiary(bytes, "minidiary.json", problems);
+    return {};
+}
+
+// A new entry made of pieces, as its page shows it.
+Page ComposedPage(const QList<ImportedPiece> &pieces, const QFont &font)
+{
+    QList<const ImportedPiece *> all;
+    for (const ImportedPiece &piece : pieces)
+        all << &piece;
+    QStringList problems;
+    return PageOf(ComposeImportedEntry(QByteArray(), all, ImportFormat::None, font, &problems));
+}
+
+// Whether lines are whole lines of text, in this order.
+bool HasLines(const QString &text, const QStringList &lines)
+{
+    const QStringList all = text.split(QLatin1Char('\n'));
+    qsizetype at = 0;
+    for (const QString &line : lines) {
+        at = all.indexOf(line, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
 }
 
 } // namespace
@@ -168,6 +211,38 @@ private slots:
         for (const QString &text : std::as_const(bold))
             QVERIFY2(page.bold.contains(text), qPrintable(text + " is not bold: " + page.bold.join('|')));
         QCOMPARE(page.pictures, pictures);
+    }
+
+    // A line break the other program shows stays one: each line of a list
+    // or a poem on a line of its own.
+    void linesOfTheWriterStay_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines"); // whole lines, in this order
+        QTest::newRow("Day One") << "dayone"
+            << QByteArray(R"({"metadata": {"version": "1.0"}, "entries": [{"uuid": "AB12", )"
+                          R"("creationDate": "2024-03-05T12:00:00Z", "timeZone": "Europe/London", )"
+                          R"("text": "Shopping list\nmilk\neggs\nflour\n\n```\ncode\nkept\n```"}]})")
+            << QStringList{"Shopping list", "milk", "eggs", "flour", "code", "kept"};
+        QTest::newRow("jrnl text") << "jrnl"
+            << QByteArray("[2024-03-05 07:10] A poem.\nRoses are red,\nviolets are blue.\n\nNew stanza\nlast line\n")
+            << QStringList{"A poem.", "Roses are red,", "violets are blue.", "New stanza", "last line"};
+        QTest::newRow("jrnl JSON") << "jrnl.json"
+            << QByteArray(R"({"tags": {}, "entries": [{"title": "A poem.", "body": "Roses are red,\nviolets are blue.", )"
+                          R"("date": "2024-03-05", "time": "07:10", "tags": [], "starred": false}]})")
+            << QStringList{"A poem.", "Roses are red,", "violets are blue."};
+    }
+    void linesOfTheWriterStay()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QStringList problems;
+        const QList<ImportedPiece> pieces = ParsePieces(format, bytes, &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        const Page page = ComposedPage(pieces, font);
+        QVERIFY2(HasLines(page.text, lines), qPrintable(page.text));
     }
 
     void formattingOfEachMarkup()
