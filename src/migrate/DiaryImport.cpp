@@ -190,7 +190,8 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
     for (const auto &[position, length] : images) {
         cursor.setPosition(position);
         cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        const QString name = cursor.charFormat().toImageFormat().name();
+        const QTextImageFormat written = cursor.charFormat().toImageFormat();
+        const QString name = written.name();
         PictureSource source;
         bool found = false;
         for (const QString &link : {name, QUrl::fromPercentEncoding(name.toUtf8())}) {
@@ -204,6 +205,14 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
         QString error;
         RtfPicture::Data data;
         if (found && loadPicture(source, &bytes, &error) && pictureData(bytes, &data)) {
+            // A width the text gives (RedNotebook's [""picture"".png?50]),
+            // in pixels of the screen.
+            if (written.width() > 0 && data.goalWidth > 0) {
+                const int goal = int(std::min<qreal>(written.width(), MaxPictureTwips) * 1440
+                                     / RtfFormat::ScreenPixelsPerInch);
+                data.goalHeight = int(qint64(data.goalHeight) * std::min(goal, MaxPictureTwips) / data.goalWidth);
+                data.goalWidth = std::min(goal, MaxPictureTwips);
+            }
             const QTextImageFormat format = RtfPicture::Format(data, document);
             cursor.insertText(QString(QChar::ObjectReplacementCharacter).repeated(length), format);
             continue;

@@ -92,8 +92,9 @@ QList<ImportedPiece> ParseDayOneJournal(const QByteArray &json, const QString &w
 bool ReadZip(const QByteArray &zip, QHash<QString, QByteArray> *members, QStringList *problems,
              qint64 maxMember = qint64(256) << 20);
 
-// The links to pictures in a text of the markup: Markdown's ![..](link) and
-// ![[name]], txt2tags' [""path"".ext] and [path.ext].
+// The links to pictures in a text of the markup: Markdown's ![..](link),
+// ![[name]] and <img src="link">, txt2tags' [""path"".ext] (with a width,
+// [""path"".ext?50]) and [path.ext].
 QStringList PictureLinks(const QString &text, ImportMarkup markup);
 
 // One member of a zip file on disk; false with an error naming it.

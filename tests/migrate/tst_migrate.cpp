@@ -12,6 +12,7 @@
 #include "store/EntryFiles.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +27,9 @@ namespace {
 struct Page
 {
     QString text;
-    QStringList bold, italic, underlined, struck, monospaced;
+    QStringList bold, italic, underlined, struck, monospaced, highlighted;
     QList<RtfFormat::Picture> pictures;
+    QList<int> pictureWidths; // twips
     bool hasTable = false;
     bool hasList = false;
     QStringList links;
@@ -47,6 +49,7 @@ Page PageOf(const QByteArray &rtf)
             RtfPicture::Data picture;
             if (format.isImageFormat() && RtfPicture::DataOf(format.toImageFormat(), &picture)) {
                 page.pictures << picture.kind;
+                page.pictureWidths << picture.goalWidth;
                 continue;
             }
             const QString text = fragment.text().trimmed();
@@ -60,6 +63,8 @@ Page PageOf(const QByteArray &rtf)
                 page.struck << text;
             if (format.fontFamilies().toStringList().value(0) == QLatin1String("Courier New"))
                 page.monospaced << text;
+            if (format.background().style() != Qt::NoBrush)
+                page.highlighted << text;
             if (format.isAnchor())
                 page.links << format.anchorHref();
         }
@@ -160,6 +165,9 @@ private slots:
                                      << QStringList{"A walk", "Bold and italic and underlined and struck and code.",
                                                     "the pier", "The harbour", "Tags: #Mood/Good #sea #walk"}
                                      << QStringList{"A walk", "Bold"} << QList<P>{P::Png};
+        QTest::newRow("RedNotebook: a picture with a width") << "rednotebook" << "rednotebook" << 3 << QDate(2024, 4, 1)
+                                                            << QStringList{"April's one day."} << QStringList{}
+                                                            << QList<P>{P::Jpeg};
         QTest::newRow("jrnl JSON: two on one date, in time order") << "jrnl.json" << "jrnl" << 2 << QDate(2024, 3, 5)
             << QStringList{"07:10", "Morning run. \u2605", "Five km", "Tags: #walk", "19:45", "Evening.", "Tea with Ann."}
             << QStringList{"07:10", "Morning run. \u2605", "19:45", "Evening.", "Ann"} << QList<P>{};
@@ -245,6 +253,128 @@ private slots:
         QVERIFY2(HasLines(page.text, lines), qPrintable(page.text));
     }
 
+    // What other note programs write beyond CommonMark, as those programs
+    // show it.
+    void marksOfNotePrograms_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QStringList>("lines"); // whole lines of the page, in this order
+        QTest::addColumn<QStringList>("highlighted");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("table of short dividers") << "| a | b |\n|--|--|\n| 1 | 2 |" << QStringList{} << QStringList{}
+                                                << true;
+        QTest::newRow("table of aligned short dividers") << "| a | b |\n|:-:|-:|\n| 1 | 2 |" << QStringList{}
+                                                        << QStringList{} << true;
+        QTest::newRow("tasks keep their state") << "- [ ] milk\n- [x] eggs"
+                                               << QStringList{"\u2610 milk", "\u2611 eggs"} << QStringList{} << false;
+        QTest::newRow("wiki links as their text") << "Met [[Ada Lovelace|Ada]] and [[Charles]]."
+                                                 << QStringList{"Met Ada and Charles."} << QStringList{} << false;
+        QTest::newRow("embed stays a picture link") << "![[gone.png]]" << QStringList{"[gone.png]"} << QStringList{}
+                                                   << false;
+        QTest::newRow("highlight") << "A ==bright== day." << QStringList{"A bright day."} << QStringList{"bright"}
+                                   << false;
+        QTest::newRow("no marks in code") << "`==a==` and [[b]]\n\n```\n[[c]]\n```"
+                                          << QStringList{"==a== and b", "[[c]]"} << QStringList{} << false;
+        QTest::newRow("Logseq long tag") << "- went #[[long walk]]" << QStringList{"went #long walk"} << QStringList{}
+                                         << false;
+    }
+    void marksOfNotePrograms()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, highlighted);
+        QFETCH(bool, table);
+        ImportedPiece piece;
+        piece.date = QDate(2024, 3, 5);
+        piece.text = markdown;
+        piece.markup = ImportMarkup::Markdown;
+        const Page page = ComposedPage({piece}, font);
+        QVERIFY2(HasLines(page.text, lines), qPrintable(page.text));
+        QCOMPARE(page.highlighted, highlighted);
+        QCOMPARE(page.hasTable, table);
+    }
+
+    // A daily note as another editor wrote it: what it says beyond its text
+    // (tags, pictures) comes in, and what cannot is said.
+    void notesOfOtherEditors_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QString>("text");    // a piece of the note's text
+        QTest::addColumn<QString>("problem"); // a piece of the one problem, or none
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("Logseq's tags:: and #[[long tag]]")
+            << QByteArray("tags:: garden, [[long walk]], #rain\n\n- dug the #[[flower bed]]\n")
+            << QStringList{"garden", "long walk", "rain", "flower bed"} << "dug the" << "" << 0;
+        QTest::newRow("Latin-1") << QByteArray("Caf\xe9" " au lait, cr\xe8" "me br\xfb" "l\xe9" "e.\n") << QStringList{}
+                                 << "Caf\u00e9 au lait, cr\u00e8me br\u00fbl\u00e9e." << "2024-03-15.md: not UTF-8" << 0;
+        QTest::newRow("HTML picture") << QByteArray("A boat: <img src=\"boat.png\" width=\"50\">\n") << QStringList{}
+                                      << "A boat" << "" << 1;
+        QTest::newRow("HTML picture missing") << QByteArray("<img alt=\"x\" src='gone.png'>\n") << QStringList{}
+                                              << "" << "the picture gone.png of 2024-03-15 is missing" << 0;
+    }
+    void notesOfOtherEditors()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(QStringList, tags);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        QFETCH(int, pictures);
+        QTemporaryDir notes;
+        QFile file(notes.filePath("2024-03-15.md"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(note);
+        file.close();
+        QImage boat(20, 10, QImage::Format_RGB32);
+        boat.fill(Qt::blue);
+        QVERIFY(boat.save(notes.filePath("boat.png")));
+        const ImportSource source = ReadImportSource(notes.path(), ImportFormat::Markdown);
+        QCOMPARE(source.pieces.size(), 1);
+        const ImportedPiece &piece = source.pieces.first();
+        QCOMPARE(piece.tags, tags);
+        QVERIFY2(piece.text.contains(text), qPrintable(piece.text));
+        QCOMPARE(source.problems.size(), problem.isEmpty() ? 0 : 1);
+        if (!problem.isEmpty())
+            QVERIFY2(source.problems.first().contains(problem), qPrintable(source.problems.first()));
+        const Page page = ComposedPage(source.pieces, font);
+        QCOMPARE(page.pictures.size(), pictures);
+    }
+
+    void jrnlJournals_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("tags");    // of the first entry
+        QTest::addColumn<QString>("problem");     // a piece of the one problem, or none
+        QTest::newRow("# and @ tags") << QByteArray("[2024-03-05 07:10] Run. With @ann to the #park.\n")
+                                      << QStringList{"Run."} << QStringList{"ann", "park"} << "";
+        QTest::newRow("an entry of another time format is left out, not folded in")
+            << QByteArray("[2024-03-05 07:10] First.\nIts body.\n\n[03/06/2024 09:00] Second. @x\nIts text.\n\n"
+                          "[06.03.2024 09:30] Third.\n\n[2024-03-07 10:00] Fourth.\n")
+            << QStringList{"First.", "Fourth."} << QStringList{} << "line 4: \"[03/06/2024 09:00]\" is dated otherwise";
+    }
+    void jrnlJournals()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, tags);
+        QFETCH(QString, problem);
+        QStringList problems;
+        const QList<ImportedPiece> pieces = ParseJrnlText(journal, "journal.txt", &problems);
+        QStringList made;
+        for (const ImportedPiece &piece : pieces)
+            made << piece.title;
+        QCOMPARE(made, titles);
+        QCOMPARE(pieces.first().tags, tags);
+        QCOMPARE(pieces.first().text, pieces.size() > 1 ? QString("Its body.") : QString("With @ann to the #park."));
+        if (problem.isEmpty()) {
+            QVERIFY(problems.isEmpty());
+        } else {
+            QCOMPARE(problems.size(), 2); // each entry of the other format
+            QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+        }
+    }
+
     void formattingOfEachMarkup()
     {
         TempProgramFolder diary;
@@ -256,6 +386,8 @@ private slots:
         QCOMPARE(page.monospaced, QStringList{"code"});
         QVERIFY(page.hasList);
         QCOMPARE(page.links, QStringList{"http://example.org/harbour"});
+        // [""blue"".jpg?50]: 50 pixels wide.
+        QCOMPARE(ReadPage(QDate(2024, 4, 1)).pictureWidths, QList<int>{50 * 15});
         importAll(source("obsidian"));
         page = ReadPage(QDate(2024, 3, 13));
         QCOMPARE(page.struck, QStringList{"calm"});
@@ -283,6 +415,7 @@ private slots:
         QTest::newRow("indented line goes on with the item") << "- a\n  b" << "<li>a<br>b";
         QTest::newRow("control characters stand for nothing") << QStringLiteral("``a`` \x01" "0\x02")
                                                             << QStringLiteral("<code>a</code> \uFFFD0\uFFFD");
+        QTest::newRow("picture with a width") << "[\"\"/p/blue\"\".jpg?50]" << "<img src=\"/p/blue.jpg\" width=\"50\">";
         QTest::newRow("verbatim block") << "```\n**raw**\n```" << "<pre>**raw**</pre>";
     }
     void txt2tagsMarks()
@@ -420,14 +553,14 @@ private slots:
         }
         // Pictures are files beside the notes: a JPEG stays a JPEG.
         QCOMPARE(QDir(md + "/attachments").entryList(QDir::Files),
-                 (QStringList{"2024-03-05-1.png", "2024-03-06-1.jpg", "2024-03-13-1.png"}));
+                 (QStringList{"2024-03-05-1.png", "2024-03-06-1.jpg", "2024-03-13-1.png", "2024-04-01-1.jpg"}));
 
         {
             TempProgramFolder again;
             ImportPlan plan;
             QVERIFY(importAll(md, DiaryKey(), &plan).failed.isEmpty());
             QVERIFY2(plan.source.problems.isEmpty(), qPrintable(plan.source.problems.join('\n')));
-            QCOMPARE(plan.pictures, 3);
+            QCOMPARE(plan.pictures, 4);
             for (auto it = texts.begin(); it != texts.end(); ++it) {
                 QByteArray rtf;
                 QVERIFY(ReadEntryFile(EntryFileName(it.key()), DiaryKey(), &rtf, nullptr));
