@@ -2,6 +2,7 @@
 
 #include "base/DateFormats.h"
 #include "migrate/ImportSources.h"
+#include "migrate/MarkdownPage.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
@@ -11,9 +12,12 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,15 +176,38 @@ QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
         write(name, bytes);
         return name;
     });
-    // Qt's writer drops the hard line breaks of a paragraph (a reader joins
-    // its lines): each line becomes a paragraph of its own.
-    for (QTextCursor at = document.find(QString(QChar::LineSeparator)); !at.isNull();
-         at = document.find(QString(QChar::LineSeparator), at)) {
-        const QTextBlockFormat format = at.blockFormat();
-        at.insertBlock(format);
+    return QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), PageAsMarkdown(&document));
+}
+
+QString EntryAsJrnl(const QByteArray &rtf, const QDate &date)
+{
+    // A line that starts like an entry's would start a new one: it is
+    // moved off the margin.
+    static const QRegularExpression entryStart(QStringLiteral(R"re(^(\[\d{4}-\d{2}-\d{2} ))re"));
+    static const QRegularExpression timeLine(QStringLiteral(R"re(^([01]\d|2[0-3]):[0-5]\d$)re"));
+    QString journal;
+    QString time = QStringLiteral("00:00");
+    QStringList lines;
+    auto flush = [&] {
+        while (!lines.isEmpty() && lines.first().trimmed().isEmpty())
+            lines.removeFirst();
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        if (!lines.isEmpty())
+            journal += QStringLiteral("[%1 %2] %3\n\n").arg(date.toString(Qt::ISODate), time, lines.join(QLatin1Char('\n')));
+        lines.clear();
+    };
+    for (QString line : EntryAsText(rtf).split(QLatin1Char('\n'))) {
+        if (timeLine.match(line.trimmed()).hasMatch()) {
+            flush();
+            time = line.trimmed();
+            continue;
+        }
+        line.replace(entryStart, QStringLiteral(" \\1"));
+        lines << line;
     }
-    QString markdown = document.toMarkdown(QTextDocument::MarkdownDialectGitHub).trimmed();
-    return QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), markdown);
+    flush();
+    return journal;
 }
 
 QString EntryAsHtml(const QByteArray &rtf)
@@ -190,7 +217,18 @@ QString EntryAsHtml(const QByteArray &rtf)
     renamePictures(&document, [](const QByteArray &bytes, const QString &type) {
         return QStringLiteral("data:image/%1;base64,%2").arg(type, QString::fromLatin1(bytes.toBase64()));
     });
-    return bodyOf(document.toHtml());
+    // The entry's own headings stand under the date's <h2>.
+    static const QRegularExpression heading(QStringLiteral("<(/?)h([1-6])\\b"));
+    QString body = bodyOf(document.toHtml());
+    QString out;
+    qsizetype at = 0;
+    for (auto it = heading.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(body).mid(at, m.capturedStart(0) - at);
+        out += QStringLiteral("<%1h%2").arg(m.captured(1)).arg(std::min(m.captured(2).toInt() + 2, 6));
+        at = m.capturedEnd(0);
+    }
+    return out + body.mid(at);
 }
 
 ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &last, const QString &folder,
@@ -241,13 +279,7 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
             book += htmlArticle(date, EntryAsHtml(rtf));
             break;
         case ExportFormat::Jrnl: {
-            // jrnl takes the first sentence for the title; a line that
-            // starts like an entry's would start a new one, so it is moved
-            // off the margin.
-            QString text = EntryAsText(rtf).trimmed();
-            static const QRegularExpression entryStart(QStringLiteral(R"re((^|\n)(\[\d{4}-\d{2}-\d{2} ))re"));
-            text.replace(entryStart, QStringLiteral("\\1 \\2"));
-            book += QStringLiteral("[%1 00:00] %2\n\n").arg(date.toString(Qt::ISODate), text).toUtf8();
+            book += EntryAsJrnl(rtf, date).toUtf8();
             break;
         }
         case ExportFormat::Rtf:

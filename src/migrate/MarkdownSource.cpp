@@ -208,6 +208,9 @@ void FinishMarkdown(QTextDocument *document)
         format.setMarker(QTextBlockFormat::MarkerType::NoMarker);
         QTextCursor cursor(block);
         cursor.setBlockFormat(format);
-        cursor.insertText(QString(QChar(done ? DoneTask : OpenTask)) + QLatin1Char(' '));
+        // Qt's reader leaves a task's marker on a paragraph after the list
+        // now and then: only an item is a task.
+        if (block.textList())
+            cursor.insertText(QString(QChar(done ? DoneTask : OpenTask)) + QLatin1Char(' '));
     }
 }

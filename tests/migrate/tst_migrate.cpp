@@ -21,6 +21,8 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <array>
+
 namespace {
 
 // An entry as the page shows it.
@@ -30,6 +32,9 @@ struct Page
     QStringList bold, italic, underlined, struck, monospaced, highlighted;
     QList<RtfFormat::Picture> pictures;
     QList<int> pictureWidths; // twips
+    QStringList quotes;       // paragraphs indented on both sides
+    QList<int> headings;      // the level of each heading
+    int lineBreaks = 0;       // forced, within paragraphs
     bool hasTable = false;
     bool hasList = false;
     QStringList links;
@@ -43,6 +48,11 @@ Page PageOf(const QByteArray &rtf)
     page.text = document.toPlainText();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         page.hasList |= block.textList() != nullptr;
+        if (block.blockFormat().leftMargin() > 0 && block.blockFormat().rightMargin() > 0)
+            page.quotes << block.text();
+        if (block.blockFormat().headingLevel() > 0)
+            page.headings << block.blockFormat().headingLevel();
+        page.lineBreaks += int(block.text().count(QChar::LineSeparator));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
@@ -265,8 +275,9 @@ private slots:
                                                 << true;
         QTest::newRow("table of aligned short dividers") << "| a | b |\n|:-:|-:|\n| 1 | 2 |" << QStringList{}
                                                         << QStringList{} << true;
-        QTest::newRow("tasks keep their state") << "- [ ] milk\n- [x] eggs"
-                                               << QStringList{"\u2610 milk", "\u2611 eggs"} << QStringList{} << false;
+        QTest::newRow("tasks keep their state") << "- [ ] milk\n- [x] eggs\n\n# After\n\nNo task."
+                                               << QStringList{"\u2610 milk", "\u2611 eggs", "After", "No task."}
+                                               << QStringList{} << false;
         QTest::newRow("wiki links as their text") << "Met [[Ada Lovelace|Ada]] and [[Charles]]."
                                                  << QStringList{"Met Ada and Charles."} << QStringList{} << false;
         QTest::newRow("embed stays a picture link") << "![[gone.png]]" << QStringList{"[gone.png]"} << QStringList{}
@@ -373,6 +384,98 @@ private slots:
             QCOMPARE(problems.size(), 2); // each entry of the other format
             QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
         }
+    }
+
+    // What the page holds, exported as Markdown and imported again, is the
+    // same page; pandoc reads the export the same way.
+    void markdownRoundTrip_data()
+    {
+        QTest::addColumn<QString>("markdown"); // the page, as it comes in
+        QTest::addColumn<QString>("written");  // a piece of the export
+        QTest::addColumn<QString>("pandoc");   // a piece of pandoc's HTML of the export
+        const QList<std::array<QString, 4>> rows{
+            {"literal marks", R"(Not \*bold\*, not \_it\_, \# no heading, 1\. no list, \[x\], a \=\=b\=\=, \<u\>.)",
+             R"(Not \*bold\*, not \_it\_)", "Not *bold*, not _it_, # no heading, 1. no list"},
+            {"a line that starts like an item", "\\- no item\n\n\\+ none either", "\\- no item", "<p>- no item</p>"},
+            {"underline", "An <u>underlined</u> word.", "An <u>underlined</u> word.", "<u>underlined</u>"},
+            {"highlight", "A ==bright== day.", "A <mark>bright</mark> day.", "<mark>bright</mark>"},
+            {"forced line breaks", "Roses are red,\\\nviolets are blue.", "Roses are red,\\\nviolets are blue.",
+             "Roses are red,<br />"},
+            {"quote with a line break", "> Quoted,\\\n> and more.\n\nAfter.", "> Quoted,\\\n> and more.", "<blockquote>"},
+            {"tasks", "- [ ] milk\n- [x] eggs", "- [ ] milk\n- [x] eggs", "type=\"checkbox\""},
+            {"narrow table", "| a | b |\n|--|:-:|\n| 1 | 2 |", "|-|-|", "<td>1</td>"},
+            {"formatting", "## Sub\n\n**Bold**, *italic*, ~~struck~~ and [a link](https://example.org/).\n\n"
+                           "1. one\n2. two\n\n- a\n  - b",
+             "## Sub", "<del>struck</del>"},
+            {"breaks in items", "- one,\\\n  two", "- one,\\\n  two", "one,<br />"},
+        };
+        QStringList everything;
+        for (const auto &[name, markdown, written, pandoc] : rows) {
+            QTest::newRow(qPrintable(name)) << markdown << written << pandoc;
+            everything << markdown;
+        }
+        QTest::newRow("all of it on one page") << everything.join("\n\n") << "<u>underlined</u>" << "<mark>bright</mark>";
+    }
+    void markdownRoundTrip()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, written);
+        QFETCH(QString, pandoc);
+        const QDate date(2024, 3, 5);
+        ImportedPiece piece;
+        piece.date = date;
+        piece.text = markdown;
+        piece.markup = ImportMarkup::Markdown;
+        QList<const ImportedPiece *> pieces{&piece};
+        QStringList problems;
+        const QByteArray rtf = ComposeImportedEntry(QByteArray(), pieces, ImportFormat::Markdown, font, &problems);
+        const QString exported = EntryAsMarkdown(rtf, date, [](const QString &, const QByteArray &) { return true; });
+        QVERIFY2(exported.contains(written), qPrintable(exported));
+
+        QTemporaryDir notes;
+        QFile note(notes.filePath("2024-03-05.md"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(exported.toUtf8());
+        note.close();
+        const ImportSource again = ReadImportSource(notes.path(), ImportFormat::Markdown);
+        QCOMPARE(again.pieces.size(), 1);
+        const Page before = PageOf(rtf), after = ComposedPage(again.pieces, font);
+        QCOMPARE(after.text, before.text);
+        QCOMPARE(after.bold, before.bold);
+        QCOMPARE(after.italic, before.italic);
+        QCOMPARE(after.underlined, before.underlined);
+        QCOMPARE(after.struck, before.struck);
+        QCOMPARE(after.highlighted, before.highlighted);
+        QCOMPARE(after.links, before.links);
+        QCOMPARE(after.quotes, before.quotes);
+        QCOMPARE(after.headings, before.headings);
+        QCOMPARE(after.lineBreaks, before.lineBreaks);
+        QCOMPARE(after.hasTable, before.hasTable);
+        QCOMPARE(after.hasList, before.hasList);
+
+        QProcess reader;
+        reader.start("pandoc", {"-f", "gfm", "-t", "html", note.fileName()});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(html.contains(pandoc), qPrintable(html));
+    }
+
+    // The jrnl export keeps each piece of a day under its own time.
+    void jrnlExportKeepsEachPiece()
+    {
+        TempProgramFolder diary;
+        QVERIFY(importAll(source("jrnl.json")).failed.isEmpty());
+        QTemporaryDir out;
+        QCOMPARE(ExportDiary(ExportFormat::Jrnl, QDate(2024, 3, 1), QDate(2024, 3, 31), out.path(), DiaryKey()).written, 2);
+        QFile journal(out.filePath("journal.txt"));
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QStringList problems;
+        QStringList made;
+        for (const ImportedPiece &piece : ParseJrnlText(journal.readAll(), "journal.txt", &problems))
+            made << piece.date.toString(Qt::ISODate) + " " + piece.time.toString("HH:mm") + " " + piece.title;
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(made, (QStringList{"2024-03-05 07:10 Morning run.", "2024-03-05 19:45 Evening.",
+                                    "2024-03-07 00:00 Only a title."}));
     }
 
     void formattingOfEachMarkup()
@@ -579,6 +682,13 @@ private slots:
         for (const char *piece : {"<h1", "Wednesday, 13 March 2024</h1>", "A <del>calm</del> windy day.", "<table>",
                                   "<img src=\"attachments/2024-03-13-1.png\"", "Tags: #sail #harbour"})
             QVERIFY2(theirHtml.contains(piece), qPrintable(piece + ("\n" + theirHtml)));
+
+        // The entry's own heading stands under its date's h2.
+        QFile book(html + "/Diary.html");
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        const QByteArray bookHtml = book.readAll();
+        QCOMPARE(bookHtml.count("<h1"), 1); // the book's title
+        QVERIFY(bookHtml.contains("A walk</span></h3>"));
 
         QProcess office;
         office.start("soffice", {"--headless", "-env:UserInstallation=file://" + out.filePath("profile"),
