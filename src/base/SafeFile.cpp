@@ -1,5 +1,6 @@
 #include "base/SafeFile.h"
 
+#include "base/FileBatch.h"
 #include "base/MachineFolders.h"
 
 #include <QDir>
@@ -107,6 +108,12 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
 
 bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access)
 {
+    return WriteFileAtomically(fileName, bytes, error, access, nullptr);
+}
+
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access,
+                         FileBatch *batch)
+{
     const QString target = realTarget(fileName);
     struct stat old = {};
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
@@ -136,10 +143,15 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
         code = errno;
     if (code == 0 && !writeAll(fd, bytes.constData(), bytes.size()))
         code = errno;
-    if (code == 0 && ::fsync(fd) != 0)
+    // A batch's files are synced together, before any is renamed.
+    if (code == 0 && !batch && ::fsync(fd) != 0)
         code = errno;
     if (::close(fd) != 0 && code == 0)
         code = errno;
+    if (code == 0 && batch) {
+        batch->pending_ << FileBatch::Pending{temporary, target, fileName};
+        return true;
+    }
     if (code == 0 && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
         code = errno;
     if (code != 0) {
@@ -148,6 +160,50 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
     }
     SyncFolder(QFileInfo(target).absolutePath());
     return true;
+}
+
+FileBatch::~FileBatch()
+{
+    for (const Pending &file : std::as_const(pending_))
+        ::unlink(file.temporary.constData());
+}
+
+QStringList FileBatch::Commit(QStringList *failedFiles)
+{
+    QStringList errors;
+    QList<Pending> pending;
+    pending.swap(pending_);
+    if (pending.isEmpty())
+        return errors;
+    QStringList folders;
+    for (const Pending &file : std::as_const(pending)) {
+        const QString folder = QFileInfo(file.target).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    // The bytes of every file on the disk before any name changes: one
+    // sync of each file system instead of one for each file.
+    QString why;
+    bool synced = true;
+    for (const QString &folder : std::as_const(folders))
+        synced = SyncFileSystemOf(folder, &why) && synced;
+    for (const Pending &file : std::as_const(pending)) {
+        QString error;
+        if (!synced) {
+            error = why;
+        } else if (::rename(file.temporary.constData(), QFile::encodeName(file.target).constData()) != 0) {
+            fail(&error, file.fileName, errno);
+        } else {
+            continue;
+        }
+        ::unlink(file.temporary.constData());
+        errors << error;
+        if (failedFiles)
+            *failedFiles << file.fileName;
+    }
+    for (const QString &folder : std::as_const(folders))
+        SyncFolder(folder);
+    return errors;
 }
 
 bool RenameFile(const QString &from, const QString &to, QString *error)

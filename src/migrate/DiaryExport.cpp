@@ -1,6 +1,7 @@
 #include "migrate/DiaryExport.h"
 
 #include "base/DateFormats.h"
+#include "base/FileBatch.h"
 #include "migrate/ImportSources.h"
 #include "migrate/MarkdownPage.h"
 #include "richtext/RtfPicture.h"
@@ -243,6 +244,9 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
     for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1))
         if (EntryFileExists(date))
             dates << date;
+    // The notes and their pictures go to the disk together at the end: one
+    // sync for the export, not two for each file.
+    FileBatch batch;
     // A book is built as the bytes written, an entry at a time.
     QByteArray book = format == ExportFormat::Html ? htmlBookHead(dates) : QByteArray();
     for (const QDate &date : std::as_const(dates)) {
@@ -260,19 +264,19 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
         switch (format) {
         case ExportFormat::Text:
             written = WriteFileAtomically(out.filePath(DateToDigits(date) + QStringLiteral(".txt")),
-                                          EntryAsText(rtf).toUtf8(), &error, access);
+                                          EntryAsText(rtf).toUtf8(), &error, access, &batch);
             break;
         case ExportFormat::Markdown: {
             const QString markdown = EntryAsMarkdown(rtf, date, [&](const QString &name, const QByteArray &bytes) {
                 QString why;
                 if (out.mkpath(QStringLiteral("attachments"))
-                    && WriteFileAtomically(out.filePath(name), bytes, &why, access))
+                    && WriteFileAtomically(out.filePath(name), bytes, &why, access, &batch))
                     return true;
                 result.failed << (why.isEmpty() ? out.filePath(name) : why);
                 return false;
             });
             written = WriteFileAtomically(out.filePath(date.toString(Qt::ISODate) + QStringLiteral(".md")),
-                                          markdown.toUtf8(), &error, access);
+                                          markdown.toUtf8(), &error, access, &batch);
             break;
         }
         case ExportFormat::Html:
@@ -290,6 +294,11 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
         else
             result.failed << error;
     }
+    QStringList notWritten;
+    result.failed << batch.Commit(&notWritten);
+    for (const QString &file : std::as_const(notWritten))
+        if (!file.contains(QLatin1String("/attachments/")))
+            --result.written;
     if ((format == ExportFormat::Html || format == ExportFormat::Jrnl) && result.written > 0) {
         if (format == ExportFormat::Html)
             book += "</body>\n</html>\n";

@@ -1,6 +1,7 @@
 #include "migrate/DiaryImport.h"
 
 #include "base/ConflictCopies.h"
+#include "base/DateFormats.h"
 #include "base/MachineFolders.h"
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
@@ -10,11 +11,13 @@
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
+#include "store/EntryBatch.h"
 #include "store/EntryFiles.h"
 #include "tools/PictureFiles.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -60,6 +63,47 @@ QString ledgerKey(ImportFormat format, const QString &id)
     plainId.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return ImportFormatKey(format) + QLatin1Char('\t') + plainId;
 }
+
+// The entry files there are, from one listing of Entries/, named as
+// EntryFileName names them (the extension's case as the file has it).  An
+// import lists the folder once: EntryFileName lists it again whenever it
+// changed, which is after every date written, and a long import spent most
+// of its time listing.
+class EntryNames
+{
+public:
+    EntryNames()
+    {
+        static const QRegularExpression entryName(QStringLiteral(R"re(^(\d{8})\.qye$)re"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        QDirIterator it(folder_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QString name = it.fileName();
+            const QRegularExpressionMatch m = entryName.match(name);
+            if (!m.hasMatch())
+                continue;
+            // As EntryFileName prefers them: ".QYE", ".qye", any other case.
+            const QString digits = m.captured(1);
+            const QString extension = name.mid(8);
+            const int rank = extension == QLatin1String(".QYE") ? 0 : extension == QLatin1String(".qye") ? 1 : 2;
+            auto found = names_.find(digits);
+            if (found == names_.end() || rank < found->second)
+                names_.insert(digits, std::pair{name, rank});
+        }
+    }
+    QString FileName(const QDate &date) const
+    {
+        const QString digits = DateToDigits(date);
+        const auto found = names_.constFind(digits);
+        return folder_ + (found == names_.constEnd() ? digits + QStringLiteral(".QYE") : found->first);
+    }
+    FileKind Kind(const QDate &date) const { return KindOfFile(FileName(date)); }
+
+private:
+    QString folder_ = EntriesFolder();
+    QHash<QString, std::pair<QString, int>> names_;
+};
 
 // Pictures as wide as a page's text at most: six inches.
 constexpr int MaxPictureTwips = 6 * 1440;
@@ -274,11 +318,12 @@ ImportPlan PlanImport(ImportSource source)
     const QSet<QString> ledger = ReadImportLedger();
     QMap<QDate, QList<qsizetype>> byDate;
     QHash<QDate, bool> exists;
+    const EntryNames entries;
     const QList<ImportedPiece> &pieces = plan.source.pieces;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const ImportedPiece &piece = pieces[i];
         if (!exists.contains(piece.date))
-            exists.insert(piece.date, EntryFileExists(piece.date));
+            exists.insert(piece.date, entries.Kind(piece.date) == FileKind::Regular);
         // A piece the record has is left out, unless its date has no entry
         // at all any more (the user removed it, or restored a snapshot from
         // before).
@@ -289,7 +334,7 @@ ImportPlan PlanImport(ImportSource source)
         byDate[piece.date] << i;
     }
     for (auto it = byDate.begin(); it != byDate.end(); ++it) {
-        if (EntryNameTaken(it.key())) {
+        if (entries.Kind(it.key()) == FileKind::Other) {
             plan.source.problems << QStringLiteral("%1: something other than an entry has its name; left out")
                                         .arg(it.key().toString(Qt::ISODate));
             continue;
@@ -386,13 +431,31 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
 {
     ImportOutcome outcome;
     CreateFolderPath(EntriesFolder());
+    const EntryNames entries;
     QByteArray ledger = ledgerLines();
-    bool unrecorded = false;
-    auto record = [&] {
+    // The dates are written in batches: a batch's entries go to the disk
+    // with one sync and are put in place together, then the record says
+    // they came in.  An import cut short (a crash, Cancel) keeps the
+    // batches done and recorded; a batch under way leaves its entries as
+    // they were.
+    constexpr qsizetype BatchDates = 250;
+    EntryBatch batch(key);
+    QList<std::pair<QString, QByteArray>> batchLines; // file name, its pieces' lines of the record
+    auto commit = [&] {
+        QStringList notWritten;
+        outcome.failed << batch.Commit(&notWritten);
+        bool recorded = false;
+        for (const auto &[fileName, lines] : std::as_const(batchLines)) {
+            if (notWritten.contains(fileName))
+                continue;
+            ++outcome.written;
+            ledger += lines;
+            recorded = true;
+        }
+        batchLines.clear();
         QString error;
-        if (unrecorded && !WriteFileAtomically(ImportLedgerFileName(), ledger, &error))
+        if (recorded && !WriteFileAtomically(ImportLedgerFileName(), ledger, &error))
             outcome.failed << error;
-        unrecorded = false;
     };
     int done = 0;
     for (const ImportDay &day : plan.days) {
@@ -401,10 +464,11 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
             break;
         }
         ++done;
-        const QString fileName = EntryFileName(day.date);
+        const QString fileName = entries.FileName(day.date);
         QByteArray existing;
         QString error;
-        if (day.exists != EntryFileExists(day.date) || EntryNameTaken(day.date)) {
+        const FileKind kind = KindOfFile(fileName);
+        if (day.exists != (kind == FileKind::Regular) || kind == FileKind::Other) {
             outcome.failed << QStringLiteral("%1 changed since the preview; left out").arg(fileName);
             continue;
         }
@@ -420,21 +484,19 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
         const QByteArray rtf = ComposeImportedEntry(existing, pieces, plan.source.format, font, &problems);
         for (const QString &problem : std::as_const(problems))
             outcome.problems << QStringLiteral("%1: %2").arg(day.date.toString(Qt::ISODate), problem);
-        if (!WriteEntryFile(fileName, rtf, key, &error)) {
+        if (!batch.Write(fileName, rtf, &error)) {
             outcome.failed << error;
             continue;
         }
-        ++outcome.written;
+        QByteArray lines;
         for (const ImportedPiece *piece : std::as_const(pieces))
-            ledger += (ledgerKey(plan.source.format, piece->id) + QLatin1Char('\t')
-                       + piece->date.toString(Qt::ISODate) + QLatin1Char('\n'))
-                          .toUtf8();
-        unrecorded = true;
-        // The record is written every hundred dates, so an import cut short
-        // by a crash leaves few pieces a second import would add again.
-        if (outcome.written % 100 == 0)
-            record();
+            lines += (ledgerKey(plan.source.format, piece->id) + QLatin1Char('\t') + piece->date.toString(Qt::ISODate)
+                      + QLatin1Char('\n'))
+                         .toUtf8();
+        batchLines << std::pair{fileName, lines};
+        if (batch.Pending() >= BatchDates)
+            commit();
     }
-    record();
+    commit();
     return outcome;
 }

@@ -73,6 +73,9 @@ void markRuns(QTextDocument *document)
         QTextCharFormat format;
         QString text;
     };
+    // One edit: a cursor outside one lays out its line after each change.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     // Blanks at a paragraph's ends: Markdown keeps none, and Qt's writer
     // loses the paragraph's end after one.
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -83,16 +86,15 @@ void markRuns(QTextDocument *document)
         qsizetype start = 0;
         while (start < end && (text[start] == QLatin1Char(' ') || text[start] == QLatin1Char('\t')))
             ++start;
-        QTextCursor trim(block);
         if (end < text.size()) {
-            trim.setPosition(block.position() + int(end));
-            trim.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
-            trim.removeSelectedText();
+            cursor.setPosition(block.position() + int(end));
+            cursor.setPosition(block.position() + int(text.size()), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
         }
         if (start > 0) {
-            trim.setPosition(block.position());
-            trim.setPosition(block.position() + int(start), QTextCursor::KeepAnchor);
-            trim.removeSelectedText();
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + int(start), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
         }
     }
     QList<Run> runs;
@@ -102,19 +104,21 @@ void markRuns(QTextDocument *document)
             if (fragment.isValid() && !fragment.charFormat().isImageFormat())
                 runs << Run{fragment.position(), fragment.length(), fragment.charFormat(), fragment.text()};
         }
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
     // From the last, so the positions before stay good.
     std::reverse(runs.begin(), runs.end());
     for (Run &run : runs) {
         QTextCharFormat format = run.format;
         QString text = format.fontFixedPitch() ? run.text : escaped(run.text);
         text.replace(QChar::LineSeparator, QChar(HardBreak));
-        if (format.fontUnderline() && !format.isAnchor()) {
+        const bool underline = format.fontUnderline() && !format.isAnchor();
+        const bool highlight = format.background().style() != Qt::NoBrush;
+        if (text == run.text && !underline && !highlight)
+            continue; // as it is
+        if (underline) {
             format.setFontUnderline(false);
             text = QChar(UnderlineStart) + text + QChar(UnderlineEnd);
         }
-        if (format.background().style() != Qt::NoBrush) {
+        if (highlight) {
             format.clearBackground();
             text = QChar(HighlightStart) + text + QChar(HighlightEnd);
         }

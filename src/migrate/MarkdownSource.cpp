@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -120,6 +122,30 @@ void applyMark(QTextDocument *document, char16_t start, char16_t end, const QTex
             at.removeSelectedText();
 }
 
+void applyMarks(QTextDocument *document)
+{
+    QTextCharFormat highlighted;
+    highlighted.setBackground(QColor(Qt::yellow));
+    applyMark(document, HighlightStart, HighlightEnd, highlighted);
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    applyMark(document, UnderlineStart, UnderlineEnd, underlined);
+    // A hard break is followed by the blank Qt's reader makes of the line
+    // break after it; at a paragraph's end it breaks nothing.
+    for (QTextCursor at = document->find(QString(QChar(HardBreak))); !at.isNull();
+         at = document->find(QString(QChar(HardBreak)), at)) {
+        QTextCursor next(at);
+        next.clearSelection();
+        next.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        if (next.selectedText() == QLatin1String(" "))
+            at.setPosition(next.position(), QTextCursor::KeepAnchor);
+        if (at.atBlockEnd() && at.selectedText().size() == 1)
+            at.removeSelectedText();
+        else
+            at.insertText(QString(QChar::LineSeparator));
+    }
+}
+
 } // namespace
 
 QString KeepLineBreaks(const QString &markdown)
@@ -180,26 +206,11 @@ QString PrepareMarkdown(const QString &markdown)
 
 void FinishMarkdown(QTextDocument *document)
 {
-    QTextCharFormat highlighted;
-    highlighted.setBackground(QColor(Qt::yellow));
-    applyMark(document, HighlightStart, HighlightEnd, highlighted);
-    QTextCharFormat underlined;
-    underlined.setFontUnderline(true);
-    applyMark(document, UnderlineStart, UnderlineEnd, underlined);
-    // A hard break is followed by the blank Qt's reader makes of the line
-    // break after it; at a paragraph's end it breaks nothing.
-    for (QTextCursor at = document->find(QString(QChar(HardBreak))); !at.isNull();
-         at = document->find(QString(QChar(HardBreak)), at)) {
-        QTextCursor next(at);
-        next.clearSelection();
-        next.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        if (next.selectedText() == QLatin1String(" "))
-            at.setPosition(next.position(), QTextCursor::KeepAnchor);
-        if (at.atBlockEnd() && at.selectedText().size() == 1)
-            at.removeSelectedText();
-        else
-            at.insertText(QString(QChar::LineSeparator));
-    }
+    // Most pages have none of the marks: they are looked for once.
+    const QString text = document->toRawText();
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return c.unicode() >= HighlightStart && c.unicode() <= HardBreak; }))
+        applyMarks(document);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         if (format.marker() == QTextBlockFormat::MarkerType::NoMarker)

@@ -549,6 +549,24 @@ private slots:
         QCOMPARE(again.days.first().date, QDate(2024, 3, 7));
     }
 
+    // Cancel between dates: the dates done are in place and recorded, the
+    // rest is not, and nothing half-written is left.
+    void cancelKeepsTheDatesDone()
+    {
+        TempProgramFolder diary;
+        const ImportPlan plan = PlanImport(ReadImportSource(source("rednotebook")));
+        QCOMPARE(plan.dates(), 3);
+        const ImportOutcome outcome = RunImport(plan, DiaryKey(), font, [](const QDate &, int done) { return done < 2; });
+        QVERIFY(outcome.cancelled);
+        QCOMPARE(outcome.written, 2);
+        QVERIFY(EntryFileExists(QDate(2024, 3, 5)) && EntryFileExists(QDate(2024, 3, 6)));
+        QVERIFY(!EntryFileExists(QDate(2024, 4, 1)));
+        QCOMPARE(QDir(EntriesFolder()).entryList(QDir::Files | QDir::Hidden).filter("qytmp"), QStringList());
+        ImportPlan again = PlanImport(ReadImportSource(source("rednotebook")));
+        QCOMPARE(again.alreadyImported, 2);
+        QCOMPARE(again.dates(), 1);
+    }
+
     // Two machines that imported at once leave the record and a sync
     // engine's conflict copy of it: both count, and the next record written
     // holds the lines of both.
@@ -571,16 +589,26 @@ private slots:
         QCOMPARE(lines.count('\n'), 3);
     }
 
+    // The entry there is found whatever the case of its extension (a copy
+    // from Windows), and kept first.
+    void existingEntryKeepsItsTextFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as this program names it") << "20240305.QYE";
+        QTest::newRow("extension in another case") << "20240305.Qye";
+    }
     void existingEntryKeepsItsTextFirst()
     {
+        QFETCH(QString, name);
         TempProgramFolder diary;
         CreateFolderPath(EntriesFolder());
-        QVERIFY(WriteEntryFile(EntryFileName(QDate(2024, 3, 5)),
+        QVERIFY(WriteEntryFile(EntriesFolder() + name,
                                "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 My own words.\\par}", DiaryKey(), nullptr));
         ImportPlan plan;
         QVERIFY(importAll(source("jrnl.json"), DiaryKey(), &plan).failed.isEmpty());
         QCOMPARE(plan.addedTo, 1);
         QCOMPARE(plan.newEntries, 1);
+        QCOMPARE(QDir(EntriesFolder()).entryList({"20240305.*"}, QDir::Files), QStringList{name});
         const Page page = ReadPage(QDate(2024, 3, 5));
         QVERIFY2(page.text.startsWith("My own words."), qPrintable(page.text));
         QVERIFY(page.text.indexOf("Imported from jrnl") > page.text.indexOf("My own words."));
