@@ -405,6 +405,15 @@ QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const Im
             cursor.insertText(piece->title + (piece->starred ? QStringLiteral(" \u2605") : QString()),
                               runFormat(font, true, false));
         }
+        // Its star (when it has no title to carry it), place and weather.
+        QStringList facts = piece->facts;
+        if (piece->starred && piece->title.isEmpty())
+            facts.prepend(QStringLiteral("\u2605"));
+        if (!facts.isEmpty()) {
+            newParagraph(&cursor, first);
+            first = false;
+            cursor.insertText(facts.join(QStringLiteral(" \u00b7 ")), runFormat(font, false, true));
+        }
         if (!piece->text.trimmed().isEmpty()) {
             QTextDocument body;
             convertPiece(*piece, font, &body, problems);

@@ -227,6 +227,34 @@ QString jrnlId(const ImportedPiece &piece, QHash<QString, int> *seen)
     return n == 0 ? id : id + QStringLiteral(" %1").arg(n + 1);
 }
 
+// --- Day One
+
+// An entry's place and weather, each a fact as Day One shows it.
+QStringList dayOneFacts(const QJsonObject &entry)
+{
+    QStringList facts;
+    const QJsonObject location = entry.value(QLatin1String("location")).toObject();
+    QStringList place;
+    for (const char *key : {"placeName", "localityName", "administrativeArea", "country"}) {
+        const QString part = location.value(QLatin1String(key)).toString().trimmed();
+        if (!part.isEmpty() && !place.contains(part))
+            place << part;
+    }
+    if (!place.isEmpty())
+        facts << place.join(QStringLiteral(", "));
+    const QJsonObject weather = entry.value(QLatin1String("weather")).toObject();
+    QStringList sky;
+    const QString conditions = weather.value(QLatin1String("conditionsDescription")).toString().trimmed();
+    if (!conditions.isEmpty())
+        sky << conditions;
+    const QJsonValue celsius = weather.value(QLatin1String("temperatureCelsius"));
+    if (celsius.isDouble())
+        sky << QStringLiteral("%1 \u00b0C").arg(qRound(celsius.toDouble()));
+    if (!sky.isEmpty())
+        facts << sky.join(QStringLiteral(", "));
+    return facts;
+}
+
 // --- Markdown notes
 
 // A daily note's date from its path within the folder.
@@ -635,6 +663,7 @@ QList<ImportedPiece> ParseDayOneJournal(const QByteArray &json, const QString &w
             piece.tags << tag.toString();
         piece.tags = withoutMarks(piece.tags);
         piece.starred = entry.value(QLatin1String("starred")).toBool();
+        piece.facts = dayOneFacts(entry);
         for (const QJsonValue value : entry.value(QLatin1String("photos")).toArray()) {
             const QJsonObject photo = value.toObject();
             const QString id = photo.value(QLatin1String("identifier")).toString();

@@ -53,6 +53,10 @@ struct ImportedPiece
     ImportMarkup markup = ImportMarkup::Plain;
     QStringList tags;   // without their '#' or '@'
     bool starred = false;
+    // What the program kept beside the text, as the entry shows it: Day
+    // One's place ("Alexanderplatz, Berlin, Germany") and weather ("Partly
+    // Cloudy, 12 °C").
+    QStringList facts;
     // Each line break of the text is one the writer sees (Day One, jrnl):
     // Markdown's rule that a single newline joins two lines does not hold.
     bool keepsLines = false;

@@ -263,6 +263,35 @@ private slots:
         QVERIFY2(HasLines(page.text, lines), qPrintable(page.text));
     }
 
+    // Day One keeps a star, a place and the weather beside the text: they
+    // come in on a line of their own.
+    void whatDayOneKeepsBeside_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // the fields beside uuid, creationDate and text
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("star, place and weather")
+            << QByteArray(R"("starred": true, "location": {"placeName": "Alexanderplatz", "localityName": "Berlin", )"
+                          R"("administrativeArea": "Berlin", "country": "Germany", "latitude": 52.52, "longitude": 13.41}, )"
+                          R"("weather": {"conditionsDescription": "Partly Cloudy", "temperatureCelsius": 11.6, )"
+                          R"("weatherCode": "partly-cloudy"})")
+            << QStringList{"\u2605 \u00b7 Alexanderplatz, Berlin, Germany \u00b7 Partly Cloudy, 12 \u00b0C", "A walk."};
+        QTest::newRow("nothing beside") << QByteArray(R"("starred": false)") << QStringList{"A walk."};
+    }
+    void whatDayOneKeepsBeside()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QStringList, lines);
+        QStringList problems;
+        const QList<ImportedPiece> pieces = ParsePieces(
+            "dayone", R"({"metadata": {"version": "1.0"}, "entries": [{"uuid": "CD34", )"
+                      R"("creationDate": "2024-03-05T12:00:00Z", "timeZone": "Europe/Berlin", "text": "A walk.", )"
+                          + entry + "}]}",
+            &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        const Page page = ComposedPage(pieces, font);
+        QCOMPARE(page.text.split('\n'), lines);
+    }
+
     // What other note programs write beyond CommonMark, as those programs
     // show it.
     void marksOfNotePrograms_data()
