@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -249,50 +250,84 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
     FileBatch batch;
     // A book is built as the bytes written, an entry at a time.
     QByteArray book = format == ExportFormat::Html ? htmlBookHead(dates) : QByteArray();
-    for (const QDate &date : std::as_const(dates)) {
-        if (progress)
-            progress(date);
+    // Entries are read and converted on every core, a part of the diary at
+    // a time, and written in date order.
+    struct Converted
+    {
+        QString error;    // the entry could not be read
+        QByteArray bytes; // its file, or its part of the book
+        QList<std::pair<QString, QByteArray>> attachments;
+    };
+    const auto convert = [format, &key](const QDate &date) {
+        Converted done;
         QByteArray rtf;
-        QString error;
-        if (!ReadEntryFile(EntryFileName(date), key, &rtf, &error)) {
-            result.failed << error;
-            if (format == ExportFormat::Html) // its place in the contents says why it is empty
-                book += htmlArticle(date, QStringLiteral("<p>(%1)</p>").arg(error.toHtmlEscaped()));
-            continue;
-        }
-        bool written = true;
+        if (!ReadEntryFile(EntryFileName(date), key, &rtf, &done.error))
+            return done;
         switch (format) {
         case ExportFormat::Text:
-            written = WriteFileAtomically(out.filePath(DateToDigits(date) + QStringLiteral(".txt")),
-                                          EntryAsText(rtf).toUtf8(), &error, access, &batch);
+            done.bytes = EntryAsText(rtf).toUtf8();
             break;
-        case ExportFormat::Markdown: {
-            const QString markdown = EntryAsMarkdown(rtf, date, [&](const QString &name, const QByteArray &bytes) {
-                QString why;
-                if (out.mkpath(QStringLiteral("attachments"))
-                    && WriteFileAtomically(out.filePath(name), bytes, &why, access, &batch))
-                    return true;
-                result.failed << (why.isEmpty() ? out.filePath(name) : why);
-                return false;
-            });
-            written = WriteFileAtomically(out.filePath(date.toString(Qt::ISODate) + QStringLiteral(".md")),
-                                          markdown.toUtf8(), &error, access, &batch);
+        case ExportFormat::Markdown:
+            done.bytes = EntryAsMarkdown(rtf, date, [&done](const QString &name, const QByteArray &bytes) {
+                             done.attachments << std::pair{name, bytes};
+                             return true;
+                         }).toUtf8();
             break;
-        }
         case ExportFormat::Html:
-            book += htmlArticle(date, EntryAsHtml(rtf));
+            done.bytes = htmlArticle(date, EntryAsHtml(rtf));
             break;
-        case ExportFormat::Jrnl: {
-            book += EntryAsJrnl(rtf, date).toUtf8();
+        case ExportFormat::Jrnl:
+            done.bytes = EntryAsJrnl(rtf, date).toUtf8();
             break;
-        }
         case ExportFormat::Rtf:
             break;
         }
-        if (written)
-            ++result.written;
-        else
-            result.failed << error;
+        return done;
+    };
+    constexpr qsizetype PartDates = 64;
+    for (qsizetype from = 0; from < dates.size(); from += PartDates) {
+        const QList<QDate> part = dates.mid(from, PartDates);
+        const QList<Converted> converted = QtConcurrent::blockingMapped<QList<Converted>>(part, convert);
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const QDate &date = part[i];
+            const Converted &done = converted[i];
+            if (progress)
+                progress(date);
+            if (!done.error.isEmpty()) {
+                result.failed << done.error;
+                if (format == ExportFormat::Html) // its place in the contents says why it is empty
+                    book += htmlArticle(date, QStringLiteral("<p>(%1)</p>").arg(done.error.toHtmlEscaped()));
+                continue;
+            }
+            QString error;
+            bool written = true;
+            switch (format) {
+            case ExportFormat::Text:
+                written = WriteFileAtomically(out.filePath(DateToDigits(date) + QStringLiteral(".txt")), done.bytes,
+                                              &error, access, &batch);
+                break;
+            case ExportFormat::Markdown:
+                for (const auto &[name, bytes] : done.attachments) {
+                    QString why;
+                    if (!out.mkpath(QStringLiteral("attachments"))
+                        || !WriteFileAtomically(out.filePath(name), bytes, &why, access, &batch))
+                        result.failed << (why.isEmpty() ? out.filePath(name) : why);
+                }
+                written = WriteFileAtomically(out.filePath(date.toString(Qt::ISODate) + QStringLiteral(".md")),
+                                              done.bytes, &error, access, &batch);
+                break;
+            case ExportFormat::Html:
+            case ExportFormat::Jrnl:
+                book += done.bytes;
+                break;
+            case ExportFormat::Rtf:
+                break;
+            }
+            if (written)
+                ++result.written;
+            else
+                result.failed << error;
+        }
     }
     QStringList notWritten;
     result.failed << batch.Commit(&notWritten);

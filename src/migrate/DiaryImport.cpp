@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -466,45 +467,68 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
         if (recorded && !WriteFileAtomically(ImportLedgerFileName(), ledger, &error))
             outcome.failed << error;
     };
-    int done = 0;
-    for (const ImportDay &day : plan.days) {
-        if (progress && !progress(day.date, done)) {
-            outcome.cancelled = true;
-            break;
-        }
-        ++done;
-        const QString fileName = entries.FileName(day.date);
-        QByteArray existing;
-        QString error;
-        const FileKind kind = KindOfFile(fileName);
+    // Each date's entry is made on every core, a part of the dates at a
+    // time, and written in date order.
+    struct Composed
+    {
+        QString fileName;
+        QString failure; // the date is left out, and why
+        QByteArray rtf;
+        QStringList problems;
+    };
+    const auto compose = [&](const ImportDay &day) {
+        Composed made;
+        made.fileName = entries.FileName(day.date);
+        const FileKind kind = KindOfFile(made.fileName);
         if (day.exists != (kind == FileKind::Regular) || kind == FileKind::Other) {
-            outcome.failed << QStringLiteral("%1 changed since the preview; left out").arg(fileName);
-            continue;
+            made.failure = QStringLiteral("%1 changed since the preview; left out").arg(made.fileName);
+            return made;
         }
         // An entry that cannot be read is never replaced.
-        if (day.exists && !ReadEntryFile(fileName, key, &existing, &error)) {
-            outcome.failed << error;
-            continue;
-        }
+        QByteArray existing;
+        if (day.exists && !ReadEntryFile(made.fileName, key, &existing, &made.failure))
+            return made;
         QList<const ImportedPiece *> pieces;
         for (qsizetype i : day.pieces)
             pieces << &plan.source.pieces[i];
         QStringList problems;
-        const QByteArray rtf = ComposeImportedEntry(existing, pieces, plan.source.format, font, &problems);
+        made.rtf = ComposeImportedEntry(existing, pieces, plan.source.format, font, &problems);
         for (const QString &problem : std::as_const(problems))
-            outcome.problems << QStringLiteral("%1: %2").arg(day.date.toString(Qt::ISODate), problem);
-        if (!batch.Write(fileName, rtf, &error)) {
-            outcome.failed << error;
-            continue;
+            made.problems << QStringLiteral("%1: %2").arg(day.date.toString(Qt::ISODate), problem);
+        return made;
+    };
+    constexpr qsizetype PartDates = 32;
+    int done = 0;
+    for (qsizetype from = 0; from < plan.days.size() && !outcome.cancelled; from += PartDates) {
+        const QList<ImportDay> part = plan.days.mid(from, PartDates);
+        const QList<Composed> composed = QtConcurrent::blockingMapped<QList<Composed>>(part, compose);
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const ImportDay &day = part[i];
+            if (progress && !progress(day.date, done)) {
+                outcome.cancelled = true;
+                break;
+            }
+            ++done;
+            const Composed &made = composed[i];
+            outcome.problems << made.problems;
+            QString error;
+            if (!made.failure.isEmpty()) {
+                outcome.failed << made.failure;
+                continue;
+            }
+            if (!batch.Write(made.fileName, made.rtf, &error)) {
+                outcome.failed << error;
+                continue;
+            }
+            QByteArray lines;
+            for (qsizetype p : day.pieces)
+                lines += (ledgerKey(plan.source.format, plan.source.pieces[p].id) + QLatin1Char('\t')
+                          + plan.source.pieces[p].date.toString(Qt::ISODate) + QLatin1Char('\n'))
+                             .toUtf8();
+            batchLines << std::pair{made.fileName, lines};
+            if (batch.Pending() >= BatchDates)
+                commit();
         }
-        QByteArray lines;
-        for (const ImportedPiece *piece : std::as_const(pieces))
-            lines += (ledgerKey(plan.source.format, piece->id) + QLatin1Char('\t') + piece->date.toString(Qt::ISODate)
-                      + QLatin1Char('\n'))
-                         .toUtf8();
-        batchLines << std::pair{fileName, lines};
-        if (batch.Pending() >= BatchDates)
-            commit();
     }
     commit();
     return outcome;
