@@ -25,9 +25,9 @@ time_it() { # name command baseline
   echo "== $name"
   farm-bench -n "$runs" --warmup 1 --timeout 3000 --vs "$3" -- sh -c "$2" | tee "$work/$name.txt"
   median=$(sed -n 's/^A wall s *[0-9.]* *\([0-9.]*\).*/\1/p' "$work/$name.txt" | head -n 1)
-  copy=$(sed -n 's/^B wall s *[0-9.]* *\([0-9.]*\).*/\1/p' "$work/$name.txt" | head -n 1)
+  ratio=$(sed -n 's|^A/B wall *[0-9.]* *\([0-9.]*\).*|\1|p' "$work/$name.txt" | head -n 1)
   [ -z "$median" ] || awk -v n="$entries" -v s="$median" 'BEGIN { printf "%.0f entries/s\n", n / s }'
-  [ -z "$median" ] || [ -z "$copy" ] || awk -v a="$median" -v b="$copy" 'BEGIN { printf "%.1f times cp -r + sync\n", a / b }'
+  [ -z "$ratio" ] || echo "$ratio times cp -r + sync (median of the paired runs)"
 }
 
 time_it export-md "rm -rf $work/md; exec $program --home $diary export --format md $work/md >/dev/null" \

@@ -19,12 +19,16 @@ QString KeepLineBreaks(const QString &markdown);
 //  - wiki links shown as their text: [[Ada Lovelace|Ada]] as "Ada",
 //    [[Page]] as "Page", Logseq's #[[long tag]] as "#long tag";
 //  - HTML pictures (<img src="x">) as Markdown pictures of the same link;
-//  - ==highlight== and <u>underline</u> as marks FinishMarkdown applies.
+//  - ==highlight==, <mark>highlight</mark> and <u>underline</u>, and hard
+//    line breaks (a backslash or two blanks at a line's end, after which
+//    Qt's reader would start a new paragraph), as marks FinishMarkdown
+//    applies.
 QString PrepareMarkdown(const QString &markdown);
 
 // After Qt's reader: the marks PrepareMarkdown left applied (a highlight,
-// an underline), and each task item's state written as its first
-// character, ☐ or ☑ (a page of RTF has no check boxes).
+// an underline, a forced line break within its paragraph), and each task
+// item's state written as its first character, ☐ or ☑ (a page of RTF has
+// no check boxes).
 void FinishMarkdown(QTextDocument *document);
 
 // The characters an item of a task list starts with on the page.
