@@ -782,6 +782,10 @@ private slots:
         QTest::newRow("Day One's JSON alone") << QByteArray(R"({"entries": [{"creationDate": "x"}]})")
                                               << ImportFormat::DayOne;
         QTest::newRow("jrnl text") << QByteArray("\n[2024-01-01 10:00] Hello.\n") << ImportFormat::Jrnl;
+        // Read as jrnl's, so that the preview says why its entries cannot come in.
+        QTest::newRow("jrnl text of another time format") << QByteArray("[03/05/2024 10:00] Hello.\n")
+                                                          << ImportFormat::Jrnl;
+        QTest::newRow("a line in brackets with a time only") << QByteArray("[10:00] Hello.\n") << ImportFormat::None;
         QTest::newRow("other text") << QByteArray("Dear diary,\n") << ImportFormat::None;
         QTest::newRow("other JSON") << QByteArray(R"({"a": 1})") << ImportFormat::None;
     }
