@@ -3,13 +3,15 @@
 //   0 a RedNotebook month (YAML)     4 a Day One journal (JSON)
 //   1 a jrnl JSON export             5 a zip file (a Day One export)
 //   2 a jrnl text journal            6 txt2tags markup as HTML
-//   3 a Mini Diary export (JSON)     7 the picture links of Markdown
+//   3 a Mini Diary export (JSON)     7 Markdown: its picture links, and
+//                                      as made ready for Qt's reader
 // What must hold: every piece read has a real date and an id; no zip
 // member larger than the limit is given; the HTML of txt2tags has none of
 // the converter's own place holders left.  Crashes, hangs and sanitizer
 // reports are the other findings.
 
 #include "migrate/ImportSources.h"
+#include "migrate/MarkdownSource.h"
 #include "migrate/Txt2tags.h"
 
 #include <cstddef>
@@ -59,7 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         PictureLinks(QString::fromUtf8(bytes), ImportMarkup::Txt2tags);
         break;
     }
-    case 7: PictureLinks(QString::fromUtf8(bytes), ImportMarkup::Markdown); break;
+    case 7: {
+        const QString text = QString::fromUtf8(bytes);
+        PictureLinks(text, ImportMarkup::Markdown);
+        PrepareMarkdown(KeepLineBreaks(text));
+        break;
+    }
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "base/SafeFile.h"
 
+#include "base/FileBatch.h"
 #include "base/MachineFolders.h"
 #include "base/ProgramFolder.h"
 
@@ -243,8 +244,11 @@ int swapIn(const QByteArray &temporary, const QByteArray &target, ReplaceGuard *
     return EEXIST;
 }
 
+// The one write.  With batched, the file is left unsynced under its
+// temporary name, which batched receives, for a FileBatch to sync and rename
+// with the others.
 bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access,
-               ReplaceGuard *guard)
+               ReplaceGuard *guard, QByteArray *batched = nullptr)
 {
     const QString target = realTarget(fileName);
     if (const QString link = linkInTheWay(target); !link.isEmpty())
@@ -277,11 +281,16 @@ bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error,
         code = errno;
     if (code == 0 && !writeAll(fd, bytes.constData(), bytes.size()))
         code = errno;
-    if (code == 0 && ::fsync(fd) != 0)
+    // A batch's files are synced together, before any is renamed.
+    if (code == 0 && !batched && ::fsync(fd) != 0)
         code = errno;
     if (::close(fd) != 0 && code == 0)
         code = errno;
     const QByteArray targetName = QFile::encodeName(target);
+    if (code == 0 && batched) {
+        *batched = temporary;
+        return true;
+    }
     if (code == 0 && guard) {
         code = swapIn(temporary, targetName, guard);
         if (code == EEXIST) {
@@ -343,6 +352,18 @@ bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QStri
     return writeFile(fileName, bytes, error, FileAccess::AsUsual, guard);
 }
 
+bool WriteFileAtomically(const QString &fileName, const QByteArray &bytes, QString *error, FileAccess access,
+                         FileBatch *batch)
+{
+    if (!batch)
+        return writeFile(fileName, bytes, error, access, nullptr);
+    QByteArray temporary;
+    if (!writeFile(fileName, bytes, error, access, nullptr, &temporary))
+        return false;
+    batch->pending_ << FileBatch::Pending{temporary, realTarget(fileName), fileName};
+    return true;
+}
+
 bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString *error)
 {
     const QString target = realTarget(fileName);
@@ -379,6 +400,50 @@ bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString 
                                 "kept; it is left as it is")
                      .arg(QDir::toNativeSeparators(fileName));
     return false;
+}
+
+FileBatch::~FileBatch()
+{
+    for (const Pending &file : std::as_const(pending_))
+        ::unlink(file.temporary.constData());
+}
+
+QStringList FileBatch::Commit(QStringList *failedFiles)
+{
+    QStringList errors;
+    QList<Pending> pending;
+    pending.swap(pending_);
+    if (pending.isEmpty())
+        return errors;
+    QStringList folders;
+    for (const Pending &file : std::as_const(pending)) {
+        const QString folder = QFileInfo(file.target).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    // The bytes of every file on the disk before any name changes: one
+    // sync of each file system instead of one for each file.
+    QString why;
+    bool synced = true;
+    for (const QString &folder : std::as_const(folders))
+        synced = SyncFileSystemOf(folder, &why) && synced;
+    for (const Pending &file : std::as_const(pending)) {
+        QString error;
+        if (!synced) {
+            error = why;
+        } else if (::rename(file.temporary.constData(), QFile::encodeName(file.target).constData()) != 0) {
+            fail(&error, file.fileName, errno);
+        } else {
+            continue;
+        }
+        ::unlink(file.temporary.constData());
+        errors << error;
+        if (failedFiles)
+            *failedFiles << file.fileName;
+    }
+    for (const QString &folder : std::as_const(folders))
+        SyncFolder(folder);
+    return errors;
 }
 
 bool RenameFile(const QString &from, const QString &to, QString *error)

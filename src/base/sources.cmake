@@ -6,6 +6,7 @@ target_sources(quillary_core PRIVATE
   base/ConflictCopies.cpp base/ConflictCopies.h
   base/DateFormats.cpp base/DateFormats.h
   base/DateReader.cpp base/DateReader.h
+  base/FileBatch.h
   base/IniFile.cpp base/IniFile.h
   base/MachineFolders.cpp base/MachineFolders.h
   base/Messages.cpp base/Messages.h

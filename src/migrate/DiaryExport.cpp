@@ -1,7 +1,9 @@
 #include "migrate/DiaryExport.h"
 
 #include "base/DateFormats.h"
+#include "base/FileBatch.h"
 #include "migrate/ImportSources.h"
+#include "migrate/MarkdownPage.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
@@ -11,9 +13,13 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,15 +178,38 @@ QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
         write(name, bytes);
         return name;
     });
-    // Qt's writer drops the hard line breaks of a paragraph (a reader joins
-    // its lines): each line becomes a paragraph of its own.
-    for (QTextCursor at = document.find(QString(QChar::LineSeparator)); !at.isNull();
-         at = document.find(QString(QChar::LineSeparator), at)) {
-        const QTextBlockFormat format = at.blockFormat();
-        at.insertBlock(format);
+    return QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), PageAsMarkdown(&document));
+}
+
+QString EntryAsJrnl(const QByteArray &rtf, const QDate &date)
+{
+    // A line that starts like an entry's would start a new one: it is
+    // moved off the margin.
+    static const QRegularExpression entryStart(QStringLiteral(R"re(^(\[\d{4}-\d{2}-\d{2} ))re"));
+    static const QRegularExpression timeLine(QStringLiteral(R"re(^([01]\d|2[0-3]):[0-5]\d$)re"));
+    QString journal;
+    QString time = QStringLiteral("00:00");
+    QStringList lines;
+    auto flush = [&] {
+        while (!lines.isEmpty() && lines.first().trimmed().isEmpty())
+            lines.removeFirst();
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        if (!lines.isEmpty())
+            journal += QStringLiteral("[%1 %2] %3\n\n").arg(date.toString(Qt::ISODate), time, lines.join(QLatin1Char('\n')));
+        lines.clear();
+    };
+    for (QString line : EntryAsText(rtf).split(QLatin1Char('\n'))) {
+        if (timeLine.match(line.trimmed()).hasMatch()) {
+            flush();
+            time = line.trimmed();
+            continue;
+        }
+        line.replace(entryStart, QStringLiteral(" \\1"));
+        lines << line;
     }
-    QString markdown = document.toMarkdown(QTextDocument::MarkdownDialectGitHub).trimmed();
-    return QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), markdown);
+    flush();
+    return journal;
 }
 
 QString EntryAsHtml(const QByteArray &rtf)
@@ -190,7 +219,18 @@ QString EntryAsHtml(const QByteArray &rtf)
     renamePictures(&document, [](const QByteArray &bytes, const QString &type) {
         return QStringLiteral("data:image/%1;base64,%2").arg(type, QString::fromLatin1(bytes.toBase64()));
     });
-    return bodyOf(document.toHtml());
+    // The entry's own headings stand under the date's <h2>.
+    static const QRegularExpression heading(QStringLiteral("<(/?)h([1-6])\\b"));
+    QString body = bodyOf(document.toHtml());
+    QString out;
+    qsizetype at = 0;
+    for (auto it = heading.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(body).mid(at, m.capturedStart(0) - at);
+        out += QStringLiteral("<%1h%2").arg(m.captured(1)).arg(std::min(m.captured(2).toInt() + 2, 6));
+        at = m.capturedEnd(0);
+    }
+    return out + body.mid(at);
 }
 
 ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &last, const QString &folder,
@@ -205,59 +245,95 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
     for (QDate date = first; date.isValid() && date <= last; date = date.addDays(1))
         if (EntryFileExists(date))
             dates << date;
+    // The notes and their pictures go to the disk together at the end: one
+    // sync for the export, not two for each file.
+    FileBatch batch;
     // A book is built as the bytes written, an entry at a time.
     QByteArray book = format == ExportFormat::Html ? htmlBookHead(dates) : QByteArray();
-    for (const QDate &date : std::as_const(dates)) {
-        if (progress)
-            progress(date);
+    // Entries are read and converted on every core, a part of the diary at
+    // a time, and written in date order.
+    struct Converted
+    {
+        QString error;    // the entry could not be read
+        QByteArray bytes; // its file, or its part of the book
+        QList<std::pair<QString, QByteArray>> attachments;
+    };
+    const auto convert = [format, &key](const QDate &date) {
+        Converted done;
         QByteArray rtf;
-        QString error;
-        if (!ReadEntryFile(EntryFileName(date), key, &rtf, &error)) {
-            result.failed << error;
-            if (format == ExportFormat::Html) // its place in the contents says why it is empty
-                book += htmlArticle(date, QStringLiteral("<p>(%1)</p>").arg(error.toHtmlEscaped()));
-            continue;
-        }
-        bool written = true;
+        if (!ReadEntryFile(EntryFileName(date), key, &rtf, &done.error))
+            return done;
         switch (format) {
         case ExportFormat::Text:
-            written = WriteFileAtomically(out.filePath(DateToDigits(date) + QStringLiteral(".txt")),
-                                          EntryAsText(rtf).toUtf8(), &error, access);
+            done.bytes = EntryAsText(rtf).toUtf8();
             break;
-        case ExportFormat::Markdown: {
-            const QString markdown = EntryAsMarkdown(rtf, date, [&](const QString &name, const QByteArray &bytes) {
-                QString why;
-                if (out.mkpath(QStringLiteral("attachments"))
-                    && WriteFileAtomically(out.filePath(name), bytes, &why, access))
-                    return true;
-                result.failed << (why.isEmpty() ? out.filePath(name) : why);
-                return false;
-            });
-            written = WriteFileAtomically(out.filePath(date.toString(Qt::ISODate) + QStringLiteral(".md")),
-                                          markdown.toUtf8(), &error, access);
+        case ExportFormat::Markdown:
+            done.bytes = EntryAsMarkdown(rtf, date, [&done](const QString &name, const QByteArray &bytes) {
+                             done.attachments << std::pair{name, bytes};
+                             return true;
+                         }).toUtf8();
             break;
-        }
         case ExportFormat::Html:
-            book += htmlArticle(date, EntryAsHtml(rtf));
+            done.bytes = htmlArticle(date, EntryAsHtml(rtf));
             break;
-        case ExportFormat::Jrnl: {
-            // jrnl takes the first sentence for the title; a line that
-            // starts like an entry's would start a new one, so it is moved
-            // off the margin.
-            QString text = EntryAsText(rtf).trimmed();
-            static const QRegularExpression entryStart(QStringLiteral(R"re((^|\n)(\[\d{4}-\d{2}-\d{2} ))re"));
-            text.replace(entryStart, QStringLiteral("\\1 \\2"));
-            book += QStringLiteral("[%1 00:00] %2\n\n").arg(date.toString(Qt::ISODate), text).toUtf8();
+        case ExportFormat::Jrnl:
+            done.bytes = EntryAsJrnl(rtf, date).toUtf8();
             break;
-        }
         case ExportFormat::Rtf:
             break;
         }
-        if (written)
-            ++result.written;
-        else
-            result.failed << error;
+        return done;
+    };
+    constexpr qsizetype PartDates = 64;
+    for (qsizetype from = 0; from < dates.size(); from += PartDates) {
+        const QList<QDate> part = dates.mid(from, PartDates);
+        const QList<Converted> converted = QtConcurrent::blockingMapped<QList<Converted>>(part, convert);
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const QDate &date = part[i];
+            const Converted &done = converted[i];
+            if (progress)
+                progress(date);
+            if (!done.error.isEmpty()) {
+                result.failed << done.error;
+                if (format == ExportFormat::Html) // its place in the contents says why it is empty
+                    book += htmlArticle(date, QStringLiteral("<p>(%1)</p>").arg(done.error.toHtmlEscaped()));
+                continue;
+            }
+            QString error;
+            bool written = true;
+            switch (format) {
+            case ExportFormat::Text:
+                written = WriteFileAtomically(out.filePath(DateToDigits(date) + QStringLiteral(".txt")), done.bytes,
+                                              &error, access, &batch);
+                break;
+            case ExportFormat::Markdown:
+                for (const auto &[name, bytes] : done.attachments) {
+                    QString why;
+                    if (!out.mkpath(QStringLiteral("attachments"))
+                        || !WriteFileAtomically(out.filePath(name), bytes, &why, access, &batch))
+                        result.failed << (why.isEmpty() ? out.filePath(name) : why);
+                }
+                written = WriteFileAtomically(out.filePath(date.toString(Qt::ISODate) + QStringLiteral(".md")),
+                                              done.bytes, &error, access, &batch);
+                break;
+            case ExportFormat::Html:
+            case ExportFormat::Jrnl:
+                book += done.bytes;
+                break;
+            case ExportFormat::Rtf:
+                break;
+            }
+            if (written)
+                ++result.written;
+            else
+                result.failed << error;
+        }
     }
+    QStringList notWritten;
+    result.failed << batch.Commit(&notWritten);
+    for (const QString &file : std::as_const(notWritten))
+        if (!file.contains(QLatin1String("/attachments/")))
+            --result.written;
     if ((format == ExportFormat::Html || format == ExportFormat::Jrnl) && result.written > 0) {
         if (format == ExportFormat::Html)
             book += "</body>\n</html>\n";

@@ -17,8 +17,9 @@
 //             Logseq's importers and most note programs read it)
 //   html      one self-contained book, "Diary.html": a contents list by year
 //             and month, each entry under its long date, pictures inline
-//   jrnl      one journal, "journal.txt", of "[yyyy-mm-dd 00:00] " entries,
-//             as jrnl --import reads it
+//   jrnl      one journal, "journal.txt", of "[yyyy-mm-dd hh:mm] " entries,
+//             one for each piece of an entry under its time (00:00 where it
+//             has none), as jrnl --import reads it
 // Every file goes through the one write function; under a password, for its
 // owner's eyes only.
 
@@ -40,7 +41,12 @@ QString EntryAsText(const QByteArray &rtf);
 // (named after the date) through write, which returns false with an error.
 QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
                         const std::function<bool(const QString &name, const QByteArray &bytes)> &write);
-// The body of an entry as HTML, pictures as data: addresses.
+// An entry as jrnl's entries, one for each piece of it under a time of its
+// own (a line of the page that is a time, "07:10", as an import writes
+// them; the text before any at 00:00).
+QString EntryAsJrnl(const QByteArray &rtf, const QDate &date);
+// The body of an entry as HTML, pictures as data: addresses; its own
+// headings two levels down, under the date's.
 QString EntryAsHtml(const QByteArray &rtf);
 
 // Writes the entries of first to last into folder in the format.  written

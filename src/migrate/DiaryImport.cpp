@@ -1,19 +1,23 @@
 #include "migrate/DiaryImport.h"
 
 #include "base/ConflictCopies.h"
+#include "base/DateFormats.h"
 #include "base/MachineFolders.h"
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
+#include "migrate/MarkdownSource.h"
 #include "migrate/Txt2tags.h"
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
+#include "store/EntryBatch.h"
 #include "store/EntryFiles.h"
 #include "tools/PictureFiles.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,6 +28,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 
@@ -59,6 +64,47 @@ QString ledgerKey(ImportFormat format, const QString &id)
     plainId.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return ImportFormatKey(format) + QLatin1Char('\t') + plainId;
 }
+
+// The entry files there are, from one listing of Entries/, named as
+// EntryFileName names them (the extension's case as the file has it).  An
+// import lists the folder once: EntryFileName lists it again whenever it
+// changed, which is after every date written, and a long import spent most
+// of its time listing.
+class EntryNames
+{
+public:
+    EntryNames()
+    {
+        static const QRegularExpression entryName(QStringLiteral(R"re(^(\d{8})\.qye$)re"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        QDirIterator it(folder_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QString name = it.fileName();
+            const QRegularExpressionMatch m = entryName.match(name);
+            if (!m.hasMatch())
+                continue;
+            // As EntryFileName prefers them: ".QYE", ".qye", any other case.
+            const QString digits = m.captured(1);
+            const QString extension = name.mid(8);
+            const int rank = extension == QLatin1String(".QYE") ? 0 : extension == QLatin1String(".qye") ? 1 : 2;
+            auto found = names_.find(digits);
+            if (found == names_.end() || rank < found->second)
+                names_.insert(digits, std::pair{name, rank});
+        }
+    }
+    QString FileName(const QDate &date) const
+    {
+        const QString digits = DateToDigits(date);
+        const auto found = names_.constFind(digits);
+        return folder_ + (found == names_.constEnd() ? digits + QStringLiteral(".QYE") : found->first);
+    }
+    FileKind Kind(const QDate &date) const { return KindOfFile(FileName(date)); }
+
+private:
+    QString folder_ = EntriesFolder();
+    QHash<QString, std::pair<QString, int>> names_;
+};
 
 // Pictures as wide as a page's text at most: six inches.
 constexpr int MaxPictureTwips = 6 * 1440;
@@ -123,6 +169,8 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
     QString text = piece.text;
     switch (piece.markup) {
     case ImportMarkup::Markdown: {
+        if (piece.keepsLines)
+            text = KeepLineBreaks(text);
         // Obsidian's embeds ![[name]] as plain Markdown pictures.
         static const QRegularExpression wiki(QStringLiteral(R"(!\[\[([^\]|#\n]+)(?:[|#][^\]\n]*)?\]\])"));
         text.replace(wiki, QStringLiteral("![picture](<\\1>)"));
@@ -130,11 +178,13 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
         // writes them all: it gets one.
         static const QRegularExpression noText(QStringLiteral(R"re(!\[\s*\]\()re"));
         text.replace(noText, QStringLiteral("![picture]("));
+        text = PrepareMarkdown(text);
         // In one edit, so that Qt's reader does not lay out the line it
         // writes after each piece of text.
         QTextCursor edit(document);
         edit.beginEditBlock();
         document->setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+        FinishMarkdown(document);
         edit.endEditBlock();
         break;
     }
@@ -185,7 +235,8 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
     for (const auto &[position, length] : images) {
         cursor.setPosition(position);
         cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-        const QString name = cursor.charFormat().toImageFormat().name();
+        const QTextImageFormat written = cursor.charFormat().toImageFormat();
+        const QString name = written.name();
         PictureSource source;
         bool found = false;
         for (const QString &link : {name, QUrl::fromPercentEncoding(name.toUtf8())}) {
@@ -199,6 +250,14 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
         QString error;
         RtfPicture::Data data;
         if (found && loadPicture(source, &bytes, &error) && pictureData(bytes, &data)) {
+            // A width the text gives (RedNotebook's [""picture"".png?50]),
+            // in pixels of the screen.
+            if (written.width() > 0 && data.goalWidth > 0) {
+                const int goal = int(std::min<qreal>(written.width(), MaxPictureTwips) * 1440
+                                     / RtfFormat::ScreenPixelsPerInch);
+                data.goalHeight = int(qint64(data.goalHeight) * std::min(goal, MaxPictureTwips) / data.goalWidth);
+                data.goalWidth = std::min(goal, MaxPictureTwips);
+            }
             const QTextImageFormat format = RtfPicture::Format(data, document);
             cursor.insertText(QString(QChar::ObjectReplacementCharacter).repeated(length), format);
             continue;
@@ -260,11 +319,12 @@ ImportPlan PlanImport(ImportSource source)
     const QSet<QString> ledger = ReadImportLedger();
     QMap<QDate, QList<qsizetype>> byDate;
     QHash<QDate, bool> exists;
+    const EntryNames entries;
     const QList<ImportedPiece> &pieces = plan.source.pieces;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const ImportedPiece &piece = pieces[i];
         if (!exists.contains(piece.date))
-            exists.insert(piece.date, EntryFileExists(piece.date));
+            exists.insert(piece.date, entries.Kind(piece.date) == FileKind::Regular);
         // A piece the record has is left out, unless its date has no entry
         // at all any more (the user removed it, or restored a snapshot from
         // before).
@@ -275,7 +335,7 @@ ImportPlan PlanImport(ImportSource source)
         byDate[piece.date] << i;
     }
     for (auto it = byDate.begin(); it != byDate.end(); ++it) {
-        if (EntryNameTaken(it.key())) {
+        if (entries.Kind(it.key()) == FileKind::Other) {
             plan.source.problems << QStringLiteral("%1: something other than an entry has its name; left out")
                                         .arg(it.key().toString(Qt::ISODate));
             continue;
@@ -346,6 +406,15 @@ QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const Im
             cursor.insertText(piece->title + (piece->starred ? QStringLiteral(" \u2605") : QString()),
                               runFormat(font, true, false));
         }
+        // Its star (when it has no title to carry it), place and weather.
+        QStringList facts = piece->facts;
+        if (piece->starred && piece->title.isEmpty())
+            facts.prepend(QStringLiteral("\u2605"));
+        if (!facts.isEmpty()) {
+            newParagraph(&cursor, first);
+            first = false;
+            cursor.insertText(facts.join(QStringLiteral(" \u00b7 ")), runFormat(font, false, true));
+        }
         if (!piece->text.trimmed().isEmpty()) {
             QTextDocument body;
             convertPiece(*piece, font, &body, problems);
@@ -372,55 +441,95 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
 {
     ImportOutcome outcome;
     CreateFolderPath(EntriesFolder());
+    const EntryNames entries;
     QByteArray ledger = ledgerLines();
-    bool unrecorded = false;
-    auto record = [&] {
-        QString error;
-        if (unrecorded && !WriteFileAtomically(ImportLedgerFileName(), ledger, &error))
-            outcome.failed << error;
-        unrecorded = false;
-    };
-    int done = 0;
-    for (const ImportDay &day : plan.days) {
-        if (progress && !progress(day.date, done)) {
-            outcome.cancelled = true;
-            break;
+    // The dates are written in batches: a batch's entries go to the disk
+    // with one sync and are put in place together, then the record says
+    // they came in.  An import cut short (a crash, Cancel) keeps the
+    // batches done and recorded; a batch under way leaves its entries as
+    // they were.
+    constexpr qsizetype BatchDates = 250;
+    EntryBatch batch(key);
+    QList<std::pair<QString, QByteArray>> batchLines; // file name, its pieces' lines of the record
+    auto commit = [&] {
+        QStringList notWritten;
+        outcome.failed << batch.Commit(&notWritten);
+        bool recorded = false;
+        for (const auto &[fileName, lines] : std::as_const(batchLines)) {
+            if (notWritten.contains(fileName))
+                continue;
+            ++outcome.written;
+            ledger += lines;
+            recorded = true;
         }
-        ++done;
-        const QString fileName = EntryFileName(day.date);
-        QByteArray existing;
+        batchLines.clear();
         QString error;
-        if (day.exists != EntryFileExists(day.date) || EntryNameTaken(day.date)) {
-            outcome.failed << QStringLiteral("%1 changed since the preview; left out").arg(fileName);
-            continue;
+        if (recorded && !WriteFileAtomically(ImportLedgerFileName(), ledger, &error))
+            outcome.failed << error;
+    };
+    // Each date's entry is made on every core, a part of the dates at a
+    // time, and written in date order.
+    struct Composed
+    {
+        QString fileName;
+        QString failure; // the date is left out, and why
+        QByteArray rtf;
+        QStringList problems;
+    };
+    const auto compose = [&](const ImportDay &day) {
+        Composed made;
+        made.fileName = entries.FileName(day.date);
+        const FileKind kind = KindOfFile(made.fileName);
+        if (day.exists != (kind == FileKind::Regular) || kind == FileKind::Other) {
+            made.failure = QStringLiteral("%1 changed since the preview; left out").arg(made.fileName);
+            return made;
         }
         // An entry that cannot be read is never replaced.
-        if (day.exists && !ReadEntryFile(fileName, key, &existing, &error)) {
-            outcome.failed << error;
-            continue;
-        }
+        QByteArray existing;
+        if (day.exists && !ReadEntryFile(made.fileName, key, &existing, &made.failure))
+            return made;
         QList<const ImportedPiece *> pieces;
         for (qsizetype i : day.pieces)
             pieces << &plan.source.pieces[i];
         QStringList problems;
-        const QByteArray rtf = ComposeImportedEntry(existing, pieces, plan.source.format, font, &problems);
+        made.rtf = ComposeImportedEntry(existing, pieces, plan.source.format, font, &problems);
         for (const QString &problem : std::as_const(problems))
-            outcome.problems << QStringLiteral("%1: %2").arg(day.date.toString(Qt::ISODate), problem);
-        if (!WriteEntryFile(fileName, rtf, key, &error)) {
-            outcome.failed << error;
-            continue;
+            made.problems << QStringLiteral("%1: %2").arg(day.date.toString(Qt::ISODate), problem);
+        return made;
+    };
+    constexpr qsizetype PartDates = 32;
+    int done = 0;
+    for (qsizetype from = 0; from < plan.days.size() && !outcome.cancelled; from += PartDates) {
+        const QList<ImportDay> part = plan.days.mid(from, PartDates);
+        const QList<Composed> composed = QtConcurrent::blockingMapped<QList<Composed>>(part, compose);
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const ImportDay &day = part[i];
+            if (progress && !progress(day.date, done)) {
+                outcome.cancelled = true;
+                break;
+            }
+            ++done;
+            const Composed &made = composed[i];
+            outcome.problems << made.problems;
+            QString error;
+            if (!made.failure.isEmpty()) {
+                outcome.failed << made.failure;
+                continue;
+            }
+            if (!batch.Write(made.fileName, made.rtf, &error)) {
+                outcome.failed << error;
+                continue;
+            }
+            QByteArray lines;
+            for (qsizetype p : day.pieces)
+                lines += (ledgerKey(plan.source.format, plan.source.pieces[p].id) + QLatin1Char('\t')
+                          + plan.source.pieces[p].date.toString(Qt::ISODate) + QLatin1Char('\n'))
+                             .toUtf8();
+            batchLines << std::pair{made.fileName, lines};
+            if (batch.Pending() >= BatchDates)
+                commit();
         }
-        ++outcome.written;
-        for (const ImportedPiece *piece : std::as_const(pieces))
-            ledger += (ledgerKey(plan.source.format, piece->id) + QLatin1Char('\t')
-                       + piece->date.toString(Qt::ISODate) + QLatin1Char('\n'))
-                          .toUtf8();
-        unrecorded = true;
-        // The record is written every hundred dates, so an import cut short
-        // by a crash leaves few pieces a second import would add again.
-        if (outcome.written % 100 == 0)
-            record();
     }
-    record();
+    commit();
     return outcome;
 }

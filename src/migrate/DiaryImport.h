@@ -62,7 +62,8 @@ struct ImportOutcome
     bool cancelled = false;
 };
 
-// Writes the plan's dates in order; progress runs before each date with
+// Writes the plan's dates in order, in batches that each go to the disk
+// with one sync and are then recorded; progress runs before each date with
 // how many are done, and returning false stops there (the dates done stay
 // done and recorded).
 ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont &font,

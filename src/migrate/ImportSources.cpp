@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -40,6 +41,27 @@ bool readSmallFile(const QString &path, QByteArray *bytes, QStringList *problems
     }
     *bytes = file.readAll();
     return true;
+}
+
+// A text file's bytes as text: UTF-8, or, when they are not UTF-8 (a note
+// from an older editor), Windows-1252, the Latin-1 of most such files, with
+// a word in problems.
+QString decodeText(const QByteArray &bytes, const QString &where, QStringList *problems)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows("windows-1252");
+    if (windows.isValid()) {
+        text = windows(bytes);
+        if (!windows.hasError()) {
+            *problems << QStringLiteral("%1: not UTF-8; read as Latin-1 (Windows-1252)").arg(where);
+            return text;
+        }
+    }
+    *problems << QStringLiteral("%1: not UTF-8; read as Latin-1").arg(where);
+    return QString::fromLatin1(bytes);
 }
 
 QStringList withoutMarks(const QStringList &tags)
@@ -159,6 +181,17 @@ const QRegularExpression &jrnlEntryLine()
     return line;
 }
 
+// An entry line of a journal jrnl wrote under another time format
+// ("[03/05/2024 09:30]", "[5 Mar 2024 09:30]"), which cannot be told a day
+// from a month in.
+const QRegularExpression &otherEntryLine()
+{
+    static const QRegularExpression line(QStringLiteral(
+        R"re(^\[(?:\d{1,4}[-/.]\d{1,2}[-/.]\d{1,4}|[A-Za-z]{3,9}\.? \d{1,2},? \d{4}|\d{1,2}\.? [A-Za-z]{3,9}\.? \d{4}))re"
+        R"re([ T,]+\d{1,2}[:.]\d{2}(?:[:.]\d{2})?\s*(?:[AaPp]\.?[Mm]\.?)?\])re"));
+    return line;
+}
+
 // jrnl's title: the first line up to the end of its first sentence.
 void splitJrnlTitle(const QString &line, QString *title, QString *rest)
 {
@@ -175,7 +208,8 @@ void splitJrnlTitle(const QString &line, QString *title, QString *rest)
 
 QStringList jrnlTags(const QString &text)
 {
-    static const QRegularExpression tag(QStringLiteral(R"re((?:^|\s)@([\w-]+))re"));
+    // jrnl's tag marks are '@' and '#' unless its settings say otherwise.
+    static const QRegularExpression tag(QStringLiteral(R"re((?:^|\s)[@#]([\w-]+))re"));
     QStringList tags;
     for (auto it = tag.globalMatch(text); it.hasNext();)
         tags << it.next().captured(1);
@@ -191,6 +225,34 @@ QString jrnlId(const ImportedPiece &piece, QHash<QString, int> *seen)
                                                 piece.time.toString(QStringLiteral("HH:mm")), QString::fromLatin1(title));
     const int n = (*seen)[id]++;
     return n == 0 ? id : id + QStringLiteral(" %1").arg(n + 1);
+}
+
+// --- Day One
+
+// An entry's place and weather, each a fact as Day One shows it.
+QStringList dayOneFacts(const QJsonObject &entry)
+{
+    QStringList facts;
+    const QJsonObject location = entry.value(QLatin1String("location")).toObject();
+    QStringList place;
+    for (const char *key : {"placeName", "localityName", "administrativeArea", "country"}) {
+        const QString part = location.value(QLatin1String(key)).toString().trimmed();
+        if (!part.isEmpty() && !place.contains(part))
+            place << part;
+    }
+    if (!place.isEmpty())
+        facts << place.join(QStringLiteral(", "));
+    const QJsonObject weather = entry.value(QLatin1String("weather")).toObject();
+    QStringList sky;
+    const QString conditions = weather.value(QLatin1String("conditionsDescription")).toString().trimmed();
+    if (!conditions.isEmpty())
+        sky << conditions;
+    const QJsonValue celsius = weather.value(QLatin1String("temperatureCelsius"));
+    if (celsius.isDouble())
+        sky << QStringLiteral("%1 \u00b0C").arg(qRound(celsius.toDouble()));
+    if (!sky.isEmpty())
+        facts << sky.join(QStringLiteral(", "));
+    return facts;
 }
 
 // --- Markdown notes
@@ -237,6 +299,45 @@ QStringList takeFrontMatter(QString *text)
         // Front matter that is no YAML is only taken off.
     }
     text->remove(0, m.capturedEnd(0));
+    return tags;
+}
+
+// Takes Logseq's page properties ("key:: value" lines at a note's top) off
+// its text, giving the tags of "tags::" (comma-separated, as names,
+// [[links]] or #tags).
+QStringList takeProperties(QString *text)
+{
+    static const QRegularExpression property(QStringLiteral(R"re(^[ \t]*(?:-[ \t]+)?([A-Za-z][\w-]*)::[ \t]*(.*)$)re"));
+    QStringList lines = text->split(QLatin1Char('\n'));
+    QStringList tags;
+    qsizetype taken = 0;
+    for (; taken < lines.size(); ++taken) {
+        const QRegularExpressionMatch m = property.match(lines[taken]);
+        if (!m.hasMatch())
+            break;
+        if (m.captured(1).compare(QLatin1String("tags"), Qt::CaseInsensitive) != 0)
+            continue;
+        for (QString tag : m.captured(2).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            tag = tag.trimmed();
+            if (tag.startsWith(QLatin1Char('#')))
+                tag.remove(0, 1);
+            if (tag.startsWith(QLatin1String("[[")) && tag.endsWith(QLatin1String("]]")))
+                tag = tag.mid(2, tag.size() - 4);
+            tags << tag;
+        }
+    }
+    if (taken > 0)
+        *text = lines.mid(taken).join(QLatin1Char('\n'));
+    return tags;
+}
+
+// Logseq's tags of more than one word in a text: #[[long tag]].
+QStringList longTags(const QString &text)
+{
+    static const QRegularExpression longTag(QStringLiteral(R"re(#\[\[([^\[\]\n]+)\]\])re"));
+    QStringList tags;
+    for (auto it = longTag.globalMatch(text); it.hasNext();)
+        tags << it.next().captured(1).trimmed();
     return tags;
 }
 
@@ -297,14 +398,22 @@ QStringList PictureLinks(const QString &text, ImportMarkup markup)
     if (markup == ImportMarkup::Markdown) {
         static const QRegularExpression image(QStringLiteral(R"re(!\[[^\]\n]*\]\(\s*(?:<([^>\n]+)>|([^)\s]+))(?:\s+"[^"\n]*")?\s*\))re"));
         static const QRegularExpression wiki(QStringLiteral(R"re(!\[\[([^\]|#\n]+)(?:[|#][^\]\n]*)?\]\])re"));
+        static const QRegularExpression htmlPicture(
+            QStringLiteral(R"re((?<!\\)<img\s[^>]*?\bsrc\s*=\s*(?:"([^"]+)"|'([^']+)')[^>]*>)re"),
+            QRegularExpression::CaseInsensitiveOption);
         for (auto it = image.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             add(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
         }
         for (auto it = wiki.globalMatch(text); it.hasNext();)
             add(it.next().captured(1).trimmed());
+        for (auto it = htmlPicture.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            add(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1));
+        }
     } else if (markup == ImportMarkup::Txt2tags) {
-        static const QRegularExpression quoted(QStringLiteral(R"re(\[""([^"\n]+)""(\.[A-Za-z0-9]{2,5})\])re"));
+        // RedNotebook writes a picture's width after its name: [""name"".png?50].
+        static const QRegularExpression quoted(QStringLiteral(R"re(\[""([^"\n]+)""(\.[A-Za-z0-9]{2,5})(?:\?\d{1,5})?\])re"));
         static const QRegularExpression plain(QStringLiteral(R"re(\[([^\s\[\]"]+\.(?:png|jpe?g|gif|bmp|svg|webp|tiff?))\])re"),
                                               QRegularExpression::CaseInsensitiveOption);
         for (auto it = quoted.globalMatch(text); it.hasNext();) {
@@ -405,6 +514,7 @@ QList<ImportedPiece> ParseJrnlJson(const QByteArray &json, const QString &where,
         piece.title = entry.value(QLatin1String("title")).toString().trimmed();
         piece.text = entry.value(QLatin1String("body")).toString();
         piece.markup = ImportMarkup::Markdown;
+        piece.keepsLines = true;
         for (const QJsonValue tag : entry.value(QLatin1String("tags")).toArray())
             piece.tags << tag.toString();
         piece.tags = withoutMarks(piece.tags);
@@ -419,8 +529,9 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
 {
     QList<ImportedPiece> pieces;
     QHash<QString, int> seen;
-    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    const QStringList lines = decodeText(bytes, where, problems).split(QLatin1Char('\n'));
     QStringList body;
+    bool refused = false; // in an entry of another time format
     auto finish = [&] {
         if (pieces.isEmpty())
             return;
@@ -438,7 +549,21 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QRegularExpressionMatch m = jrnlEntryLine().match(line);
+        if (!m.hasMatch() && otherEntryLine().match(line).hasMatch()) {
+            // Its text would go into the entry before: it is left out, and said.
+            if (!refused)
+                finish();
+            refused = true;
+            *problems << QStringLiteral("%1: line %2: \"%3\" is dated otherwise than [2024-03-05 09:30] (jrnl's "
+                                        "timeformat \"%Y-%m-%d %H:%M\"); the entry is left out")
+                             .arg(where)
+                             .arg(i + 1)
+                             .arg(line.left(line.indexOf(QLatin1Char(']')) + 1));
+            continue;
+        }
         if (!m.hasMatch()) {
+            if (refused)
+                continue;
             if (pieces.isEmpty()) {
                 if (!line.trimmed().isEmpty())
                     *problems << QStringLiteral("%1: line %2 belongs to no entry").arg(where).arg(i + 1);
@@ -447,7 +572,10 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
             }
             continue;
         }
-        finish();
+        if (!refused)
+            finish();
+        refused = false;
+        body.clear();
         ImportedPiece piece;
         piece.date = isoDate(m.captured(1));
         int hour = m.captured(2).toInt();
@@ -468,9 +596,11 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
         }
         splitJrnlTitle(first, &piece.title, &piece.text);
         piece.markup = ImportMarkup::Markdown;
+        piece.keepsLines = true;
         pieces << piece;
     }
-    finish();
+    if (!refused)
+        finish();
     pieces.removeIf([](const ImportedPiece &piece) { return !piece.date.isValid(); });
     return pieces;
 }
@@ -528,10 +658,12 @@ QList<ImportedPiece> ParseDayOneJournal(const QByteArray &json, const QString &w
             piece.id = moment.toUTC().toString(Qt::ISODate);
         piece.text = entry.value(QLatin1String("text")).toString();
         piece.markup = ImportMarkup::Markdown;
+        piece.keepsLines = true;
         for (const QJsonValue tag : entry.value(QLatin1String("tags")).toArray())
             piece.tags << tag.toString();
         piece.tags = withoutMarks(piece.tags);
         piece.starred = entry.value(QLatin1String("starred")).toBool();
+        piece.facts = dayOneFacts(entry);
         for (const QJsonValue value : entry.value(QLatin1String("photos")).toArray()) {
             const QJsonObject photo = value.toObject();
             const QString id = photo.value(QLatin1String("identifier")).toString();
@@ -765,9 +897,9 @@ void readMarkdown(const QString &folder, ImportSource *source)
         ImportedPiece piece;
         piece.date = noteDate(relative);
         piece.id = relative;
-        piece.text = QString::fromUtf8(bytes);
+        piece.text = decodeText(bytes, relative, &source->problems);
         piece.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        piece.tags = withoutMarks(takeFrontMatter(&piece.text));
+        piece.tags = withoutMarks(takeFrontMatter(&piece.text) + takeProperties(&piece.text) + longTags(piece.text));
         // The date heading our own export starts a note with.
         const QString own = QStringLiteral("# ") + heading(piece.date);
         if (piece.text.startsWith(own + QLatin1Char('\n')) || piece.text == own)
@@ -845,7 +977,11 @@ ImportFormat GuessImportFormat(const QString &path)
     }
     const qsizetype lineEnd = trimmed.indexOf('\n');
     const QString firstLine = QString::fromUtf8(lineEnd < 0 ? trimmed : trimmed.left(lineEnd));
-    return jrnlEntryLine().match(firstLine.trimmed()).hasMatch() ? ImportFormat::Jrnl : ImportFormat::None;
+    // A journal of another time format is jrnl's too: reading it says why
+    // its entries cannot come in.
+    return jrnlEntryLine().match(firstLine.trimmed()).hasMatch() || otherEntryLine().match(firstLine.trimmed()).hasMatch()
+               ? ImportFormat::Jrnl
+               : ImportFormat::None;
 }
 
 ImportSource ReadImportSource(const QString &path, ImportFormat format)

@@ -53,6 +53,13 @@ struct ImportedPiece
     ImportMarkup markup = ImportMarkup::Plain;
     QStringList tags;   // without their '#' or '@'
     bool starred = false;
+    // What the program kept beside the text, as the entry shows it: Day
+    // One's place ("Alexanderplatz, Berlin, Germany") and weather ("Partly
+    // Cloudy, 12 °C").
+    QStringList facts;
+    // Each line break of the text is one the writer sees (Day One, jrnl):
+    // Markdown's rule that a single newline joins two lines does not hold.
+    bool keepsLines = false;
     // The links of the text that are pictures, as written, to their bytes.
     // A link whose picture is missing is not here; the reader listed it as a
     // problem.
@@ -89,8 +96,9 @@ QList<ImportedPiece> ParseDayOneJournal(const QByteArray &json, const QString &w
 bool ReadZip(const QByteArray &zip, QHash<QString, QByteArray> *members, QStringList *problems,
              qint64 maxMember = qint64(256) << 20);
 
-// The links to pictures in a text of the markup: Markdown's ![..](link) and
-// ![[name]], txt2tags' [""path"".ext] and [path.ext].
+// The links to pictures in a text of the markup: Markdown's ![..](link),
+// ![[name]] and <img src="link">, txt2tags' [""path"".ext] (with a width,
+// [""path"".ext?50]) and [path.ext].
 QStringList PictureLinks(const QString &text, ImportMarkup markup);
 
 // One member of a zip file on disk; false with an error naming it.

@@ -18,7 +18,8 @@ public:
             return QStringLiteral("<code>%1</code>").arg(m.captured(1).toHtmlEscaped());
         });
         protect(&text, quotedPicture(), [](const QRegularExpressionMatch &m) {
-            return QStringLiteral("<img src=\"%1\">").arg((m.captured(1) + m.captured(2)).toHtmlEscaped());
+            const QString width = m.captured(3).isEmpty() ? QString() : QStringLiteral(" width=\"%1\"").arg(m.captured(3));
+            return QStringLiteral("<img src=\"%1\"%2>").arg((m.captured(1) + m.captured(2)).toHtmlEscaped(), width);
         });
         protect(&text, plainPicture(), [](const QRegularExpressionMatch &m) {
             return QStringLiteral("<img src=\"%1\">").arg(m.captured(1).toHtmlEscaped());
@@ -83,7 +84,7 @@ private:
     }
     static const QRegularExpression &raw()
     {
-        static const QRegularExpression p(QStringLiteral(R"re(""(\S(?:.*?\S)?)""(?!\.[A-Za-z0-9]{2,5}\]))re"));
+        static const QRegularExpression p(QStringLiteral(R"re(""(\S(?:.*?\S)?)""(?!\.[A-Za-z0-9]{2,5}(?:\?\d+)?\]))re"));
         return p;
     }
     static const QRegularExpression &tagged()
@@ -93,7 +94,7 @@ private:
     }
     static const QRegularExpression &quotedPicture()
     {
-        static const QRegularExpression p(QStringLiteral(R"re(\[""([^"\n]+)""(\.[A-Za-z0-9]{2,5})\])re"));
+        static const QRegularExpression p(QStringLiteral(R"re(\[""([^"\n]+)""(\.[A-Za-z0-9]{2,5})(?:\?(\d{1,5}))?\])re"));
         return p;
     }
     static const QRegularExpression &plainPicture()

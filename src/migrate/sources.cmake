@@ -4,6 +4,8 @@ target_sources(quillary_core PRIVATE
   migrate/DiaryExport.cpp migrate/DiaryExport.h
   migrate/DiaryImport.cpp migrate/DiaryImport.h
   migrate/ImportSources.cpp migrate/ImportSources.h
+  migrate/MarkdownPage.cpp migrate/MarkdownPage.h
+  migrate/MarkdownSource.cpp migrate/MarkdownSource.h
   migrate/Txt2tags.cpp migrate/Txt2tags.h
 )
 # yaml-cpp: RedNotebook's months and the front matter of Markdown notes;

@@ -3,6 +3,7 @@ target_sources(quillary_core PRIVATE
   store/Crypt.cpp store/Crypt.h
   store/DiaryKey.cpp store/DiaryKey.h
   store/Backups.cpp store/Backups.h
+  store/EntryBatch.cpp store/EntryBatch.h
   store/EntryFiles.cpp store/EntryFiles.h
   store/EntryManifest.cpp store/EntryManifest.h
   store/EntryVersions.cpp store/EntryVersions.h

@@ -1,5 +1,6 @@
 #include "base/SafeFile.h"
 
+#include "base/FileBatch.h"
 #include "SmallFileSystem.h"
 #include "TestSupport.h"
 
@@ -141,6 +142,41 @@ private slots:
         QString error;
         QVERIFY2(WriteFileAtomically(name, wanted, &error), qPrintable(error));
         QCOMPARE(folder.read("20240102.QYE"), wanted);
+        QCOMPARE(leftovers(folder.path()), QStringList());
+    }
+
+    // A batch replaces nothing before its Commit, everything at it, and
+    // leaves no temporary file whether committed, dropped or cut short by a
+    // full disk.
+    void batchReplacesAtCommit()
+    {
+        TempProgramFolder folder;
+        QVERIFY(folder.write("a.md", "old a"));
+        QString error;
+        {
+            FileBatch batch;
+            QVERIFY(WriteFileAtomically(folder.file("a.md"), "new a", &error, FileAccess::AsUsual, &batch));
+            QVERIFY(WriteFileAtomically(folder.file("b.md"), "new b", &error, FileAccess::AsUsual, &batch));
+            QCOMPARE(folder.read("a.md"), QByteArray("old a"));
+            QVERIFY(!QFileInfo::exists(folder.file("b.md")));
+            QCOMPARE(leftovers(folder.path()).size(), 2);
+            QCOMPARE(batch.Commit(), QStringList());
+        }
+        QCOMPARE(folder.read("a.md"), QByteArray("new a"));
+        QCOMPARE(folder.read("b.md"), QByteArray("new b"));
+        QCOMPARE(leftovers(folder.path()), QStringList());
+        {
+            FileBatch dropped;
+            QVERIFY(WriteFileAtomically(folder.file("a.md"), "newer a", &error, FileAccess::AsUsual, &dropped));
+        }
+        QCOMPARE(folder.read("a.md"), QByteArray("new a"));
+        QCOMPARE(leftovers(folder.path()), QStringList());
+        FileBatch full;
+        SetWriteByteLimit(3);
+        QVERIFY(!WriteFileAtomically(folder.file("b.md"), "newer b", &error, FileAccess::AsUsual, &full));
+        QCOMPARE(error, "Unable to write to " + folder.file("b.md") + ": No space left on device");
+        QCOMPARE(full.Commit(), QStringList());
+        QCOMPARE(folder.read("b.md"), QByteArray("new b"));
         QCOMPARE(leftovers(folder.path()), QStringList());
     }
 

@@ -12,6 +12,7 @@
 #include "store/EntryFiles.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,37 +21,45 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <array>
+
 namespace {
 
 // An entry as the page shows it.
 struct Page
 {
     QString text;
-    QStringList bold, italic, underlined, struck, monospaced;
+    QStringList bold, italic, underlined, struck, monospaced, highlighted;
     QList<RtfFormat::Picture> pictures;
+    QList<int> pictureWidths; // twips
+    QStringList quotes;       // paragraphs indented on both sides
+    QList<int> headings;      // the level of each heading
+    int lineBreaks = 0;       // forced, within paragraphs
     bool hasTable = false;
     bool hasList = false;
     QStringList links;
 };
 
-Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
+Page PageOf(const QByteArray &rtf)
 {
     Page page;
-    QByteArray rtf;
-    QString error;
-    if (!ReadEntryFile(EntryFileName(date), key, &rtf, &error))
-        return page;
     QTextDocument document;
     RtfReader().Read(rtf, &document);
     page.text = document.toPlainText();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         page.hasList |= block.textList() != nullptr;
+        if (block.blockFormat().leftMargin() > 0 && block.blockFormat().rightMargin() > 0)
+            page.quotes << block.text();
+        if (block.blockFormat().headingLevel() > 0)
+            page.headings << block.blockFormat().headingLevel();
+        page.lineBreaks += int(block.text().count(QChar::LineSeparator));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
             RtfPicture::Data picture;
             if (format.isImageFormat() && RtfPicture::DataOf(format.toImageFormat(), &picture)) {
                 page.pictures << picture.kind;
+                page.pictureWidths << picture.goalWidth;
                 continue;
             }
             const QString text = fragment.text().trimmed();
@@ -64,6 +73,8 @@ Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
                 page.struck << text;
             if (format.fontFamilies().toStringList().value(0) == QLatin1String("Courier New"))
                 page.monospaced << text;
+            if (format.background().style() != Qt::NoBrush)
+                page.highlighted << text;
             if (format.isAnchor())
                 page.links << format.anchorHref();
         }
@@ -71,6 +82,53 @@ Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
     for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it)
         page.hasTable |= qobject_cast<QTextTable *>(it.currentFrame()) != nullptr;
     return page;
+}
+
+Page ReadPage(const QDate &date, const DiaryKey &key = DiaryKey())
+{
+    QByteArray rtf;
+    if (!ReadEntryFile(EntryFileName(date), key, &rtf, nullptr))
+        return Page();
+    return PageOf(rtf);
+}
+
+// The pieces of one file of a program's own, read by that program's reader.
+QList<ImportedPiece> ParsePieces(const QString &format, const QByteArray &bytes, QStringList *problems)
+{
+    QHash<QString, QString> photos;
+    if (format == "dayone")
+        return ParseDayOneJournal(bytes, "Journal.json", &photos, problems);
+    if (format == "jrnl.json")
+        return ParseJrnlJson(bytes, "jrnl.json", problems);
+    if (format == "jrnl")
+        return ParseJrnlText(bytes, "journal.txt", problems);
+    if (format == "minidiary")
+        return ParseMiniDiary(bytes, "minidiary.json", problems);
+    return {};
+}
+
+// A new entry made of pieces, as its page shows it.
+Page ComposedPage(const QList<ImportedPiece> &pieces, const QFont &font)
+{
+    QList<const ImportedPiece *> all;
+    for (const ImportedPiece &piece : pieces)
+        all << &piece;
+    QStringList problems;
+    return PageOf(ComposeImportedEntry(QByteArray(), all, ImportFormat::None, font, &problems));
+}
+
+// Whether lines are whole lines of text, in this order.
+bool HasLines(const QString &text, const QStringList &lines)
+{
+    const QStringList all = text.split(QLatin1Char('\n'));
+    qsizetype at = 0;
+    for (const QString &line : lines) {
+        at = all.indexOf(line, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
 }
 
 } // namespace
@@ -117,6 +175,9 @@ private slots:
                                      << QStringList{"A walk", "Bold and italic and underlined and struck and code.",
                                                     "the pier", "The harbour", "Tags: #Mood/Good #sea #walk"}
                                      << QStringList{"A walk", "Bold"} << QList<P>{P::Png};
+        QTest::newRow("RedNotebook: a picture with a width") << "rednotebook" << "rednotebook" << 3 << QDate(2024, 4, 1)
+                                                            << QStringList{"April's one day."} << QStringList{}
+                                                            << QList<P>{P::Jpeg};
         QTest::newRow("jrnl JSON: two on one date, in time order") << "jrnl.json" << "jrnl" << 2 << QDate(2024, 3, 5)
             << QStringList{"07:10", "Morning run. \u2605", "Five km", "Tags: #walk", "19:45", "Evening.", "Tea with Ann."}
             << QStringList{"07:10", "Morning run. \u2605", "19:45", "Evening.", "Ann"} << QList<P>{};
@@ -170,6 +231,282 @@ private slots:
         QCOMPARE(page.pictures, pictures);
     }
 
+    // A line break the other program shows stays one: each line of a list
+    // or a poem on a line of its own.
+    void linesOfTheWriterStay_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines"); // whole lines, in this order
+        QTest::newRow("Day One") << "dayone"
+            << QByteArray(R"({"metadata": {"version": "1.0"}, "entries": [{"uuid": "AB12", )"
+                          R"("creationDate": "2024-03-05T12:00:00Z", "timeZone": "Europe/London", )"
+                          R"("text": "Shopping list\nmilk\neggs\nflour\n\n```\ncode\nkept\n```"}]})")
+            << QStringList{"Shopping list", "milk", "eggs", "flour", "code", "kept"};
+        QTest::newRow("jrnl text") << "jrnl"
+            << QByteArray("[2024-03-05 07:10] A poem.\nRoses are red,\nviolets are blue.\n\nNew stanza\nlast line\n")
+            << QStringList{"A poem.", "Roses are red,", "violets are blue.", "New stanza", "last line"};
+        QTest::newRow("jrnl JSON") << "jrnl.json"
+            << QByteArray(R"({"tags": {}, "entries": [{"title": "A poem.", "body": "Roses are red,\nviolets are blue.", )"
+                          R"("date": "2024-03-05", "time": "07:10", "tags": [], "starred": false}]})")
+            << QStringList{"A poem.", "Roses are red,", "violets are blue."};
+    }
+    void linesOfTheWriterStay()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QStringList problems;
+        const QList<ImportedPiece> pieces = ParsePieces(format, bytes, &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        const Page page = ComposedPage(pieces, font);
+        QVERIFY2(HasLines(page.text, lines), qPrintable(page.text));
+    }
+
+    // Day One keeps a star, a place and the weather beside the text: they
+    // come in on a line of their own.
+    void whatDayOneKeepsBeside_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // the fields beside uuid, creationDate and text
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("star, place and weather")
+            << QByteArray(R"("starred": true, "location": {"placeName": "Alexanderplatz", "localityName": "Berlin", )"
+                          R"("administrativeArea": "Berlin", "country": "Germany", "latitude": 52.52, "longitude": 13.41}, )"
+                          R"("weather": {"conditionsDescription": "Partly Cloudy", "temperatureCelsius": 11.6, )"
+                          R"("weatherCode": "partly-cloudy"})")
+            << QStringList{"\u2605 \u00b7 Alexanderplatz, Berlin, Germany \u00b7 Partly Cloudy, 12 \u00b0C", "A walk."};
+        QTest::newRow("nothing beside") << QByteArray(R"("starred": false)") << QStringList{"A walk."};
+    }
+    void whatDayOneKeepsBeside()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QStringList, lines);
+        QStringList problems;
+        const QList<ImportedPiece> pieces = ParsePieces(
+            "dayone", R"({"metadata": {"version": "1.0"}, "entries": [{"uuid": "CD34", )"
+                      R"("creationDate": "2024-03-05T12:00:00Z", "timeZone": "Europe/Berlin", "text": "A walk.", )"
+                          + entry + "}]}",
+            &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        const Page page = ComposedPage(pieces, font);
+        QCOMPARE(page.text.split('\n'), lines);
+    }
+
+    // What other note programs write beyond CommonMark, as those programs
+    // show it.
+    void marksOfNotePrograms_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QStringList>("lines"); // whole lines of the page, in this order
+        QTest::addColumn<QStringList>("highlighted");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("table of short dividers") << "| a | b |\n|--|--|\n| 1 | 2 |" << QStringList{} << QStringList{}
+                                                << true;
+        QTest::newRow("table of aligned short dividers") << "| a | b |\n|:-:|-:|\n| 1 | 2 |" << QStringList{}
+                                                        << QStringList{} << true;
+        QTest::newRow("tasks keep their state") << "- [ ] milk\n- [x] eggs\n\n# After\n\nNo task."
+                                               << QStringList{"\u2610 milk", "\u2611 eggs", "After", "No task."}
+                                               << QStringList{} << false;
+        QTest::newRow("wiki links as their text") << "Met [[Ada Lovelace|Ada]] and [[Charles]]."
+                                                 << QStringList{"Met Ada and Charles."} << QStringList{} << false;
+        QTest::newRow("embed stays a picture link") << "![[gone.png]]" << QStringList{"[gone.png]"} << QStringList{}
+                                                   << false;
+        QTest::newRow("highlight") << "A ==bright== day." << QStringList{"A bright day."} << QStringList{"bright"}
+                                   << false;
+        QTest::newRow("no marks in code") << "`==a==` and [[b]]\n\n```\n[[c]]\n```"
+                                          << QStringList{"==a== and b", "[[c]]"} << QStringList{} << false;
+        QTest::newRow("Logseq long tag") << "- went #[[long walk]]" << QStringList{"went #long walk"} << QStringList{}
+                                         << false;
+    }
+    void marksOfNotePrograms()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, highlighted);
+        QFETCH(bool, table);
+        ImportedPiece piece;
+        piece.date = QDate(2024, 3, 5);
+        piece.text = markdown;
+        piece.markup = ImportMarkup::Markdown;
+        const Page page = ComposedPage({piece}, font);
+        QVERIFY2(HasLines(page.text, lines), qPrintable(page.text));
+        QCOMPARE(page.highlighted, highlighted);
+        QCOMPARE(page.hasTable, table);
+    }
+
+    // A daily note as another editor wrote it: what it says beyond its text
+    // (tags, pictures) comes in, and what cannot is said.
+    void notesOfOtherEditors_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QString>("text");    // a piece of the note's text
+        QTest::addColumn<QString>("problem"); // a piece of the one problem, or none
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("Logseq's tags:: and #[[long tag]]")
+            << QByteArray("tags:: garden, [[long walk]], #rain\n\n- dug the #[[flower bed]]\n")
+            << QStringList{"garden", "long walk", "rain", "flower bed"} << "dug the" << "" << 0;
+        QTest::newRow("Latin-1") << QByteArray("Caf\xe9" " au lait, cr\xe8" "me br\xfb" "l\xe9" "e.\n") << QStringList{}
+                                 << "Caf\u00e9 au lait, cr\u00e8me br\u00fbl\u00e9e." << "2024-03-15.md: not UTF-8" << 0;
+        QTest::newRow("HTML picture") << QByteArray("A boat: <img src=\"boat.png\" width=\"50\">\n") << QStringList{}
+                                      << "A boat" << "" << 1;
+        QTest::newRow("HTML picture missing") << QByteArray("<img alt=\"x\" src='gone.png'>\n") << QStringList{}
+                                              << "" << "the picture gone.png of 2024-03-15 is missing" << 0;
+    }
+    void notesOfOtherEditors()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(QStringList, tags);
+        QFETCH(QString, text);
+        QFETCH(QString, problem);
+        QFETCH(int, pictures);
+        QTemporaryDir notes;
+        QFile file(notes.filePath("2024-03-15.md"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(note);
+        file.close();
+        QImage boat(20, 10, QImage::Format_RGB32);
+        boat.fill(Qt::blue);
+        QVERIFY(boat.save(notes.filePath("boat.png")));
+        const ImportSource source = ReadImportSource(notes.path(), ImportFormat::Markdown);
+        QCOMPARE(source.pieces.size(), 1);
+        const ImportedPiece &piece = source.pieces.first();
+        QCOMPARE(piece.tags, tags);
+        QVERIFY2(piece.text.contains(text), qPrintable(piece.text));
+        QCOMPARE(source.problems.size(), problem.isEmpty() ? 0 : 1);
+        if (!problem.isEmpty())
+            QVERIFY2(source.problems.first().contains(problem), qPrintable(source.problems.first()));
+        const Page page = ComposedPage(source.pieces, font);
+        QCOMPARE(page.pictures.size(), pictures);
+    }
+
+    void jrnlJournals_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("tags");    // of the first entry
+        QTest::addColumn<QString>("problem");     // a piece of the one problem, or none
+        QTest::newRow("# and @ tags") << QByteArray("[2024-03-05 07:10] Run. With @ann to the #park.\n")
+                                      << QStringList{"Run."} << QStringList{"ann", "park"} << "";
+        QTest::newRow("an entry of another time format is left out, not folded in")
+            << QByteArray("[2024-03-05 07:10] First.\nIts body.\n\n[03/06/2024 09:00] Second. @x\nIts text.\n\n"
+                          "[06.03.2024 09:30] Third.\n\n[2024-03-07 10:00] Fourth.\n")
+            << QStringList{"First.", "Fourth."} << QStringList{} << "line 4: \"[03/06/2024 09:00]\" is dated otherwise";
+    }
+    void jrnlJournals()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, tags);
+        QFETCH(QString, problem);
+        QStringList problems;
+        const QList<ImportedPiece> pieces = ParseJrnlText(journal, "journal.txt", &problems);
+        QStringList made;
+        for (const ImportedPiece &piece : pieces)
+            made << piece.title;
+        QCOMPARE(made, titles);
+        QCOMPARE(pieces.first().tags, tags);
+        QCOMPARE(pieces.first().text, pieces.size() > 1 ? QString("Its body.") : QString("With @ann to the #park."));
+        if (problem.isEmpty()) {
+            QVERIFY(problems.isEmpty());
+        } else {
+            QCOMPARE(problems.size(), 2); // each entry of the other format
+            QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+        }
+    }
+
+    // What the page holds, exported as Markdown and imported again, is the
+    // same page; pandoc reads the export the same way.
+    void markdownRoundTrip_data()
+    {
+        QTest::addColumn<QString>("markdown"); // the page, as it comes in
+        QTest::addColumn<QString>("written");  // a piece of the export
+        QTest::addColumn<QString>("pandoc");   // a piece of pandoc's HTML of the export
+        const QList<std::array<QString, 4>> rows{
+            {"literal marks", R"(Not \*bold\*, not \_it\_, \# no heading, 1\. no list, \[x\], a \=\=b\=\=, \<u\>.)",
+             R"(Not \*bold\*, not \_it\_)", "Not *bold*, not _it_, # no heading, 1. no list"},
+            {"a line that starts like an item", "\\- no item\n\n\\+ none either", "\\- no item", "<p>- no item</p>"},
+            {"underline", "An <u>underlined</u> word.", "An <u>underlined</u> word.", "<u>underlined</u>"},
+            {"highlight", "A ==bright== day.", "A <mark>bright</mark> day.", "<mark>bright</mark>"},
+            {"forced line breaks", "Roses are red,\\\nviolets are blue.", "Roses are red,\\\nviolets are blue.",
+             "Roses are red,<br />"},
+            {"quote with a line break", "> Quoted,\\\n> and more.\n\nAfter.", "> Quoted,\\\n> and more.", "<blockquote>"},
+            {"tasks", "- [ ] milk\n- [x] eggs", "- [ ] milk\n- [x] eggs", "type=\"checkbox\""},
+            {"narrow table", "| a | b |\n|--|:-:|\n| 1 | 2 |", "|-|-|", "<td>1</td>"},
+            {"formatting", "## Sub\n\n**Bold**, *italic*, ~~struck~~ and [a link](https://example.org/).\n\n"
+                           "1. one\n2. two\n\n- a\n  - b",
+             "## Sub", "<del>struck</del>"},
+            {"breaks in items", "- one,\\\n  two", "- one,\\\n  two", "one,<br />"},
+        };
+        QStringList everything;
+        for (const auto &[name, markdown, written, pandoc] : rows) {
+            QTest::newRow(qPrintable(name)) << markdown << written << pandoc;
+            everything << markdown;
+        }
+        QTest::newRow("all of it on one page") << everything.join("\n\n") << "<u>underlined</u>" << "<mark>bright</mark>";
+    }
+    void markdownRoundTrip()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, written);
+        QFETCH(QString, pandoc);
+        const QDate date(2024, 3, 5);
+        ImportedPiece piece;
+        piece.date = date;
+        piece.text = markdown;
+        piece.markup = ImportMarkup::Markdown;
+        QList<const ImportedPiece *> pieces{&piece};
+        QStringList problems;
+        const QByteArray rtf = ComposeImportedEntry(QByteArray(), pieces, ImportFormat::Markdown, font, &problems);
+        const QString exported = EntryAsMarkdown(rtf, date, [](const QString &, const QByteArray &) { return true; });
+        QVERIFY2(exported.contains(written), qPrintable(exported));
+
+        QTemporaryDir notes;
+        QFile note(notes.filePath("2024-03-05.md"));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(exported.toUtf8());
+        note.close();
+        const ImportSource again = ReadImportSource(notes.path(), ImportFormat::Markdown);
+        QCOMPARE(again.pieces.size(), 1);
+        const Page before = PageOf(rtf), after = ComposedPage(again.pieces, font);
+        QCOMPARE(after.text, before.text);
+        QCOMPARE(after.bold, before.bold);
+        QCOMPARE(after.italic, before.italic);
+        QCOMPARE(after.underlined, before.underlined);
+        QCOMPARE(after.struck, before.struck);
+        QCOMPARE(after.highlighted, before.highlighted);
+        QCOMPARE(after.links, before.links);
+        QCOMPARE(after.quotes, before.quotes);
+        QCOMPARE(after.headings, before.headings);
+        QCOMPARE(after.lineBreaks, before.lineBreaks);
+        QCOMPARE(after.hasTable, before.hasTable);
+        QCOMPARE(after.hasList, before.hasList);
+
+        QProcess reader;
+        reader.start("pandoc", {"-f", "gfm", "-t", "html", note.fileName()});
+        QVERIFY(reader.waitForFinished(60000));
+        const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(html.contains(pandoc), qPrintable(html));
+    }
+
+    // The jrnl export keeps each piece of a day under its own time.
+    void jrnlExportKeepsEachPiece()
+    {
+        TempProgramFolder diary;
+        QVERIFY(importAll(source("jrnl.json")).failed.isEmpty());
+        QTemporaryDir out;
+        QCOMPARE(ExportDiary(ExportFormat::Jrnl, QDate(2024, 3, 1), QDate(2024, 3, 31), out.path(), DiaryKey()).written, 2);
+        QFile journal(out.filePath("journal.txt"));
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QStringList problems;
+        QStringList made;
+        for (const ImportedPiece &piece : ParseJrnlText(journal.readAll(), "journal.txt", &problems))
+            made << piece.date.toString(Qt::ISODate) + " " + piece.time.toString("HH:mm") + " " + piece.title;
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(made, (QStringList{"2024-03-05 07:10 Morning run.", "2024-03-05 19:45 Evening.",
+                                    "2024-03-07 00:00 Only a title."}));
+    }
+
     void formattingOfEachMarkup()
     {
         TempProgramFolder diary;
@@ -181,6 +518,8 @@ private slots:
         QCOMPARE(page.monospaced, QStringList{"code"});
         QVERIFY(page.hasList);
         QCOMPARE(page.links, QStringList{"http://example.org/harbour"});
+        // [""blue"".jpg?50]: 50 pixels wide.
+        QCOMPARE(ReadPage(QDate(2024, 4, 1)).pictureWidths, QList<int>{50 * 15});
         importAll(source("obsidian"));
         page = ReadPage(QDate(2024, 3, 13));
         QCOMPARE(page.struck, QStringList{"calm"});
@@ -208,6 +547,7 @@ private slots:
         QTest::newRow("indented line goes on with the item") << "- a\n  b" << "<li>a<br>b";
         QTest::newRow("control characters stand for nothing") << QStringLiteral("``a`` \x01" "0\x02")
                                                             << QStringLiteral("<code>a</code> \uFFFD0\uFFFD");
+        QTest::newRow("picture with a width") << "[\"\"/p/blue\"\".jpg?50]" << "<img src=\"/p/blue.jpg\" width=\"50\">";
         QTest::newRow("verbatim block") << "```\n**raw**\n```" << "<pre>**raw**</pre>";
     }
     void txt2tagsMarks()
@@ -238,6 +578,24 @@ private slots:
         QCOMPARE(again.days.first().date, QDate(2024, 3, 7));
     }
 
+    // Cancel between dates: the dates done are in place and recorded, the
+    // rest is not, and nothing half-written is left.
+    void cancelKeepsTheDatesDone()
+    {
+        TempProgramFolder diary;
+        const ImportPlan plan = PlanImport(ReadImportSource(source("rednotebook")));
+        QCOMPARE(plan.dates(), 3);
+        const ImportOutcome outcome = RunImport(plan, DiaryKey(), font, [](const QDate &, int done) { return done < 2; });
+        QVERIFY(outcome.cancelled);
+        QCOMPARE(outcome.written, 2);
+        QVERIFY(EntryFileExists(QDate(2024, 3, 5)) && EntryFileExists(QDate(2024, 3, 6)));
+        QVERIFY(!EntryFileExists(QDate(2024, 4, 1)));
+        QCOMPARE(QDir(EntriesFolder()).entryList(QDir::Files | QDir::Hidden).filter("qytmp"), QStringList());
+        ImportPlan again = PlanImport(ReadImportSource(source("rednotebook")));
+        QCOMPARE(again.alreadyImported, 2);
+        QCOMPARE(again.dates(), 1);
+    }
+
     // Two machines that imported at once leave the record and a sync
     // engine's conflict copy of it: both count, and the next record written
     // holds the lines of both.
@@ -260,16 +618,26 @@ private slots:
         QCOMPARE(lines.count('\n'), 3);
     }
 
+    // The entry there is found whatever the case of its extension (a copy
+    // from Windows), and kept first.
+    void existingEntryKeepsItsTextFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as this program names it") << "20240305.QYE";
+        QTest::newRow("extension in another case") << "20240305.Qye";
+    }
     void existingEntryKeepsItsTextFirst()
     {
+        QFETCH(QString, name);
         TempProgramFolder diary;
         CreateFolderPath(EntriesFolder());
-        QVERIFY(WriteEntryFile(EntryFileName(QDate(2024, 3, 5)),
+        QVERIFY(WriteEntryFile(EntriesFolder() + name,
                                "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 My own words.\\par}", DiaryKey(), nullptr));
         ImportPlan plan;
         QVERIFY(importAll(source("jrnl.json"), DiaryKey(), &plan).failed.isEmpty());
         QCOMPARE(plan.addedTo, 1);
         QCOMPARE(plan.newEntries, 1);
+        QCOMPARE(QDir(EntriesFolder()).entryList({"20240305.*"}, QDir::Files), QStringList{name});
         const Page page = ReadPage(QDate(2024, 3, 5));
         QVERIFY2(page.text.startsWith("My own words."), qPrintable(page.text));
         QVERIFY(page.text.indexOf("Imported from jrnl") > page.text.indexOf("My own words."));
@@ -345,14 +713,14 @@ private slots:
         }
         // Pictures are files beside the notes: a JPEG stays a JPEG.
         QCOMPARE(QDir(md + "/attachments").entryList(QDir::Files),
-                 (QStringList{"2024-03-05-1.png", "2024-03-06-1.jpg", "2024-03-13-1.png"}));
+                 (QStringList{"2024-03-05-1.png", "2024-03-06-1.jpg", "2024-03-13-1.png", "2024-04-01-1.jpg"}));
 
         {
             TempProgramFolder again;
             ImportPlan plan;
             QVERIFY(importAll(md, DiaryKey(), &plan).failed.isEmpty());
             QVERIFY2(plan.source.problems.isEmpty(), qPrintable(plan.source.problems.join('\n')));
-            QCOMPARE(plan.pictures, 3);
+            QCOMPARE(plan.pictures, 4);
             for (auto it = texts.begin(); it != texts.end(); ++it) {
                 QByteArray rtf;
                 QVERIFY(ReadEntryFile(EntryFileName(it.key()), DiaryKey(), &rtf, nullptr));
@@ -371,6 +739,13 @@ private slots:
         for (const char *piece : {"<h1", "Wednesday, 13 March 2024</h1>", "A <del>calm</del> windy day.", "<table>",
                                   "<img src=\"attachments/2024-03-13-1.png\"", "Tags: #sail #harbour"})
             QVERIFY2(theirHtml.contains(piece), qPrintable(piece + ("\n" + theirHtml)));
+
+        // The entry's own heading stands under its date's h2.
+        QFile book(html + "/Diary.html");
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        const QByteArray bookHtml = book.readAll();
+        QCOMPARE(bookHtml.count("<h1"), 1); // the book's title
+        QVERIFY(bookHtml.contains("A walk</span></h3>"));
 
         QProcess office;
         office.start("soffice", {"--headless", "-env:UserInstallation=file://" + out.filePath("profile"),
@@ -407,6 +782,10 @@ private slots:
         QTest::newRow("Day One's JSON alone") << QByteArray(R"({"entries": [{"creationDate": "x"}]})")
                                               << ImportFormat::DayOne;
         QTest::newRow("jrnl text") << QByteArray("\n[2024-01-01 10:00] Hello.\n") << ImportFormat::Jrnl;
+        // Read as jrnl's, so that the preview says why its entries cannot come in.
+        QTest::newRow("jrnl text of another time format") << QByteArray("[03/05/2024 10:00] Hello.\n")
+                                                          << ImportFormat::Jrnl;
+        QTest::newRow("a line in brackets with a time only") << QByteArray("[10:00] Hello.\n") << ImportFormat::None;
         QTest::newRow("other text") << QByteArray("Dear diary,\n") << ImportFormat::None;
         QTest::newRow("other JSON") << QByteArray(R"({"a": 1})") << ImportFormat::None;
     }

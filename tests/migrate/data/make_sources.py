@@ -4,7 +4,8 @@
 make_sources.py OUT makes in OUT:
   rednotebook/      a data folder written by RedNotebook's own storage code
                     (the Debian package rednotebook): formatting, categories,
-                    a picture link, and a month file that is no YAML
+                    picture links (one with a width), and a month file that
+                    is no YAML
   jrnl.json         jrnl's JSON export (two entries on one date, tags, star)
   journal.txt       jrnl's text journal
   jrnl-folder/      jrnl's folder journal, YYYY/MM/DD.txt
@@ -56,7 +57,10 @@ day.content["walk"] = None
 day.content["sea"] = None
 march.get_day(6).text = "Second day: only text."
 april = Month(2024, 4)
-april.get_day(1).text = "April's one day."
+# A picture with a width, as RedNotebook's Insert Picture writes it.
+picture(os.path.join(out, "pictures", "blue.jpg"), "#2040c0", "jpeg")
+april.get_day(1).text = "April's one day.\n" '[""' + os.path.join(out, "pictures", "blue") + '"".jpg?50]'
+
 for month in (march, april):
     month.edited = True
 storage.save_months_to_disk({(2024, 3): march, (2024, 4): april}, rn, exit_imminent=True)
