@@ -10,6 +10,7 @@
 #include "base/Preferences.h"
 #include "base/ProgramFolder.h"
 #include "controls/Announcer.h"
+#include "controls/SecretBoxes.h"
 #include "controls/Ring.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPRuler.h"
@@ -49,6 +50,9 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainScreen"));
     setWindowTitle(QStringLiteral("Quillary"));
+    // Every box that hides what is typed, in any window, hides it from a
+    // screen reader as well.
+    KeepSecretBoxesSilent();
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPointSize(8);

@@ -23,8 +23,6 @@
 #include <algorithm>
 #include <QApplication>
 #include <QFileSystemWatcher>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -245,21 +243,15 @@ void TMainScreen::RestoreFromBackup1Click()
             return;
         }
         if (security.strong) {
-            bool ok = false;
-            QString passphrase = QInputDialog::getText(
-                this, QStringLiteral("Restore from Backup"),
-                QStringLiteral("The passphrase the diary had on %1:").arg(when), QLineEdit::Password, QString(), &ok);
-            if (!ok)
+            // The passphrase box of the start: it proves the passphrase
+            // before anything is restored, wipes what was typed, and keeps it
+            // from a screen reader.
+            if (!AskKeyFor(security,
+                           QStringLiteral("Please enter the passphrase the diary had on %1 and press OK; Close "
+                                          "restores nothing.")
+                               .arg(when),
+                           &restoredKey, this))
                 return;
-            QString error;
-            restoredKey = DeriveWhileWaiting(
-                [&] { return DiaryKey::Derive(passphrase, security.parameters, &error); });
-            WipeString(passphrase);
-            if (!restoredKey.IsStrong()) {
-                ShowError(QStringLiteral("That is not the passphrase of the snapshot of %1. Nothing was restored.")
-                              .arg(when));
-                return;
-            }
             restoredPassword.clear();
         } else {
             restoredKey = DiaryKey(security.password);

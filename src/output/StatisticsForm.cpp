@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -63,12 +65,112 @@ const char *const FigureNames[] = {"Entries",     "Words",          "Words per e
                                    "Longest run", "Current run",    "Most-written month",  "Most-written weekday",
                                    "First entry", "Last entry"};
 
+// One day of the year map as a screen reader gets it: a list item named by
+// its date and its entry's words.
+class HeatMapDay : public QAccessibleInterface
+{
+public:
+    HeatMapDay(THeatMap *map, int index) : map_(map), index_(index) {}
+
+    QDate date() const { return map_ ? QDate(map_->Year(), 1, 1).addDays(index_) : QDate(); }
+    bool isValid() const override { return !map_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(map_); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && map_ ? map_->DayText(date()) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!map_)
+            return QRect();
+        const QRect square = map_->SquareOf(date());
+        return QRect(map_->mapToGlobal(square.topLeft()), square.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.selectable = true;
+        state.focusable = true;
+        if (map_ && date() == map_->FocusedDate()) {
+            state.selected = true;
+            state.focused = map_->hasFocus();
+        }
+        return state;
+    }
+
+private:
+    QPointer<THeatMap> map_;
+    int index_;
+};
+
+// The year map as a list of its days, the day the arrows are on focused.
+class HeatMapList : public QAccessibleWidget
+{
+public:
+    explicit HeatMapList(THeatMap *map) : QAccessibleWidget(map, QAccessible::List) {}
+    ~HeatMapList() override
+    {
+        for (QAccessible::Id id : std::as_const(days_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    THeatMap *map() const { return static_cast<THeatMap *>(widget()); }
+    int childCount() const override { return QDate(map()->Year(), 1, 1).daysInYear(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (!days_.contains(index))
+            days_.insert(index, QAccessible::registerAccessibleInterface(new HeatMapDay(map(), index)));
+        return QAccessible::accessibleInterface(days_.value(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (auto it = days_.cbegin(); it != days_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QDate date = map()->DateAt(map()->mapFromGlobal(QPoint(x, y)));
+        return date.isValid() ? child(date.dayOfYear() - 1) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const QDate date = map()->FocusedDate();
+        return map()->hasFocus() && date.isValid() ? child(date.dayOfYear() - 1) : nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> days_;
+};
+
+QAccessibleInterface *HeatMapAccessible(const QString &, QObject *object)
+{
+    if (auto *map = qobject_cast<THeatMap *>(object))
+        return new HeatMapList(map);
+    return nullptr;
+}
+
 } // namespace
 
 // --- the picture of a year -------------------------------------------------
 
 THeatMap::THeatMap(QWidget *parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(HeatMapAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("HeatMap"));
     setFocusPolicy(Qt::StrongFocus);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -254,11 +356,30 @@ void THeatMap::Focus(const QDate &date)
     const bool moved = date != focused_;
     focused_ = date;
     setAccessibleDescription(DayText(date));
-    if (moved && hasFocus()) {
-        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    if (moved)
+        TellFocusedDay(hasFocus());
     update();
+}
+
+void THeatMap::TellFocusedDay(bool focused)
+{
+    // A screen reader says the day the arrows moved to, as it says an item
+    // of a list.
+    for (const QAccessible::Event kind : {QAccessible::Selection, QAccessible::Focus}) {
+        if (kind == QAccessible::Focus && !focused)
+            continue;
+        QAccessibleEvent event(this, kind);
+        event.setChild(focused_.dayOfYear() - 1);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void THeatMap::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // The focus is on the day, after the map's own focus event.
+    QMetaObject::invokeMethod(
+        this, [this] { if (hasFocus() && focused_.isValid()) TellFocusedDay(true); }, Qt::QueuedConnection);
 }
 
 void THeatMap::mousePressEvent(QMouseEvent *event)
@@ -341,7 +462,10 @@ TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QW
     for (const char *name : FigureNames) {
         auto *value = new QLabel(QStringLiteral("..."), this);
         value->setObjectName(QString::fromLatin1(name));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // In the Tab order, for a screen reader to say it after its name
+        // (the label it is labelled by).
+        value->setFocusPolicy(Qt::TabFocus);
         auto *label = new QLabel(QString::fromLatin1(name) + QLatin1Char(':'), this);
         // The value is read as its own text, after the name's label.
         label->setBuddy(value);

@@ -48,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -58,6 +59,7 @@ private:
     int FirstDayOffset() const;
     void Paint(QPainter *painter, bool withFocus) const;
     void Focus(const QDate &date);
+    void TellFocusedDay(bool focused);
 
     YearShades shades_;
     QDate today_, focused_;

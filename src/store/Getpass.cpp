@@ -1,6 +1,7 @@
 #include "store/Getpass.h"
 
 #include "base/IniFile.h"
+#include "controls/SecretBoxes.h"
 #include "base/Messages.h"
 #include "base/PasswordCodec.h"
 #include "base/Preferences.h"
@@ -51,6 +52,7 @@ TGetPassword::TGetPassword(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Set Up Password"));
+    KeepSecretBoxesSilent();
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

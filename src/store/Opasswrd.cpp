@@ -1,6 +1,7 @@
 #include "store/Opasswrd.h"
 
 #include "base/Placement.h"
+#include "controls/SecretBoxes.h"
 #include "controls/WindowFit.h"
 
 #include "base/IniFile.h"
@@ -59,6 +60,7 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
                           | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("Quillary! - Password Required"));
+    KeepSecretBoxesSilent();
 
     auto *label = new QLabel(QStringLiteral("Please enter your password and press OK"), this);
     PromptLabel = label;

@@ -5,6 +5,7 @@
 #include "MainScreenFixture.h"
 #include "store/Warn.h"
 #include "store/Getpass.h"
+#include "store/Opasswrd.h"
 
 #include "../calendar/DriveModal.h"
 
@@ -16,7 +17,6 @@
 #include "store/Recovery.h"
 
 #include <QCheckBox>
-#include <QInputDialog>
 #include <QTreeWidget>
 
 #include "store/PasswordChange.h"
@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <cstdio>
@@ -479,14 +481,15 @@ private slots:
         });
         f->messages.answers << true; // the other password comes back
         QStringList prompts;
-        WhenModal<QInputDialog>([&prompts](QInputDialog *dialog) {
-            prompts << dialog->labelText();
-            dialog->setTextValue("harbour lights");
-            dialog->accept();
+        WhenModal<TGetOpeningPassword>([&prompts](TGetOpeningPassword *dialog) {
+            prompts << dialog->PromptLabel->text();
+            QTest::keyClicks(dialog->Pass, "harbour lights");
+            QTest::keyClick(dialog->Pass, Qt::Key_Return);
         });
         f->screen->RestoreFromBackup1Click();
         SetStrongLimitsForTests(0, 0);
-        QCOMPARE(prompts, QStringList{"The passphrase the diary had on Saturday, December 12, 2026 08:00:"});
+        QCOMPARE(prompts, QStringList{"Please enter the passphrase the diary had on Saturday, December 12, 2026 08:00 "
+                                      "and press OK; Close restores nothing."});
         QVERIFY(f->screen->EntryKey().IsStrong());
         QCOMPARE(f->shownText(), QString("sealed words"));
         QVERIFY(!f->screen->WPRichText1->isReadOnly());

@@ -21,7 +21,8 @@ and it checks what matters most in the main window and the calendar: every
 command of the tool bar gets the keyboard focus from Tab and the arrow keys,
 the page is named "Entry for <long date>" and a change of date from the page
 renames it and announces the new name, a misspelt word carries the text
-attribute invalid:spelling, the calendar's days are table cells named by
+attribute invalid:spelling, what is typed into a passphrase box reaches the
+screen reader as the stars a sighted user sees, the calendar's days are table cells named by
 their dates, the days with an entry saying so, and the help's topic is a
 document whose links are named.
 
@@ -203,6 +204,7 @@ class Walk:
         self.folder = folder
         self.results = []
         self.events = []
+        self.texts = []  # (kind, role, name, the text the event carries) of text-changed events
         self.app = None
         for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
                      "object:active-descendant-changed", "object:property-change:accessible-description",
@@ -217,6 +219,8 @@ class Walk:
             record = (event.type, event.detail1, source.getRoleName(), source.name or "")
             if event.type.startswith("object:active-descendant-changed") and event.any_data is not None:
                 record = (event.type, 1, event.any_data.getRoleName(), event.any_data.name or "")
+            if event.type.startswith("object:text-changed"):
+                self.texts.append((event.type, record[2], record[3], str(event.any_data or "")))
         except Exception:  # the object went away before we asked
             return
         self.events.append(record)
@@ -598,6 +602,24 @@ def help_document(walk, window):
 
 # The windows a user opens from the main window: how (the keys), its title,
 # and how it closes.
+def passphrase_unheard(walk):
+    """Typing a passphrase into the password window (its New Password box has
+    the focus): the text events a screen reader gets carry the mask's stars,
+    never a typed character."""
+    secret = "harbour"
+    since = len(walk.texts)
+    walk.type_text(secret)
+    walk.pump(0.5)
+    inserted = [(role, name, text) for kind, role, name, text in walk.texts[since:]
+                if kind.startswith("object:text-changed:insert")]
+    problems = ["%s %r was told %r" % (role, name, text) for role, name, text in inserted
+                if any(c in secret for c in text)]
+    if not inserted:
+        problems.append("no text-changed:insert event while typing %d characters: the check heard nothing"
+                        % len(secret))
+    return problems
+
+
 def window_table():
     """(name, keys, title, closing keys): the windows a user opens from the
     main window, the keys that open each, its title and the keys that close
@@ -708,6 +730,8 @@ def inner(program):
             walk.check("%s: every control named, no meaningless item" % name, nameless(walk, window))
             if name == "help":
                 walk.check("help: the topic is a document with its links", help_document(walk, window))
+            if name == "password":
+                walk.check("password: a screen reader is never told the typed characters", passphrase_unheard(walk))
             walk.keys(*closing)
             walk.wait_for("the %s window to close" % name, lambda: walk.window(title) is None, timeout=10)
     except Broken as e:

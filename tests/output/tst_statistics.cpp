@@ -8,6 +8,7 @@
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
@@ -297,6 +298,47 @@ private slots:
         const QDate expected = byMouse ? QDate(2023, 12, 31) : QDate(2024, 3, 5);
         QCOMPARE(f->screen->CurrentDate, expected);
         QVERIFY(f->shownText().startsWith(byMouse ? "It's a well-known" : "Rain"));
+    }
+
+    // With a screen reader: each arrow in the year map makes its day the
+    // chosen item of a list (its date and words), and Tab goes on from the map
+    // through the figures, each said as its name (the label it is labelled
+    // by) and its value.
+    void screenReaderExploresTheYear()
+    {
+        diary();
+        QVERIFY(f->start(QDate(2024, 3, 11)));
+        QString day;
+        QStringList figures;
+        WhenModal<TStatisticsForm>([&](TStatisticsForm *form) {
+            const auto close = qScopeGuard([form] { form->reject(); });
+            QTRY_VERIFY_WITH_TIMEOUT(form->Finished(), 10000);
+            QTest::keyClick(form->HeatMap, Qt::Key_Left);
+            QTest::keyClick(form->HeatMap, Qt::Key_Down);
+            // The day chosen is the list's selected item (and its focused
+            // one while the window is active, which the main window under it
+            // may take back at any moment here).
+            QAccessibleInterface *map = QAccessible::queryAccessibleInterface(form->HeatMap);
+            for (int i = 0; i < map->childCount(); ++i) {
+                QAccessibleInterface *item = map->child(i);
+                if (item->role() == QAccessible::ListItem && item->state().selected)
+                    day += item->text(QAccessible::Name);
+            }
+            for (int i = 0; i < 12 && !qobject_cast<QPushButton *>(form->focusWidget()); ++i) {
+                QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+                if (auto *figure = qobject_cast<QLabel *>(form->focusWidget())) {
+                    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(figure);
+                    const auto labels = face->relations(QAccessible::Label);
+                    figures << (labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name) + " ")
+                                   + face->text(QAccessible::Name);
+                }
+            }
+        });
+        f->screen->DiaryStatistics1Click();
+        QCOMPARE(day, QStringLiteral("Tuesday, March 5, 2024: 3 words"));
+        QCOMPARE(figures.size(), 10);
+        QCOMPARE(figures.first(), QStringLiteral("Entries: 9"));
+        QVERIFY2(figures.contains(QStringLiteral("Words in 2024: 28 in 7 entries")), qPrintable(figures.join(" | ")));
     }
 
     // The picture copied, and saved as PNG through the Save Picture window; a folder
