@@ -7,6 +7,7 @@
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
+#include "richtext/SymbolFontText.h"
 #include "store/EntryFiles.h"
 
 #include <QBuffer>
@@ -169,6 +170,8 @@ QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
 {
     QTextDocument document;
     RtfReader().Read(rtf, &document);
+    // A symbol font's codes become the characters it draws there.
+    SymbolFontText::ToUnicode(&document);
     int count = 0;
     renamePictures(&document, [&](const QByteArray &bytes, const QString &type) {
         const QString name = QStringLiteral("attachments/%1-%2.%3")
@@ -216,6 +219,7 @@ QString EntryAsHtml(const QByteArray &rtf)
 {
     QTextDocument document;
     RtfReader().Read(rtf, &document);
+    SymbolFontText::ToUnicode(&document);
     renamePictures(&document, [](const QByteArray &bytes, const QString &type) {
         return QStringLiteral("data:image/%1;base64,%2").arg(type, QString::fromLatin1(bytes.toBase64()));
     });

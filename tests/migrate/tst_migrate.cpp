@@ -417,6 +417,19 @@ private slots:
 
     // What the page holds, exported as Markdown and imported again, is the
     // same page; pandoc reads the export the same way.
+    // An entry written in a symbol font (the older program's Symbol, in its
+    // symbol character set): the Markdown and HTML exports give the
+    // characters the font draws, not its codes.
+    void exportsGiveWhatSymbolFontsDraw()
+    {
+        const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
+                               "\\f0 Angle \\f1 a\\f0  and \\f1 p\\f0 .\\par}";
+        const QString markdown = EntryAsMarkdown(rtf, QDate(2024, 3, 5), [](const QString &, const QByteArray &) { return true; });
+        QVERIFY2(markdown.contains(QString::fromUtf8("Angle \u03b1 and \u03c0.")), qPrintable(markdown));
+        const QString html = EntryAsHtml(rtf);
+        QVERIFY2(html.contains(QString::fromUtf8("\u03b1")) && html.contains(QString::fromUtf8("\u03c0")), qPrintable(html));
+    }
+
     void markdownRoundTrip_data()
     {
         QTest::addColumn<QString>("markdown"); // the page, as it comes in
