@@ -984,8 +984,13 @@ ImportFormat GuessImportFormat(const QString &path)
                : ImportFormat::None;
 }
 
-ImportSource ReadImportSource(const QString &path, ImportFormat format)
+ImportSource ReadImportSource(const QString &typed, ImportFormat format)
 {
+    // A source is known by its canonical path, however it was typed
+    // ("./notes", "../notes", a link to it, the absolute path): the record
+    // of imports then counts it once, and a ".." is no hidden name.
+    const QString canonical = QFileInfo(typed).canonicalFilePath();
+    const QString path = canonical.isEmpty() ? typed : canonical;
     ImportSource source;
     source.path = path;
     source.format = format == ImportFormat::None ? GuessImportFormat(path) : format;

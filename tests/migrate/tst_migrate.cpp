@@ -591,6 +591,31 @@ private slots:
         QCOMPARE(again.days.first().date, QDate(2024, 3, 7));
     }
 
+    // The same source typed three ways, relative with "./" and "../" and
+    // absolute: read alike, and counted once by the record of imports.
+    void oneSourceHowEverItIsTyped()
+    {
+        TempProgramFolder diary;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(sources.path()));
+        const QString folderName = QFileInfo(sources.path()).fileName();
+        const ImportOutcome first = importAll("./obsidian");
+        QDir::setCurrent(previous);
+        QVERIFY(first.failed.isEmpty());
+        QVERIFY(first.written > 0);
+        QVERIFY(QDir::setCurrent(source("obsidian")));
+        ImportPlan viaParent;
+        importAll("../../" + folderName + "/obsidian", DiaryKey(), &viaParent);
+        QDir::setCurrent(previous);
+        QVERIFY2(viaParent.source.problems.isEmpty(), qPrintable(viaParent.source.problems.join(" / ")));
+        QCOMPARE(viaParent.dates(), 0);
+        QVERIFY(viaParent.alreadyImported > 0);
+        ImportPlan absolute;
+        importAll(source("obsidian"), DiaryKey(), &absolute);
+        QCOMPARE(absolute.dates(), 0);
+        QCOMPARE(absolute.alreadyImported, viaParent.alreadyImported);
+    }
+
     // Cancel between dates: the dates done are in place and recorded, the
     // rest is not, and nothing half-written is left.
     void cancelKeepsTheDatesDone()
