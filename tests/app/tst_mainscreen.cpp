@@ -185,8 +185,20 @@ private slots:
         QVERIFY(!f->screen->isVisible());
         f->screen.reset();
         QCOMPARE(IniFile(f->folder.file("QY.INI")).ReadString("Opening Screen", "show", QString()), "0");
-        WhenModal<TShowOpeningMessage>(untick);
+        // The next start must not show it.  The look-out ends with this
+        // case: one left waiting would act in the next case's start.
+        bool shownAgain = false;
+        QTimer lookOut;
+        QObject::connect(&lookOut, &QTimer::timeout, [&shownAgain] {
+            if (auto *dialog = qobject_cast<TShowOpeningMessage *>(QApplication::activeModalWidget())) {
+                shownAgain = true;
+                dialog->OKButton->click();
+            }
+        });
+        lookOut.start(5);
         QVERIFY(start());
+        lookOut.stop();
+        QVERIFY(!shownAgain);
         QCOMPARE(shown, 1);
     }
 
