@@ -2,6 +2,7 @@
 
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
+#include "store/EntryFiles.h"
 #include "controls/WindowFit.h"
 
 #include <QCheckBox>
@@ -27,7 +28,7 @@ TShowOpeningMessage::TShowOpeningMessage(QWidget *parent) : QDialog(parent)
                        "damage from such things as power failures, hard drive crashes, etc."),
         QStringLiteral("Therefore, it is up to you to ensure that you make frequent backups of all files in the "
                        "%1 subdirectory, as well as the QY.INI file.")
-            .arg(QDir::toNativeSeparators(ProgramFolder() + QStringLiteral("Entries"))),
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(EntriesFolder()))),
     };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 8);

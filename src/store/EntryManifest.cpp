@@ -432,6 +432,26 @@ bool RecordEveryEntry(const DiaryKey &key, QString *error)
     return records.writeOwn(key, error);
 }
 
+namespace {
+// What every readable record, this machine's first, holds of one date.
+QList<Version> versionsOf(const Cache &records, qint64 day)
+{
+    QList<Version> versions;
+    const auto mine = records.own.entries.find(day);
+    if (mine != records.own.entries.end())
+        versions.append(mine->second);
+    for (const Cache::Other &other : std::as_const(records.others)) {
+        if (other.loaded != Loaded::Opened)
+            continue;
+        const auto theirs = other.record.entries.find(day);
+        if (theirs != other.record.entries.end())
+            versions.append(theirs->second);
+    }
+    return versions;
+}
+
+} // namespace
+
 ManifestCheck CheckEntryManifest(const DiaryKey &key)
 {
     ManifestCheck check;
@@ -488,17 +508,7 @@ ManifestCheck CheckEntryManifest(const DiaryKey &key)
     // The entries, date by date, against the newest version any record holds.
     bool adopted = false;
     for (const qint64 day : everyDay(files, records)) {
-        QList<Version> versions;
-        const auto mine = records.own.entries.find(day);
-        if (mine != records.own.entries.end())
-            versions.append(mine->second);
-        for (const Cache::Other &other : std::as_const(records.others)) {
-            if (other.loaded != Loaded::Opened)
-                continue;
-            const auto theirs = other.record.entries.find(day);
-            if (theirs != other.record.entries.end())
-                versions.append(theirs->second);
-        }
+        const QList<Version> versions = versionsOf(records, day);
         const auto file = files.find(day);
         const quint64 top = records.topVersion(day);
         if (top == 0) {
@@ -581,20 +591,9 @@ bool IsEarlierVersion(const QDate &date, const QByteArray &stored, const DiaryKe
     if (top == 0)
         return false;
     const QByteArray hash = hashOf(stored);
-    QList<Version> versions;
-    const auto mine = records.own.entries.find(day);
-    if (mine != records.own.entries.end())
-        versions.append(mine->second);
-    for (const Cache::Other &other : std::as_const(records.others)) {
-        if (other.loaded != Loaded::Opened)
-            continue;
-        const auto theirs = other.record.entries.find(day);
-        if (theirs != other.record.entries.end())
-            versions.append(theirs->second);
-    }
     bool newest = false;
     bool older = false;
-    for (const Version &version : std::as_const(versions)) {
+    for (const Version &version : versionsOf(records, day)) {
         if (version.number == top)
             newest = newest || version.hash == hash;
         else

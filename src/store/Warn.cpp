@@ -1,6 +1,7 @@
 #include "store/Warn.h"
 
 #include "base/ProgramFolder.h"
+#include "store/EntryFiles.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -15,7 +16,7 @@ TWarningScreen::TWarningScreen(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     // The diary's real folders, named as this system names them.
     const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ProgramFolder()));
-    const QString entries = QDir::toNativeSeparators(ProgramFolder() + QStringLiteral("Entries"));
+    const QString entries = QDir::toNativeSeparators(QDir::cleanPath(EntriesFolder()));
     const QString texts[] = {
         QStringLiteral("There is a slight chance that things beyond our control could cause damage to your "
                        "datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not "
