@@ -10,16 +10,13 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include "migrate/MarkdownMarks.h"
+
 #include <algorithm>
 
 namespace {
 
-// Marks the writer passes on as text, made Markdown after it.
-constexpr char16_t HighlightStart = u'\uE000';
-constexpr char16_t HighlightEnd = u'\uE001';
-constexpr char16_t UnderlineStart = u'\uE002';
-constexpr char16_t UnderlineEnd = u'\uE003';
-constexpr char16_t HardBreak = u'\uE004';
+using namespace MarkdownMarks;
 
 // How far Qt's Markdown reader indents a quote, in pixels a level.
 constexpr qreal QuoteIndent = 40;

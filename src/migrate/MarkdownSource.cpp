@@ -8,19 +8,15 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include "migrate/MarkdownMarks.h"
+
 #include <algorithm>
 
 #include <functional>
 
 namespace {
 
-// Marks around a piece of text that Qt's reader passes on as text: code
-// points of the private use area, which no text brought in keeps.
-constexpr char16_t HighlightStart = u'\uE000';
-constexpr char16_t HighlightEnd = u'\uE001';
-constexpr char16_t UnderlineStart = u'\uE002';
-constexpr char16_t UnderlineEnd = u'\uE003';
-constexpr char16_t HardBreak = u'\uE004';
+using namespace MarkdownMarks;
 
 bool isFence(const QString &line)
 {

@@ -5,7 +5,7 @@ target_sources(quillary_core PRIVATE
   migrate/DiaryImport.cpp migrate/DiaryImport.h
   migrate/ImportSources.cpp migrate/ImportSources.h
   migrate/MarkdownPage.cpp migrate/MarkdownPage.h
-  migrate/MarkdownSource.cpp migrate/MarkdownSource.h
+  migrate/MarkdownSource.cpp migrate/MarkdownSource.h migrate/MarkdownMarks.h
   migrate/Txt2tags.cpp migrate/Txt2tags.h
 )
 # yaml-cpp: RedNotebook's months and the front matter of Markdown notes;
