@@ -1,0 +1,70 @@
+#pragma once
+
+#include "migrate/ImportSources.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <zip.h>
+
+#include <memory>
+
+// What the readers of the programs' diaries (one file each: RedNotebook,
+// jrnl, Day One, Mini Diary, Markdown notes) share with one another and
+// with ReadImportSource, which picks one.  Not for use outside src/migrate.
+namespace SourceReading {
+
+// No file of another program's diary is read whole beyond this: a month, a
+// journal or a note larger is listed as a problem.
+constexpr qint64 MaxSourceFile = qint64(64) << 20;
+
+bool readSmallFile(const QString &path, QByteArray *bytes, QStringList *problems);
+// A text file's bytes as text: UTF-8, or, when they are not UTF-8 (a note
+// from an older editor), Windows-1252, the Latin-1 of most such files, with
+// a word in problems.
+QString decodeText(const QByteArray &bytes, const QString &where, QStringList *problems);
+QStringList withoutMarks(const QStringList &tags);
+bool parseJson(const QByteArray &json, const QString &where, QStringList *problems, QJsonObject *object);
+QDate isoDate(const QString &text);
+// The picture links of a piece resolved against a folder (relative links)
+// and, for a wiki link's bare name, against every file of the source found
+// by its name.
+void resolveFilePictures(ImportedPiece *piece, const QString &folder, const QHash<QString, QString> *byName,
+                         const QString &where, QStringList *problems);
+// A daily note's date from its path within the folder.
+QDate noteDate(const QString &relative);
+bool isHidden(const QString &relative);
+QString heading(const QDate &date);
+
+// Zip files, through libzip.
+struct ZipCloser
+{
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
+bool readMember(zip_t *archive, zip_uint64_t index, qint64 maxMember, QByteArray *bytes, QString *why);
+ZipArchive openZipFile(const QString &path, QString *why);
+
+// jrnl's entry line, "[2024-03-05 09:30] Title."
+const QRegularExpression &jrnlEntryLine();
+// An entry line of a journal jrnl wrote under another time format
+// ("[03/05/2024 09:30]", "[5 Mar 2024 09:30]"), which cannot be told a day
+// from a month in.
+const QRegularExpression &otherEntryLine();
+
+// Each program's reader of a source on disk, adding to source's pieces and
+// problems.
+void readRedNotebook(const QString &folder, ImportSource *source);
+void readJrnl(const QString &path, ImportSource *source);
+void readMiniDiary(const QString &path, ImportSource *source);
+void readDayOne(const QString &path, ImportSource *source);
+void readMarkdown(const QString &folder, ImportSource *source);
+// A folder holding RedNotebook's YYYY-MM.txt months.
+bool isMonthFolder(const QString &folder);
+
+} // namespace SourceReading
