@@ -127,6 +127,11 @@ void readDayOneFiles(const QString &path, ImportSource *source)
     const QString folder = info.isDir() ? path : info.absolutePath();
     const QStringList journals = info.isDir() ? QDir(path).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)
                                               : QStringList{info.fileName()};
+    QStringList files;
+    for (const QString &journal : journals)
+        files << QDir(folder).filePath(journal);
+    if (!withinBudget(files, path, source))
+        return;
     for (const QString &journal : journals) {
         QByteArray bytes;
         if (!readSmallFile(QDir(folder).filePath(journal), &bytes, &source->problems))
@@ -159,6 +164,9 @@ void readDayOne(const QString &path, ImportSource *source)
     }
     QSet<QString> names;
     QStringList journals;
+    // Before anything is unpacked: the journals' sizes together within the
+    // budget, and no member a zip bomb.
+    quint64 journalBytes = 0;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char *raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -166,8 +174,28 @@ void readDayOne(const QString &path, ImportSource *source)
             continue;
         const QString name = QString::fromUtf8(raw);
         names.insert(name);
-        if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) && !name.contains(QLatin1Char('/')))
+        zip_stat_t st;
+        zip_stat_init(&st);
+        const bool sized = zip_stat_index(archive.get(), zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
+        if (sized && (st.valid & ZIP_STAT_COMP_SIZE)) {
+            if (const QString bomb = zipBomb(st.size, st.comp_size); !bomb.isEmpty()) {
+                refuse(source, QStringLiteral("%1: %2 %3; nothing of it is imported").arg(path, name, bomb));
+                return;
+            }
+        }
+        if (name.endsWith(QLatin1String(".json"), Qt::CaseInsensitive) && !name.contains(QLatin1Char('/'))) {
             journals << name;
+            if (sized)
+                journalBytes += st.size;
+        }
+    }
+    if (journalBytes > quint64(MaxSourceBytes)) {
+        refuse(source, QStringLiteral("%1: its journals unpack to %2 MB, more than the %3 MB an import reads; "
+                                      "nothing of it is imported")
+                           .arg(path)
+                           .arg(journalBytes >> 20)
+                           .arg(MaxSourceBytes >> 20));
+        return;
     }
     journals.sort();
     if (journals.isEmpty())

@@ -184,5 +184,9 @@ ImportSource ReadImportSource(const QString &typed, ImportFormat format)
                                .arg(path);
         break;
     }
+    if (!source.refused.isEmpty()) {
+        source.pieces.clear();
+        source.problems = QStringList{source.refused};
+    }
     return source;
 }

@@ -196,11 +196,12 @@ void readJrnl(const QString &path, ImportSource *source)
         QStringList files;
         while (it.hasNext())
             files << it.next();
+        files.removeIf([&path](const QString &file) { return !noteDate(QDir(path).relativeFilePath(file)).isValid(); });
         files.sort();
+        if (!withinBudget(files, path, source))
+            return;
         for (const QString &file : files) {
             const QString relative = QDir(path).relativeFilePath(file);
-            if (!noteDate(relative).isValid())
-                continue;
             QByteArray bytes;
             if (readSmallFile(file, &bytes, &source->problems))
                 source->pieces << ParseJrnlText(bytes, relative, &source->problems);

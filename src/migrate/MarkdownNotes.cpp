@@ -101,6 +101,8 @@ void readMarkdown(const QString &folder, ImportSource *source)
             byName.insert(it.fileName().toLower(), file);
     }
     notes.sort();
+    if (!withinBudget(notes, folder, source))
+        return;
     for (const QString &file : std::as_const(notes)) {
         const QString relative = QDir(folder).relativeFilePath(file);
         QByteArray bytes;

@@ -15,20 +15,29 @@ QList<ImportedPiece> ParseRedNotebookMonth(const QByteArray &yaml, int year, int
                                            QStringList *problems)
 {
     QList<ImportedPiece> pieces;
+    // yaml-cpp takes the end of the file for the end of a quoted text that
+    // was never closed (a month cut short, which RedNotebook itself will not
+    // open): a last key after the month must come out as itself, or the
+    // month is not whole and none of its days is taken.
+    static const std::string endOfMonth = "~quillary-end-of-month~";
     YAML::Node root;
     try {
-        root = YAML::Load(yaml.toStdString());
+        root = YAML::Load(yaml.toStdString() + "\n" + endOfMonth + ": end\n");
     } catch (const YAML::Exception &e) {
         *problems << QStringLiteral("%1: line %2: %3").arg(where).arg(e.mark.line + 1).arg(QString::fromStdString(e.msg));
         return pieces;
     }
-    if (root.IsNull())
-        return pieces;
-    if (!root.IsMap()) {
-        *problems << QStringLiteral("%1: no month of days").arg(where);
+    const YAML::Node &days = root;
+    const YAML::Node end = days.IsMap() ? days[endOfMonth] : YAML::Node();
+    if (!end.IsDefined() || !end.IsScalar() || end.Scalar() != "end") {
+        *problems << QStringLiteral("%1: cut short or damaged (a quoted text or a day does not end); RedNotebook "
+                                    "would not open it, and none of its days is imported")
+                         .arg(where);
         return pieces;
     }
     for (const auto &day : root) {
+        if (day.first.IsScalar() && day.first.Scalar() == endOfMonth)
+            continue;
         const int number = day.first.IsScalar() ? QString::fromStdString(day.first.Scalar()).toInt() : 0;
         const QDate date(year, month, number);
         if (!date.isValid() || !day.second.IsMap()) {
@@ -82,11 +91,15 @@ namespace SourceReading {
 void readRedNotebook(const QString &folder, ImportSource *source)
 {
     static const QRegularExpression monthName(QStringLiteral(R"re(^(\d{4})-(\d{2})\.txt$)re"));
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
+    QStringList names = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    names.removeIf([](const QString &name) { return !monthName.match(name).hasMatch(); });
+    QStringList months;
+    for (const QString &name : std::as_const(names))
+        months << QDir(folder).filePath(name);
+    if (!withinBudget(months, folder, source))
+        return;
+    for (const QString &name : std::as_const(names)) {
         const QRegularExpressionMatch m = monthName.match(name);
-        if (!m.hasMatch())
-            continue;
         QByteArray bytes;
         const QString path = QDir(folder).filePath(name);
         if (!readSmallFile(path, &bytes, &source->problems))

@@ -92,6 +92,27 @@ bool parseJson(const QByteArray &json, const QString &where, QStringList *proble
     return false;
 }
 
+void refuse(ImportSource *source, const QString &why)
+{
+    if (source->refused.isEmpty())
+        source->refused = why;
+}
+
+bool withinBudget(const QStringList &files, const QString &path, ImportSource *source)
+{
+    qint64 total = 0;
+    for (const QString &file : files)
+        total += QFileInfo(file).size();
+    if (total <= MaxSourceBytes)
+        return true;
+    refuse(source, QStringLiteral("%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it "
+                                  "is imported")
+                       .arg(path)
+                       .arg(total >> 20)
+                       .arg(MaxSourceBytes >> 20));
+    return false;
+}
+
 QDate isoDate(const QString &text)
 {
     return text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();

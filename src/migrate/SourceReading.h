@@ -22,6 +22,19 @@ namespace SourceReading {
 // No file of another program's diary is read whole beyond this: a month, a
 // journal or a note larger is listed as a problem.
 constexpr qint64 MaxSourceFile = qint64(64) << 20;
+// Nor is a source read beyond this in all (the files of a folder, the
+// journals of a zip by their unpacked sizes): past it the source is refused
+// before anything is read.
+constexpr qint64 MaxSourceBytes = qint64(256) << 20;
+// A zip member that unpacks to more than this many times its packed size,
+// once it is past a megabyte, is no diary's text or photo but a zip bomb.
+constexpr qint64 MaxZipRatio = 100;
+
+// Refuses the source as a whole: ReadImportSource keeps nothing of it.
+void refuse(ImportSource *source, const QString &why);
+// Whether files (of the source at path) together stay within MaxSourceBytes;
+// otherwise the source is refused.
+bool withinBudget(const QStringList &files, const QString &path, ImportSource *source);
 
 bool readSmallFile(const QString &path, QByteArray *bytes, QStringList *problems);
 // A text file's bytes as text: UTF-8, or, when they are not UTF-8 (a note
@@ -48,6 +61,9 @@ struct ZipCloser
 };
 using ZipArchive = std::unique_ptr<zip_t, ZipCloser>;
 bool readMember(zip_t *archive, zip_uint64_t index, qint64 maxMember, QByteArray *bytes, QString *why);
+// Why a member of these sizes is a zip bomb (it unpacks to more than
+// MaxZipRatio times its packed size); empty when it is not.
+QString zipBomb(quint64 size, quint64 packed);
 ZipArchive openZipFile(const QString &path, QString *why);
 
 // jrnl's entry line, "[2024-03-05 09:30] Title."

@@ -20,6 +20,11 @@ bool readMember(zip_t *archive, zip_uint64_t index, qint64 maxMember, QByteArray
         *why = QStringLiteral("larger than %1 MB, left out").arg(maxMember >> 20);
         return false;
     }
+    if (const QString bomb = zipBomb(st.size, (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : st.size);
+        !bomb.isEmpty()) {
+        *why = bomb;
+        return false;
+    }
     zip_file_t *member = zip_fopen_index(archive, index, 0);
     if (!member) {
         *why = QString::fromUtf8(zip_strerror(archive));
@@ -34,6 +39,16 @@ bool readMember(zip_t *archive, zip_uint64_t index, qint64 maxMember, QByteArray
         return false;
     }
     return true;
+}
+
+QString zipBomb(quint64 size, quint64 packed)
+{
+    if (size <= (quint64(1) << 20) || size / MaxZipRatio <= packed)
+        return QString();
+    return QStringLiteral("unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read")
+        .arg(size >> 20)
+        .arg((packed + 1023) >> 10)
+        .arg(MaxZipRatio);
 }
 
 ZipArchive openZipFile(const QString &path, QString *why)
