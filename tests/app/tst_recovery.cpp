@@ -369,37 +369,36 @@ private slots:
     // that for another machine's change.
     void ownRewriteIsNotAnotherMachines_data()
     {
-        QTest::addColumn<bool>("restore");
-        QTest::addColumn<bool>("strong");
-        QTest::newRow("password change") << false << false;
-        QTest::newRow("restore from backup") << true << false;
-        QTest::newRow("restore, strong encryption") << true << true;
-        QTest::newRow("restore of another password") << true << false;
+        QTest::addColumn<QString>("rewrite");
+        QTest::newRow("password change") << "password";
+        QTest::newRow("restore from backup") << "restore";
+        QTest::newRow("restore, strong encryption") << "restore strong";
+        QTest::newRow("restore of another password") << "restore other password";
     }
     void ownRewriteIsNotAnotherMachines()
     {
-        QFETCH(bool, restore);
-        QFETCH(bool, strong);
+        QFETCH(QString, rewrite);
+        const bool restore = rewrite.startsWith("restore");
+        const bool strong = rewrite.endsWith("strong");
+        const bool otherPassword = rewrite.endsWith("other password");
         SetStrongLimitsForTests(1, 8192);
         const auto limits = qScopeGuard([] { SetStrongLimitsForTests(0, 0); });
-        const DiaryKey key = strong ? DiaryKey::Create(QStringLiteral("harbour lights"), nullptr) : DiaryKey();
+        const DiaryKey key = strong ? DiaryKey::Create(QStringLiteral("harbour lights"), nullptr)
+                                    : DiaryKey(otherPassword ? "ABC" : "");
         if (strong) {
             QVERIFY(IniFile(f->folder.file("QY.INI")).WriteValues(key.SecurityValues()));
             CreateFolderPath(EntriesFolder());
             QVERIFY(WriteEntryFile(EntryFileName(kToday), MainScreenFixture::rtfOf("plain words"), key, nullptr));
         } else {
-            QVERIFY(f->writeEntry(kToday, "plain words"));
-        }
-        const bool otherPassword = QByteArray(QTest::currentDataTag()).contains("another password");
-        if (otherPassword) {
-            f->storePassword("ABC");
-            QVERIFY(f->writeEntry(kToday, "plain words", "ABC"));
+            if (otherPassword)
+                f->storePassword("ABC");
+            QVERIFY(f->writeEntry(kToday, "plain words", key.Password()));
         }
         if (restore)
             QCOMPARE(MakeSnapshot(QDateTime(kToday, QTime(8, 0)), false, nullptr, nullptr), SnapshotResult::Made);
-        if (otherPassword) {
+        if (otherPassword) { // given up since the snapshot
             QString error;
-            QCOMPARE(ChangeEntryPassword(DiaryKey("ABC"), DiaryKey(), {}, &error), PasswordChangeResult::Changed);
+            QCOMPARE(ChangeEntryPassword(key, DiaryKey(), {}, &error), PasswordChangeResult::Changed);
             QVERIFY(IniFile(f->folder.file("QY.INI")).WriteString("Security", "Password", ""));
         }
         QVERIFY(f->start(kToday, QTime(21, 0)));
