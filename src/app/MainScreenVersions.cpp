@@ -51,13 +51,16 @@ void TMainScreen::SetUpVersionBar()
     KeepThisButton = new QPushButton(QStringLiteral("Keep &this one"), VersionBar);
     KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), VersionBar);
     KeepBothButton = new QPushButton(QStringLiteral("Keep &both"), VersionBar);
+    RemoveAsideButton = new QPushButton(QStringLiteral("Remove"), VersionBar);
+    RemoveAsideButton->setObjectName(QStringLiteral("RemoveAsideButton"));
+    RemoveAsideButton->setAccessibleDescription(QStringLiteral("Removes the version set aside from every machine's list"));
     CompareButton->setObjectName(QStringLiteral("CompareButton"));
     KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
     KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));
     KeepBothButton->setObjectName(QStringLiteral("KeepBothButton"));
     layout->addWidget(VersionLabel, 1);
     layout->addWidget(VersionChoice);
-    for (QPushButton *button : {CompareButton, KeepThisButton, KeepOtherButton, KeepBothButton}) {
+    for (QPushButton *button : {CompareButton, KeepThisButton, KeepOtherButton, KeepBothButton, RemoveAsideButton}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
     }
@@ -65,6 +68,7 @@ void TMainScreen::SetUpVersionBar()
     connect(KeepThisButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepThis); });
     connect(KeepOtherButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepOther); });
     connect(KeepBothButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepBoth); });
+    connect(RemoveAsideButton, &QPushButton::clicked, this, &TMainScreen::RemoveAsideVersionClick);
     VersionBar->hide();
 }
 
@@ -72,7 +76,11 @@ void TMainScreen::RefreshVersionBar()
 {
     if (!VersionBar)
         return;
-    const QList<OtherVersion> versions = OtherVersionsOf(CurrentDate);
+    // The versions to settle; once there are none, those set aside.
+    QList<OtherVersion> versions = OtherVersionsOf(CurrentDate);
+    const bool aside = versions.isEmpty();
+    if (aside)
+        versions = SetAsideVersionsOf(CurrentDate);
     const QString chosen = VersionChoice->currentData().toString();
     VersionChoice->clear();
     for (const OtherVersion &version : versions)
@@ -81,10 +89,23 @@ void TMainScreen::RefreshVersionBar()
     if (again >= 0)
         VersionChoice->setCurrentIndex(again);
     VersionChoice->setVisible(versions.size() > 1);
-    if (versions.size() == 1)
+    if (aside && versions.size() == 1)
+        VersionLabel->setText(QStringLiteral("This day has a version set aside, %1.").arg(SavedWhere(versions.first())));
+    else if (aside && versions.size() > 1)
+        VersionLabel->setText(QStringLiteral("This day has %1 versions set aside.").arg(versions.size()));
+    else if (versions.size() == 1)
         VersionLabel->setText(QStringLiteral("This day has another version, %1.").arg(SavedWhere(versions.first())));
     else if (versions.size() > 1)
         VersionLabel->setText(QStringLiteral("This day has %1 other versions.").arg(versions.size()));
+    KeepThisButton->setVisible(!aside);
+    KeepBothButton->setVisible(!aside);
+    KeepOtherButton->setText(aside ? QStringLiteral("Bring it &back") : QStringLiteral("Keep the &other"));
+    RemoveAsideButton->setVisible(aside);
+    RemoveAsideButton->setEnabled(readOnlyReason_.isEmpty());
+    // Never squeezed into a column by the list and the buttons beside it:
+    // the words of the shorter text stay on one line.
+    VersionLabel->setMinimumWidth(
+        VersionLabel->fontMetrics().horizontalAdvance(QStringLiteral("This day has 10 other versions.")));
     const bool shown = !versions.isEmpty();
     // Settling writes: not in a diary open read-only.
     for (QPushButton *button : {KeepThisButton, KeepOtherButton, KeepBothButton})
@@ -100,7 +121,7 @@ namespace {
 // have changed the folder since.
 bool chosenVersion(const QDate &date, const QString &fileName, OtherVersion *version)
 {
-    for (const OtherVersion &found : OtherVersionsOf(date)) {
+    for (const OtherVersion &found : OtherVersionsOf(date) + SetAsideVersionsOf(date)) {
         if (found.fileName == fileName) {
             *version = found;
             return true;
@@ -167,7 +188,7 @@ bool TMainScreen::SettleVersion(VersionSettling how)
         if (!SaveRichText(&error))
             break;
         setEntryChanged(false);
-        settled = ::KeepThisVersion(version, &error);
+        settled = ::KeepThisVersion(version, &error); // (one set aside stays so)
         break;
     }
     }
@@ -176,10 +197,34 @@ bool TMainScreen::SettleVersion(VersionSettling how)
         RefreshVersionBar();
         return false;
     }
+    settledHere_.insert(CurrentDate);
     FindDateRecord();
     LoadRichText();
-    ShowStatus(QStringLiteral("Settled: the other version is kept in %1.").arg(SettledVersionsFolder()));
+    ShowStatus(version.setAside ? QStringLiteral("The version set aside is the entry again; the entry as it was is "
+                                                 "set aside, listed on the bar.")
+                                : QStringLiteral("Settled: the version turned down is set aside, listed on the bar "
+                                                 "on every machine."));
     return true;
+}
+
+void TMainScreen::RemoveAsideVersionClick()
+{
+    OtherVersion version;
+    if (!chosenVersion(CurrentDate, VersionChoice->currentData().toString(), &version) || !version.setAside) {
+        RefreshVersionBar();
+        return;
+    }
+    const bool shared = version.fileName.startsWith(EntriesFolder());
+    if (!AskConfirmation(shared ? QStringLiteral("Remove the version set aside, %1, from the day's list on every "
+                                                 "machine? This machine keeps it in %2.")
+                                      .arg(SavedWhere(version), SettledVersionsFolder())
+                                : QStringLiteral("Delete the version set aside, %1? Only this machine has it.")
+                                      .arg(SavedWhere(version))))
+        return;
+    QString error;
+    if (!RemoveSetAsideVersion(version, &error))
+        ShowError(error);
+    RefreshVersionBar();
 }
 
 void TMainScreen::CompareVersionsClick()

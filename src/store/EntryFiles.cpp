@@ -1,5 +1,7 @@
 #include "store/EntryFiles.h"
 
+#include "store/EarlierKeys.h"
+
 #include "base/DateFormats.h"
 #include "base/MachineFolders.h"
 #include "base/Presence.h"
@@ -124,7 +126,7 @@ int RemoveLeftoverTemporaryFiles()
     return RemoveLeftoverTemporaries(EntriesFolder(),
                                      {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw(-[0-9a-f]{8})?)?"),
                                       QStringLiteral("[0-9]{8}\\.QYR"),
-                                      QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}\\.QYE"),
+                                      QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}(-[0-9a-f]{8})?\\.QYE"),
                                       QStringLiteral("PASSWORD\\.JNL")},
                                      keepEntries)
         + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")},
@@ -173,6 +175,8 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const Diar
         return false;
     // The record of entries follows; its failure leaves the entry saved.
     RecordEntryWritten(fileName, bytes, key, nullptr);
+    // So is this machine's note of what it wrote under the key it holds.
+    NoteEntryWritten(bytes);
     return true;
 }
 

@@ -6,6 +6,7 @@ target_sources(quillary_core PRIVATE
   store/EntryBatch.cpp store/EntryBatch.h
   store/EntryFiles.cpp store/EntryFiles.h
   store/EntryManifest.cpp store/EntryManifest.h
+  store/EarlierKeys.cpp store/EarlierKeys.h
   store/EntryVersions.cpp store/EntryVersions.h
   store/PassphraseStrength.cpp store/PassphraseStrength.h
   store/PasswordChange.cpp store/PasswordChange.h
@@ -16,6 +17,7 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   store/Convert.cpp store/Convert.h
   store/Convnot.cpp store/Convnot.h
+  store/EarlierEntries.cpp store/EarlierEntries.h
   store/Getpass.cpp store/Getpass.h
   store/IniConflicts.cpp store/IniConflicts.h
   store/Opasswrd.cpp store/Opasswrd.h

@@ -201,6 +201,23 @@ private slots:
         QCOMPARE(f->entryText(kYesterday, "old1"), QStringLiteral("written yesterday"));
     }
 
+    // A Delete still pending when the other machine's save arrives: the
+    // entry goes as asked, the other version is kept, and the message names
+    // only files that are there.
+    void pendingDeleteMeetsAnotherSave()
+    {
+        QVERIFY(f->start(kToday));
+        f->messages.answers << true;
+        f->screen->DeletebuttonClick();
+        QVERIFY(f->writeEntry(kToday, "saved on the laptop", "old1"));
+        QVERIFY(f->screen->SaveButtonClick());
+        QVERIFY(!QFile::exists(EntryFileName(kToday)));
+        const QString told = f->messages.last();
+        QVERIFY2(told.contains("before it was deleted") && !told.contains(EntryFileName(kToday)), qPrintable(told));
+        const QString kept = told.section(QStringLiteral("kept in "), 1).chopped(1);
+        QVERIFY2(QFile::exists(kept), qPrintable(kept));
+    }
+
     // An earlier version of the shown entry put back under the open window
     // (a strongly encrypted diary, whose record of entries knows it as
     // replaced) is named as what it is, not as another machine's change.
