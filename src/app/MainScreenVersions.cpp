@@ -36,8 +36,13 @@ void TMainScreen::SetUpVersionBar()
     palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
     VersionBar->setPalette(palette);
-    auto *layout = new QHBoxLayout(VersionBar);
-    layout->setContentsMargins(6, 2, 6, 2);
+    // The words on a line of their own above the list and the buttons: in
+    // a narrow window a row of all of them squeezed the words into a cut
+    // column ("This day / has 4 / other...").
+    auto *bar = new QVBoxLayout(VersionBar);
+    bar->setContentsMargins(6, 2, 6, 2);
+    bar->setSpacing(2);
+    auto *layout = new QHBoxLayout;
     VersionLabel = new QLabel(VersionBar);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     VersionLabel->setTextFormat(Qt::PlainText);
@@ -58,8 +63,10 @@ void TMainScreen::SetUpVersionBar()
     KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
     KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));
     KeepBothButton->setObjectName(QStringLiteral("KeepBothButton"));
-    layout->addWidget(VersionLabel, 1);
-    layout->addWidget(VersionChoice);
+    bar->addWidget(VersionLabel);
+    bar->addLayout(layout);
+    layout->addStretch(); // (the buttons at the right while the list is hidden)
+    layout->addWidget(VersionChoice, 1);
     for (QPushButton *button : {CompareButton, KeepThisButton, KeepOtherButton, KeepBothButton, RemoveAsideButton}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
@@ -102,10 +109,6 @@ void TMainScreen::RefreshVersionBar()
     KeepOtherButton->setText(aside ? QStringLiteral("Bring it &back") : QStringLiteral("Keep the &other"));
     RemoveAsideButton->setVisible(aside);
     RemoveAsideButton->setEnabled(readOnlyReason_.isEmpty());
-    // Never squeezed into a column by the list and the buttons beside it:
-    // the words of the shorter text stay on one line.
-    VersionLabel->setMinimumWidth(
-        VersionLabel->fontMetrics().horizontalAdvance(QStringLiteral("This day has 10 other versions.")));
     const bool shown = !versions.isEmpty();
     // Settling writes: not in a diary open read-only.
     for (QPushButton *button : {KeepThisButton, KeepOtherButton, KeepBothButton})

@@ -1,6 +1,7 @@
 #include "app/TestSeam.h"
 
 #include "app/MainScreen.h"
+#include "app/RestoreBackup.h"
 #include "base/DateFormats.h"
 #include "base/Messages.h"
 #include "richtext/WPRichText.h"
@@ -178,6 +179,30 @@ void run(const QString &line)
         const QString word = argument == QStringLiteral("\"\"") ? QString() : argument;
         if (!changePassword(screen, strong, word))
             return answer("failed " + command.toUtf8());
+    } else if (command == QStringLiteral("restore")) {
+        // File > Restore from Backup: the newest snapshot, its questions
+        // answered Yes; "failed" when nothing was restored.
+        bool restored = false;
+        auto *driver = new QTimer;
+        QObject::connect(driver, &QTimer::timeout, [] {
+            if (auto *form = qobject_cast<TRestoreBackupForm *>(QApplication::activeModalWidget()))
+                form->RestoreButton->click();
+        });
+        driver->start(10);
+        const MessageHandler previous = SetMessageHandler(nullptr);
+        SetMessageHandler([previous, &restored](MessageKind kind, const QString &text) {
+            if (previous)
+                previous(kind, text);
+            if (text.startsWith(QStringLiteral("The diary is as it was on")))
+                restored = true;
+            return true;
+        });
+        screen->RestoreFromBackup1Click();
+        SetMessageHandler(previous);
+        driver->stop();
+        driver->deleteLater();
+        if (!restored)
+            return answer("failed restore");
     } else if (command == QStringLiteral("earlier")) {
         earlierPassword = argument;
     } else if (command == QStringLiteral("versions")) {

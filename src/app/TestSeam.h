@@ -26,6 +26,8 @@ class TMainScreen;
 //                    pressed and its questions answered Yes; "failed" when
 //                    the menu or the dialog refused (another machine has
 //                    the diary open, ...), as their messages say
+//   restore          File > Restore from Backup of the newest snapshot,
+//                    its questions answered Yes
 //   earlier WORD     what a password change types when it asks for the
 //                    earlier password of files written under it (without
 //                    it, Close leaves them aside)

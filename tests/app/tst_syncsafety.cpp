@@ -187,6 +187,7 @@ private slots:
         QTRY_VERIFY(f->screen->WPRichText1->isReadOnly());
         QVERIFY2(f->shownText().contains(EntryFileName(kToday)), qPrintable(f->shownText()));
         QVERIFY2(f->shownText().contains(reason), qPrintable(f->shownText()));
+        QVERIFY(f->shownText().endsWith("the next start of Quillary! brings it in."));
         QVERIFY(!f->shownText().contains("QYX1"));
         f->type("over it?");
         f->messages.answers << true;

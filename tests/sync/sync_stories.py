@@ -1259,6 +1259,28 @@ def story_snapshots_stay_home(s):
                        lambda m=machine: own_state_files(m, "Backups"), 30, 0.5)
         except Broken as error:
             s.failures.append(str(error))
+    # A restores its snapshot (B closed first, as the menu asks); its
+    # window then follows B's saves as before.
+    s.check(b.quit() == 0, "B: the program did not end cleanly")
+    s.pair.wait_synced()
+    answer = a.send("restore", timeout=60)
+    s.check(answer == "ok restore", f"A: 'restore' answered '{answer}'")
+    s.pair.wait_synced()
+    day = today()
+    b = s.start(s.b, label=" (after A's restore)")
+    b.goto(day)
+    b.do("type B writes after A's restore. ")
+    b.do("save")
+    _, _, b_text = b.show()
+    s.expected[day] = b_text
+    s.pair.wait_synced()
+    # (A's page shows today since the restore; it is not moved, which would
+    # read the file again whatever the window follows.)
+    try:
+        wait_until(f"A: the page never showed B's save after the restore (it shows {short(a.show()[2])})",
+                   lambda: a.show()[2] == b_text, 15, 0.5)
+    except Broken as error:
+        s.failures.append(str(error))
     s.check(a.quit() == 0, "A: the program did not end cleanly")
     s.check(b.quit() == 0, "B: the program did not end cleanly")
     s.pair.wait_synced()
@@ -1412,7 +1434,7 @@ STORIES = [
     (3, "writing not saved survives a kill in A's own folder", story_recovery_stays_home),
     (4, "a start after the other machine's crash", story_start_after_a_kill),
     (5, "ordinary runs leave QY.INI alone", story_ordinary_runs),
-    (6, "the day's snapshots stay on each machine", story_snapshots_stay_home),
+    (6, "the day's snapshots stay on each machine; the window follows after a restore", story_snapshots_stay_home),
     (7, "two versions of two days, kept both, and choices that cross", story_two_versions_of_a_day),
     (8, "QY.INI from both first starts, then the key changed twice while B was away",
      story_away_while_the_key_changed),
