@@ -12,13 +12,13 @@
 #include "base/Messages.h"
 #include "base/Presence.h"
 #include "base/ProgramFolder.h"
-#include "controls/Ring.h"
+#include "controls/RingPanel.h"
 #include "richtext/WPRichText.h"
 #include "store/EarlierEntries.h"
 #include "store/EarlierKeys.h"
 #include "store/EntryFiles.h"
 #include "store/IniConflicts.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 #include "store/Recovery.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "base/DateFormats.h"
 #include "base/Messages.h"
 #include "richtext/WPRichText.h"
-#include "store/Getpass.h"
-#include "store/Opasswrd.h"
-#include "store/Warn.h"
+#include "store/OpeningPassword.h"
+#include "store/PasswordDialog.h"
+#include "store/PasswordWarning.h"
 
 #include <QApplication>
 #include <QFrame>

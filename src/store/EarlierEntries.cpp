@@ -9,7 +9,7 @@
 #include "store/DiaryKey.h"
 #include "store/EarlierKeys.h"
 #include "store/EntryFiles.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 
 #include <QFileInfo>
 #include <QLabel>

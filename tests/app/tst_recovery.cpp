@@ -4,9 +4,9 @@
 
 #include "MainScreenFixture.h"
 #include "base/MachineFolders.h"
-#include "store/Warn.h"
-#include "store/Getpass.h"
-#include "store/Opasswrd.h"
+#include "store/PasswordWarning.h"
+#include "store/PasswordDialog.h"
+#include "store/OpeningPassword.h"
 
 #include "../calendar/DriveModal.h"
 

@@ -10,7 +10,7 @@
 #include "base/SafeFile.h"
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "PictureFixtures.h"
 #include "PaletteFolder.h"
 
-#include "tools/Floater.h"
+#include "tools/FloatingPalette.h"
 #include "tools/IconListBox.h"
 
 #include <QMimeData>
