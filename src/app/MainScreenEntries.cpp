@@ -96,10 +96,12 @@ void TMainScreen::LoadRichText()
         WPRichText1->Clear();
         WPRichText1->setReadOnly(true);
         QTextCursor(WPRichText1->document())
-            .insertText(error
-                        + QStringLiteral(" If it was written on another machine under an earlier password, or as "
-                                         "plain text before the diary had one, the next start of Quillary! brings "
-                                         "it in."));
+            .insertText(EntryKey().kind() == DiaryKey::Kind::Locked
+                            ? error
+                            : error
+                                  + QStringLiteral(" If it was written on another machine under an earlier password, "
+                                                   "or as plain text before the diary had one, the next start of "
+                                                   "Quillary! brings it in."));
         ShowError(error);
     }
     WatchShownEntry();
