@@ -234,8 +234,18 @@ int Search(QStringList args, FILE *out, FILE *err)
     DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
+    // Every other version is searched, whatever its date: one dated before
+    // the first entry or after the last widens the range.
+    QDate first = FirstEntry();
+    QDate last = LastEntry();
+    for (const OtherVersion &version : EveryOtherVersion() + EverySetAsideVersion()) {
+        if (!first.isValid() || version.date < first)
+            first = version.date;
+        if (!last.isValid() || version.date > last)
+            last = version.date;
+    }
     int found = 0;
-    for (const EntryMatches &m : FindAllEntries(FirstEntry(), LastEntry(), args.first(), password, whole)) {
+    for (const EntryMatches &m : FindAllEntries(first, last, args.first(), password, whole)) {
         if (!m.error.isEmpty()) {
             Print(err, QStringLiteral("quillary: %1\n").arg(m.error));
             continue;
@@ -258,7 +268,8 @@ int Show(QStringList args, FILE *out, FILE *err)
     DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
-    const QList<OtherVersion> others = all ? OtherVersionsOf(date) : QList<OtherVersion>();
+    // The versions set aside too: a text turned down stays readable.
+    const QList<OtherVersion> others = all ? OtherVersionsOf(date) + SetAsideVersionsOf(date) : QList<OtherVersion>();
     if (!EntryFileExists(date) && others.isEmpty()) {
         Print(err, QStringLiteral("quillary: no entry for %1\n").arg(date.toString(Qt::ISODate)));
         return NothingFound;
@@ -284,7 +295,10 @@ int Show(QStringList args, FILE *out, FILE *err)
         }
     }
     for (const OtherVersion &version : others) {
-        Print(out, QStringLiteral("--- %1 (other version, %2)\n").arg(version.copy.fileName, SavedWhere(version)));
+        Print(out, QStringLiteral("--- %1 (%2, %3)\n")
+                       .arg(version.copy.fileName,
+                            version.setAside ? QStringLiteral("set aside") : QStringLiteral("other version"),
+                            SavedWhere(version)));
         if (ReadOtherVersion(version, password, &rtf, &error)) {
             QString fault;
             Print(out, EntryAsText(rtf, &fault));

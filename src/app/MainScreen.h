@@ -301,6 +301,10 @@ public:
     // Start-up: the latest writing that the program ended without saving is
     // put back on the page, unsaved; returns the dates that had some.
     QList<QDate> RecoverUnsavedWriting();
+    // At start: entry files under another key than the diary's (written on
+    // a machine that was away while the password changed, or plain text in
+    // a diary under a password) are named and brought in.
+    void BringInEarlierEntries();
     QList<QDate> OpenableRecoveries() const;
     // File menu "Restore from Backup...".
     void RestoreFromBackup1Click();
@@ -347,12 +351,16 @@ public:
     QPushButton *KeepThisButton = nullptr;
     QPushButton *KeepOtherButton = nullptr;
     QPushButton *KeepBothButton = nullptr;
+    // On a day whose other versions are settled: the versions set aside
+    // stay listed on the bar, and a user removes one only on purpose.
+    QPushButton *RemoveAsideButton = nullptr;
     void RefreshVersionBar();
     enum class VersionSettling { KeepThis, KeepOther, KeepBoth };
     // Settles the day with the version chosen; false (and said) when
     // nothing was changed.
     bool SettleVersion(VersionSettling how);
     void CompareVersionsClick();
+    void RemoveAsideVersionClick();
     // Find menu "Days with Two Versions...": every day with another version,
     // Enter or a double-click opening it.
     void DaysWithTwoVersionsClick();
@@ -416,6 +424,7 @@ private:
     FileStamp shownStamp_; // the shown entry's file as loaded or last saved
     QByteArray shownPlainHash_; // and the RTF it held then
     QString keptOtherVersion_; // named in a message once the save is done
+    QSet<QDate> settledHere_;  // days this window settled: another machine's choice over it is told
     QList<QDate> recovered_;   // shown in a message once the window is up
 
     std::shared_ptr<QPrinter> printer_;

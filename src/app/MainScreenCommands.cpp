@@ -59,10 +59,16 @@ bool TMainScreen::SaveButtonClick()
     if (!keptOtherVersion_.isEmpty()) {
         const QString kept = keptOtherVersion_;
         keptOtherVersion_.clear();
-        // Short: an information's text is cut at 255 characters.
-        ShowInformation(QStringLiteral("The entry for %1 changed elsewhere while you were writing. "
-                                       "Your version is saved in %2; the other version is kept in %3.")
-                            .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), GetCurrentDateFileName(), kept));
+        // Short: an information's text is cut at 255 characters.  A Delete
+        // leaves no file of this version to name.
+        if (EntryExists)
+            ShowInformation(QStringLiteral("The entry for %1 changed elsewhere while you were writing. "
+                                           "Your version is saved in %2; the other version is kept in %3.")
+                                .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), GetCurrentDateFileName(), kept));
+        else
+            ShowInformation(QStringLiteral("The entry for %1 changed elsewhere before it was deleted. It is deleted "
+                                           "as you asked; the other version is kept in %2.")
+                                .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), kept));
     }
     return true;
 }

@@ -90,9 +90,18 @@ void TMainScreen::LoadRichText()
         // of the page: the page says which file it is and why, and stays
         // read-only until another date.  Bytes that did not open are never
         // shown as text.
+        // One written under an earlier password on a machine that was away,
+        // or as plain text where the diary had none yet, is brought in by
+        // the next start, which asks for that password: the page says so.
         WPRichText1->Clear();
         WPRichText1->setReadOnly(true);
-        QTextCursor(WPRichText1->document()).insertText(error);
+        QTextCursor(WPRichText1->document())
+            .insertText(EntryKey().kind() == DiaryKey::Kind::Locked
+                            ? error
+                            : error
+                                  + QStringLiteral(" If it was written on another machine under an earlier password, "
+                                                   "or as plain text before the diary had one, the next start of "
+                                                   "Quillary! brings it in."));
         ShowError(error);
     }
     WatchShownEntry();

@@ -158,6 +158,13 @@ void TMainScreen::CheckEntryOnDisk()
         ShowStatus(QStringLiteral("An earlier version of this entry was put back in place of the newest at %1; "
                                   "the newest may be in a snapshot (File > Restore from Backup).")
                        .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))));
+    else if (now.exists && settledHere_.contains(CurrentDate))
+        // Both machines settled the day, each its own way: the other's
+        // choice is the entry now, and the text chosen here is set aside.
+        ShowStatus(QStringLiteral("This day was settled otherwise on another machine at %1: its choice is the entry "
+                                  "now, and the version kept here is set aside, listed on the bar.")
+                       .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))),
+                   15000);
     else if (now.exists)
         ShowStatus(QStringLiteral("This entry was changed on another machine at %1.")
                        .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))));

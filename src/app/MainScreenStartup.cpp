@@ -76,6 +76,7 @@ bool TMainScreen::FormCreate()
     // before the window was made.)
     RemoveLeftoverTemporaryFiles();
 
+    BringInEarlierEntries();
     CurrentDate = Today();
     EntryExists = false;
     FindDateRecord();

@@ -14,6 +14,8 @@
 #include "base/ProgramFolder.h"
 #include "controls/RingPanel.h"
 #include "richtext/WPRichText.h"
+#include "store/EarlierEntries.h"
+#include "store/EarlierKeys.h"
 #include "store/EntryFiles.h"
 #include "store/IniConflicts.h"
 #include "store/OpeningPassword.h"
@@ -150,6 +152,9 @@ void TMainScreen::CheckSecurityOnDisk()
     // The presence folder changes too: another machine came or went.
     presenceNotice_ = PresenceNotice(FreshOtherPresences());
     RefreshStatusLine();
+    // A sync tool's copy of QY.INI made while the diary is open.
+    if (!askingForKey_ && !closing_ && !QApplication::activeModalWidget())
+        MergeIniConflictCopies();
     if (askingForKey_ || closing_ || KeyMatchesDisk())
         return;
     // Not while a dialog of ours is open (a password change of this copy
@@ -235,6 +240,15 @@ bool TMainScreen::TakeUpChangedKey()
     if (EntryKey().kind() != DiaryKey::Kind::None)
         KeepKeysOutOfCoreDumps();
     ResealRecoveryFiles(oldKey, EntryKey());
+    // What this machine wrote under the old key, while the other changed it,
+    // is sealed anew under the new one (the sync engine may have kept it as
+    // another version of its day): nothing another machine wrote is touched.
+    QStringList problems;
+    const QStringList resealed = ResealEntryFiles(EntryFilesThisMachineWrote(), oldKey, EntryKey(), &problems);
+    if (problems.isEmpty())
+        ForgetEntriesWritten();
+    else
+        ShowError(problems.join(QLatin1Char('\n')));
     // The entry under the page, sealed anew by that change, still holds the
     // text the page was loaded with: saving the page then keeps no "other
     // version" of it.
@@ -250,6 +264,16 @@ bool TMainScreen::TakeUpChangedKey()
         FindDateRecord();
         LoadRichText();
     }
-    ShowStatus(QStringLiteral("The diary's password was changed on another machine; this window uses the new one."));
+    ShowStatus(resealed.isEmpty()
+                   ? QStringLiteral("The diary's password was changed on another machine; this window uses the new one.")
+                   : QStringLiteral("The diary's password was changed on another machine; this window uses the new "
+                                    "one, and %1 file(s) written here meanwhile are sealed under it.")
+                         .arg(resealed.size()));
     return true;
+}
+
+void TMainScreen::BringInEarlierEntries()
+{
+    BringInEntryFiles(EntryKey(), QStringLiteral("leaves them as they are; each start names them again."), this,
+                      true);
 }

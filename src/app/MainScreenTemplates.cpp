@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
+#include "controls/WindowFit.h"
 #include "richtext/WPRichText.h"
 #include "store/Templates.h"
 
@@ -22,6 +23,13 @@ void TMainScreen::FillTemplatesMenu()
             QLatin1Char('&'), QStringLiteral("&&"))));
         insert->setObjectName(QStringLiteral("InsertTemplate:") + name);
         connect(insert, &QAction::triggered, this, [this, name] { InsertTemplateClick(name); });
+        // Its other versions, saved on two machines while apart, beside it.
+        for (const QString &version : TemplateVersions(name)) {
+            QAction *other = TemplatesMenu->addAction(QStringLiteral("Insert %1").arg(
+                TemplateVersionCaption(version).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            other->setObjectName(QStringLiteral("InsertTemplate:") + version);
+            connect(other, &QAction::triggered, this, [this, version] { InsertTemplateClick(version); });
+        }
     }
     if (names.isEmpty()) {
         QAction *none = TemplatesMenu->addAction(QStringLiteral("No templates yet"));
@@ -59,6 +67,8 @@ void TMainScreen::SaveAsTemplate1Click()
     ask.setObjectName(QStringLiteral("TemplateNameDialog"));
     ask.setWindowTitle(QStringLiteral("Save Page as Template"));
     ask.setLabelText(QStringLiteral("Template name:"));
+    // Wide enough for its caption whole in the title bar.
+    ask.setMinimumWidth(CaptionWidth(ask.windowTitle()));
     PlaceDialog(&ask);
     if (ask.exec() != QDialog::Accepted)
         return;

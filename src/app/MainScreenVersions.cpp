@@ -36,8 +36,13 @@ void TMainScreen::SetUpVersionBar()
     palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
     VersionBar->setPalette(palette);
-    auto *layout = new QHBoxLayout(VersionBar);
-    layout->setContentsMargins(6, 2, 6, 2);
+    // The words on a line of their own above the list and the buttons: in
+    // a narrow window a row of all of them squeezed the words into a cut
+    // column ("This day / has 4 / other...").
+    auto *bar = new QVBoxLayout(VersionBar);
+    bar->setContentsMargins(6, 2, 6, 2);
+    bar->setSpacing(2);
+    auto *layout = new QHBoxLayout;
     VersionLabel = new QLabel(VersionBar);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     VersionLabel->setTextFormat(Qt::PlainText);
@@ -51,13 +56,18 @@ void TMainScreen::SetUpVersionBar()
     KeepThisButton = new QPushButton(QStringLiteral("Keep &this one"), VersionBar);
     KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), VersionBar);
     KeepBothButton = new QPushButton(QStringLiteral("Keep &both"), VersionBar);
+    RemoveAsideButton = new QPushButton(QStringLiteral("Remove"), VersionBar);
+    RemoveAsideButton->setObjectName(QStringLiteral("RemoveAsideButton"));
+    RemoveAsideButton->setAccessibleDescription(QStringLiteral("Removes the version set aside from every machine's list"));
     CompareButton->setObjectName(QStringLiteral("CompareButton"));
     KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
     KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));
     KeepBothButton->setObjectName(QStringLiteral("KeepBothButton"));
-    layout->addWidget(VersionLabel, 1);
-    layout->addWidget(VersionChoice);
-    for (QPushButton *button : {CompareButton, KeepThisButton, KeepOtherButton, KeepBothButton}) {
+    bar->addWidget(VersionLabel);
+    bar->addLayout(layout);
+    layout->addStretch(); // (the buttons at the right while the list is hidden)
+    layout->addWidget(VersionChoice, 1);
+    for (QPushButton *button : {CompareButton, KeepThisButton, KeepOtherButton, KeepBothButton, RemoveAsideButton}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
     }
@@ -65,6 +75,7 @@ void TMainScreen::SetUpVersionBar()
     connect(KeepThisButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepThis); });
     connect(KeepOtherButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepOther); });
     connect(KeepBothButton, &QPushButton::clicked, this, [this] { SettleVersion(VersionSettling::KeepBoth); });
+    connect(RemoveAsideButton, &QPushButton::clicked, this, &TMainScreen::RemoveAsideVersionClick);
     VersionBar->hide();
 }
 
@@ -72,7 +83,11 @@ void TMainScreen::RefreshVersionBar()
 {
     if (!VersionBar)
         return;
-    const QList<OtherVersion> versions = OtherVersionsOf(CurrentDate);
+    // The versions to settle; once there are none, those set aside.
+    QList<OtherVersion> versions = OtherVersionsOf(CurrentDate);
+    const bool aside = versions.isEmpty();
+    if (aside)
+        versions = SetAsideVersionsOf(CurrentDate);
     const QString chosen = VersionChoice->currentData().toString();
     VersionChoice->clear();
     for (const OtherVersion &version : versions)
@@ -81,10 +96,19 @@ void TMainScreen::RefreshVersionBar()
     if (again >= 0)
         VersionChoice->setCurrentIndex(again);
     VersionChoice->setVisible(versions.size() > 1);
-    if (versions.size() == 1)
+    if (aside && versions.size() == 1)
+        VersionLabel->setText(QStringLiteral("This day has a version set aside, %1.").arg(SavedWhere(versions.first())));
+    else if (aside && versions.size() > 1)
+        VersionLabel->setText(QStringLiteral("This day has %1 versions set aside.").arg(versions.size()));
+    else if (versions.size() == 1)
         VersionLabel->setText(QStringLiteral("This day has another version, %1.").arg(SavedWhere(versions.first())));
     else if (versions.size() > 1)
         VersionLabel->setText(QStringLiteral("This day has %1 other versions.").arg(versions.size()));
+    KeepThisButton->setVisible(!aside);
+    KeepBothButton->setVisible(!aside);
+    KeepOtherButton->setText(aside ? QStringLiteral("Bring it &back") : QStringLiteral("Keep the &other"));
+    RemoveAsideButton->setVisible(aside);
+    RemoveAsideButton->setEnabled(readOnlyReason_.isEmpty());
     const bool shown = !versions.isEmpty();
     // Settling writes: not in a diary open read-only.
     for (QPushButton *button : {KeepThisButton, KeepOtherButton, KeepBothButton})
@@ -100,7 +124,7 @@ namespace {
 // have changed the folder since.
 bool chosenVersion(const QDate &date, const QString &fileName, OtherVersion *version)
 {
-    for (const OtherVersion &found : OtherVersionsOf(date)) {
+    for (const OtherVersion &found : OtherVersionsOf(date) + SetAsideVersionsOf(date)) {
         if (found.fileName == fileName) {
             *version = found;
             return true;
@@ -167,7 +191,7 @@ bool TMainScreen::SettleVersion(VersionSettling how)
         if (!SaveRichText(&error))
             break;
         setEntryChanged(false);
-        settled = ::KeepThisVersion(version, &error);
+        settled = ::KeepThisVersion(version, &error); // (one set aside stays so)
         break;
     }
     }
@@ -176,10 +200,34 @@ bool TMainScreen::SettleVersion(VersionSettling how)
         RefreshVersionBar();
         return false;
     }
+    settledHere_.insert(CurrentDate);
     FindDateRecord();
     LoadRichText();
-    ShowStatus(QStringLiteral("Settled: the other version is kept in %1.").arg(SettledVersionsFolder()));
+    ShowStatus(version.setAside ? QStringLiteral("The version set aside is the entry again; the entry as it was is "
+                                                 "set aside, listed on the bar.")
+                                : QStringLiteral("Settled: the version turned down is set aside, listed on the bar "
+                                                 "on every machine."));
     return true;
+}
+
+void TMainScreen::RemoveAsideVersionClick()
+{
+    OtherVersion version;
+    if (!chosenVersion(CurrentDate, VersionChoice->currentData().toString(), &version) || !version.setAside) {
+        RefreshVersionBar();
+        return;
+    }
+    const bool shared = version.fileName.startsWith(EntriesFolder());
+    if (!AskConfirmation(shared ? QStringLiteral("Remove the version set aside, %1, from the day's list on every "
+                                                 "machine? This machine keeps it in %2.")
+                                      .arg(SavedWhere(version), SettledVersionsFolder())
+                                : QStringLiteral("Delete the version set aside, %1? Only this machine has it.")
+                                      .arg(SavedWhere(version))))
+        return;
+    QString error;
+    if (!RemoveSetAsideVersion(version, &error))
+        ShowError(error);
+    RefreshVersionBar();
 }
 
 void TMainScreen::CompareVersionsClick()

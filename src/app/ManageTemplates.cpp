@@ -1,4 +1,5 @@
 #include "app/ManageTemplates.h"
+#include "controls/WindowFit.h"
 
 #include "base/Messages.h"
 #include "store/Templates.h"
@@ -62,6 +63,7 @@ TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent)
     NameDialog->setObjectName(QStringLiteral("NameDialog"));
     NameDialog->setWindowTitle(QStringLiteral("Rename Template"));
     NameDialog->setLabelText(QStringLiteral("New name:"));
+    NameDialog->setMinimumWidth(CaptionWidth(NameDialog->windowTitle()));
 
     connect(RenameButton, &QPushButton::clicked, this, &TManageTemplatesForm::RenameChosen);
     connect(DeleteButton, &QPushButton::clicked, this, &TManageTemplatesForm::DeleteChosen);
@@ -82,9 +84,24 @@ void TManageTemplatesForm::Fill(const QString &current)
 {
     const QStringList names = TemplateNames();
     TemplateList->clear();
-    TemplateList->addItems(names);
-    const int row = int(names.indexOf(current));
-    TemplateList->setCurrentRow(row >= 0 ? row : names.isEmpty() ? -1 : 0);
+    // Each template, its other versions after it (renamed, one becomes a
+    // template of its own; deleted, it is gone).
+    QStringList rows;
+    for (const QString &name : names) {
+        rows << name;
+        TemplateList->addItem(name);
+        for (const QString &version : TemplateVersions(name)) {
+            rows << version;
+            auto *item = new QListWidgetItem(TemplateVersionCaption(version), TemplateList);
+            item->setData(Qt::UserRole, version);
+        }
+    }
+    for (int i = 0; i < TemplateList->count(); ++i) {
+        if (!TemplateList->item(i)->data(Qt::UserRole).isValid())
+            TemplateList->item(i)->setData(Qt::UserRole, TemplateList->item(i)->text());
+    }
+    const int row = int(rows.indexOf(current));
+    TemplateList->setCurrentRow(row >= 0 ? row : rows.isEmpty() ? -1 : 0);
     RenameButton->setEnabled(TemplateList->currentRow() >= 0);
     DeleteButton->setEnabled(TemplateList->currentRow() >= 0);
     const QSignalBlocker quiet(NewDaysBox);
@@ -100,8 +117,8 @@ void TManageTemplatesForm::RenameChosen()
     const QListWidgetItem *item = TemplateList->currentItem();
     if (!item)
         return;
-    const QString from = item->text();
-    NameDialog->setTextValue(from);
+    const QString from = item->data(Qt::UserRole).toString();
+    NameDialog->setTextValue(TemplateOfVersion(from).isEmpty() ? from : TemplateOfVersion(from));
     if (NameDialog->exec() != QDialog::Accepted)
         return;
     const QString to = NameDialog->textValue().trimmed();
@@ -118,8 +135,8 @@ void TManageTemplatesForm::DeleteChosen()
     const QListWidgetItem *item = TemplateList->currentItem();
     if (!item)
         return;
-    const QString name = item->text();
-    if (!AskConfirmation(QStringLiteral("Delete the template %1?").arg(name)))
+    const QString name = item->data(Qt::UserRole).toString();
+    if (!AskConfirmation(QStringLiteral("Delete the template %1?").arg(item->text())))
         return;
     QString error;
     if (!DeleteTemplate(name, &error))

@@ -173,6 +173,8 @@ int RunProgram(int argc, char *argv[])
     // entries are under: offered before the diary is opened without it.
     if (!SettleSecurityConflicts())
         return 0;
+    // Any other conflict copy of QY.INI comes in key by key.
+    MergeIniConflictCopies();
     // Names this machine keeps for itself stay out of a Syncthing folder,
     // for the older versions that other machines may still run.
     QString ignoreError;

@@ -1,11 +1,13 @@
 #include "app/TestSeam.h"
 
 #include "app/MainScreen.h"
+#include "app/RestoreBackup.h"
 #include "base/DateFormats.h"
 #include "base/Messages.h"
 #include "richtext/WPRichText.h"
 #include "store/OpeningPassword.h"
-#include "store/PasswordChange.h"
+#include "store/PasswordDialog.h"
+#include "store/PasswordWarning.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QCheckBox>
+#include <QTimer>
 #include <QTextCursor>
 
 #include <cstdio>
@@ -28,6 +32,12 @@ void answer(const QByteArray &line)
 
 QPointer<TMainScreen> window;
 QStringList waiting; // commands for a window not made yet
+// The passphrase this copy was last given (at the prompt or by a change):
+// what its user would type as the previous one in "Set Up Password".
+QString knownPassphrase;
+// What the user would type when a password change asks for the earlier
+// password of files written under it.
+QString earlierPassword;
 
 // The opening prompt, typed into and confirmed as the user does it.
 void openWith(const QString &password)
@@ -35,14 +45,90 @@ void openWith(const QString &password)
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *prompt = qobject_cast<TGetOpeningPassword *>(widget);
         if (prompt && prompt->isVisible()) {
-            prompt->Pass->setText(password);
+            // The box wipes what it holds once the key is made: it gets a
+            // copy of its own, not the characters kept here.
+            const QString kept(password.constData(), password.size());
+            prompt->Pass->setText(QString(password.constData(), password.size()));
             prompt->OKButton->click();
             if (prompt->isVisible())
                 return answer("failed open"); // refused: the prompt stays
-            break;
+            knownPassphrase = kept;
+            return answer("ok open");
         }
     }
+    // A prompt may still come before the window does (the start asks for
+    // an earlier password after the diary's): looked for again until then.
+    if (!window && QCoreApplication::instance()) {
+        QTimer::singleShot(50, qApp, [password] { openWith(password); });
+        return;
+    }
     answer("ok open");
+}
+
+
+// Security > Password as the user takes it: the warning confirmed, the
+// previous password and the new one typed into the dialog, OK pressed, and
+// any question on the way answered Yes.  Every refusal the menu makes (another
+// machine has the diary open, the page cannot be saved) stays.  True when the
+// window's key is the new one afterwards.
+bool changePassword(TMainScreen *screen, bool strong, const QString &word)
+{
+    const DiaryKey before = screen->EntryKey();
+    auto *driver = new QTimer;
+    QObject::connect(driver, &QTimer::timeout, [strong, word, screen] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *warning = qobject_cast<TWarningScreen *>(modal)) {
+            warning->OkButton->click();
+        } else if (auto *prompt = qobject_cast<TGetOpeningPassword *>(modal)) {
+            // The earlier password of files written under it, when the
+            // test gave one ("earlier WORD"); else they are left aside.
+            if (earlierPassword.isNull()) {
+                prompt->CloseButton->click();
+            } else {
+                prompt->Pass->setText(QString(earlierPassword.constData(), earlierPassword.size()));
+                prompt->OKButton->click();
+                if (prompt->isVisible())
+                    prompt->CloseButton->click();
+            }
+        } else if (auto *dialog = qobject_cast<TGetPassword *>(modal); dialog && dialog->OKButton->isEnabled()) {
+            if (!dialog->property("seamTyped").isNull()) {
+                // Still open after OK: it refused, as its message said.
+                dialog->CancelButton->click();
+                return;
+            }
+            dialog->setProperty("seamTyped", true);
+            // Each box gets its own copy: the dialog wipes what it held.
+            const auto copy = [](const QString &text) { return QString(text.constData(), text.size()); };
+            if (!dialog->OldPassword->isHidden())
+                dialog->OldPassword->setText(copy(screen->Cipher == 2 ? knownPassphrase : screen->UserPassword));
+            dialog->StrongBox->setChecked(strong);
+            if (word.isEmpty()) {
+                dialog->ClearButton->click();
+                return;
+            }
+            dialog->NewPassword->setText(copy(word));
+            dialog->ConfirmPassword->setText(copy(word));
+            dialog->OKButton->click();
+        }
+    });
+    driver->start(10);
+    const MessageHandler previous = SetMessageHandler(nullptr);
+    SetMessageHandler([previous](MessageKind kind, const QString &text) {
+        if (previous)
+            previous(kind, text);
+        return true;
+    });
+    screen->mnuSecurityClick();
+    SetMessageHandler(previous);
+    driver->stop();
+    driver->deleteLater();
+    const DiaryKey after = screen->EntryKey();
+    const bool changed = !(after == before)
+        && (strong ? after.IsStrong()
+                   : after.kind() == (word.isEmpty() ? DiaryKey::Kind::None : DiaryKey::Kind::Compatible));
+    if (changed && strong)
+        knownPassphrase = QString(word.constData(), word.size());
+    return changed;
 }
 
 void run(const QString &line)
@@ -88,26 +174,37 @@ void run(const QString &line)
         status.replace(QLatin1Char('\t'), QLatin1Char(' '));
         return answer("state\treadonly=" + QByteArray(screen->WPRichText1->isReadOnly() ? "1" : "0")
                       + "\tnotice=" + screen->PresenceNoticeText().toUtf8() + "\tstatus=" + status.toUtf8());
-    } else if (command == QStringLiteral("strong")) {
-        if (!screen->SaveButtonClick())
-            return answer("failed strong");
-        QString error;
-        const DiaryKey newKey = DeriveWhileWaiting([&] { return DiaryKey::Create(argument, &error); });
-        if (!newKey.IsStrong()
-            || ChangeEntryPassword(screen->EntryKey(), newKey, {}, &error) != PasswordChangeResult::Changed)
-            return answer("failed strong " + error.toUtf8());
-        screen->StrongKey = newKey;
-        screen->UserPassword.clear();
-        screen->Cipher = 2;
-    } else if (command == QStringLiteral("password")) {
-        if (!screen->SaveButtonClick())
-            return answer("failed password");
-        const DiaryKey newKey(argument == QStringLiteral("\"\"") ? QString() : argument);
-        QString error;
-        if (ChangeEntryPassword(screen->EntryKey(), newKey, {}, &error) != PasswordChangeResult::Changed)
-            return answer("failed password " + error.toUtf8());
-        screen->UserPassword = newKey.Password();
-        screen->Cipher = 1;
+    } else if (command == QStringLiteral("strong") || command == QStringLiteral("password")) {
+        const bool strong = command == QStringLiteral("strong");
+        const QString word = argument == QStringLiteral("\"\"") ? QString() : argument;
+        if (!changePassword(screen, strong, word))
+            return answer("failed " + command.toUtf8());
+    } else if (command == QStringLiteral("restore")) {
+        // File > Restore from Backup: the newest snapshot, its questions
+        // answered Yes; "failed" when nothing was restored.
+        bool restored = false;
+        auto *driver = new QTimer;
+        QObject::connect(driver, &QTimer::timeout, [] {
+            if (auto *form = qobject_cast<TRestoreBackupForm *>(QApplication::activeModalWidget()))
+                form->RestoreButton->click();
+        });
+        driver->start(10);
+        const MessageHandler previous = SetMessageHandler(nullptr);
+        SetMessageHandler([previous, &restored](MessageKind kind, const QString &text) {
+            if (previous)
+                previous(kind, text);
+            if (text.startsWith(QStringLiteral("The diary is as it was on")))
+                restored = true;
+            return true;
+        });
+        screen->RestoreFromBackup1Click();
+        SetMessageHandler(previous);
+        driver->stop();
+        driver->deleteLater();
+        if (!restored)
+            return answer("failed restore");
+    } else if (command == QStringLiteral("earlier")) {
+        earlierPassword = argument;
     } else if (command == QStringLiteral("versions")) {
         // The bar's choices: "versions keepthis|keepother|keepboth".
         screen->RefreshVersionBar();

@@ -15,11 +15,22 @@ class TMainScreen;
 //   goto YYYYMMDD    shows that date, as the date selector does
 //   move X Y         moves the main window
 //   strong WORDS     every entry goes under strong encryption with the
-//                    passphrase WORDS
+//                    passphrase WORDS, through Security > Password as the
+//                    user takes it (see password)
 //   state            "state<TAB>readonly=0|1<TAB>notice=<other machines>
 //                    <TAB>status=<the status line>"
 //   password WORD    every entry goes under the compatible password WORD
-//                    ("" for none), as the password dialog's OK does
+//                    ("" for none, by Clear): the menu's warning confirmed,
+//                    the previous password (the one this copy was given)
+//                    and the new one typed into "Set Up Password", OK
+//                    pressed and its questions answered Yes; "failed" when
+//                    the menu or the dialog refused (another machine has
+//                    the diary open, ...), as their messages say
+//   restore          File > Restore from Backup of the newest snapshot,
+//                    its questions answered Yes
+//   earlier WORD     what a password change types when it asks for the
+//                    earlier password of files written under it (without
+//                    it, Close leaves them aside)
 //   show             "page <date yyyymmdd> <changed 0|1> <text, \n as \\n>"
 //   quit             closes the window as Exit does
 //

@@ -23,7 +23,17 @@ struct Patterns
 
 Patterns patternsFor(const QString &stem, const QString &extension)
 {
-    const QString s = QRegularExpression::escape(stem);
+    // A copy of a copy (a sync engine's copy of the program's own, made on
+    // another machine) is a copy of the same file: its name is the stem,
+    // any number of copy marks, then the outermost one.
+    const QString marks = QStringLiteral(
+        "(?:\\.conflict-[0-9]{6}(?:-[0-9a-f]{8})?"
+        "|\\.settled-[0-9]{6}-[0-9a-f]{8}"
+        "|\\.sync-conflict-[0-9]{8}-[0-9]{6}-[A-Za-z0-9]+"
+        "| \\(conflicted copy [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6}\\)"
+        "|_conflict-[0-9]{8}-[0-9]{6}"
+        "| \\([^()]+['\u2019]s conflicted copy [0-9]{4}-[0-9]{2}-[0-9]{2}\\)(?: \\([0-9]+\\))?)*");
+    const QString s = QRegularExpression::escape(stem) + marks;
     const QString e = extension.isEmpty() ? QString() : QStringLiteral("\\.") + QRegularExpression::escape(extension);
     // Anchored at both ends of the whole name: "$" would also take a name
     // that goes on with a line break after the extension.
@@ -32,7 +42,9 @@ Patterns patternsFor(const QString &stem, const QString &extension)
                                   QRegularExpression::CaseInsensitiveOption);
     };
     return {
-        make(QStringLiteral("\\.conflict-([0-9]{6})")),
+        // The program's own names carry the machine's tag since two
+        // machines could make the same name; older ones have none.
+        make(QStringLiteral("\\.conflict-([0-9]{6})(?:-[0-9a-f]{8})?")),
         make(QStringLiteral("\\.sync-conflict-([0-9]{8})-([0-9]{6})-([A-Za-z0-9]+)")),
         make(QStringLiteral(" \\(conflicted copy ([0-9]{4}-[0-9]{2}-[0-9]{2}) ([0-9]{6})\\)")),
         make(QStringLiteral("_conflict-([0-9]{8})-([0-9]{6})")),

@@ -10,12 +10,17 @@
 // them instead of leaving them unseen.  The names recognised, in any letter
 // case, for "<stem>.<ext>":
 //
-//   Quillary    <stem>.conflict-hhmmss.<ext>
+//   Quillary    <stem>.conflict-hhmmss-TAG.<ext>  (TAG: the machine's, 8 hex
+//               digits; older versions wrote <stem>.conflict-hhmmss.<ext>)
 //   Syncthing   <stem>.sync-conflict-YYYYMMDD-HHMMSS-DEVICE.<ext>
 //   Nextcloud   <stem> (conflicted copy YYYY-MM-DD HHMMSS).<ext>
 //               <stem>_conflict-YYYYMMDD-HHMMSS.<ext>   (older clients)
 //   Dropbox     <stem> (HOST's conflicted copy YYYY-MM-DD).<ext>
 //               <stem> (HOST's conflicted copy YYYY-MM-DD) (N).<ext>
+//
+// A copy of a copy (Syncthing's copy of Quillary's own, say) counts as a copy
+// of "<stem>.<ext>": the marks of every engine may stand between the stem and
+// the outermost mark, which is the one parsed.
 
 enum class ConflictMaker { None, Quillary, Syncthing, Nextcloud, Dropbox };
 

@@ -323,7 +323,7 @@ QString MachineTag()
 QStringList EntriesTemporaryTargets()
 {
     return {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw(-[0-9a-f]{8})?)?"), QStringLiteral("[0-9]{8}\\.QYR"),
-            QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}\\.QYE"), QStringLiteral("PASSWORD\\.JNL")};
+            QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}(-[0-9a-f]{8})?\\.QYE"), QStringLiteral("PASSWORD\\.JNL")};
 }
 
 QStringList DiaryTemporaryTargets()

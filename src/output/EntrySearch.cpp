@@ -305,7 +305,7 @@ SearchResult SearchEntries(const QDate &first, const QDate &last, const QString 
     // The other versions first (a few files): the first day whose other
     // version holds the text ends the scan of the entries there.
     QDate otherHit;
-    for (const OtherVersion &version : EveryOtherVersion()) {
+    for (const OtherVersion &version : EveryOtherVersion() + EverySetAsideVersion()) {
         if (version.date < first || version.date > last || (otherHit.isValid() && version.date >= otherHit))
             continue;
         QByteArray plain;
@@ -467,7 +467,7 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
             found.append(std::move(m));
     // The other versions of days (a few files, read as they are): each
     // row after its day's.
-    for (const OtherVersion &version : EveryOtherVersion()) {
+    for (const OtherVersion &version : EveryOtherVersion() + EverySetAsideVersion()) {
         if (version.date < first || version.date > last || (cancel && *cancel))
             continue;
         EntryMatches m;

@@ -551,7 +551,15 @@ bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale,
 
 bool SnapshotSecurityDiffers(const QString &snapshotFolder)
 {
-    return securityLines(iniOf(snapshotFolder)) != securityLines(IniFileName());
+    // What QY.INI keeps of the key before is no part of the password.
+    const auto present = [](const QString &iniFile) {
+        QStringList lines = securityLines(iniFile);
+        lines.removeIf([](const QString &line) {
+            return line.startsWith(QStringLiteral("Previous")) || line.startsWith(QStringLiteral("-Previous"));
+        });
+        return lines;
+    };
+    return present(iniOf(snapshotFolder)) != present(IniFileName());
 }
 
 namespace {

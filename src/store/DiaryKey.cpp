@@ -282,7 +282,8 @@ bool DiaryKey::Open(const QByteArray &stored, const QByteArray &label, QByteArra
             return true;
         if (reason)
             *reason = stored.startsWith(kMagic)
-                ? QStringLiteral("it was damaged or altered, or it belongs to another date")
+                ? QStringLiteral("it is sealed under another passphrase than the diary's (an earlier one), or it was "
+                                 "damaged or altered, or it belongs to another date")
                 : QStringLiteral("it is not strongly encrypted like the rest of the diary");
         return false;
     case Kind::Locked:
@@ -400,10 +401,41 @@ QStringList DiaryKey::SecurityRemovals() const
     return {};
 }
 
+QList<IniValue> DiaryKey::PreviousSecurityValues() const
+{
+    switch (kind_) {
+    case Kind::None:
+    case Kind::Compatible:
+        return {{kSecurity, QStringLiteral("PreviousCipher"), kind_ == Kind::None ? QStringLiteral("0")
+                                                                                   : QStringLiteral("1")}};
+    case Kind::Strong:
+        return {
+            {kSecurity, QStringLiteral("PreviousCipher"), QStringLiteral("2")},
+            {kSecurity, QStringLiteral("PreviousSalt"), QString::fromLatin1(parameters_.salt.toHex())},
+            {kSecurity, QStringLiteral("PreviousOpsLimit"), QString::number(parameters_.opsLimit)},
+            {kSecurity, QStringLiteral("PreviousMemLimit"), QString::number(parameters_.memLimit)},
+            {kSecurity, QStringLiteral("PreviousCheck"), QString::fromLatin1(parameters_.check.toHex())},
+        };
+    case Kind::Locked:
+        break;
+    }
+    return {};
+}
+
+QStringList DiaryKey::PreviousSecurityRemovals() const
+{
+    if (kind_ == Kind::None || kind_ == Kind::Compatible)
+        return {QStringLiteral("PreviousSalt"), QStringLiteral("PreviousOpsLimit"), QStringLiteral("PreviousMemLimit"),
+                QStringLiteral("PreviousCheck")};
+    return {};
+}
+
 QStringList SecurityKeyNames()
 {
-    return {QStringLiteral("Password"), QStringLiteral("Cipher"), QStringLiteral("Salt"),
-            QStringLiteral("OpsLimit"), QStringLiteral("MemLimit"), QStringLiteral("Check")};
+    return {QStringLiteral("Password"),         QStringLiteral("Cipher"),         QStringLiteral("Salt"),
+            QStringLiteral("OpsLimit"),         QStringLiteral("MemLimit"),       QStringLiteral("Check"),
+            QStringLiteral("PreviousCipher"),   QStringLiteral("PreviousSalt"),   QStringLiteral("PreviousOpsLimit"),
+            QStringLiteral("PreviousMemLimit"), QStringLiteral("PreviousCheck")};
 }
 
 bool WriteDiarySecurity(IniFile &ini, const DiaryKey &key)
@@ -447,6 +479,26 @@ bool KeyMatchesSecurity(const DiaryKey &key, const DiarySecurity &security)
     return false;
 }
 
+namespace {
+// The previous key's record; anything not whole reads as not known.
+void readPrevious(const IniFile &ini, DiarySecurity *security)
+{
+    const QString cipher = ini.ReadString(kSecurity, QStringLiteral("PreviousCipher"), QString()).trimmed();
+    if (cipher == QStringLiteral("0") || cipher == QStringLiteral("1")) {
+        security->previousCipher = cipher.toInt();
+        return;
+    }
+    DiaryKey::Parameters &p = security->previous;
+    if (cipher == QStringLiteral("2") && readHex(ini, QStringLiteral("PreviousSalt"), kSaltBytes, &p.salt)
+        && readNumber(ini, QStringLiteral("PreviousOpsLimit"), crypto_pwhash_OPSLIMIT_MIN, MaxOpsLimit, &p.opsLimit)
+        && readNumber(ini, QStringLiteral("PreviousMemLimit"), crypto_pwhash_MEMLIMIT_MIN, MaxMemLimit, &p.memLimit)
+        && readHex(ini, QStringLiteral("PreviousCheck"), kNonceBytes + kCheckText.size() + kTagBytes, &p.check))
+        security->previousCipher = 2;
+    else
+        p = DiaryKey::Parameters();
+}
+} // namespace
+
 bool SameSecurity(const DiarySecurity &a, const DiarySecurity &b)
 {
     if (!a.error.isEmpty() || !b.error.isEmpty())
@@ -459,6 +511,7 @@ bool SameSecurity(const DiarySecurity &a, const DiarySecurity &b)
 DiarySecurity ReadDiarySecurity(const IniFile &ini)
 {
     DiarySecurity security;
+    readPrevious(ini, &security);
     const QString cipher = ini.ReadString(kSecurity, QStringLiteral("Cipher"), QString()).trimmed();
     if (cipher.isEmpty() || cipher == QStringLiteral("1")) {
         security.password = StoredPassword(ini);

@@ -80,6 +80,11 @@ public:
     // keys to remove (Locked has none).
     QList<IniValue> SecurityValues() const;
     QStringList SecurityRemovals() const;
+    // The same for this key as the one before the diary's present key: what
+    // recognises it later (its kind and, when strong, its salt, limits and
+    // key check; never the key or a password).
+    QList<IniValue> PreviousSecurityValues() const;
+    QStringList PreviousSecurityRemovals() const;
 
 private:
     struct Memory;
@@ -103,6 +108,13 @@ struct DiarySecurity
     QString password;              // the compatible password, decoded
     DiaryKey::Parameters parameters; // strong only
     QString error;                 // a section this program cannot use
+    // The key before the present one, as the last password change left it
+    // (PreviousCipher= and, for a strong one, PreviousSalt=, PreviousOpsLimit=,
+    // PreviousMemLimit=, PreviousCheck=): -1 not known, 0 none, 1 a
+    // compatible password (which is not kept), 2 strong with these
+    // parameters.
+    int previousCipher = -1;
+    DiaryKey::Parameters previous;
 };
 DiarySecurity ReadDiarySecurity(const IniFile &ini);
 

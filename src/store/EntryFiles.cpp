@@ -1,5 +1,7 @@
 #include "store/EntryFiles.h"
 
+#include "store/EarlierKeys.h"
+
 #include "base/DateFormats.h"
 #include "base/MachineFolders.h"
 #include "base/Presence.h"
@@ -166,6 +168,8 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const Diar
         return false;
     // The record of entries follows; its failure leaves the entry saved.
     RecordEntryWritten(fileName, bytes, key, nullptr);
+    // So is this machine's note of what it wrote under the key it holds.
+    NoteEntryWritten(bytes);
     return true;
 }
 

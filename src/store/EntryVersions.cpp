@@ -1,5 +1,6 @@
 #include "store/EntryVersions.h"
 
+#include "base/Clock.h"
 #include "base/DateFormats.h"
 #include "base/MachineFolders.h"
 #include "base/SafeFile.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTime>
 
 #include <algorithm>
 
@@ -81,9 +83,110 @@ bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArr
     return false;
 }
 
+QString SetAsideFileName(const QDate &date, const QTime &time)
+{
+    QTime at = time;
+    for (int tries = 0; tries < 86400; ++tries, at = at.addSecs(1)) {
+        const QString name = EntriesFolder() + DateToDigits(date) + QStringLiteral(".settled-")
+            + at.toString(QStringLiteral("HHmmss")) + QLatin1Char('-') + MachineTag() + QStringLiteral(".QYE");
+        if (KindOfFile(name) == FileKind::Missing)
+            return name;
+    }
+    return QString();
+}
+
+namespace {
+bool setAside(const OtherVersion &version, QString *error)
+{
+    if (version.setAside)
+        return true;
+    const QString target = SetAsideFileName(version.date, Now().time());
+    if (target.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1 could not be set aside: no free name").arg(version.fileName);
+        return false;
+    }
+    QString reason;
+    if (!RenameFile(version.fileName, target, &reason)) {
+        if (error)
+            *error = QStringLiteral("%1 could not be set aside: %2").arg(version.fileName, reason);
+        return false;
+    }
+    SyncFolder(EntriesFolder());
+    return true;
+}
+
+OtherVersion asideOf(const QDate &date, const QString &file, const QDateTime &saved)
+{
+    OtherVersion version;
+    version.date = date;
+    version.fileName = file;
+    version.copy.fileName = QFileInfo(file).fileName();
+    version.saved = saved;
+    version.setAside = true;
+    return version;
+}
+} // namespace
+
 bool KeepThisVersion(const OtherVersion &version, QString *error)
 {
-    return MoveIntoMachineFolder(version.fileName, SettledVersionsFolder(), error);
+    return setAside(version, error);
+}
+
+QList<OtherVersion> SetAsideVersionsOf(const QDate &date)
+{
+    QList<OtherVersion> versions;
+    if (!date.isValid())
+        return versions;
+    const QString digits = DateToDigits(date);
+    static const QRegularExpression name(QStringLiteral("^[0-9]{8}\\.settled-([0-9]{6})-[0-9a-f]{8}\\.QYE$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QDir entries(EntriesFolder());
+    for (const QString &file : entries.entryList({digits + QStringLiteral(".settled-*")}, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch m = name.match(file);
+        if (!m.hasMatch() || KindOfFile(entries.filePath(file)) != FileKind::Regular)
+            continue;
+        versions.append(asideOf(date, entries.filePath(file), QFileInfo(entries.filePath(file)).lastModified()));
+    }
+    // What an earlier version kept on this machine alone.
+    const QDir settled(SettledVersionsFolder());
+    for (const QString &file : settled.entryList({digits + QStringLiteral("*")}, QDir::Files, QDir::Name)) {
+        if (KindOfFile(settled.filePath(file)) == FileKind::Regular)
+            versions.append(asideOf(date, settled.filePath(file), QFileInfo(settled.filePath(file)).lastModified()));
+    }
+    return versions;
+}
+
+QList<OtherVersion> EverySetAsideVersion()
+{
+    QStringList stems;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{8}"));
+    for (const QString &folder : {EntriesFolder(), SettledVersionsFolder()}) {
+        for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            if (name.size() > 12 && digits.match(name).hasMatch() && !stems.contains(name.left(8))
+                && (folder != EntriesFolder() || name.mid(8, 9).compare(QStringLiteral(".settled-"), Qt::CaseInsensitive) == 0))
+                stems.append(name.left(8));
+        }
+    }
+    stems.sort();
+    QList<OtherVersion> versions;
+    for (const QString &stem : std::as_const(stems))
+        versions.append(SetAsideVersionsOf(ReadDateDigits(stem)));
+    return versions;
+}
+
+bool RemoveSetAsideVersion(const OtherVersion &version, QString *error)
+{
+    if (!version.setAside)
+        return false;
+    if (version.fileName.startsWith(EntriesFolder()))
+        return MoveIntoMachineFolder(version.fileName, SettledVersionsFolder(), error);
+    QFile file(version.fileName);
+    if (file.remove())
+        return true;
+    if (error)
+        *error = QStringLiteral("Unable to delete %1: %2").arg(version.fileName, file.errorString());
+    return false;
 }
 
 bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString *error)
@@ -91,19 +194,26 @@ bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString 
     QByteArray plain;
     if (!ReadOtherVersion(version, key, &plain, error))
         return false;
-    // The entry as it is, kept first; then the copy's bytes replace it.
+    // The entry as it is, set aside first; then the copy's text replaces it.
     const QString entry = EntryFileName(version.date);
+    QString entryAside;
     if (KindOfFile(entry) == FileKind::Regular) {
-        const QString kept = SettledVersionsFolder() + QFileInfo(entry).fileName();
-        QString target = kept;
-        for (int n = 2; QFileInfo::exists(target); ++n)
-            target = kept + QLatin1Char('.') + QString::number(n);
-        if (!CopyFileKeepingTime(entry, target, error) || !SyncFileSystemOf(SettledVersionsFolder(), error))
+        entryAside = SetAsideFileName(version.date, Now().time());
+        QByteArray bytes;
+        QString reason;
+        if (entryAside.isEmpty() || !ReadRegularFile(entry, &bytes, &reason)
+            || !WriteFileAtomically(entryAside, bytes, &reason)) {
+            if (error)
+                *error = QStringLiteral("%1 could not be set aside: %2").arg(entry, reason);
             return false;
+        }
     }
     // Written as every entry is (sealed afresh under a strong key, and
     // noted in the record of entries).
-    if (!WriteEntryFile(EntryFileName(version.date), plain, key, error))
+    if (!WriteEntryFile(EntryFileName(version.date), plain, key, error)) {
+        if (!entryAside.isEmpty())
+            QFile::remove(entryAside); // the entry stays as it was
         return false;
-    return MoveIntoMachineFolder(version.fileName, SettledVersionsFolder(), error);
+    }
+    return setAside(version, error);
 }

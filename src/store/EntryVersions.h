@@ -25,6 +25,7 @@ struct OtherVersion
     ConflictCopy copy;
     QString machine;  // from the name where the engine gives one, else empty
     QDateTime saved;  // from the name where it holds a date and time, else the file's
+    bool setAside = false; // settled: a version a user turned down (below)
 };
 
 // The other versions of a date, by name; every date's, in date order.
@@ -43,10 +44,27 @@ bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArr
 // Settling a day.  Each writes through the one file-replacing function and
 // removes the copy only once what replaces or keeps it is on disk: a
 // failure leaves both files byte for byte, error naming the file and why.
+// A version turned down is set aside, not taken off the diary: it stays in
+// Entries as "yyyymmdd.settled-hhmmss-TAG.QYE" (TAG: the machine's), synced
+// to every machine, listed on the day's page and searched, until a user
+// removes it on purpose.  Two machines that settle a day at once, each its
+// own way, thus both keep every text.
 //
-// Keep this one: the copy moves to SettledVersionsFolder().
+// Keep this one: the copy is set aside.
 bool KeepThisVersion(const OtherVersion &version, QString *error);
-// Keep the other: the entry as it is goes to SettledVersionsFolder() (a
-// copy), the copy's text becomes the entry (written as every entry is),
-// and the copy moves there too.  The copy must open under the key first.
+// Keep the other: the entry as it is is set aside (a copy of its file), the
+// copy's text becomes the entry (written as every entry is), and the copy is
+// set aside too (a version already set aside stays as it is).  The copy
+// must open under the key first.
 bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString *error);
+
+// The versions of a date set aside, and every date's: those in Entries, and
+// those an earlier version kept in this machine's SettledVersionsFolder().
+QList<OtherVersion> SetAsideVersionsOf(const QDate &date);
+QList<OtherVersion> EverySetAsideVersion();
+// A free name to set a version of the date aside under, at the time.
+QString SetAsideFileName(const QDate &date, const QTime &time);
+// Removes a version set aside, as the user asked: one in Entries moves to
+// this machine's SettledVersionsFolder() (off every machine's list), one
+// already there is deleted.
+bool RemoveSetAsideVersion(const OtherVersion &version, QString *error);

@@ -2,6 +2,7 @@
 
 #include "base/ConflictCopies.h"
 #include "base/IniFile.h"
+#include "base/MachineFolders.h"
 #include "base/Messages.h"
 #include "base/Preferences.h"
 #include "base/ProgramFolder.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 // QY.INI's [Security] taken back from a copy, proven by its key; the
@@ -196,4 +199,76 @@ bool SettleSecurityConflicts()
         ShowInformation(QStringLiteral("QY.INI names the diary's password again, as %1 kept it.").arg(copy.fileName));
     }
     return true;
+}
+
+namespace {
+// The keys of an INI file, "section" and "key" as written, in file order.
+QList<QPair<QString, QString>> keysOf(const QString &file)
+{
+    QList<QPair<QString, QString>> keys;
+    QByteArray bytes;
+    if (!ReadRegularFile(file, &bytes, nullptr))
+        return keys;
+    QString section;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.contains(QLatin1Char(']'))) {
+            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).trimmed();
+            continue;
+        }
+        if (section.isEmpty() || line.startsWith(QLatin1Char(';')) || !line.contains(QLatin1Char('=')))
+            continue;
+        const QString key = line.left(line.indexOf(QLatin1Char('='))).trimmed();
+        const bool known = std::any_of(keys.cbegin(), keys.cend(), [&](const auto &k) {
+            return k.first.compare(section, Qt::CaseInsensitive) == 0 && k.second.compare(key, Qt::CaseInsensitive) == 0;
+        });
+        if (!key.isEmpty() && !known)
+            keys.append({section, key});
+    }
+    return keys;
+}
+} // namespace
+
+int MergeIniConflictCopies()
+{
+    const QString folder = ProgramFolder();
+    int merged = 0;
+    for (const ConflictCopy &copy : FindConflictCopies(folder, QStringLiteral("QY"), QStringLiteral("INI"))) {
+        const QString path = folder + copy.fileName;
+        const DiarySecurity ours = ReadDiarySecurity(IniFile(IniFileName()));
+        const DiarySecurity theirs = ReadDiarySecurity(IniFile(path));
+        // Another [Security] is settled by its own, stricter rule.
+        if (!ours.error.isEmpty() || !theirs.error.isEmpty() || !SameSecurity(ours, theirs))
+            continue;
+        const IniFile main(IniFileName());
+        const IniFile other(path);
+        const QString absent = QStringLiteral("\x01");
+        QList<IniValue> incoming;
+        QStringList named;
+        for (const auto &[section, key] : keysOf(path)) {
+            if (section.compare(QStringLiteral("Security"), Qt::CaseInsensitive) == 0
+                || main.ReadString(section, key, absent) != absent)
+                continue;
+            incoming.append({section, key, other.ReadString(section, key, QString())});
+            named << QStringLiteral("[%1] %2").arg(section, key);
+        }
+        IniFile writable(IniFileName());
+        if (!incoming.isEmpty() && !writable.WriteValues(incoming)) {
+            ShowError(QStringLiteral("%1 was not merged into QY.INI: %2").arg(copy.fileName, writable.ErrorString()));
+            continue;
+        }
+        QString error;
+        if (!MoveIntoMachineFolder(path, LeftoversFolder(), &error)) {
+            ShowError(QStringLiteral("%1 is merged into QY.INI, but it stays in the diary folder: %2")
+                          .arg(copy.fileName, error));
+            continue;
+        }
+        ++merged;
+        if (!named.isEmpty())
+            ShowInformation(QStringLiteral("QY.INI was changed on two machines at once. From the other machine's "
+                                           "version (%1) came in: %2. Where both had a setting, QY.INI's stays. The "
+                                           "copy is kept in %3.")
+                                .arg(copy.fileName, named.join(QStringLiteral(", ")), LeftoversFolder()));
+    }
+    return merged;
 }

@@ -45,3 +45,11 @@ bool SettleMissingStrongSecurity(DiaryKey *key);
 // entries are sealed under it.  False when the user gave up (Close in the
 // password prompt): the program ends without opening the diary.
 bool SettleSecurityConflicts();
+
+// Merges each conflict copy of QY.INI whose [Security] is QY.INI's, key by
+// key: the keys QY.INI lacks come in, QY.INI keeps its value where both have
+// one (the sync tool keeps the newer as QY.INI), the user is told what came
+// in, and the copy moves to this machine's folder of leftovers.  A copy with
+// another [Security] is left to SettleSecurityConflicts.  Gives the number
+// of copies merged.
+int MergeIniConflictCopies();

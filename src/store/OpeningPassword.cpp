@@ -158,7 +158,7 @@ void TGetOpeningPassword::OKButtonClick()
         TypeAgain();
         return;
     }
-    if (Pass->text() == ExpectedPassword) {
+    if (Proves ? Proves(Pass->text()) : Pass->text() == ExpectedPassword) {
         accept();
     } else {
         ShowInformation(QStringLiteral("Sorry, that is the wrong password"));

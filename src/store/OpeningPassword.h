@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "store/DiaryKey.h"
 
@@ -38,6 +39,9 @@ public:
     explicit TGetOpeningPassword(QWidget *parent = nullptr);
 
     QString ExpectedPassword;
+    // Where no password is known to compare with (an earlier compatible
+    // one): whether the password typed is right.
+    std::function<bool(const QString &password)> Proves;
     // A strongly encrypted diary: the passphrase must open the key check of
     // these parameters; Key holds the diary's key after OK.
     bool Strong = false;

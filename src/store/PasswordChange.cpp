@@ -7,6 +7,7 @@
 #include "base/Preferences.h"
 #include "base/SafeFile.h"
 #include "store/Backups.h"
+#include "store/EarlierKeys.h"
 #include "store/EntryFiles.h"
 #include "store/Templates.h"
 #include "store/EntryManifest.h"
@@ -55,6 +56,35 @@ struct Security
     QStringList removals;
 
     static Security of(const DiaryKey &key) { return {key.SecurityValues(), key.SecurityRemovals()}; }
+
+    // A change's new section: the new key, and the old one as the previous,
+    // so that a machine that was away can still recognise what it wrote.
+    static Security changing(const DiaryKey &oldKey, const DiaryKey &newKey)
+    {
+        Security security = of(newKey);
+        security.values += oldKey.PreviousSecurityValues();
+        security.removals += oldKey.PreviousSecurityRemovals();
+        return security;
+    }
+
+    // The old section as QY.INI holds it now, its record of the key before
+    // included: what an undo writes back.
+    static Security before(const DiaryKey &oldKey)
+    {
+        Security security = of(oldKey);
+        const IniFile ini(IniFileName());
+        const QString absent = QStringLiteral("\x01");
+        for (const QString &key : SecurityKeyNames()) {
+            if (!key.startsWith(QStringLiteral("Previous")))
+                continue;
+            const QString value = ini.ReadString(kSecurity, key, absent);
+            if (value == absent)
+                security.removals << key;
+            else
+                security.values.append({kSecurity, key, value});
+        }
+        return security;
+    }
 
     // Version 1: only the stored password.
     static Security ofStoredPassword(const QString &stored)
@@ -515,12 +545,12 @@ void SetPasswordChangeHook(std::function<ChangeStep(int step)> hook)
 namespace {
 PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &newKey,
                                       const std::function<void(int, int)> &progress, QString *error,
-                                      QStringList *kept)
+                                      QStringList *kept, const QStringList &leaveAside)
 {
     CreateFolderPath(EntriesFolder());
     Change change;
-    change.oldSecurity = Security::of(oldKey);
-    change.newSecurity = Security::of(newKey);
+    change.oldSecurity = Security::before(oldKey);
+    change.newSecurity = Security::changing(oldKey, newKey);
     change.oldKey = &oldKey;
     change.newKey = &newKey;
     if (oldKey.kind() == DiaryKey::Kind::Locked || newKey.kind() == DiaryKey::Kind::Locked) {
@@ -560,8 +590,12 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
         QByteArray plain;
         QByteArray bytes;
         QString reason;
-        if (!oldKey.Open(stored, EntryLabel(name), &plain, &reason)
-            || !newKey.Seal(plain, EntryLabel(name), &bytes, &reason)) {
+        if (!oldKey.Open(stored, EntryLabel(name), &plain, &reason) && leaveAside.contains(name)) {
+            // A file under another key that the user chose to leave as it
+            // is: the change goes round it.
+            continue;
+        }
+        if (plain.isNull() || !newKey.Seal(plain, EntryLabel(name), &bytes, &reason)) {
             change.error = QStringLiteral("%1 could not be read: %2. Move it out of the Entries folder "
                                           "and try again")
                                .arg(name, reason);
@@ -649,7 +683,7 @@ QStringList keptFileFolders()
 
 PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
                                          const std::function<void(int, int)> &progress,
-                                         QString *error, QStringList *kept)
+                                         QString *error, QStringList *kept, const QStringList &leaveAside)
 {
     // No snapshot may catch the entries half re-enciphered.  One before the
     // change keeps the diary under the old password (a new one mistyped or
@@ -657,11 +691,13 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
     // A snapshot that cannot be made does not stop the change.
     const auto lock = LockSnapshots();
     MakeSnapshot(Now(), true, nullptr, nullptr, QString::fromLatin1(SnapshotBeforePasswordChange));
-    const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error, kept);
+    const PasswordChangeResult result = changeEveryEntry(oldKey, newKey, progress, error, kept, leaveAside);
     if (result == PasswordChangeResult::Changed) {
         // Every entry file is new: the record of entries starts again under
         // the new key (the records under the old one no longer count).
         RecordEveryEntry(newKey, nullptr);
+        // What this machine wrote is under the new key now.
+        ForgetEntriesWritten();
         QStringList problems;
         for (const CopyKind kind : everyPlaceOfCopies()) {
             switch (kind) {

@@ -41,9 +41,15 @@ enum class PasswordChangeResult {
 // machine's sync engine delivered meanwhile) is never removed or written
 // over: it is kept as another version of its day, sealed under the new key
 // where it opens under the old one; kept receives the names.
+//
+// leaveAside names files of Entries ("20240102.QYE") that the user chose to
+// leave as they are when they do not open under oldKey (written under an
+// earlier key, EarlierKeys.h): the change goes round them.  Any other file
+// that does not open stops the change, named in error.
 PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey &newKey,
                                          const std::function<void(int, int)> &progress,
-                                         QString *error, QStringList *kept = nullptr);
+                                         QString *error, QStringList *kept = nullptr,
+                                         const QStringList &leaveAside = {});
 
 // Completes or undoes a change that a crash left behind; does nothing when
 // there is none.  False (error set) when it cannot; the diary must not be

@@ -1,4 +1,5 @@
 #include "store/PasswordDialog.h"
+#include "store/EarlierEntries.h"
 
 #include "base/IniFile.h"
 #include "controls/SecretBoxes.h"
@@ -382,6 +383,13 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
         return true;
     }
 
+    // Files under another key than the diary's (written on a machine that
+    // was away during an earlier change) never stop the change: brought in
+    // first where the user gives their password, else left as they are.
+    const QStringList aside = BringInEntryFiles(
+        oldKey,
+        QStringLiteral("leaves them aside, as they are, and changes the password of every other entry."), this);
+    Gauge1->setRange(0, CountEntryFiles());
     Gauge1->setValue(0);
     Gauge1->show();
     QString error;
@@ -392,7 +400,12 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
             Gauge1->setValue(done);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         },
-        &error, &kept);
+        &error, &kept, aside);
+    if (!aside.isEmpty() && result == PasswordChangeResult::Changed)
+        ShowInformation(QStringLiteral("%1 file(s) were left aside as they are, under the earlier password they "
+                                       "were written with: %2. Each start names them again.")
+                            .arg(aside.size())
+                            .arg(aside.join(QStringLiteral(", "))));
     Gauge1->hide();
     if (!kept.isEmpty())
         ShowInformation(QStringLiteral("%1 file(s) arrived from another machine during the password change. "

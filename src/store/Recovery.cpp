@@ -138,7 +138,7 @@ QString ConflictFileName(const QDate &date, const QTime &time)
     QTime at = time;
     for (int tries = 0; tries < 86400; ++tries, at = at.addSecs(1)) {
         const QString name = EntriesFolder() + DateToDigits(date) + QStringLiteral(".conflict-")
-            + at.toString(QStringLiteral("HHmmss")) + QStringLiteral(".QYE");
+            + at.toString(QStringLiteral("HHmmss")) + QLatin1Char('-') + MachineTag() + QStringLiteral(".QYE");
         if (KindOfFile(name) == FileKind::Missing)
             return name;
     }

@@ -67,8 +67,10 @@ struct FileStamp
 FileStamp StampOfFile(const QString &fileName);
 
 // Where the version of an entry that another program wrote is kept when the
-// user's unsaved version is saved over it: Entries/yyyymmdd.conflict-hhmmss.QYE
-// at the given time, a second later while that name is taken.
+// user's unsaved version is saved over it:
+// Entries/yyyymmdd.conflict-hhmmss-TAG.QYE at the given time (TAG: this
+// machine's, so that two machines never make one name), a second later
+// while that name is taken.
 QString ConflictFileName(const QDate &date, const QTime &time);
 
 // Keeps the entry file's bytes as they are on disk (enciphered as stored)

@@ -1,5 +1,6 @@
 #include "store/Templates.h"
 
+#include "base/ConflictCopies.h"
 #include "base/DateFormats.h"
 #include "base/IniFile.h"
 #include "base/MachineFolders.h"
@@ -10,6 +11,8 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -32,7 +35,9 @@ QString TemplateFileName(const QString &name)
     return TemplatesFolder() + name + kSuffix;
 }
 
-QStringList TemplateNames()
+namespace {
+// Every template file's name, other versions included.
+QStringList everyTemplateFile()
 {
     const QString folder = TemplatesFolder();
     QStringList names;
@@ -43,6 +48,63 @@ QStringList TemplateNames()
             continue;
         const QString name = file.left(file.size() - kSuffix.size());
         if (IsTemplateName(name, nullptr))
+            names << name;
+    }
+    return names;
+}
+
+// The template a name is another version of (a sync tool's copy, kept when
+// both machines saved it while apart), the shortest such name; empty when
+// it is a template of its own.
+QString versionOf(const QString &name, const QStringList &every)
+{
+    QString of;
+    for (const QString &other : every) {
+        if (other != name && (of.isEmpty() || other.size() < of.size())
+            && ParseConflictCopy(name + kSuffix, other, QStringLiteral("QYE")))
+            of = other;
+    }
+    return of;
+}
+} // namespace
+
+QString TemplateOfVersion(const QString &name)
+{
+    return versionOf(name, everyTemplateFile());
+}
+
+QStringList TemplateVersions(const QString &name)
+{
+    const QStringList every = everyTemplateFile();
+    QStringList versions;
+    for (const QString &other : every) {
+        if (versionOf(other, every) == name)
+            versions << other;
+    }
+    versions.sort();
+    return versions;
+}
+
+QString TemplateVersionCaption(const QString &version)
+{
+    const QString of = TemplateOfVersion(version);
+    ConflictCopy copy;
+    ParseConflictCopy(version + kSuffix, of, QStringLiteral("QYE"), &copy);
+    const QDateTime saved = copy.made.isValid() ? copy.made : QFileInfo(TemplateFileName(version)).lastModified();
+    const QLocale english(QLocale::English);
+    const QString when = QStringLiteral("on %1 at %2")
+                             .arg(english.toString(saved.date(), QStringLiteral("d MMM yyyy")),
+                                  saved.time().toString(QStringLiteral("HH:mm")));
+    return copy.machine.isEmpty() ? QStringLiteral("%1 (other version, saved %2)").arg(of, when)
+                                  : QStringLiteral("%1 (other version, saved on %2 %3)").arg(of, copy.machine, when);
+}
+
+QStringList TemplateNames()
+{
+    const QStringList every = everyTemplateFile();
+    QStringList names;
+    for (const QString &name : every) {
+        if (versionOf(name, every).isEmpty())
             names << name;
     }
     QCollator collator;
@@ -81,7 +143,9 @@ bool ReadTemplate(const QString &name, const DiaryKey &key, QByteArray *rtf, QSt
     if (!ReadRegularFile(fileName, &bytes, error))
         return false;
     QString reason;
-    if (key.Open(bytes, TemplateLabel(name), rtf, &reason))
+    // Another version is sealed as the template it is a version of.
+    const QString of = TemplateOfVersion(name);
+    if (key.Open(bytes, TemplateLabel(of.isEmpty() ? name : of), rtf, &reason))
         return true;
     if (error)
         *error = QStringLiteral("The template %1 cannot be opened: %2. Quillary! leaves the file as it is.")
@@ -168,10 +232,15 @@ bool SetNewDaysTemplate(const QString &name, QString *error)
 bool ResealTemplates(const DiaryKey &oldKey, const DiaryKey &newKey, QStringList *errors)
 {
     bool all = true;
-    for (const QString &name : TemplateNames()) {
+    for (const QString &name : everyTemplateFile()) {
         QByteArray rtf;
         QString error;
-        if (!ReadTemplate(name, oldKey, &rtf, &error) || !WriteTemplate(name, rtf, newKey, &error)) {
+        QByteArray bytes;
+        const QString of = TemplateOfVersion(name);
+        // Another version stays under its own name, sealed as its template.
+        if (!ReadTemplate(name, oldKey, &rtf, &error)
+            || !newKey.Seal(rtf, TemplateLabel(of.isEmpty() ? name : of), &bytes, &error)
+            || !WriteFileAtomically(TemplateFileName(name), bytes, &error)) {
             all = false;
             if (errors)
                 *errors << error;

@@ -19,8 +19,17 @@ class QTextDocument;
 // TemplatesFolder() (base/MachineFolders.h) + name + ".QYE".
 QString TemplateFileName(const QString &name);
 
-// The templates' names, sorted as a person reads them.
+// The templates' names, sorted as a person reads them.  Another version of
+// a template (the sync tool's copy when two machines saved it while apart,
+// "Daily.sync-conflict-…") is no template of its own: it is listed with
+// TemplateVersions and read, inserted, renamed or deleted by its name as a
+// template is, sealed as the template it is a version of.
 QStringList TemplateNames();
+QStringList TemplateVersions(const QString &name);
+// The template a version belongs to; empty for a template of its own.
+QString TemplateOfVersion(const QString &name);
+// "Daily (other version, saved on laptop on 13 Dec 2026 at 09:10)"
+QString TemplateVersionCaption(const QString &version);
 
 // A name a template can have on every system the diary is synced to: not
 // empty, at most 80 characters, none of / \ : * ? " < > | or control

@@ -7,6 +7,7 @@ target_sources(quillary_core PRIVATE
   store/EntryBatch.cpp store/EntryBatch.h
   store/EntryFiles.cpp store/EntryFiles.h
   store/EntryManifest.cpp store/EntryManifest.h
+  store/EarlierKeys.cpp store/EarlierKeys.h
   store/EntryVersions.cpp store/EntryVersions.h
   store/ImportRecord.cpp store/ImportRecord.h
   store/KeySettings.cpp store/KeySettings.h
@@ -19,6 +20,7 @@ target_sources(quillary_core PRIVATE
 target_sources(quillary_gui PRIVATE
   store/Convert.cpp store/Convert.h
   store/ConvertNotify.cpp store/ConvertNotify.h
+  store/EarlierEntries.cpp store/EarlierEntries.h
   store/PasswordDialog.cpp store/PasswordDialog.h
   store/IniConflicts.cpp store/IniConflicts.h
   store/OpeningPassword.cpp store/OpeningPassword.h

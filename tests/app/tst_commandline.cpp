@@ -455,6 +455,15 @@ private slots:
         QVERIFY2(found.out.split(QLatin1Char('\n'))[2].startsWith("2024-03-05\t")
                      && found.out.split(QLatin1Char('\n'))[2].endsWith(" (other version)"),
                  qPrintable(found.out));
+        // Whatever their date: one before the first entry and one after the
+        // last (a copy of the program's own copy), both found.
+        QVERIFY(diary->write("Entries/20220101.conflict-101010-0a1b2c3d.QYE", Rtf("Lindqvist, long before.")));
+        QVERIFY(diary->write("Entries/20251107.conflict-101010.sync-conflict-20251214-101011-ABCDEFG.QYE",
+                             Rtf("Lindqvist, long after.")));
+        const Run wide = run({QStringLiteral("search"), QStringLiteral("lindqvist")});
+        QVERIFY2(wide.out.startsWith("2022-01-01\tLindqvist, long before. (other version)\n")
+                     && wide.out.endsWith("2025-11-07\tLindqvist, long after. (other version)\n"),
+                 qPrintable(wide.out));
     }
 
     void passwordFromStandardInput()

@@ -83,6 +83,14 @@ private slots:
         QTRY_COMPARE(f->screen->VersionLabel->text(), QStringLiteral("This day has 2 other versions."));
         QVERIFY(f->screen->VersionChoice->isVisible());
         QCOMPARE(f->screen->VersionChoice->count(), 2);
+        // Four of them: the label is not squeezed into a column, and the bar
+        // holds all its lines.
+        copyOnDisk(QStringLiteral("20261213.conflict-101010-0a1b2c3d.QYE"), "dates");
+        copyOnDisk(QStringLiteral("20261213.conflict-111111.sync-conflict-20261213-111112-DESK.QYE"), "figs");
+        QTRY_COMPARE(f->screen->VersionLabel->text(), QStringLiteral("This day has 4 other versions."));
+        const QLabel *label = f->screen->VersionLabel;
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->geometry().bottom() < f->screen->VersionBar->height());
     }
 
     // Each choice, clicked on the bar, with the files afterwards.
@@ -118,11 +126,25 @@ private slots:
             QCOMPARE(f->entryText(kToday), QStringLiteral("<none>"));
         QCOMPARE(f->shownText(), entry);
         QVERIFY(!QFile::exists(EntriesFolder() + kCopy));
-        QFile kept(SettledVersionsFolder() + kCopy);
+        QVERIFY(!f->screen->EntryChanged());
+        // The text turned down is set aside in the synced folder, listed on
+        // the bar, until removed on purpose.
+        const QList<OtherVersion> aside = SetAsideVersionsOf(kToday);
+        QCOMPARE(aside.size(), button == "KeepOtherButton" ? 2 : 1);
+        QFile kept(aside.last().fileName);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), copyBytes);
-        QVERIFY(!f->screen->VersionBar->isVisible());
-        QVERIFY(!f->screen->EntryChanged());
+        QVERIFY(f->screen->VersionBar->isVisible());
+        QVERIFY2(f->screen->VersionLabel->text().startsWith(aside.size() == 1 ? "This day has a version set aside, "
+                                                                               : "This day has 2 versions set aside."),
+                 qPrintable(f->screen->VersionLabel->text()));
+        QVERIFY(!f->screen->KeepThisButton->isVisible());
+        for (int left = int(aside.size()); left > 0; --left) {
+            f->messages.answers << true;
+            click(f->screen->RemoveAsideButton);
+        }
+        QVERIFY(QDir(EntriesFolder()).entryList({"*.settled-*"}).isEmpty());
+        QCOMPARE(QDir(SettledVersionsFolder()).entryList(QDir::Files).size(), int(aside.size()));
     }
 
     // Compare: both versions side by side, the differing words marked, and
@@ -174,7 +196,7 @@ private slots:
         QCOMPARE(otherMarks, 4); // "and bananas at noon"
         QVERIFY2(summary.contains("3") && summary.contains("4"), qPrintable(summary));
         QCOMPARE(f->entryText(kToday), QStringLiteral("apples and bananas at noon"));
-        QVERIFY(!f->screen->VersionBar->isVisible());
+        QVERIFY(f->screen->VersionLabel->text().contains("set aside"));
     }
 
     // The engine brings a newer other version while Compare is open: the

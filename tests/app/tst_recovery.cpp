@@ -3,6 +3,7 @@
 // it is shown is reloaded, or kept beside the user's version.
 
 #include "MainScreenFixture.h"
+#include "base/MachineFolders.h"
 #include "store/PasswordWarning.h"
 #include "store/PasswordDialog.h"
 #include "store/OpeningPassword.h"
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(f->screen->SaveButtonClick());
         QCOMPARE(f->entryText(kToday, "ABC"), QString("mine before"));
         const QStringList kept = conflictFiles();
-        QCOMPARE(kept, QStringList{"20261212.conflict-100000.QYE"});
+        QCOMPARE(kept, QStringList{"20261212.conflict-100000-" + MachineTag() + ".QYE"});
         QCOMPARE(readAll(EntriesFolder() + kept.first()), theirs);
         QByteArray plain;
         QVERIFY(ReadEntryFile(EntriesFolder() + kept.first(), DiaryKey("ABC"), &plain, nullptr));
@@ -362,6 +363,23 @@ private slots:
         for (const BackupSnapshot &s : ListSnapshots())
             made << QString("%1 %2 %3").arg(s.name, s.why).arg(s.entries);
         QVERIFY2(made.contains("2026-12-12_210000 before a restore 6"), qPrintable(made.join(" / ")));
+    }
+
+    // After a restore the window follows the other machine's saves again:
+    // a page without edits shows the file as the sync engine leaves it.
+    void windowFollowsChangesAfterARestore()
+    {
+        QVERIFY(f->writeEntry(kToday, "as it was"));
+        QCOMPARE(MakeSnapshot(QDateTime(kToday.addDays(-1), QTime(8, 0)), false, nullptr, nullptr), SnapshotResult::Made);
+        QVERIFY(f->writeEntry(kToday, "written since"));
+        QVERIFY(f->start(kToday, QTime(21, 0)));
+        WhenModal<TRestoreBackupForm>([](TRestoreBackupForm *form) { form->RestoreButton->click(); });
+        f->messages.answers << true; // restore it?
+        f->screen->RestoreFromBackup1Click();
+        QCOMPARE(f->shownText(), QStringLiteral("as it was"));
+        QVERIFY(f->writeEntry(kToday, "saved on the other machine"));
+        QTRY_COMPARE(f->shownText(), QStringLiteral("saved on the other machine"));
+        QVERIFY(f->screen->StatusText().startsWith("This entry was changed on another machine at "));
     }
 
     // This machine's own password change, or its own restore of a

@@ -187,6 +187,7 @@ private slots:
         QTRY_VERIFY(f->screen->WPRichText1->isReadOnly());
         QVERIFY2(f->shownText().contains(EntryFileName(kToday)), qPrintable(f->shownText()));
         QVERIFY2(f->shownText().contains(reason), qPrintable(f->shownText()));
+        QVERIFY(f->shownText().endsWith("the next start of Quillary! brings it in."));
         QVERIFY(!f->shownText().contains("QYX1"));
         f->type("over it?");
         f->messages.answers << true;
@@ -199,6 +200,23 @@ private slots:
         QVERIFY2(error.startsWith("20261213.QYE could not be read"), qPrintable(error));
         QCOMPARE(readAll(EntryFileName(kToday)), stored);
         QCOMPARE(f->entryText(kYesterday, "old1"), QStringLiteral("written yesterday"));
+    }
+
+    // A Delete still pending when the other machine's save arrives: the
+    // entry goes as asked, the other version is kept, and the message names
+    // only files that are there.
+    void pendingDeleteMeetsAnotherSave()
+    {
+        QVERIFY(f->start(kToday));
+        f->messages.answers << true;
+        f->screen->DeletebuttonClick();
+        QVERIFY(f->writeEntry(kToday, "saved on the laptop", "old1"));
+        QVERIFY(f->screen->SaveButtonClick());
+        QVERIFY(!QFile::exists(EntryFileName(kToday)));
+        const QString told = f->messages.last();
+        QVERIFY2(told.contains("before it was deleted") && !told.contains(EntryFileName(kToday)), qPrintable(told));
+        const QString kept = told.section(QStringLiteral("kept in "), 1).chopped(1);
+        QVERIFY2(QFile::exists(kept), qPrintable(kept));
     }
 
     // An earlier version of the shown entry put back under the open window

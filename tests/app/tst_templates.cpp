@@ -155,6 +155,45 @@ private slots:
         QVERIFY(f->shownText().endsWith("Grateful for: coffee"));
     }
 
+    // "Daily" saved on two machines while apart (under a password): the
+    // sync tool's copy is no template of its own but the other version of
+    // "Daily", offered beside it, read under the diary's key and inserted;
+    // renamed in Manage Templates it becomes a template of its own.
+    void otherVersionOfATemplate()
+    {
+        const DiaryKey key(QStringLiteral("secret"));
+        f->storePassword(QStringLiteral("secret"));
+        QVERIFY(WriteTemplate(QStringLiteral("Daily"), morning(), key, nullptr));
+        const QString copy = QStringLiteral("Daily.sync-conflict-20240308-101011-ABCDEFG");
+        QVERIFY(WriteTemplate(QStringLiteral("Daily"), "{\\rtf1 The laptop's daily page.\\par}", key, nullptr));
+        QVERIFY(QFile::rename(TemplateFileName(QStringLiteral("Daily")), TemplateFileName(copy)));
+        QVERIFY(WriteTemplate(QStringLiteral("Daily"), morning(), key, nullptr));
+        QCOMPARE(TemplateNames(), QStringList{"Daily"});
+        QCOMPARE(TemplateVersions(QStringLiteral("Daily")), QStringList{copy});
+
+        QVERIFY(f->start(QDate(2024, 3, 9)));
+        f->screen->TemplatesMenu->popup(QPoint(0, 0));
+        QAction *other = f->screen->MenuItem(QStringLiteral("InsertTemplate:") + copy);
+        QVERIFY(other);
+        QCOMPARE(other->text(), QStringLiteral("Insert Daily (other version, saved on ABCDEFG on 8 Mar 2024 at 10:10)"));
+        other->trigger();
+        f->screen->TemplatesMenu->hide();
+        QCOMPARE(f->shownText(), QStringLiteral("The laptop's daily page."));
+
+        TManageTemplatesForm form{key};
+        form.show();
+        QCOMPARE(form.TemplateList->count(), 2);
+        QTest::keyClick(form.TemplateList, Qt::Key_Down);
+        QCOMPARE(form.TemplateList->currentItem()->text(),
+                 QStringLiteral("Daily (other version, saved on ABCDEFG on 8 Mar 2024 at 10:10)"));
+        nameTyped(QStringLiteral("Laptop daily"));
+        QTest::mouseClick(form.RenameButton, Qt::LeftButton);
+        QCOMPARE(TemplateNames(), QStringList({"Daily", "Laptop daily"}));
+        QByteArray rtf;
+        QVERIFY(ReadTemplate(QStringLiteral("Laptop daily"), key, &rtf, nullptr));
+        QVERIFY(rtf.contains("The laptop's daily page."));
+    }
+
     // Manage Templates: rename (the new days' choice follows), choose the
     // one for new days with the keys, delete after asking.
     void managed()

@@ -107,6 +107,16 @@ private slots:
 
         copy("quillary", "20261213.conflict-101502.QYE", "20261213", "QYE", ConflictMaker::Quillary, "", none);
         copy("quillary other case", "20261213.CONFLICT-101502.qye", "20261213", "QYE", ConflictMaker::Quillary, "", none);
+        copy("quillary with the machine's tag", "20261213.conflict-101502-0a1b2c3d.QYE", "20261213", "QYE",
+             ConflictMaker::Quillary, "", none);
+        copy("syncthing's copy of quillary's", "20261107.conflict-101010.sync-conflict-20261213-101502-ABCDEFG.QYE",
+             "20261107", "QYE", ConflictMaker::Syncthing, "ABCDEFG", at);
+        copy("syncthing's copy of its own", "QY.sync-conflict-20261212-090000-XYZ.sync-conflict-20261213-101502-ABC.INI",
+             "QY", "INI", ConflictMaker::Syncthing, "ABC", at);
+        notCopy("a copy of another day's", "20261108.conflict-101010.sync-conflict-20261213-101502-ABCDEFG.QYE",
+                "20261107", "QYE");
+        notCopy("a mark that is no copy's", "20261107.draft.sync-conflict-20261213-101502-ABCDEFG.QYE", "20261107",
+                "QYE");
         copy("syncthing", "QY.sync-conflict-20261213-101502-ABCDEF7.INI", "QY", "INI", ConflictMaker::Syncthing,
              "ABCDEF7", at);
         copy("syncthing other case", "qy.SYNC-CONFLICT-20261213-101502-abc123.ini", "QY", "INI",

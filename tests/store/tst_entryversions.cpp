@@ -52,10 +52,15 @@ class TestEntryVersions : public QObject
 
     QTemporaryDir machine_;
 
-    static QByteArray settled(const QString &name)
+    // The bytes of the day's versions set aside, in name order.
+    static QList<QByteArray> setAside()
     {
-        QFile file(SettledVersionsFolder() + name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QList<QByteArray> all;
+        for (const OtherVersion &version : SetAsideVersionsOf(kDay)) {
+            QFile file(version.fileName);
+            all << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return all;
     }
 
 private slots:
@@ -116,15 +121,24 @@ private slots:
         QVERIFY2(done, qPrintable(error));
         QVERIFY(!QFile::exists(EntriesFolder() + kCopy));
         QVERIFY(OtherVersionsOf(kDay).isEmpty());
-        QCOMPARE(settled(kCopy), copyBytes); // kept on this machine, off the synced folder
+        // Set aside in the synced folder, for every machine, as it was.
+        for (const OtherVersion &aside : SetAsideVersionsOf(kDay))
+            QVERIFY2(aside.fileName.startsWith(EntriesFolder() + "20261213.settled-"), qPrintable(aside.fileName));
         QByteArray plain;
         QVERIFY(ReadEntryFile(EntryFileName(kDay), key, &plain, nullptr));
         if (choice == "this") {
             QCOMPARE(folder.read("Entries/20261213.QYE"), entryBytes);
+            QCOMPARE(setAside(), QList<QByteArray>{copyBytes});
         } else {
             QCOMPARE(plain, rtf("bananas"));
-            QCOMPARE(settled("20261213.QYE"), entryBytes); // the version it replaced
+            // The version it replaced, and the copy.
+            QCOMPARE(setAside(), (QList<QByteArray>{entryBytes, copyBytes}));
         }
+        // Removed on purpose: off the day's list, kept on this machine.
+        QString removeError;
+        QVERIFY2(RemoveSetAsideVersion(SetAsideVersionsOf(kDay).first(), &removeError), qPrintable(removeError));
+        QCOMPARE(QDir(EntriesFolder()).entryList({"20261213.settled-*"}).size(), choice == "this" ? 0 : 1);
+        QCOMPARE(QDir(SettledVersionsFolder()).entryList(QDir::Files).size(), 1);
         QCOMPARE(folder.read("Entries/20261213 notes.QYE"), QByteArray("no copy"));
         QDir(SettledVersionsFolder()).removeRecursively();
     }

@@ -478,6 +478,56 @@ private slots:
         verifyOnePassword("XYZ");
     }
 
+    // A file under another key (written on a machine that was away during
+    // an earlier change) stops a change only until the user leaves it
+    // aside; QY.INI then recognises the key the change replaced.
+    void fileUnderAnotherKeyIsLeftAsideAndPreviousKeyKept_data()
+    {
+        QTest::addColumn<QString>("oldSpec");
+        QTest::addColumn<QString>("newSpec");
+        QTest::newRow("compatible") << QStringLiteral("pw:abc") << QStringLiteral("pw:XYZ");
+        QTest::newRow("strong") << QStringLiteral("strong:first passphrase") << QStringLiteral("strong:second passphrase");
+        QTest::newRow("none to strong") << QString() << QStringLiteral("strong:second passphrase");
+    }
+    void fileUnderAnotherKeyIsLeftAsideAndPreviousKeyKept()
+    {
+        QFETCH(QString, oldSpec);
+        QFETCH(QString, newSpec);
+        const DiaryKey oldKey = keyFor(oldSpec);
+        const DiaryKey newKey = keyFor(newSpec);
+        TempProgramFolder folder;
+        setUpDiary(oldKey);
+        QByteArray foreign;
+        QVERIFY(DiaryKey("OTHER").Seal("{\\rtf1 written elsewhere\\par}", "19990307", &foreign, nullptr));
+        QVERIFY(folder.write("Entries/19990307.QYE", foreign));
+
+        QString error;
+        QCOMPARE(ChangeEntryPassword(oldKey, newKey, nullptr, &error), PasswordChangeResult::NotChanged);
+        QVERIFY2(error.startsWith("19990307.QYE could not be read"), qPrintable(error));
+        QVERIFY(iniHolds(oldKey));
+
+        QCOMPARE(ChangeEntryPassword(oldKey, newKey, nullptr, &error, nullptr, {"19990307.QYE"}),
+                 PasswordChangeResult::Changed);
+        QCOMPARE(folder.read("Entries/19990307.QYE"), foreign);
+        QVERIFY(QFile::remove(folder.file("Entries/19990307.QYE")));
+        verifyOnePassword(newKey);
+
+        const DiarySecurity security = ReadDiarySecurity(IniFile(IniFileName()));
+        QCOMPARE(security.previousCipher, oldKey.IsStrong() ? 2 : oldKey.kind() == DiaryKey::Kind::None ? 0 : 1);
+        if (oldKey.IsStrong()) {
+            // The earlier passphrase proves itself against what is kept.
+            const DiaryKey earlier = DiaryKey::Derive("first passphrase", security.previous, nullptr);
+            QVERIFY(earlier == oldKey);
+            QVERIFY(!DiaryKey::Derive("second passphrase", security.previous, nullptr).IsStrong());
+        } else {
+            QVERIFY(security.previous.salt.isEmpty());
+        }
+        // Never the previous password itself.
+        const QByteArray ini = folder.read("QY.INI");
+        if (!oldKey.Password().isEmpty())
+            QVERIFY(!ini.contains(EncryptString(oldKey.Password()).toLatin1()));
+    }
+
     void damagedJournalIsRefused()
     {
         TempProgramFolder folder;
@@ -521,7 +571,9 @@ private slots:
         const auto before = filesOnDisk();
         QString error;
         QCOMPARE(ChangeEntryPassword(key, DiaryKey(), nullptr, &error), PasswordChangeResult::NotChanged);
-        QVERIFY2(error.startsWith("19990307.QYE could not be read: it was damaged or altered"), qPrintable(error));
+        QVERIFY2(error.startsWith("19990307.QYE could not be read: it is sealed under another passphrase than the "
+                                  "diary's (an earlier one), or it was damaged or altered"),
+                 qPrintable(error));
         QCOMPARE(filesOnDisk(), before);
     }
 

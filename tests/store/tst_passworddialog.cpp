@@ -382,7 +382,8 @@ private slots:
         QVERIFY(run("", true, "first passphrase", "", true).first);
         QCOMPARE(messages->last(), QStringLiteral("Password cleared. No password now required."));
         verifyEntries(QString());
-        QVERIFY(!folder->read("QY.INI").contains("Cipher"));
+        // No Cipher= line (PreviousCipher= recognises the key given up).
+        QVERIFY(!folder->read("QY.INI").contains("\nCipher"));
         const auto last = run("", true, "", "second passphrase", false);
         QVERIFY(last.first && last.second.IsStrong());
         QByteArray plain;

@@ -178,8 +178,11 @@ private slots:
             damage();
         const QByteArray before = f->folder.read("Entries/20240103.QYE");
         QVERIFY(start(day2, withKey ? key : DiaryKey()));
-        // The page says which file it is and why, never the bytes.
-        QCOMPARE(f->shownText(), f->messages.last());
+        // The page says which file it is and why, never the bytes; with the
+        // key at hand, also that a file of an earlier password comes in at
+        // the next start.
+        QVERIFY2(f->shownText().startsWith(f->messages.last()), qPrintable(f->shownText()));
+        QCOMPARE(f->shownText().endsWith("brings it in."), withKey);
         QVERIFY(!f->shownText().contains("QYX1"));
         QVERIFY(f->screen->WPRichText1->isReadOnly());
         QCOMPARE(f->messages.messages.size(), 1);

@@ -49,6 +49,7 @@ import xml.etree.ElementTree as ET
 
 FOLDER_ID = "quillary-diary"
 PASSPHRASE = "sync stories passphrase"
+PASSPHRASE2 = "sync stories second passphrase"
 RUN_BUDGET_S = 570           # CTest gives the test 600 s
 STORY_BUDGET_S = 120         # a story that takes longer is stuck somewhere
 ANSWER_TIMEOUT_S = 30        # one seam command
@@ -954,6 +955,13 @@ class Story:
                     fail(f"{name} is not RTF (starts {data[:8]!r})")
                 elif self.compatible and not self.strong and data.lstrip().startswith(b"{\\rtf"):
                     fail(f"{name} is plain RTF in a diary under a password")
+            if self.strong or self.compatible:
+                for relative, is_folder in walk_names(machine.diary_path("Entries")):
+                    if is_folder or not relative.upper().endswith(".QYE"):
+                        continue
+                    with open(os.path.join(machine.diary_path("Entries"), relative), "rb") as f:
+                        if f.read(16).lstrip().startswith(b"{\\rtf"):
+                            fail(f"{machine.name}: Entries/{relative} is plain RTF in a diary under a password")
         if synced:
             a, b = entry_files(self.a), entry_files(self.b)
             for date in sorted(set(a) | set(b)):
@@ -982,13 +990,22 @@ def story_strong_while_paused(s):
     """Strong encryption turned on while the other machine is open and cut off."""
     s.write_entries(["the first entry, written on A", "the entry of the day before"], password="old1")
     day = today()
+    # B's laptop is offline when it opens the diary: A cannot know of it.
     a = s.start(s.a)
-    b = s.start(s.b)
     s.pair.pause()
+    b = s.start(s.b)
     a.do(f"strong {PASSPHRASE}", timeout=90)
     s.password = PASSPHRASE
     s.strong = True
     s.soft(b, "move 120 140")
+    # The page shown through the change saves as any other: no other
+    # version of it.
+    a.do("type A writes under the passphrase. ")
+    a.do("save")
+    a_date, _, a_text = a.show()
+    s.expected[a_date] = a_text
+    made = [name for name in os.listdir(s.a.diary_path("Entries")) if "conflict" in name]
+    s.check(not made, f"A: saving after the change made other versions: {', '.join(made)}")
     s.check(a.quit() == 0, "A: the program did not end cleanly")
     s.check(b.quit() == 0, "B: the program did not end cleanly")
     s.pair.resume()
@@ -1031,12 +1048,36 @@ def story_password_changed_elsewhere(s):
     s.write_entries(["an entry both machines share", "another entry, a day earlier"])
     a = s.start(s.a)
     b = s.start(s.b)
+    # While A sees B's copy open, the menu refuses the change.
+    s.pair.wait_synced()
+    wait_until("A: B's copy is not named as open", lambda: "B" in a.state().get("notice", ""), 20, 0.5)
+    answer = a.send("password new0", timeout=60)
+    s.check(answer.startswith("failed password") and a.wait_said("The diary is open on B as well", 5),
+            f"A: 'password new0' while B has the diary open answered '{answer}'")
+    # B goes offline and comes back: A no longer sees it, and changes it.
+    s.check(b.quit() == 0, "B: the program did not end cleanly")
+    s.pair.wait_synced()
+    s.pair.pause()
+    b = s.start(s.b, label=" (offline)")
+    # Offline, B edits the day before and writes a new entry, under the key
+    # it holds (none), and leaves writing on today's page unsaved.
+    day = today()
+    yesterday, earlier = day_before(day, 1), day_before(day, 3)
+    b.goto(yesterday)
+    b.do("type B's edit while away. ")
+    b.do("save")
+    b.goto(earlier)
+    b.do("type B's new entry while away. ")
+    b.do("save")
+    _, _, new_entry = b.show()
+    b.goto(day)
     b.do("type B's words, not saved yet. ")
     b_date, b_changed, b_text = b.show()
     s.check(b_changed, "B: the page is not changed after typing")
     a.do("password new1", timeout=60)
     s.password = "new1"
     s.compatible = True
+    s.pair.resume()
 
     # Without it B could still save under the old password: the story ends.
     wait_until("B: 'state' never said readonly=1 after A changed the password",
@@ -1058,6 +1099,14 @@ def story_password_changed_elsewhere(s):
     s.expected[b_date] = b_text
     s.check(a.quit() == 0, "A: the program did not end cleanly")
     s.check(b.quit() == 0, "B: the program did not end cleanly")
+    s.pair.wait_synced()
+    # What B wrote while away reads under the new password on both machines.
+    # (Which of the day before's two versions is its entry, the sync engine
+    # decides: both are read below.)
+    s.expected[earlier] = new_entry
+    s.expected.pop(yesterday, None)
+    check_readable_everywhere(s, [(yesterday, "B's edit while away."), (yesterday, "another entry, a day earlier"),
+                                  (earlier, "B's new entry while away.")])
 
 
 def story_recovery_stays_home(s):
@@ -1172,6 +1221,32 @@ def ini_difference(old, new):
     return " ".join(parts) or "the same lines in another order or line ends"
 
 
+def show_all(s, machine, date):
+    """'quillary show --all' of a date on machine, under the story's password."""
+    iso = f"{date[:4]}-{date[4:6]}-{date[6:]}"
+    typed = (s.password + "\n").encode() if s.password else b""
+    shown = subprocess.run([s.program, "show", "--all", iso], env=machine.program_environment(),
+                           input=typed, capture_output=True, timeout=60)
+    return (shown.returncode, shown.stdout.decode(errors="replace"),
+            shown.stderr.decode(errors="replace").strip().replace("\n", " | "))
+
+
+def check_readable_everywhere(s, texts):
+    """Each (date, words) is read by 'show --all' of its date on both machines."""
+    for machine in s.pair.machines():
+        shown = {}
+        for date, words in texts:
+            if date not in shown:  # (one key derivation a date)
+                shown[date] = show_all(s, machine, date)
+            status, out, err = shown[date]
+            s.check(status == 0 and words in out,
+                    f"{machine.name}: 'show --all {date}' gave {status}, without {short(words)}: {short(err, 200)}")
+
+
+def day_before(date, days):
+    return (datetime.datetime.strptime(date, "%Y%m%d").date() - datetime.timedelta(days=days)).strftime("%Y%m%d")
+
+
 def story_snapshots_stay_home(s):
     """Each machine's snapshot of the day lies in its own state folder."""
     s.write_entries(["an entry worth a snapshot"])
@@ -1184,6 +1259,28 @@ def story_snapshots_stay_home(s):
                        lambda m=machine: own_state_files(m, "Backups"), 30, 0.5)
         except Broken as error:
             s.failures.append(str(error))
+    # A restores its snapshot (B closed first, as the menu asks); its
+    # window then follows B's saves as before.
+    s.check(b.quit() == 0, "B: the program did not end cleanly")
+    s.pair.wait_synced()
+    answer = a.send("restore", timeout=60)
+    s.check(answer == "ok restore", f"A: 'restore' answered '{answer}'")
+    s.pair.wait_synced()
+    day = today()
+    b = s.start(s.b, label=" (after A's restore)")
+    b.goto(day)
+    b.do("type B writes after A's restore. ")
+    b.do("save")
+    _, _, b_text = b.show()
+    s.expected[day] = b_text
+    s.pair.wait_synced()
+    # (A's page shows today since the restore; it is not moved, which would
+    # read the file again whatever the window follows.)
+    try:
+        wait_until(f"A: the page never showed B's save after the restore (it shows {short(a.show()[2])})",
+                   lambda: a.show()[2] == b_text, 15, 0.5)
+    except Broken as error:
+        s.failures.append(str(error))
     s.check(a.quit() == 0, "A: the program did not end cleanly")
     s.check(b.quit() == 0, "B: the program did not end cleanly")
     s.pair.wait_synced()
@@ -1193,15 +1290,20 @@ def story_snapshots_stay_home(s):
 
 
 def story_two_versions_of_a_day(s):
-    """A and B write the same day while apart; after they meet, Keep both on A."""
-    s.write_entries(["an entry both machines share"])
+    """A and B write two days while apart.  After they meet, Keep both on A
+    for one day; for the other, A keeps this one while B keeps the other, at
+    once: neither text is lost to either machine, and A's page says that
+    B's choice stands."""
+    s.write_entries(["an entry both machines share", "the day before, shared"])
     day = today()
+    crossed = day_before(day, 1)
     s.pair.pause()
     for machine, text in ((s.a, "apples on A. "), (s.b, "bananas on B. ")):
         program = s.start(machine)
-        program.do("today")
-        program.do(f"type {text}")
-        program.do("save")
+        for date in (crossed, day):
+            program.goto(date)
+            program.do(f"type {text}")
+            program.do("save")
         s.check(program.quit() == 0, f"{machine.name}: the program did not end cleanly")
     s.pair.resume()
     s.pair.wait_synced()
@@ -1223,11 +1325,107 @@ def story_two_versions_of_a_day(s):
     s.check(not changed and "apples on A." in merged and "bananas on B." in merged,
             f"A: after Keep both the page is changed={int(changed)} {short(merged, 120)}")
     s.expected[day] = merged
+
+    # The day before: the choices cross.
+    b = s.start(s.b)
+    a.goto(crossed)
+    b.goto(crossed)
+    for program, how in ((a, "keepthis"), (b, "keepother")):
+        answer = program.send(f"versions {how}", timeout=60)
+        s.check(answer == "ok versions", f"{program.label}: 'versions {how}' answered '{answer}'")
+    s.pair.wait_synced()
+    try:
+        wait_until("A: the page never said that the other machine settled the day otherwise",
+                   lambda: "settled otherwise" in a.state().get("status", ""), 20, 0.5)
+    except Broken as error:
+        s.failures.append(str(error))
     s.check(a.quit() == 0, "A: the program did not end cleanly")
+    s.check(b.quit() == 0, "B: the program did not end cleanly")
     s.pair.wait_synced()
     for machine in s.pair.machines():
-        left = [r for r in conflict_copies(machine) if os.path.basename(r).startswith(day)]
+        left = [r for r in conflict_copies(machine) if os.path.basename(r).startswith((day, crossed))]
         s.check(not left, f"{machine.name}: the other version is still in the diary folder: {', '.join(left)}")
+    s.expected.pop(crossed, None)
+    check_readable_everywhere(s, [(crossed, "apples on A."), (crossed, "bananas on B.")])
+
+
+def story_away_while_the_key_changed(s):
+    """Both machines make their first start of the diary while apart (each
+    writes its own [Diary] Id), and each user adds a setting by hand: the
+    copy of QY.INI the sync tool keeps comes in key by key and leaves the
+    folder.  Then B writes while away and closed, and A changes the key: no
+    password to strong encryption, then to another passphrase.  The starts
+    after bring B's writing in under the diary's key."""
+    s.pair.pause()
+    for machine, line in ((s.a, b"[Notes]\r\nFromA=apples\r\n"), (s.b, b"[Backups]\r\nKeep=9\r\n")):
+        program = s.start(machine, label=" (first start)")
+        s.check(program.quit() == 0, f"{machine.name}: the program did not end cleanly")
+        with open(machine.diary_path("QY.INI"), "ab") as f:
+            f.write(line)
+    s.pair.resume()
+    s.pair.wait_synced()
+    s.check(any(os.path.basename(r).upper().startswith("QY") for r in conflict_copies(s.a)),
+            "no conflict copy of QY.INI came of the two first starts: the story tells nothing of it")
+    s.write_entries(["the shared entry", "the day before's entry"])
+    s.check("came in" in s.a.outputs(), "A: the start did not say what came in from the other QY.INI; it said: "
+            + (" | ".join(m for c in s.a.copies for m in c.messages()) or "nothing"))
+    for machine in s.pair.machines():
+        ini = machine.read_diary_file("QY.INI")
+        s.check(ini_value(ini, "Notes", "FromA") == "apples" and ini_value(ini, "Backups", "Keep") == "9",
+                f"{machine.name}: QY.INI lacks a setting added on one machine: {ini!r}")
+    day = today()
+    yesterday, first, second = day_before(day, 1), day_before(day, 4), day_before(day, 5)
+
+    def away(label, writing):
+        s.pair.pause()
+        b = s.start(s.b, label=label)
+        texts = []
+        for date, words in writing:
+            b.goto(date)
+            b.do(f"type {words}")
+            b.do("save")
+            texts.append((date, b.show()[2]))
+        s.check(b.quit() == 0, "B: the program did not end cleanly")
+        return texts
+
+    # 1. B writes plain text while A turns strong encryption on.
+    texts = away(" (away)", [(yesterday, "B's plain edit. "), (first, "B's plain entry. ")])
+    a = s.start(s.a)
+    a.do(f"strong {PASSPHRASE}", timeout=90)
+    s.password, s.strong = PASSPHRASE, True
+    s.check(a.quit() == 0, "A: the program did not end cleanly")
+    s.pair.resume()
+    s.pair.wait_synced()
+    b = s.start(s.b, label=" (back)")
+    s.check(b.wait_said("as plain text", 5), "B: the start did not say that plain text arrived; it said: "
+            + (" | ".join(b.messages()) or "nothing"))
+    s.check(b.quit() == 0, "B: the program did not end cleanly")
+    s.pair.wait_synced()
+    s.expected[first] = texts[1][1]
+
+    # 2. B writes under the passphrase while A changes it.
+    texts2 = away(" (away again)", [(second, "B's entry under the earlier passphrase. "),
+                                    (yesterday, "B's second edit. ")])
+    a = s.start(s.a, label=" (second change)")
+    a.do(f"strong {PASSPHRASE2}", timeout=90)
+    s.password = PASSPHRASE2
+    s.check(a.quit() == 0, "A: the program did not end cleanly")
+    s.pair.resume()
+    s.pair.wait_synced()
+    # A's next start names them and takes the earlier passphrase, once.
+    a = Copy(s.program, s.a, " (bringing in)")
+    answer = a.open(PASSPHRASE2)
+    s.check(answer == "ok open", f"A: the start refused the passphrase ('{answer}')")
+    answer = a.open(PASSPHRASE)
+    s.check(answer == "ok open", f"A: the earlier passphrase was refused ('{answer}')")
+    a.show()
+    s.check(a.quit() == 0, "A: the program did not end cleanly")
+    s.pair.wait_synced()
+    s.expected[second] = texts2[0][1]
+    s.expected.pop(yesterday, None)
+    check_readable_everywhere(s, [(yesterday, "B's plain edit."), (yesterday, "B's second edit."),
+                                  (yesterday, "the day before's entry"), (first, "B's plain entry."),
+                                  (second, "B's entry under the earlier passphrase.")])
 
 
 STORIES = [
@@ -1236,8 +1434,10 @@ STORIES = [
     (3, "writing not saved survives a kill in A's own folder", story_recovery_stays_home),
     (4, "a start after the other machine's crash", story_start_after_a_kill),
     (5, "ordinary runs leave QY.INI alone", story_ordinary_runs),
-    (6, "the day's snapshots stay on each machine", story_snapshots_stay_home),
-    (7, "two versions of one day, kept both", story_two_versions_of_a_day),
+    (6, "the day's snapshots stay on each machine; the window follows after a restore", story_snapshots_stay_home),
+    (7, "two versions of two days, kept both, and choices that cross", story_two_versions_of_a_day),
+    (8, "QY.INI from both first starts, then the key changed twice while B was away",
+     story_away_while_the_key_changed),
 ]
 
 
