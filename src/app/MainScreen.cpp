@@ -650,16 +650,19 @@ void TMainScreen::CycleRegion(bool forward)
         } while (widget && widget != region);
         return nullptr;
     };
-    QWidget *regions[] = {WPRichText1, WPToolBar2, ActionPanel};
+    // The icon palette, while it is shown, is the last region.
+    QWidget *regions[] = {WPRichText1, WPToolBar2, ActionPanel, IconPaletteRegion()};
+    const int count = regions[3] ? 4 : 3;
     const QWidget *focus = QApplication::focusWidget();
     int at = -1;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
         if (focus && (focus == regions[i] || regions[i]->isAncestorOf(focus)))
             at = i;
-    for (int step = 1; step <= 3; ++step) {
-        const int next = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : 3 - step)) % 3;
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : count - step)) % count;
         QWidget *target = next == 0 ? WPRichText1 : firstIn(regions[next]);
         if (target && target->isVisible() && target->isEnabled()) {
+            EnterWindowOf(target);
             target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }
