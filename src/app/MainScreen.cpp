@@ -10,6 +10,7 @@
 #include "base/Preferences.h"
 #include "base/ProgramFolder.h"
 #include "controls/Announcer.h"
+#include "controls/ScreenReaderLabels.h"
 #include "controls/SecretBoxes.h"
 #include "controls/Ring.h"
 #include "richtext/WPRichText.h"
@@ -53,6 +54,8 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     // Every box that hides what is typed, in any window, hides it from a
     // screen reader as well.
     KeepSecretBoxesSilent();
+    // Every drop-down, in any window, says its value when the focus arrives.
+    SpeakComboBoxValues();
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPointSize(8);
