@@ -5,7 +5,7 @@
 
 #include "FuzzFiles.h"
 
-#include "tools/AcropSpell.h"
+#include "tools/SpellingWords.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

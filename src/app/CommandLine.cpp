@@ -12,6 +12,7 @@
 #include "store/Backups.h"
 #include "output/EntrySearch.h"
 #include "output/DiaryStatistics.h"
+#include "output/EntryTextCache.h"
 #include "output/OnThisDay.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
@@ -489,6 +490,7 @@ bool IsCommandLine(const QStringList &arguments)
 
 int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
 {
+    KeepEntryTexts(false); // each text is read once, then printed
     QStringList args = arguments;
     while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
         const QString option = args.takeFirst();

@@ -4,8 +4,8 @@
 #include "app/MainScreen.h"
 
 #include "base/Placement.h"
-#include "calendar/Calglyph.h"
-#include "calendar/Datesel.h"
+#include "calendar/CalendarWithGlyphs.h"
+#include "calendar/DateSelector.h"
 #include "store/EntryFiles.h"
 #include "store/EntryVersions.h"
 

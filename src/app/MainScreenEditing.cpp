@@ -7,7 +7,7 @@
 
 #include "base/Clock.h"
 #include "base/DateFormats.h"
-#include "controls/Graphp.h"
+#include "controls/GraphicPanel.h"
 #include "richtext/InkGlyph.h"
 #include "richtext/WPFontDialog.h"
 #include "richtext/WPRichText.h"

@@ -14,8 +14,8 @@
 #include "output/EntryExport.h"
 #include "output/EntryTextCache.h"
 #include "store/Backups.h"
-#include "output/Saveopt.h"
-#include "store/Convnot.h"
+#include "migrate/ExportOptions.h"
+#include "store/ConvertNotify.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "output/EntryTextCache.h"
 
 #include "base/Placement.h"
-#include "store/Getpass.h"
-#include "store/Warn.h"
+#include "store/PasswordDialog.h"
+#include "store/PasswordWarning.h"
 
 DiaryKey TMainScreen::EntryKey() const
 {

@@ -9,8 +9,8 @@
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "base/SafeFile.h"
-#include "output/Printopt.h"
-#include "output/Prnstat.h"
+#include "output/PrintOptions.h"
+#include "output/PrintStatusForm.h"
 
 #include <QApplication>
 #include <QDir>

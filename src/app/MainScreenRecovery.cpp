@@ -17,7 +17,7 @@
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
 #include "store/EntryManifest.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 #include "store/Recovery.h"
 
 #include <algorithm>

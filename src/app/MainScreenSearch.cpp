@@ -3,7 +3,7 @@
 
 #include "app/MainScreen.h"
 #include "output/OnThisDayForm.h"
-#include "output/StatisticsForm.h"
+#include "output/StatisticsWindow.h"
 
 #include <QCheckBox>
 
@@ -14,10 +14,10 @@
 #include "base/Placement.h"
 #include "output/EntrySearch.h"
 #include "output/FindAll.h"
-#include "output/Lookfor.h"
+#include "output/LookForAll.h"
 #include "richtext/RtfFormat.h"
 #include "richtext/WPRichText.h"
-#include "store/Convnot.h"
+#include "store/ConvertNotify.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "base/Placement.h"
 #include "base/WebLinks.h"
 #include "support/ConfigReport.h"
-#include "support/Confinfo.h"
+#include "support/ConfigurationInfo.h"
 #include "support/HelpWindow.h"
 #include "support/ShowGoUrl.h"
 #include "support/Splash.h"

@@ -12,11 +12,11 @@
 #include "base/Messages.h"
 #include "base/Presence.h"
 #include "base/ProgramFolder.h"
-#include "controls/Ring.h"
+#include "controls/RingPanel.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 #include "store/IniConflicts.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 #include "store/Recovery.h"
 
 #include <QApplication>

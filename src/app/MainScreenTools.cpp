@@ -11,10 +11,10 @@
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/WPRichText.h"
-#include "tools/Floater.h"
+#include "tools/FloatingPalette.h"
 #include "tools/IconListBox.h"
-#include "tools/Imageb.h"
-#include "tools/Sigbox.h"
+#include "tools/PictureBrowser.h"
+#include "tools/SymbolPicker.h"
 #include "tools/SpellCheckDialog.h"
 #include "tools/SpellHighlighter.h"
 

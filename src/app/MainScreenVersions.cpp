@@ -5,7 +5,7 @@
 #include "app/MainScreen.h"
 
 #include "base/Messages.h"
-#include "controls/Ring.h"
+#include "controls/RingPanel.h"
 #include "richtext/RtfReader.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"

@@ -17,7 +17,7 @@
 #include "store/EntryManifest.h"
 #include "base/Version.h"
 #include "store/IniConflicts.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 #include "store/PasswordChange.h"
 
 #include <QApplication>

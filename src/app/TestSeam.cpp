@@ -4,7 +4,7 @@
 #include "base/DateFormats.h"
 #include "base/Messages.h"
 #include "richtext/WPRichText.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 #include "store/PasswordChange.h"
 
 #include <QApplication>

@@ -1,7 +1,10 @@
-# Sources of src/app
+# Sources of src/app: the program's start, the main window (split by what it does:
+# MainScreenMenus, MainScreenStartup, MainScreenClose, MainScreenSearch, ...),
+# the dialogs only it opens, the command line and the test seam.
 target_sources(quillary_gui PRIVATE
   app/MessageBoxes.cpp app/MessageBoxes.h
   app/MainScreen.cpp app/MainScreen.h
+  app/MainScreenClose.cpp app/MainScreenMenus.cpp app/MainScreenStartup.cpp
   app/MainScreenCalendar.cpp
   app/MainScreenCommands.cpp
   app/MainScreenEntries.cpp

@@ -320,11 +320,23 @@ QString MachineTag()
     return tag;
 }
 
+QStringList EntriesTemporaryTargets()
+{
+    return {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw(-[0-9a-f]{8})?)?"), QStringLiteral("[0-9]{8}\\.QYR"),
+            QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}\\.QYE"), QStringLiteral("PASSWORD\\.JNL")};
+}
+
+QStringList DiaryTemporaryTargets()
+{
+    return {QStringLiteral("QY\\.INI")};
+}
+
 int MoveOlderMachineFiles()
 {
     // What older versions wrote into the diary folder for one running copy:
     // recovery files, the lock of one copy, and temporary files of a write
-    // (without this machine's mark, so they may be any machine's).
+    // (without this machine's mark, so they may be any machine's), whatever
+    // file they were writing.  This is the one place they leave the diary.
     static const QRegularExpression recovery(QStringLiteral("^[0-9]{8}\\.QYR$"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression oldTemporary(QStringLiteral("\\.qytmp-[A-Za-z0-9]{6}$"),
@@ -335,14 +347,16 @@ int MoveOlderMachineFiles()
     struct Folder {
         QString path;
         QString part; // the same folder's name under Leftovers
+        QStringList targets;
     };
-    const Folder folders[] = {{diary, QString()}, {diary + QStringLiteral("Entries/"), QStringLiteral("Entries/")}};
+    const Folder folders[] = {{diary, QString(), DiaryTemporaryTargets()},
+                              {diary + QStringLiteral("Entries/"), QStringLiteral("Entries/"), EntriesTemporaryTargets()}};
     int moved = 0;
     for (const Folder &folder : folders) {
         const QStringList names = QDir(folder.path).entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &name : names) {
             const bool olderOwn = recovery.match(name).hasMatch() || oldTemporary.match(name).hasMatch()
-                || (folder.part.isEmpty() && lockFile.match(name).hasMatch());
+                || IsOlderTemporary(name, folder.targets) || (folder.part.isEmpty() && lockFile.match(name).hasMatch());
             if (!olderOwn || KindOfFile(folder.path + name) != FileKind::Regular)
                 continue;
             moved += MoveToLeftovers(folder.path + name, folder.part) ? 1 : 0;

@@ -68,6 +68,12 @@ void ReplaceMachineTagForTests(const QString &tag);
 // nothing is deleted unread.  Returns how many files were moved.
 int MoveOlderMachineFiles();
 
+// The names the program replaces in Entries and in the diary folder itself,
+// as expressions for a whole name: the temporary files of their writes are
+// known by them (IsLeftoverTemporary).
+QStringList EntriesTemporaryTargets();
+QStringList DiaryTemporaryTargets();
+
 // The snapshots an older version kept in the diary folder itself
 // ("Backups/" beside Entries): listed for a restore, never changed.
 QString OlderVersionBackupsFolder();

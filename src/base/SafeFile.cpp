@@ -624,6 +624,11 @@ bool IsLeftoverTemporary(const QString &name, const QStringList &targets)
     return leftoverKind(name, leftoverPattern(targets)) != Leftover::None;
 }
 
+bool IsOlderTemporary(const QString &name, const QStringList &targets)
+{
+    return leftoverKind(name, leftoverPattern(targets)) == Leftover::Older;
+}
+
 int RemoveLeftoverTemporaries(const QString &folder, const QStringList &targets,
                               const std::function<bool(const QString &)> &keepOlder)
 {

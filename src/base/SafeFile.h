@@ -103,6 +103,8 @@ FileKind KindOfFile(const QString &fileName);
 // "<target>.XXXXXX"), for one of the given targets: regular expressions for
 // a whole name, matched without regard to case.  Another machine's are not.
 bool IsLeftoverTemporary(const QString &name, const QStringList &targets);
+// The same, only one an earlier version left.
+bool IsOlderTemporary(const QString &name, const QStringList &targets);
 
 // Removes this machine's leftover temporary files of the given targets from
 // a folder; an earlier version's, which may be another machine's, go to

@@ -13,3 +13,7 @@ target_sources(quillary_core PRIVATE
 pkg_check_modules(YAMLCPP REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 target_link_libraries(quillary_core PUBLIC PkgConfig::YAMLCPP PkgConfig::LIBZIP)
+# The export window, beside the exporters it drives.
+target_sources(quillary_gui PRIVATE
+  migrate/ExportOptions.cpp migrate/ExportOptions.h
+)

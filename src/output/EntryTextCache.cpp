@@ -285,6 +285,8 @@ quint64 KeepToDiary(Cache &cache, const DiaryKey &key)
 // is of that stamp, else read now and kept when the file did not change
 // while it was read.  The texts in memory count only while they are of the
 // generation given.
+std::atomic_bool keepTexts{true};
+
 bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, quint64 generation,
             const std::function<bool(Stamp *)> &stampNow, const DiaryKey &key, QByteArray *text,
             QString *error)
@@ -308,7 +310,7 @@ bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, qui
     *text = EntryPlainText(plain).toUtf8();
     text->squeeze(); // the conversion leaves room for three bytes a character
     Stamp after;
-    if (stampNow(&after) && after == before) {
+    if (keepTexts && stampNow(&after) && after == before) {
         QByteArray packed = Compress(*text);
         std::unique_lock lock(cache.mutex);
         if (cache.generation == generation && (!packed.isEmpty() || text->isEmpty()))
@@ -448,6 +450,11 @@ void WipeTextUnder(const DiaryKey &key, QByteArray *text)
         *text = QByteArray(); // shared with another holder, which wipes its own
     else if (key.kind() != DiaryKey::Kind::None && !text->isEmpty())
         sodium_memzero(text->data(), size_t(text->size()));
+}
+
+void KeepEntryTexts(bool keep)
+{
+    keepTexts = keep;
 }
 
 void StopFillingEntryTextCache()

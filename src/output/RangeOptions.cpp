@@ -5,8 +5,8 @@
 #include "base/DateReader.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
-#include "calendar/Calglyph.h"
-#include "calendar/Datesel.h"
+#include "calendar/CalendarWithGlyphs.h"
+#include "calendar/DateSelector.h"
 
 #include <QApplication>
 #include <QButtonGroup>

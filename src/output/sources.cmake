@@ -1,4 +1,5 @@
-# Sources of src/output
+# Sources of src/output: search, On This Day, statistics, printing and the
+# plain-text and RTF export; their windows.
 target_sources(quillary_core PRIVATE
   output/DiaryStatistics.cpp output/DiaryStatistics.h
   output/EntryExport.cpp output/EntryExport.h
@@ -14,11 +15,11 @@ target_sources(quillary_gui PRIVATE
   output/DriveComboBox.cpp output/DriveComboBox.h
   output/EntryPrinting.cpp output/EntryPrinting.h
   output/FindAll.cpp output/FindAll.h
-  output/Lookfor.cpp output/Lookfor.h
+  output/LookForAll.cpp output/LookForAll.h
   output/OnThisDayForm.cpp output/OnThisDayForm.h
-  output/Printopt.cpp output/Printopt.h
-  output/StatisticsForm.cpp output/StatisticsForm.h
-  output/Prnstat.cpp output/Prnstat.h
+  output/PrintOptions.cpp output/PrintOptions.h
+  output/HeatMap.cpp output/HeatMap.h
+  output/StatisticsWindow.cpp output/StatisticsWindow.h
+  output/PrintStatusForm.cpp output/PrintStatusForm.h
   output/RangeOptions.cpp output/RangeOptions.h
-  output/Saveopt.cpp output/Saveopt.h
 )

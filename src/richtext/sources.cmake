@@ -1,4 +1,5 @@
-# Sources of src/richtext
+# Sources of src/richtext: the page.  The RTF reader (RtfReader*) and writer need
+# no window; the editor (WPRichText*, one file per job) and its dialogs do.
 target_sources(quillary_core PRIVATE
   richtext/RtfCodePage.cpp richtext/RtfCodePage.h
   richtext/RtfFormat.cpp richtext/RtfFormat.h
@@ -14,8 +15,10 @@ target_sources(quillary_core PRIVATE
 )
 target_sources(quillary_gui PRIVATE
   richtext/InkGlyph.cpp richtext/InkGlyph.h
-  richtext/WPRichText.cpp richtext/WPRichText.h
-  richtext/WPRichTextPrint.cpp
+  richtext/TextAccessible.cpp richtext/TextAccessible.h
+  richtext/WPRichText.cpp richtext/WPRichText.h richtext/WPRichTextParts.h
+  richtext/WPRichTextClipboard.cpp richtext/WPRichTextKeys.cpp richtext/WPRichTextParagraphs.cpp
+  richtext/WPRichTextPrint.cpp richtext/WPRichTextTables.cpp richtext/WPRichTextWords.cpp
   richtext/WPPrintLayout.cpp richtext/WPPrintLayout.h
   richtext/WPFindDialog.cpp richtext/WPFindDialog.h
   richtext/WPTableDialog.cpp richtext/WPTableDialog.h

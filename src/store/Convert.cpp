@@ -3,7 +3,7 @@
 #include "base/DateFormats.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
-#include "store/Convnot.h"
+#include "store/ConvertNotify.h"
 #include "store/EntryFiles.h"
 #include "store/XBaseTable.h"
 

@@ -439,16 +439,21 @@ bool KeyMatchesSecurity(const DiaryKey &key, const DiarySecurity &security)
         return !security.strong && security.password.isEmpty();
     case DiaryKey::Kind::Compatible:
         return !security.strong && security.password == key.Password();
-    case DiaryKey::Kind::Strong: {
-        const DiaryKey::Parameters &mine = key.StrongParameters();
-        const DiaryKey::Parameters &theirs = security.parameters;
-        return security.strong && mine.salt == theirs.salt && mine.opsLimit == theirs.opsLimit
-            && mine.memLimit == theirs.memLimit && mine.check == theirs.check;
-    }
+    case DiaryKey::Kind::Strong:
+        return security.strong && key.StrongParameters() == security.parameters;
     case DiaryKey::Kind::Locked:
         break;
     }
     return false;
+}
+
+bool SameSecurity(const DiarySecurity &a, const DiarySecurity &b)
+{
+    if (!a.error.isEmpty() || !b.error.isEmpty())
+        return a.strong == b.strong && a.error == b.error;
+    if (a.strong != b.strong)
+        return false;
+    return a.strong ? a.parameters == b.parameters : a.password == b.password;
 }
 
 DiarySecurity ReadDiarySecurity(const IniFile &ini)

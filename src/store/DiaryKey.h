@@ -37,6 +37,8 @@ public:
         quint64 opsLimit = 0;
         quint64 memLimit = 0; // bytes
         QByteArray check;     // nonce(24) || sealed "Quillary"
+
+        bool operator==(const Parameters &) const = default;
     };
 
     DiaryKey() = default; // None
@@ -109,6 +111,9 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini);
 // key check.  Entries may be written under a key only while it matches
 // QY.INI as it is on disk: another machine may have changed the password.
 bool KeyMatchesSecurity(const DiaryKey &key, const DiarySecurity &security);
+// Whether two [Security] sections name the same key (two sections this
+// program cannot use are the same when their reasons are).
+bool SameSecurity(const DiarySecurity &a, const DiarySecurity &b);
 
 // The section's keys, in the order a new file gets them.
 QStringList SecurityKeyNames();

@@ -117,20 +117,13 @@ bool EntryNameTaken(const QDate &date)
 
 int RemoveLeftoverTemporaryFiles()
 {
-    // An earlier version's temporary file may be another machine's: it is
-    // moved out of the diary, not removed unread.
-    const auto keepEntries = [](const QString &file) { return MoveToLeftovers(file, QStringLiteral("Entries/")); };
-    const auto keepDiary = [](const QString &file) { return MoveToLeftovers(file, QString()); };
-    return RemoveLeftoverTemporaries(EntriesFolder(),
-                                     {QStringLiteral("[0-9]{8}\\.QYE(\\.newpw(-[0-9a-f]{8})?)?"),
-                                      QStringLiteral("[0-9]{8}\\.QYR"),
-                                      QStringLiteral("[0-9]{8}\\.conflict-[0-9]{6}\\.QYE"),
-                                      QStringLiteral("PASSWORD\\.JNL")},
-                                     keepEntries)
-        + RemoveLeftoverTemporaries(ProgramFolder(), {QStringLiteral("QY\\.INI")},
-                                    keepDiary)
-        + RemoveLeftoverTemporaries(PresenceFolder(),
-                                    {QStringLiteral("[^/]+\\.txt")})
+    // Only this machine's own: an earlier version's temporary file may be
+    // another machine's, and MoveOlderMachineFiles() moved it out of the
+    // diary at start, unread.
+    const auto leaveOlder = [](const QString &) { return false; };
+    return RemoveLeftoverTemporaries(EntriesFolder(), EntriesTemporaryTargets(), leaveOlder)
+        + RemoveLeftoverTemporaries(ProgramFolder(), DiaryTemporaryTargets(), leaveOlder)
+        + RemoveLeftoverTemporaries(PresenceFolder(), {QStringLiteral("[^/]+\\.txt")})
         + RemoveLeftoverTemporaries(ManifestFolder(), {QStringLiteral("[0-9a-f]{8}\\.QYM")})
         + RemoveLeftoverTemporaries(RecoveryFolder(), {QStringLiteral("[0-9]{8}\\.QYR")})
         + RemoveLeftoverTemporaries(JournalsFolder(), {QStringLiteral("PASSWORD\\.JNL"), QStringLiteral("RESTORE\\.JNL")});

@@ -9,22 +9,12 @@
 #include "store/DiaryKey.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
-bool sameSecurity(const DiarySecurity &a, const DiarySecurity &b)
-{
-    if (a.strong != b.strong || !a.error.isEmpty() || !b.error.isEmpty())
-        return a.strong == b.strong && a.error == b.error;
-    if (!a.strong)
-        return a.password == b.password;
-    return a.parameters.salt == b.parameters.salt && a.parameters.opsLimit == b.parameters.opsLimit
-        && a.parameters.memLimit == b.parameters.memLimit && a.parameters.check == b.parameters.check;
-}
-
 // QY.INI's [Security] taken back from a copy, proven by its key; the
 // failure is shown.
 bool takeBack(const DiaryKey &key)
@@ -49,7 +39,7 @@ bool opensUnder(const QByteArray &bytes, const QString &name, const DiarySecurit
 
 bool EntriesSealedUnder(const DiarySecurity &security, const DiarySecurity &other, int limit)
 {
-    if (!security.error.isEmpty() || sameSecurity(security, other))
+    if (!security.error.isEmpty() || SameSecurity(security, other))
         return false;
     const QString folder = EntriesFolder();
     QStringList names = QDir(folder).entryList({QStringLiteral("*.QYE")}, QDir::Files, QDir::Name | QDir::Reversed);
@@ -180,7 +170,7 @@ bool SettleSecurityConflicts()
     for (const ConflictCopy &copy : copies) {
         const DiarySecurity ours = ReadDiarySecurity(IniFile(IniFileName()));
         const DiarySecurity theirs = ReadDiarySecurity(IniFile(folder + copy.fileName));
-        if (!theirs.error.isEmpty() || sameSecurity(ours, theirs))
+        if (!theirs.error.isEmpty() || SameSecurity(ours, theirs))
             continue;
         if (!EntriesSealedUnder(theirs, ours)) {
             ShowInformation(QStringLiteral("%1, a copy of QY.INI that a sync tool kept, names another password "

@@ -1,4 +1,5 @@
-# Sources of src/store
+# Sources of src/store: entry files and their record, other versions, the
+# cipher and keys, passwords, recovery, snapshots and templates.
 target_sources(quillary_core PRIVATE
   store/Crypt.cpp store/Crypt.h
   store/DiaryKey.cpp store/DiaryKey.h
@@ -15,11 +16,11 @@ target_sources(quillary_core PRIVATE
 )
 target_sources(quillary_gui PRIVATE
   store/Convert.cpp store/Convert.h
-  store/Convnot.cpp store/Convnot.h
-  store/Getpass.cpp store/Getpass.h
+  store/ConvertNotify.cpp store/ConvertNotify.h
+  store/PasswordDialog.cpp store/PasswordDialog.h
   store/IniConflicts.cpp store/IniConflicts.h
-  store/Opasswrd.cpp store/Opasswrd.h
-  store/Warn.cpp store/Warn.h
+  store/OpeningPassword.cpp store/OpeningPassword.h
+  store/PasswordWarning.cpp store/PasswordWarning.h
 )
 
 # libsodium: the strong encryption of entries (Argon2id, XChaCha20-Poly1305).

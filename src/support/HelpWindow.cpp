@@ -4,7 +4,7 @@
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
 #include "controls/Announcer.h"
-#include "controls/TextAccessible.h"
+#include "richtext/TextAccessible.h"
 
 #include <QShortcut>
 #include <QAction>

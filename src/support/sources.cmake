@@ -2,7 +2,7 @@
 target_sources(quillary_gui PRIVATE
   support/ConfigReport.cpp support/ConfigReport.h
   support/CountryCodes.cpp support/CountryCodes.h
-  support/Confinfo.cpp support/Confinfo.h
+  support/ConfigurationInfo.cpp support/ConfigurationInfo.h
   support/HelpWindow.cpp support/HelpWindow.h
   support/ShowGoUrl.cpp support/ShowGoUrl.h
   support/Splash.cpp support/Splash.h

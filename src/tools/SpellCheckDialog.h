@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/AcropSpell.h"
+#include "tools/SpellingWords.h"
 
 #include <QDialog>
 #include <QRect>

@@ -6,27 +6,27 @@ target_sources(quillary_core PRIVATE
   tools/IconCharacters.h
 )
 target_sources(quillary_gui PRIVATE
-  tools/Floater.cpp tools/Floater.h
+  tools/FloatingPalette.cpp tools/FloatingPalette.h
   tools/IconListBox.cpp tools/IconListBox.h
 )
 target_sources(quillary_core PRIVATE
   tools/SymbolFonts.cpp tools/SymbolFonts.h
 )
 target_sources(quillary_gui PRIVATE
-  tools/Sigbox.cpp tools/Sigbox.h
+  tools/SymbolPicker.cpp tools/SymbolPicker.h
 )
 target_sources(quillary_core PRIVATE
   tools/PictureFiles.cpp tools/PictureFiles.h
 )
 target_sources(quillary_gui PRIVATE
-  tools/Imageb.cpp tools/Imageb.h
+  tools/PictureBrowser.cpp tools/PictureBrowser.h
 )
 # The spelling component over Hunspell, the spell check dialog and the check
 # as you type.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)
 target_sources(quillary_core PRIVATE
-  tools/AcropSpell.cpp tools/AcropSpell.h
+  tools/SpellingWords.cpp tools/SpellingWords.h
 )
 target_link_libraries(quillary_core PUBLIC PkgConfig::HUNSPELL)
 target_sources(quillary_gui PRIVATE

@@ -11,8 +11,12 @@
 #include "output/EntrySearch.h"
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
+#include "output/EntryTextCache.h"
 #include "store/Backups.h"
+
+#include <cstdio>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -99,6 +103,30 @@ private slots:
         entry(QDate(2024, 3, 9), "Nothing much.");
     }
     void cleanup() { diary.reset(); }
+
+    // A command reads each text once: it keeps none of them in memory (the
+    // window keeps them, compressed, for its next search).
+    void commandKeepsNoTexts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("search") << QStringList{"search", "Lindqvist"};
+        QTest::newRow("stats") << QStringList{"stats"};
+    }
+    void commandKeepsNoTexts()
+    {
+        QFETCH(QStringList, arguments);
+        ForgetEntryTexts();
+        FILE *out = std::tmpfile();
+        FILE *err = std::tmpfile();
+        QCOMPARE(RunCommandLine(arguments, out, err), 0);
+        std::rewind(out);
+        char first[16] = {};
+        QVERIFY(std::fgets(first, sizeof first, out)); // it printed what it found
+        std::fclose(out);
+        std::fclose(err);
+        QCOMPARE(EntryTextCacheFill().entries, 0);
+        KeepEntryTexts(true);
+    }
 
     void helpVersionAndWrongArguments_data()
     {

@@ -266,16 +266,20 @@ private slots:
         SetMessageHandler(recorder);
     }
 
-    // What a kill in the middle of a save leaves is removed at the next start;
-    // other files stay.
+    // What a kill in the middle of a save leaves is gone after the next start:
+    // this machine's own temporary files removed by the window, an older
+    // version's (which may be another machine's) moved out unread by the
+    // program's start before it; other files stay.
     void leftoversOfAKillAreRemoved()
     {
         QVERIFY(f->writeEntry(kToday, "Whole"));
         QVERIFY(f->folder.write("Entries/19990305.QYE.Ab12Cd", "{\\rtf1 plain text from before the password}"));
         QVERIFY(f->folder.write("Entries/19990306.QYE.qytmp-x1Y2z3", "{\\rtf1 half"));
+        QVERIFY(f->folder.write("Entries/19990307.QYE.qytmp-" + MachineTag() + "-Zz99Qq", "{\\rtf1 this machine's half"));
         QVERIFY(f->folder.write("QY.INI.qytmp-AAAAAA", "[Security]"));
         QVERIFY(f->folder.write("Entries/notes.txt", "mine"));
         QVERIFY(f->folder.write("QY.INI.backup", "mine too"));
+        QCOMPARE(MoveOlderMachineFiles(), 3);
         QVERIFY(f->start(kToday));
         QCOMPARE(QDir(f->folder.file("Entries")).entryList(QDir::Files),
                  (QStringList{"19990305.QYE", "notes.txt"}));

@@ -12,15 +12,15 @@
 #include "app/OpeningMessage.h"
 #include "base/DateFormats.h"
 #include "base/Placement.h"
-#include "calendar/Datesel.h"
+#include "calendar/DateSelector.h"
 #include "output/DirectoryListBox.h"
-#include "output/Lookfor.h"
-#include "output/Printopt.h"
-#include "output/Saveopt.h"
+#include "output/LookForAll.h"
+#include "output/PrintOptions.h"
+#include "migrate/ExportOptions.h"
 #include "richtext/WPToolBar.h"
-#include "store/Convnot.h"
-#include "store/Opasswrd.h"
-#include "store/Warn.h"
+#include "store/ConvertNotify.h"
+#include "store/OpeningPassword.h"
+#include "store/PasswordWarning.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "app/MainScreen.h"
 #include "base/Placement.h"
 #include "output/DirectoryListBox.h"
-#include "output/Saveopt.h"
+#include "migrate/ExportOptions.h"
 #include "app/ImportDiary.h"
 #include "store/Backups.h"
 #include "richtext/WPRichText.h"

@@ -1,5 +1,5 @@
 #include "MainScreenFixture.h"
-#include "tools/Floater.h"
+#include "tools/FloatingPalette.h"
 
 #include "base/MachineFolders.h"
 #include "base/Clock.h"
@@ -9,7 +9,7 @@
 #include "app/OpeningMessage.h"
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
-#include "controls/Ring.h"
+#include "controls/RingPanel.h"
 #include "richtext/WPToolBar.h"
 #include "richtext/RtfReader.h"
 #include "richtext/WPRichText.h"

@@ -4,8 +4,8 @@
 #include "MainScreenFixture.h"
 
 #include "app/CompareVersions.h"
-#include "calendar/Calglyph.h"
-#include "calendar/Datesel.h"
+#include "calendar/CalendarWithGlyphs.h"
+#include "calendar/DateSelector.h"
 #include "base/MachineFolders.h"
 #include "store/EntryVersions.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/Printers.h"
 #include "base/DateFormats.h"
-#include "output/Printopt.h"
-#include "output/Prnstat.h"
+#include "output/PrintOptions.h"
+#include "output/PrintStatusForm.h"
 
 #include <QAction>
 #include <QElapsedTimer>

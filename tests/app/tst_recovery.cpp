@@ -3,9 +3,9 @@
 // it is shown is reloaded, or kept beside the user's version.
 
 #include "MainScreenFixture.h"
-#include "store/Warn.h"
-#include "store/Getpass.h"
-#include "store/Opasswrd.h"
+#include "store/PasswordWarning.h"
+#include "store/PasswordDialog.h"
+#include "store/OpeningPassword.h"
 
 #include "../calendar/DriveModal.h"
 

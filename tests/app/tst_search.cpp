@@ -6,7 +6,7 @@
 #include "app/MainScreen.h"
 #include "base/Placement.h"
 #include "output/FindAll.h"
-#include "output/Lookfor.h"
+#include "output/LookForAll.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"

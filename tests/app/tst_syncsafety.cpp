@@ -15,10 +15,10 @@
 #include "base/SafeFile.h"
 #include "store/Crypt.h"
 #include "store/IniConflicts.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 #include "store/PasswordChange.h"
 #include "store/Recovery.h"
-#include "store/Warn.h"
+#include "store/PasswordWarning.h"
 
 #include <QDir>
 #include <QLabel>
@@ -319,15 +319,17 @@ private slots:
         QVERIFY(f->folder.write("Entries/20261212.QYR", "older recovery"));
         QVERIFY(f->folder.write("Quillary.lock", "4242\nquillary\nlaptop\n"));
         QVERIFY(f->folder.write("Entries/20261213.QYE.qytmp-aB3dE9", "half a save"));
+        QVERIFY(f->folder.write("QY.INI.x7Kp2Q", "an older save of the settings"));
         QVERIFY(f->folder.write("Entries/20261213.QYE.qytmp-" + MachineTag() + "-Zz99Qq", "this machine's"));
         const QString othersTemporary = "Entries/20261213.QYE.qytmp-0badc0de-Xy12Ab";
         QVERIFY(f->folder.write(othersTemporary, "another machine writing"));
         const auto entries = entryBytes();
-        QCOMPARE(MoveOlderMachineFiles(), 3);
+        QCOMPARE(MoveOlderMachineFiles(), 4);
         QCOMPARE(RemoveLeftoverTemporaryFiles(), 1); // this machine's own
         QCOMPARE(readAll(LeftoversFolder() + "Entries/20261212.QYR"), QByteArray("older recovery"));
         QCOMPARE(readAll(LeftoversFolder() + "Quillary.lock"), QByteArray("4242\nquillary\nlaptop\n"));
         QCOMPARE(readAll(LeftoversFolder() + "Entries/20261213.QYE.qytmp-aB3dE9"), QByteArray("half a save"));
+        QCOMPARE(readAll(LeftoversFolder() + "QY.INI.x7Kp2Q"), QByteArray("an older save of the settings"));
         QCOMPARE(f->folder.read(othersTemporary), QByteArray("another machine writing"));
         QVERIFY(!QFileInfo::exists(f->folder.file("Quillary.lock")));
         auto expected = entries;

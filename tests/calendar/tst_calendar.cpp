@@ -1,6 +1,6 @@
 #include "base/Clock.h"
 #include "base/DateFormats.h"
-#include "calendar/Calglyph.h"
+#include "calendar/CalendarWithGlyphs.h"
 
 #include <QLocale>
 #include <QPainter>

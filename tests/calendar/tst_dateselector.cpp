@@ -2,9 +2,9 @@
 
 #include "base/Clock.h"
 #include "base/DateFormats.h"
-#include "calendar/Calglyph.h"
-#include "calendar/Datesel.h"
-#include "controls/Graphp.h"
+#include "calendar/CalendarWithGlyphs.h"
+#include "calendar/DateSelector.h"
+#include "controls/GraphicPanel.h"
 
 #include <QAccessible>
 #include <QImage>

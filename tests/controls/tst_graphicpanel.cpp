@@ -1,4 +1,4 @@
-#include "controls/Graphp.h"
+#include "controls/GraphicPanel.h"
 
 #include "RenderForTest.h"
 

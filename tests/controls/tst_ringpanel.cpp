@@ -1,4 +1,4 @@
-#include "controls/Ring.h"
+#include "controls/RingPanel.h"
 
 #include "RenderForTest.h"
 

@@ -2,7 +2,7 @@
 // usual pixel density: the page stays paper-white with dark lines on it, and
 // the rings are scaled smoothly.
 
-#include "controls/Ring.h"
+#include "controls/RingPanel.h"
 
 #include <QApplication>
 #include <QFrame>

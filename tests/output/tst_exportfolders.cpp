@@ -5,7 +5,7 @@
 
 #include "base/DateFormats.h"
 #include "output/DirectoryListBox.h"
-#include "output/Saveopt.h"
+#include "migrate/ExportOptions.h"
 
 #include <QDir>
 #include <QInputDialog>

@@ -6,8 +6,8 @@
 #include "output/OnThisDayForm.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfWriter.h"
-#include "calendar/Datesel.h"
-#include "calendar/Calglyph.h"
+#include "calendar/DateSelector.h"
+#include "calendar/CalendarWithGlyphs.h"
 #include <QPushButton>
 #include "store/EntryFiles.h"
 #include "base/IniFile.h"

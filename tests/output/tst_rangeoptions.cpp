@@ -8,12 +8,12 @@
 #include "base/DateFormats.h"
 #include "base/DateReader.h"
 #include "base/Placement.h"
-#include "calendar/Calglyph.h"
-#include "calendar/Datesel.h"
+#include "calendar/CalendarWithGlyphs.h"
+#include "calendar/DateSelector.h"
 #include "output/DirectoryListBox.h"
 #include "output/DriveComboBox.h"
-#include "output/Printopt.h"
-#include "output/Saveopt.h"
+#include "output/PrintOptions.h"
+#include "migrate/ExportOptions.h"
 #include "store/EntryFiles.h"
 
 #include <QDir>

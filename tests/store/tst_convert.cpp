@@ -7,7 +7,7 @@
 #include "app/MainScreen.h"
 #include "base/Placement.h"
 #include "richtext/WPRichText.h"
-#include "store/Convnot.h"
+#include "store/ConvertNotify.h"
 #include "store/Crypt.h"
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"

@@ -1,5 +1,5 @@
-#include "store/Getpass.h"
-#include "store/Opasswrd.h"
+#include "store/PasswordDialog.h"
+#include "store/OpeningPassword.h"
 
 #include "TestSupport.h"
 #include "base/IniFile.h"

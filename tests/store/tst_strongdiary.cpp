@@ -3,7 +3,7 @@
 #include "base/SafeFile.h"
 #include "store/Backups.h"
 #include "store/IniConflicts.h"
-#include "store/Opasswrd.h"
+#include "store/OpeningPassword.h"
 
 #include "output/EntryExport.h"
 #include "output/EntrySearch.h"

@@ -1,6 +1,6 @@
 #include "support/CountryCodes.h"
 #include "support/ConfigReport.h"
-#include "support/Confinfo.h"
+#include "support/ConfigurationInfo.h"
 
 #include "TestSupport.h"
 

@@ -7,7 +7,7 @@
 
 #include "controls/Announcer.h"
 #include "richtext/WPRichText.h"
-#include "tools/Floater.h"
+#include "tools/FloatingPalette.h"
 #include "tools/IconListBox.h"
 
 #include <QAccessible>

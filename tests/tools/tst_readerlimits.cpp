@@ -6,7 +6,7 @@
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
 #include "store/XBaseTable.h"
-#include "tools/AcropSpell.h"
+#include "tools/SpellingWords.h"
 #include "tools/IconLibrary.h"
 #include "tools/PictureFiles.h"
 

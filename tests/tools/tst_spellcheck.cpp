@@ -5,7 +5,7 @@
 
 #include "base/SafeFile.h"
 #include "richtext/WPRichText.h"
-#include "tools/AcropSpell.h"
+#include "tools/SpellingWords.h"
 #include "tools/SpellCheckDialog.h"
 #include "tools/SpellHighlighter.h"
 

@@ -1,0 +1,187 @@
+#include "tools/SymbolPicker.h"
+
+#include "base/Messages.h"
+#include "tools/SymbolFonts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int Columns = 15;
+constexpr int ItemHeight = 26;
+} // namespace
+
+TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Sigilbox"));
+    setWindowTitle(QStringLiteral("Sigilbox"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    setFont(font);
+    setFixedSize(530, 371);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFixedHeight(37);
+    auto *top = new QHBoxLayout(Panel1);
+    Label1 = new QLabel(QStringLiteral("&Font"), Panel1);
+    SymbolSets = new QComboBox(Panel1);
+    SymbolSets->setObjectName(QStringLiteral("SymbolSets"));
+    SymbolSets->setEditable(false);
+    SymbolSets->setFixedWidth(204);
+    SymbolSets->setToolTip(QStringLiteral("Select a symbol font set"));
+    Label1->setBuddy(SymbolSets);
+    top->addWidget(Label1);
+    top->addWidget(SymbolSets);
+    top->addStretch();
+
+    Panel3 = new QFrame(this);
+    auto *middle = new QVBoxLayout(Panel3);
+    middle->setContentsMargins(5, 5, 5, 5);
+    SymbolList = new QListWidget(Panel3);
+    SymbolList->setObjectName(QStringLiteral("SymbolList"));
+    SymbolList->setAccessibleName(QStringLiteral("Characters of the font"));
+    SymbolList->setFlow(QListView::TopToBottom);
+    SymbolList->setWrapping(true);
+    SymbolList->setResizeMode(QListView::Adjust);
+    SymbolList->setUniformItemSizes(true);
+    SymbolList->setMovement(QListView::Static);
+    SymbolList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette ink = SymbolList->palette();
+    ink.setColor(QPalette::Text, Qt::black);
+    SymbolList->setPalette(ink);
+    middle->addWidget(SymbolList);
+
+    panel2 = new QFrame(this);
+    panel2->setFixedHeight(43);
+    auto *bottom = new QHBoxLayout(panel2);
+    CopyCharButton = new QPushButton(QStringLiteral("Ok"), panel2);
+    CopyCharButton->setObjectName(QStringLiteral("CopyCharButton"));
+    CopyCharButton->setToolTip(QStringLiteral("Copy the selected symbol to the label"));
+    OKButton = new QPushButton(QStringLiteral("Cancel"), panel2);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    for (QPushButton *button : {CopyCharButton, OKButton}) {
+        button->setFixedSize(78, 33);
+        button->setAutoDefault(false);
+    }
+    bottom->addStretch();
+    bottom->addWidget(CopyCharButton);
+    bottom->addWidget(OKButton);
+    bottom->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel3, 1);
+    layout->addWidget(panel2);
+
+    connect(SymbolSets, &QComboBox::activated, this, &TSigilbox::SymbolSetsClick);
+    // The cell the keys or the mouse make current is the one chosen.
+    connect(SymbolList, &QListWidget::currentItemChanged, this, &TSigilbox::SymbolListClick);
+    connect(SymbolList, &QListWidget::itemClicked, this, &TSigilbox::SymbolListClick);
+    // A double-click or Enter on a cell takes it.
+    connect(SymbolList, &QListWidget::itemActivated, this, [this] {
+        SymbolListClick();
+        CopyCharButtonClick();
+    });
+    connect(CopyCharButton, &QPushButton::clicked, this, &TSigilbox::CopyCharButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &TSigilbox::OkButtonClick);
+
+    // FormCreate
+    LoadFontsList();
+    // The keys start in the grid: picking a character is what the window is for.
+    SymbolList->setFocus();
+}
+
+void TSigilbox::LoadFontsList()
+{
+    SymbolSets->clear();
+    const SymbolFontChoice choice = ChooseSymbolFonts(InstalledFonts());
+    if (choice.fonts.isEmpty()) {
+        ShowInformation(QStringLiteral("No Symbol fonts installed"));
+        noFonts_ = true;
+        return;
+    }
+    SymbolSets->addItems(choice.fonts);
+    SymbolSets->setCurrentIndex(choice.preselected);
+    SetGridFont(SymbolSets->currentText());
+}
+
+void TSigilbox::SetGridFont(const QString &family)
+{
+    QFont font(family);
+    font.setPixelSize(24);
+    SymbolList->setFont(font);
+    // 15 columns across the list, rows of 26 pixels.
+    SymbolList->setGridSize(QSize(qMax(1, (530 - 10 - 4) / Columns), ItemHeight));
+
+    // The characters this font really draws here.
+    const QString chosen = SymbolChar;
+    const SymbolSet set = SymbolSetOf(family);
+    Kind = set.kind;
+    const QSignalBlocker quiet(SymbolList);
+    SymbolList->clear();
+    int again = -1;
+    const QStringList spoken = SymbolNamesOf(family, set);
+    for (qsizetype i = 0; i < set.characters.size(); ++i) {
+        const char32_t code = set.characters.at(i);
+        const QString text = QString::fromUcs4(&code, 1);
+        auto *item = new QListWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        const uint shownCode = set.kind == SymbolSet::Kind::PrivateCodes ? code - 0xF000 : code;
+        const QString where = set.kind == SymbolSet::Kind::Unicode
+            ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
+            : QStringLiteral("Code %1").arg(shownCode);
+        // The tooltip shows the name and the code; a screen reader says the name.
+        item->setToolTip(spoken.at(i) == where ? where : spoken.at(i) + QStringLiteral(" (") + where + QLatin1Char(')'));
+        item->setData(Qt::AccessibleTextRole, spoken.at(i));
+        SymbolList->addItem(item);
+        if (text == chosen)
+            again = SymbolList->count() - 1;
+    }
+    SymbolList->setCurrentRow(again >= 0 ? again : 0);
+}
+
+void TSigilbox::SymbolSetsClick()
+{
+    SetGridFont(SymbolSets->currentText());
+    SymbolListClick();
+}
+
+void TSigilbox::SymbolListClick()
+{
+    QListWidgetItem *item = SymbolList->currentItem();
+    SymbolChar = item ? item->text() : QString();
+    SymbolFontName = SymbolList->font().family();
+}
+
+void TSigilbox::CopyCharButtonClick()
+{
+    if (!SymbolFontName.isEmpty() || !SymbolChar.isEmpty())
+        accept();
+}
+
+void TSigilbox::OkButtonClick()
+{
+    reject();
+}
+
+void TSigilbox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    SymbolListClick();
+}
+
+int TSigilbox::exec()
+{
+    if (noFonts_)
+        return QDialog::Rejected;
+    return QDialog::exec();
+}
