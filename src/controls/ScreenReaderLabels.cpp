@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 
 namespace {
 
@@ -62,10 +61,9 @@ protected:
             if (auto *box = qobject_cast<QComboBox *>(watched)) {
                 if (!box->property(Followed).toBool()) {
                     box->setProperty(Followed, true);
-                    QPointer<QComboBox> guarded(box);
-                    connect(box, &QComboBox::currentTextChanged, box, [guarded] {
-                        if (guarded && guarded->hasFocus())
-                            NameLabelsWithValue(guarded);
+                    connect(box, &QComboBox::currentTextChanged, box, [box] {
+                        if (box->hasFocus())
+                            NameLabelsWithValue(box);
                     });
                 }
                 NameLabelsWithValue(box);

@@ -409,9 +409,11 @@ QStringList SymbolNamesOf(const QString &family, const SymbolSet &set)
     if (set.kind == SymbolSet::Kind::Unicode) {
         for (char32_t code : set.characters) {
             // A Latin-1 sign drawn as a symbol further on (a dingbat for "¢").
+            // At a Latin-1 place a font of a known encoding draws what the
+            // encoding says.
             const char32_t drawn = code <= 0xFF ? SymbolFontText::Drawn(encoding, int(code)) : 0;
-            const char32_t twin = drawn ? drawn : code <= 0xFF ? twins.value(glyphOf(code), 0) : 0;
-            const QString name = UnicodeSymbolName(twin >= 0x2000 ? twin : code);
+            const char32_t twin = code <= 0xFF ? twins.value(glyphOf(code), 0) : 0;
+            const QString name = UnicodeSymbolName(drawn ? drawn : twin >= 0x2000 ? twin : code);
             names << (name.isEmpty() ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
                                      : name);
         }
