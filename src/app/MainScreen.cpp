@@ -10,6 +10,7 @@
 #include "base/Preferences.h"
 #include "base/ProgramFolder.h"
 #include "controls/Announcer.h"
+#include "controls/ScreenReaderLabels.h"
 #include "controls/SecretBoxes.h"
 #include "controls/RingPanel.h"
 #include "richtext/WPRichText.h"
@@ -53,6 +54,8 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     // Every box that hides what is typed, in any window, hides it from a
     // screen reader as well.
     KeepSecretBoxesSilent();
+    // Every drop-down, in any window, says its value when the focus arrives.
+    SpeakComboBoxValues();
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPointSize(8);
@@ -314,16 +317,19 @@ void TMainScreen::CycleRegion(bool forward)
         } while (widget && widget != region);
         return nullptr;
     };
-    QWidget *regions[] = {WPRichText1, WPToolBar2, ActionPanel};
+    // The icon palette, while it is shown, is the last region.
+    QWidget *regions[] = {WPRichText1, WPToolBar2, ActionPanel, IconPaletteRegion()};
+    const int count = regions[3] ? 4 : 3;
     const QWidget *focus = QApplication::focusWidget();
     int at = -1;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
         if (focus && (focus == regions[i] || regions[i]->isAncestorOf(focus)))
             at = i;
-    for (int step = 1; step <= 3; ++step) {
-        const int next = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : 3 - step)) % 3;
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : count - step)) % count;
         QWidget *target = next == 0 ? WPRichText1 : firstIn(regions[next]);
         if (target && target->isVisible() && target->isEnabled()) {
+            EnterWindowOf(target);
             target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }

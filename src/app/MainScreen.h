@@ -114,10 +114,12 @@ public:
     // Names the controls that show only a picture, for screen readers.
     void NameControlsForScreenReaders();
     // Keys between the window's regions: F6 (Shift+F6 back) goes page, tool
-    // bar, bottom buttons in turn; Ctrl+Tab (Ctrl+Shift+Tab) leaves the
-    // page, where Tab types a tab.
+    // bar, bottom buttons and the icon palette while it is shown, in turn;
+    // Ctrl+Tab (Ctrl+Shift+Tab) leaves the page, where Tab types a tab.
     void SetUpRegionKeys();
     void CycleRegion(bool forward);
+    QWidget *IconPaletteRegion() const;     // MainScreenTools.cpp; null while hidden
+    void EnterWindowOf(QWidget *target);    // MainScreenTools.cpp; activates its window
     void SetButtons();
     void FormResize();
     void FormActivate();

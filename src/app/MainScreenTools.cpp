@@ -7,6 +7,7 @@
 #include "base/IniFile.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
+#include "controls/Announcer.h"
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/WPRichText.h"
@@ -120,6 +121,22 @@ void TMainScreen::ShowHideIconToolClick()
     SetButtons();
 }
 
+QWidget *TMainScreen::IconPaletteRegion() const
+{
+    return FloatingPalette && FloatingPalette->isVisible() ? FloatingPalette : nullptr;
+}
+
+void TMainScreen::EnterWindowOf(QWidget *target)
+{
+    // F6 between the main window and the palette: the keys follow only into
+    // the active window.
+    QWidget *window = target->window();
+    if (QApplication::activeWindow() == window)
+        return;
+    window->raise();
+    window->activateWindow();
+}
+
 bool TMainScreen::WPRichText1DragOver(QObject *source) const
 {
     return qobject_cast<TIconListBox *>(source) != nullptr;
@@ -148,6 +165,10 @@ void TMainScreen::InsertIconPicture(int index)
     QCoreApplication::processEvents();
     WPRichText1->InsertPicture(bitmap);
     MarkChanged();
+    // Said where the user is (the palette, most often), as a sighted user
+    // sees the icon appear on the page.
+    if (Announcer)
+        Announcer->Announce(QStringLiteral("Icon inserted: ") + FloatingPalette->IconListBox->IconName(index));
 }
 
 void TMainScreen::SigilboxButtonClick()

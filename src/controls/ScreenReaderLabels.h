@@ -9,3 +9,11 @@ class QWidget;
 // read as "Font, Arial" rather than "Arial".  Called once the window's
 // controls are made; boxes added later need it again.
 void LabelBoxesForScreenReaders(QWidget *window);
+
+// A screen reader on this desktop says a focused combo box as its label and
+// its role ("Year: combo box"), never its value.  From the first call on,
+// every combo box of the program, in any window, has each label it is
+// labelled by named with its value as well ("Year: 2026") when the focus
+// arrives at it and whenever its value changes while it has the focus; the
+// label shows its own text as before.
+void SpeakComboBoxValues();

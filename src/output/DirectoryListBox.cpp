@@ -4,13 +4,39 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kDepthRole = Qt::UserRole + 1;
+
+// Each row drawn in by its depth: two spaces' width a step, as the list
+// always looked, without the spaces being part of the folder's name.
+class IndentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static int Indent(const QStyleOptionViewItem &option, const QModelIndex &index)
+    {
+        return index.data(kDepthRole).toInt() * 2 * option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem in(option);
+        in.rect.setLeft(in.rect.left() + Indent(option, index));
+        QStyledItemDelegate::paint(painter, in, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(Indent(option, index), 0);
+    }
+};
 
 QString cleanFolder(const QString &folder)
 {
@@ -27,11 +53,14 @@ bool isUnder(const QString &folder, const QString &top)
 TDirectoryListBox::TDirectoryListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemActivated, this, &TDirectoryListBox::enter);
     // One click chooses the folder, as in a folder list: what the dialog
     // does next (New Folder, Ok) goes into the folder the user sees chosen.
     // The list is refilled after the click's handling, not inside it.
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (!openOnClick_)
+            return;
         const QString folder = item ? item->data(kPathRole).toString() : QString();
         QMetaObject::invokeMethod(this, [this, folder] { open(folder); }, Qt::QueuedConnection);
     });
@@ -126,15 +155,17 @@ void TDirectoryListBox::fill()
     QListWidgetItem *current = nullptr;
     for (const QString &path : chain) {
         const QString name = depth == 0 ? path : QFileInfo(path).fileName();
-        auto *item = new QListWidgetItem(open, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto *item = new QListWidgetItem(open, name, this);
         item->setData(kPathRole, path);
+        item->setData(kDepthRole, depth);
         current = item;
         ++depth;
     }
     const QStringList subfolders = QDir(directory_).entryList(
         QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : subfolders) {
-        auto *item = new QListWidgetItem(closed, QString(depth * 2, QLatin1Char(' ')) + name, this);
+        auto *item = new QListWidgetItem(closed, name, this);
+        item->setData(kDepthRole, depth);
         item->setData(kPathRole, directory_ == QLatin1String("/") ? directory_ + name
                                                                   : directory_ + QLatin1Char('/') + name);
     }

@@ -6,7 +6,10 @@
 // A folder chooser in the manner of a classic directory list: the folders
 // from the drive's top down to the current folder, each one step further
 // in, then the current folder's own subfolders.  Activating a folder (double
-// click or Enter) makes it the current one.
+// click or Enter) makes it the current one; so does a single click unless
+// SetOpenOnClick(false).  Each row's text is the folder's name alone (its
+// depth is drawn as indentation), so typing a name's first letters goes to
+// it.
 class TDirectoryListBox : public QListWidget
 {
     Q_OBJECT
@@ -28,6 +31,11 @@ public:
     // or the system refuses.
     bool CreateFolder(const QString &name, QString *error);
 
+    // True (the default): a single click opens the folder clicked.  False:
+    // a click only selects it, and the list stays as it is under the mouse,
+    // so the second click of a double-click lands on the same row.
+    void SetOpenOnClick(bool on) { openOnClick_ = on; }
+
 signals:
     void DirectoryChanged(const QString &folder);
 
@@ -41,6 +49,7 @@ private:
     void enter(QListWidgetItem *item);
     void open(const QString &folder);
 
+    bool openOnClick_ = true;
     QString drive_ = QStringLiteral("/");
     QString directory_ = QStringLiteral("/");
 };

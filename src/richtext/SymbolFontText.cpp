@@ -68,10 +68,15 @@ QChar Character(Encoding encoding, QChar c)
     int code = c.unicode();
     if (code >= 0xF020 && code <= 0xF0FF)
         code -= 0xF000;
-    if (code < 0x20 || code > 0xFF)
-        return c;
-    const char16_t drawn = Codes[encoding == Encoding::Symbol ? 0 : 1][code - 0x20];
+    const char16_t drawn = Drawn(encoding, code);
     return drawn ? QChar(drawn) : c;
+}
+
+char16_t Drawn(Encoding encoding, int code)
+{
+    if (encoding == Encoding::None || code < 0x20 || code > 0xFF)
+        return 0;
+    return Codes[encoding == Encoding::Symbol ? 0 : 1][code - 0x20];
 }
 
 QString Text(Encoding encoding, QString text)

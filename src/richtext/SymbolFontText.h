@@ -23,6 +23,10 @@ Encoding EncodingOf(QStringView family);
 // The character a font of the encoding draws for c: c for a character that
 // is not one of its codes (32..255 or U+F020..U+F0FF) or that draws none.
 QChar Character(Encoding encoding, QChar c);
+// The character a font of the encoding draws at code (32..255), as Unicode
+// has it; 0 where the code draws nothing or only a piece of a glyph that
+// Unicode has no character for (the parts of a tall bracket).
+char16_t Drawn(Encoding encoding, int code);
 // text with each character so.
 QString Text(Encoding encoding, QString text);
 

@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -123,6 +125,9 @@ TFloatingPalette::TFloatingPalette(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(MainMenu1);
     layout->addWidget(Panel1);
+
+    installEventFilter(this);
+    IconListBox->installEventFilter(this);
 
     // FormCreate
     setFixedSize(160, 200);
@@ -264,6 +269,27 @@ void TFloatingPalette::mnuBonusIconSetsClick()
         return;
     ShowInformation(QStringLiteral("No Bonus Sets Found!\r\rBonus icon sets must be downloaded from\r"
                                    "the Quillary web site.\r\rClick on Help > Visit the Bonus Artwork Web Page"));
+}
+
+bool TFloatingPalette::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() != Qt::AltModifier || key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
+        return QWidget::eventFilter(watched, event);
+    const QKeySequence pressed(Qt::ALT | Qt::Key(key->key()));
+    for (QAction *menu : MainMenu1->actions()) {
+        if (!menu->isVisible() || !menu->isEnabled() || QKeySequence::mnemonic(menu->text()) != pressed)
+            continue;
+        // Taken here, so no shortcut of another window has it; the press
+        // that follows opens the menu.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            MainMenu1->setActiveAction(menu);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFloatingPalette::hideEvent(QHideEvent *event)

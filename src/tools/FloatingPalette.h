@@ -65,6 +65,11 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    // Alt and a letter of the palette's own menu bar open that menu: Qt
+    // gives the keys of a tool window's active moments to the shortcuts of
+    // the window it belongs to, so the main window's Alt+F opened its own
+    // File menu instead.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LoadFixedSet(const char *file);

@@ -1,6 +1,8 @@
 #include "tools/IconListBox.h"
 
 #include "base/ProgramFolder.h"
+#include "tools/IconCharacters.h"
+#include "tools/SymbolFonts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,6 +14,24 @@
 namespace {
 
 constexpr int IconRole = Qt::UserRole + 1;
+
+// The emoji a library of the program's own icons folder was drawn from, one
+// for each of its icons; empty for any other file (a bonus set, a file the
+// user chose), and for a library that holds another number of icons than
+// were drawn into it.
+QList<char32_t> DrawnFrom(const QString &file, int icons)
+{
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (canonical.isEmpty())
+        return {};
+    for (const IconCharacterSet &set : ShippedIconSets()) {
+        const QString shipped = QFileInfo(ResolveProgramPath(QStringLiteral("icons/") + QString::fromLatin1(set.file)))
+                                    .canonicalFilePath();
+        if (shipped == canonical)
+            return set.codes.size() == icons ? set.codes : QList<char32_t>();
+    }
+    return {};
+}
 
 class IconCellDelegate : public QStyledItemDelegate
 {
@@ -86,13 +106,18 @@ void TIconListBox::Reload()
     numberOfIcons_ = library_.Count();
     if (!enableCaching_)
         QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QList<char32_t> drawnFrom = DrawnFrom(resolved_, numberOfIcons_);
     for (int i = 0; i < numberOfIcons_; ++i) {
         auto *item = new QListWidgetItem(QString::number(i));
-        // What a screen reader says of it: its place in the library.
-        item->setData(Qt::AccessibleTextRole, QStringLiteral("Icon %1 of %2, %3")
-                                                  .arg(i + 1)
-                                                  .arg(numberOfIcons_)
-                                                  .arg(QFileInfo(resolved_).completeBaseName()));
+        // What a screen reader says of it: the Unicode name of the emoji it
+        // shows ("slice of pizza"); for an icon of another library, its
+        // place in the library.
+        const QString name = drawnFrom.isEmpty() ? QString() : UnicodeSymbolName(drawnFrom.at(i));
+        item->setData(Qt::AccessibleTextRole, !name.isEmpty() ? name
+                                                              : QStringLiteral("Icon %1 of %2, %3")
+                                                                    .arg(i + 1)
+                                                                    .arg(numberOfIcons_)
+                                                                    .arg(QFileInfo(resolved_).completeBaseName()));
         item->setSizeHint(QSize(ColumnWidth(), RowHeight()));
         if (!enableCaching_)
             item->setData(IconRole, library_.Icon(i));
@@ -147,6 +172,12 @@ QImage TIconListBox::Icon(int index)
         it->setData(IconRole, held);
     }
     return held.value<QImage>();
+}
+
+QString TIconListBox::IconName(int index) const
+{
+    const QListWidgetItem *it = item(index);
+    return it ? it->data(Qt::AccessibleTextRole).toString() : QString();
 }
 
 bool TIconListBox::IconHeld(int index) const

@@ -57,6 +57,10 @@ public:
     // The icon of an item, read first when it is not held yet; a null image
     // for an index out of range.
     QImage Icon(int index);
+    // What an icon is called: for an icon of the program's own libraries the
+    // Unicode name of the emoji it was drawn from ("slice of pizza"), else
+    // "Icon 3 of 36, <library>"; empty for an index out of range.
+    QString IconName(int index) const;
     // Whether an item holds its icon already.
     bool IconHeld(int index) const;
 

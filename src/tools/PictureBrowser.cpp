@@ -15,7 +15,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -30,19 +32,28 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     setFont(font);
-    setFixedSize(579, 362);
+    setFixedSize(579, 470);
 
+    PathLabel = new QLabel(QStringLiteral("&Path:"), this);
+    PathEdit = new QLineEdit(this);
+    PathEdit->setObjectName(QStringLiteral("PathEdit"));
+    PathEdit->setToolTip(QStringLiteral("Type a folder and press Enter"));
+    PathLabel->setBuddy(PathEdit);
+    PathEdit->installEventFilter(this);
     DriveComboBox1 = new TDriveComboBox(this);
     DriveComboBox1->setFixedWidth(259);
     DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
     LabelBoxesForScreenReaders(this);
     DirectoryListBox1 = new TDirectoryListBox(this);
-    DirectoryListBox1->setFixedSize(259, 113);
+    DirectoryListBox1->setFixedSize(259, 200);
     DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
+    // A click only selects: opening on the click refilled the list under
+    // the mouse, and the double-click's second click opened another row.
+    DirectoryListBox1->SetOpenOnClick(false);
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setAccessibleName(QStringLiteral("Pictures"));
-    FileListBox1->setFixedSize(259, 133);
+    FileListBox1->setFixedSize(259, 120);
     Panel3 = new QLabel(this);
     Panel3->setFixedSize(260, 18);
     Panel3->setAlignment(Qt::AlignCenter);
@@ -74,6 +85,10 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
     Cancelbutton = new QPushButton(QStringLiteral("Cancel"), this);
 
     auto *left = new QVBoxLayout;
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(PathLabel);
+    pathRow->addWidget(PathEdit, 1);
+    left->addLayout(pathRow);
     left->addWidget(DriveComboBox1);
     left->addWidget(DirectoryListBox1);
     left->addWidget(FileListBox1);
@@ -128,8 +143,47 @@ QStringList TImageBrowser::FilePatterns()
     return patterns;
 }
 
+bool TImageBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PathEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PathEditEnter();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TImageBrowser::PathEditEnter()
+{
+    QString typed = PathEdit->text().trimmed();
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    if (typed.isEmpty())
+        return;
+    const QString path = QDir(DirectoryListBox1->Directory()).absoluteFilePath(typed);
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        DirectoryListBox1->SetDirectory(path);
+        return;
+    }
+    if (info.isFile() && info.dir().exists()) {
+        DirectoryListBox1->SetDirectory(info.absolutePath());
+        const QList<QListWidgetItem *> found = FileListBox1->findItems(info.fileName(), Qt::MatchExactly);
+        if (!found.isEmpty()) {
+            FileListBox1->setCurrentItem(found.first());
+            FileListBox1->setFocus();
+        }
+        return;
+    }
+    ShowError(QStringLiteral("There is no folder %1.").arg(QDir::toNativeSeparators(path)));
+    PathEdit->selectAll();
+}
+
 void TImageBrowser::SetFolder(const QString &folder)
 {
+    PathEdit->setText(folder);
     FileListBox1->blockSignals(true);
     FileListBox1->clear();
     FileListBox1->setProperty("folder", folder);

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
@@ -14,10 +15,11 @@ class QFrame;
 class TDirectoryListBox;
 class TDriveComboBox;
 
-// The picture browser ("Load Image File  "): folders on the left, a
-// preview on the right that the zoom field scales from 25 to 200 percent in
-// steps of 5; "Ok" with a file chosen ends it with Image1 as the picture to
-// insert.
+// The picture browser ("Load Image File  "): a box to type a folder into,
+// folders and pictures on the left, a preview on the right that the zoom
+// field scales from 25 to 200 percent in steps of 5; "Ok" with a file
+// chosen ends it with Image1 as the picture to insert.  A click on a folder
+// selects it; a double-click or Enter opens it.
 class TImageBrowser : public QDialog
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
 
     explicit TImageBrowser(QWidget *parent = nullptr);
 
+    QLabel *PathLabel = nullptr;
+    QLineEdit *PathEdit = nullptr;  // the current folder; Enter goes to what is typed
     TDriveComboBox *DriveComboBox1 = nullptr;
     TDirectoryListBox *DirectoryListBox1 = nullptr;
     QListWidget *FileListBox1 = nullptr;
@@ -52,10 +56,17 @@ public:
     // The full path of the chosen file; empty when none.
     QString SelectedFile() const;
 
+    // Goes to the folder typed into PathEdit (or to the folder of a picture
+    // typed, choosing it); says so when there is no such folder.
+    void PathEditEnter();
     void FileListBox1Change();
     void SpinEdit1Change();
     void OKButtonClick();
     void CancelbuttonClick();
+
+protected:
+    // Enter in the path box goes to the folder and does not press "Ok".
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowPreview();

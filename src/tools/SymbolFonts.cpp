@@ -1,5 +1,7 @@
 #include "tools/SymbolFonts.h"
 
+#include "richtext/SymbolFontText.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -326,7 +328,8 @@ QStringList CffGlyphNames(const QRawFont &font)
 
 // A PostScript glyph name said as Unicode says the character where the
 // two agree ("infinity"; "alpha" is "greek small letter alpha", "Sigma"
-// "greek capital letter sigma"), else as the font has it ("arrowright").
+// "greek capital letter sigma"); empty for any other ("arrowright",
+// "theta1"), which is no name a listener knows.
 QString GlyphNameAsUnicode(const QString &glyphName)
 {
     static const QSet<QString> known = [] {
@@ -343,7 +346,7 @@ QString GlyphNameAsUnicode(const QString &glyphName)
     const QString greek = (glyphName.at(0).isUpper() ? QStringLiteral("greek capital letter ")
                                                      : QStringLiteral("greek small letter "))
         + lower;
-    return known.contains(greek) ? greek : glyphName;
+    return known.contains(greek) ? greek : QString();
 }
 
 bool PrivateUse(char32_t code)
@@ -397,36 +400,49 @@ QStringList SymbolNamesOf(const QString &family, const SymbolSet &set)
         return glyphs.size() == 1 ? glyphs.first() : 0u;
     };
 
+    // A font whose encoding is known (the Symbol font and its twins, the
+    // Dingbats font): each of its codes is the character the encoding says
+    // it draws there, as every plain-text view of the page gives it.
+    const SymbolFontText::Encoding encoding = SymbolFontText::EncodingOf(family);
     QStringList names;
     names.reserve(set.characters.size());
     if (set.kind == SymbolSet::Kind::Unicode) {
         for (char32_t code : set.characters) {
             // A Latin-1 sign drawn as a symbol further on (a dingbat for "¢").
+            // At a Latin-1 place a font of a known encoding draws what the
+            // encoding says.
+            const char32_t drawn = code <= 0xFF ? SymbolFontText::Drawn(encoding, int(code)) : 0;
             const char32_t twin = code <= 0xFF ? twins.value(glyphOf(code), 0) : 0;
-            const QString name = UnicodeSymbolName(twin >= 0x2000 ? twin : code);
+            const QString name = UnicodeSymbolName(drawn ? drawn : twin >= 0x2000 ? twin : code);
             names << (name.isEmpty() ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
                                      : name);
         }
         return names;
     }
-    QStringList glyphNames = PostGlyphNames(font);
-    if (glyphNames.isEmpty())
-        glyphNames = CffGlyphNames(font);
+    QStringList glyphNames;
+    if (encoding == SymbolFontText::Encoding::None) {
+        glyphNames = PostGlyphNames(font);
+        if (glyphNames.isEmpty())
+            glyphNames = CffGlyphNames(font);
+    }
     for (char32_t code : set.characters) {
-        const quint32 glyph = glyphOf(code);
-        QString name = twins.contains(glyph) ? UnicodeSymbolName(twins.value(glyph)) : QString();
-        if (name.isEmpty() && glyph > 0 && glyph < quint32(glyphNames.size())) {
-            name = SpokenGlyphName(glyphNames.at(int(glyph)));
-            // A glyph of the standard Latin set (no name of the font's own)
-            // stands at its own code in a font of its own codes: "!" is the
-            // exclamation mark.
-            if (name.isEmpty() && glyphNames.at(int(glyph)).isEmpty() && set.kind == SymbolSet::Kind::OwnCodes)
-                name = UnicodeSymbolName(code);
+        const uint own = set.kind == SymbolSet::Kind::PrivateCodes ? uint(code) - 0xF000 : uint(code);
+        QString name;
+        if (encoding != SymbolFontText::Encoding::None) {
+            if (const char16_t drawn = SymbolFontText::Drawn(encoding, int(own)))
+                name = UnicodeSymbolName(drawn);
+        } else {
+            // Else only what the font itself says: the same glyph at a
+            // Unicode character's place, or a glyph named by its character
+            // ("uni2605", "alpha").  A letter's place in a font of its own
+            // encoding says nothing of what it draws there.
+            const quint32 glyph = glyphOf(code);
+            name = twins.contains(glyph) ? UnicodeSymbolName(twins.value(glyph)) : QString();
+            if (name.isEmpty() && glyph > 0 && glyph < quint32(glyphNames.size()))
+                name = SpokenGlyphName(glyphNames.at(int(glyph)));
         }
-        if (name.isEmpty()) {
-            const uint shown = set.kind == SymbolSet::Kind::PrivateCodes ? uint(code) - 0xF000 : uint(code);
-            name = QStringLiteral("Symbol %1 of %2").arg(shown).arg(family);
-        }
+        if (name.isEmpty())
+            name = QStringLiteral("Symbol %1 of %2").arg(own).arg(family);
         names << name;
     }
     return names;

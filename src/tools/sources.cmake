@@ -3,6 +3,7 @@
 target_sources(quillary_core PRIVATE
   tools/IconLibrary.cpp tools/IconLibrary.h
   tools/IconLibraryWriter.cpp tools/IconLibraryWriter.h
+  tools/IconCharacters.h
 )
 target_sources(quillary_gui PRIVATE
   tools/FloatingPalette.cpp tools/FloatingPalette.h

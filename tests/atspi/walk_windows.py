@@ -24,7 +24,11 @@ renames it and announces the new name, a misspelt word carries the text
 attribute invalid:spelling, what is typed into a passphrase box reaches the
 screen reader as the stars a sighted user sees, the calendar's days are table cells named by
 their dates, the days with an entry saying so, and the help's topic is a
-document whose links are named.
+document whose links are named; the icon palette's icons are said by their
+emoji, F6 reaches the palette, Alt+F there opens the palette's own menu and
+an icon put in is announced; the symbol picker's cells are said by the
+characters they put in; the picture browser has a Path box and says its
+folders by their names; the statistics' Year box is said with its year.
 
 One line per check, PASS or FAIL with the reasons; the exit status is 0 when
 everything passed, 1 otherwise, and 77 (skipped) when Xvfb, openbox,
@@ -620,6 +624,131 @@ def passphrase_unheard(walk):
     return problems
 
 
+PALETTE_MENU = {"Activities", "Events", "Holidays", "Miscellaneous #1", "Miscellaneous #2", "Bonus Icon Sets",
+                "Other..."}
+
+
+def palette_checks(walk, palette):
+    """The icon palette by keys: its icons said by their emoji's names, F6
+    from the main window reaching it, Alt+F opening its own menu, Enter
+    putting an icon in with a notification saying so, and F6 back to the
+    page."""
+    problems = []
+    items = descendants(palette, lambda acc, role: role == "list item", depth=6)
+    names = [item.name or "" for item in items[:40]]
+    if not names:
+        problems.append("the palette shows no icons")
+    by_place = [name for name in names if name.startswith("Icon ")]
+    if by_place:
+        problems.append("icons said by their place, not their picture: %r" % by_place[:3])
+
+    walk.activate_main()
+    since = len(walk.events)
+    reached = False
+    for _ in range(4):
+        walk.keys("F6")
+        if any(role in ("list item", "list") and (name in names or name == "Icons")
+               for role, name in focus_names(walk, since)[-1:]):
+            reached = True
+            break
+    if not reached:
+        problems.append("F6 never reached the palette (focus went to %r)" % focus_names(walk, since)[-6:])
+        return problems
+
+    since = len(walk.events)
+    walk.keys("alt+f", "Down")
+    walk.pump(0.5)
+    items_said = [name for role, name in focus_names(walk, since) if role.endswith("menu item") or role == "menu"]
+    if not any(name in PALETTE_MENU for name in items_said):
+        problems.append("Alt+F in the palette did not open its own menu (menu items focused: %r)" % items_said[:6])
+    # Escape closes the menu, a second one leaves its menu bar for the icons.
+    walk.keys("Escape")
+    walk.pump(0.3)
+    if not any(role == "list item" or name == "Icons" for role, name in focus_names(walk, since)[-1:]):
+        walk.keys("Escape")
+
+    since = len(walk.events)
+    walk.keys("Return")
+    walk.pump(0.5)
+    announced = [name for kind, detail, role, name in walk.events[since:]
+                 if kind.startswith("object:state-changed:showing") and detail == 1 and role == "notification"]
+    if not any(name.startswith("Icon inserted: ") and not name.startswith("Icon inserted: Icon ")
+               for name in announced):
+        problems.append("Enter in the palette: no notification named the icon put in (notifications: %r)"
+                        % announced)
+
+    since = len(walk.events)
+    walk.keys("F6")
+    walk.pump(0.3)
+    if not any(name.startswith("Entry for ") for role, name in focus_names(walk, since)):
+        problems.append("F6 from the palette did not return to the page (focus went to %r)"
+                        % focus_names(walk, since)[-4:])
+    walk.keys("ctrl+z")
+    return problems
+
+
+def year_box_said(walk, window):
+    """Shift+Tab to the Year box: its label, which a screen reader says for
+    a focused combo box, is named with the year."""
+    since = len(walk.events)
+    for _ in range(16):
+        if any(role == "combo box" for role, _name in focus_names(walk, since)[-1:]):
+            break
+        walk.keys("shift+Tab")
+    focused = [role for role, _name in focus_names(walk, since)[-1:]]
+    if focused != ["combo box"]:
+        return ["Shift+Tab never reached the Year box (focus went to %r)" % focus_names(walk, since)[-4:]]
+    walk.pump(0.3)
+    boxes = descendants(window, lambda acc, role: role == "combo box" and walk.showing(acc), depth=6)
+    said = [" ".join(label_of(walk, box)) for box in boxes]
+    if not any(re.fullmatch(r"Year:? \d{4}", name) for name in said):
+        return ["the Year box's label reads %r, without the year" % said]
+    return []
+
+
+def symbols_named(walk, window):
+    """The Standard Symbols PS cells (its own encoding, Symbol's) said by the
+    characters they put in: "m" is mu, never the letter m."""
+    boxes = descendants(window, lambda acc, role: role == "combo box" and walk.showing(acc), depth=6)
+    if not boxes or "Standard Symbols" not in (boxes[0].name or ""):
+        return []  # another font shown first on this machine
+    cells = descendants(window, lambda acc, role: role == "list item", depth=6)
+    names = set()
+    for list_ in descendants(window, lambda acc, role: role == "list", depth=6):
+        for i in range(list_.childCount):
+            child = list_.getChildAtIndex(i)
+            if child is not None:
+                names.add(child.name or "")
+    names.update(cell.name or "" for cell in cells)
+    problems = []
+    for wanted in ("greek small letter mu", "division sign", "horizontal ellipsis", "for all"):
+        if wanted not in names:
+            problems.append("no cell said as %r" % wanted)
+    for wrong in ("latin small letter m", "cedilla", "vulgar fraction one quarter", "theta1", "radicalex"):
+        if wrong in names:
+            problems.append("a cell said as %r" % wrong)
+    return problems
+
+
+def picture_browser(walk, window):
+    """A text box labelled Path holding the folder; the folders said by their
+    names alone, without the spaces of their indentation."""
+    problems = []
+    boxes = descendants(window, lambda acc, role: role in ("text", "entry") and walk.showing(acc), depth=6)
+    labelled = [box for box in boxes if any(name.startswith("Path") for name in label_of(walk, box))]
+    if not labelled:
+        problems.append("no text box labelled Path (text boxes: %r)" % [describe(b) for b in boxes])
+    lists = descendants(window, lambda acc, role: role == "list" and acc.name == "Folders", depth=6)
+    if not lists:
+        problems.append("no list named Folders")
+    else:
+        folders = [lists[0].getChildAtIndex(i).name or "" for i in range(min(lists[0].childCount, 20))]
+        padded = [name for name in folders if name != name.strip()]
+        if padded:
+            problems.append("folders said with spaces: %r" % padded[:3])
+    return problems
+
+
 def window_table():
     """(name, keys, title, closing keys): the windows a user opens from the
     main window, the keys that open each, its title and the keys that close
@@ -700,6 +829,8 @@ def inner(program):
             walk.pump(0.5)
             walk.screenshot("03-icon-palette")
             walk.check("icon palette: every icon named by its picture", nameless(walk, palette))
+            walk.check("icon palette: icons said by their emoji, reached by F6, its own menu, an insertion said",
+                       palette_checks(walk, palette))
         except Broken as e:
             shown = [describe(w) for w in walk.windows() if w is not None]
             walk.check("icon palette: every icon named by its picture",
@@ -732,6 +863,12 @@ def inner(program):
                 walk.check("help: the topic is a document with its links", help_document(walk, window))
             if name == "password":
                 walk.check("password: a screen reader is never told the typed characters", passphrase_unheard(walk))
+            if name == "diary statistics":
+                walk.check("diary statistics: the Year box is said with its year", year_box_said(walk, window))
+            if name == "symbol picker":
+                walk.check("symbol picker: cells said by the characters they put in", symbols_named(walk, window))
+            if name == "picture browser":
+                walk.check("picture browser: a path box, folders said by their names", picture_browser(walk, window))
             walk.keys(*closing)
             walk.wait_for("the %s window to close" % name, lambda: walk.window(title) is None, timeout=10)
     except Broken as e:

@@ -342,6 +342,34 @@ private slots:
         QVERIFY2(figures.contains(QStringLiteral("Words in 2024: 28 in 7 entries")), qPrintable(figures.join(" | ")));
     }
 
+    // The Year box, reached by keys, is said with its year: its label is
+    // named "Year: 2024" for a screen reader (which says a focused combo
+    // box by its label alone), and named again when Up changes the year.
+    void yearBoxSaysItsYear()
+    {
+        diary();
+        QVERIFY(f->start(QDate(2024, 3, 11)));
+        QStringList said;
+        WhenModal<TStatisticsForm>([&](TStatisticsForm *form) {
+            const auto close = qScopeGuard([form] { form->reject(); });
+            QTRY_VERIFY_WITH_TIMEOUT(form->Finished(), 10000);
+            form->activateWindow();
+            QTRY_VERIFY(form->isActiveWindow());
+            auto labelName = [form] {
+                QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form->YearBox);
+                const auto labels = box->relations(QAccessible::Label);
+                return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+            };
+            for (int i = 0; i < 20 && form->focusWidget() != form->YearBox; ++i)
+                QTest::keyClick(form->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            said << labelName();
+            QTest::keyClick(form->YearBox, Qt::Key_Up);
+            said << labelName();
+        });
+        f->screen->DiaryStatistics1Click();
+        QCOMPARE(said, QStringList({QStringLiteral("Year: 2024"), QStringLiteral("Year: 2023")}));
+    }
+
     // The picture copied, and saved as PNG through the Save Picture window; a folder
     // that is not there leaves no file and says which and why.
     void savePicture()

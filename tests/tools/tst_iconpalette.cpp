@@ -5,9 +5,15 @@
 #include "PictureFixtures.h"
 #include "PaletteFolder.h"
 
+#include "controls/Announcer.h"
+#include "richtext/WPRichText.h"
 #include "tools/FloatingPalette.h"
 #include "tools/IconListBox.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
@@ -132,6 +138,86 @@ private slots:
         QCOMPARE(picture.size(), QSize(32, 32));
         QCOMPARE(picture.pixel(16, 16), TestIconPicture(2).pixel(16, 16));
         QCOMPARE(picture.pixel(2, 2), qRgb(255, 255, 255));
+    }
+
+    // Each icon of the program's own libraries is said by the Unicode name
+    // of the emoji it was drawn from; an icon of any other library (here
+    // one of six icons under a shipped library's name) by its place.
+    void iconsAreNamedByTheirEmoji_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pizza") << true << 11 << QStringLiteral("slice of pizza");
+        QTest::newRow("sun") << true << 0 << QStringLiteral("black sun with rays");
+        QTest::newRow("another library") << false << 2 << QStringLiteral("Icon 3 of 6, misc1");
+    }
+    void iconsAreNamedByTheirEmoji()
+    {
+        QFETCH(bool, shipped);
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        MainScreenFixture f;
+        WritePaletteLibraries(f.folder);
+        if (shipped) {
+            QFile::remove(f.folder.file(QStringLiteral("icons/misc1.icl")));
+            QVERIFY(QFile::copy(QStringLiteral(QUILLARY_SHIPPED_ICONS "/misc1.icl"), f.folder.file(QStringLiteral("icons/misc1.icl"))));
+        }
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        TIconListBox *list = f.screen->FloatingPalette->IconListBox;
+        f.screen->FloatingPalette->mnuMisc1ICL->trigger();
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(face && face->child(index));
+        QCOMPARE(face->child(index)->text(QAccessible::Name), name);
+    }
+
+    // By keys alone: F6 goes from the page through the tool bar and the
+    // buttons to the shown palette and back to the page; Alt+F in the
+    // palette opens the palette's own File menu; Enter puts the icon in
+    // and says so.
+    void reachedAndUsedByKeys()
+    {
+        MainScreenFixture f;
+        WritePaletteLibraries(f.folder);
+        QFile::remove(f.folder.file(QStringLiteral("icons/misc1.icl")));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLARY_SHIPPED_ICONS "/misc1.icl"), f.folder.file(QStringLiteral("icons/misc1.icl"))));
+        QVERIFY(f.writeEntry(QDate(2024, 5, 6), QStringLiteral("Dear diary")));
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        TFloatingPalette *palette = f.screen->FloatingPalette;
+        palette->mnuMisc1ICL->trigger();
+        QTest::mouseClick(f.screen->ShowHideIconTool, Qt::LeftButton);
+        QVERIFY(palette->isVisible());
+        f.screen->activateWindow();
+        QTRY_VERIFY(f.screen->isActiveWindow());
+        f.screen->WPRichText1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f.screen->WPRichText1);
+
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_VERIFY(palette->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(palette->IconListBox));
+
+        QTest::keyClick(palette->IconListBox, Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(palette->File1));
+        QTest::keyClick(palette->File1, Qt::Key_Escape);
+        QTRY_VERIFY(!palette->File1->isVisible());
+        // A window manager gives the palette back the keys when its menu
+        // closes; the test's screen without one does not.
+        palette->activateWindow();
+        QTRY_VERIFY(palette->isActiveWindow());
+        // The menu bar keeps the keys after its menu closed; Escape leaves it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(palette->IconListBox));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(f.shownText().contains(QChar(QChar::ObjectReplacementCharacter)));
+        QVERIFY(f.screen->Announcer->isVisible());
+        QCOMPARE(f.screen->Announcer->accessibleName(), QStringLiteral("Icon inserted: black sun with rays"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_VERIFY(f.screen->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), f.screen->WPRichText1);
     }
 
     // A drag that is not from the icon list is refused and changes nothing.

@@ -6,7 +6,9 @@
 
 #include "richtext/RtfFormat.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include "output/DirectoryListBox.h"
 #include <QPushButton>
@@ -235,6 +237,93 @@ private slots:
         TImageBrowser again;
         QCOMPARE(again.DirectoryListBox1->Directory(), QDir::cleanPath(folder));
         QCOMPARE(again.FileListBox1->property("folder").toString(), QDir::cleanPath(folder));
+    }
+
+    // Folders by the mouse: a click selects a folder and leaves the list as
+    // it is (a click that opened it refilled the list under the mouse, and
+    // a double-click's second click landed on another row); a double-click
+    // opens the folder clicked.  The list shows ten rows and more.
+    void folderClickSelectsDoubleClickOpens()
+    {
+        QTemporaryDir root;
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(QDir(root.path()).mkpath(QStringLiteral("f%1/inner").arg(i, 2, 10, QLatin1Char('0'))));
+        TImageBrowser browser;
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        TDirectoryListBox *folders = browser.DirectoryListBox1;
+        folders->SetDirectory(root.path());
+        QVERIFY(folders->sizeHintForRow(0) > 0);
+        QVERIFY2(folders->viewport()->height() / folders->sizeHintForRow(0) >= 10,
+                 qPrintable(QStringLiteral("%1 rows").arg(folders->viewport()->height() / folders->sizeHintForRow(0))));
+        QListWidgetItem *third = folders->findItems(QStringLiteral("f03"), Qt::MatchExactly).value(0);
+        QVERIFY(third);
+        const QPoint at = folders->visualItemRect(third).center();
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QCOMPARE(folders->Directory(), QDir::cleanPath(root.path()));
+        QCOMPARE(folders->currentItem()->text(), QStringLiteral("f03"));
+        QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QCOMPARE(folders->Directory(), QDir::cleanPath(root.path() + QStringLiteral("/f03")));
+        QCOMPARE(browser.PathEdit->text(), folders->Directory());
+    }
+
+    // Typing a name's first letters goes to it, in the folders and in the
+    // pictures (where the picture is chosen and previewed).
+    void typeAhead()
+    {
+        QTemporaryDir root;
+        for (const char *name : {"apples", "boats", "harbour", "hills"})
+            QVERIFY(QDir(root.path()).mkpath(QString::fromLatin1(name)));
+        TImageBrowser browser;
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.DirectoryListBox1->SetDirectory(root.path());
+        QTest::keyClicks(browser.DirectoryListBox1, QStringLiteral("hi"));
+        QVERIFY(browser.DirectoryListBox1->currentItem());
+        QCOMPARE(browser.DirectoryListBox1->currentItem()->text(), QStringLiteral("hills"));
+        QTest::keyClick(browser.DirectoryListBox1, Qt::Key_Return);
+        QCOMPARE(browser.DirectoryListBox1->Directory(), QDir::cleanPath(root.path() + QStringLiteral("/hills")));
+        QVERIFY(browser.isVisible()); // Enter opened the folder, not "Ok"
+
+        browser.DirectoryListBox1->SetDirectory(folder_.path());
+        QTest::keyClicks(browser.FileListBox1, QStringLiteral("har"));
+        QCOMPARE(browser.SelectedFile(), QDir(folder_.path()).filePath(QStringLiteral("harbour.png")));
+        QCOMPARE(browser.Image1.size(), QSize(24, 18));
+    }
+
+    // A folder typed into the path box and Enter: the folder is shown (the
+    // window stays); a picture's path chooses the picture; a folder that is
+    // not there is said so.
+    void pathBox()
+    {
+        MessageRecorder messages;
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("trips/2024")));
+        TImageBrowser browser;
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.PathEdit->setFocus();
+        browser.PathEdit->selectAll();
+        QTest::keyClicks(browser.PathEdit, root.path() + QStringLiteral("/trips/2024"));
+        QTest::keyClick(browser.PathEdit, Qt::Key_Return);
+        QCOMPARE(browser.DirectoryListBox1->Directory(), QDir::cleanPath(root.path() + QStringLiteral("/trips/2024")));
+        QVERIFY(browser.isVisible());
+        QVERIFY(messages.texts().isEmpty());
+
+        browser.PathEdit->selectAll();
+        QTest::keyClicks(browser.PathEdit, QDir(folder_.path()).filePath(QStringLiteral("boat.jpeg")));
+        QTest::keyClick(browser.PathEdit, Qt::Key_Return);
+        QCOMPARE(browser.SelectedFile(), QDir(folder_.path()).filePath(QStringLiteral("boat.jpeg")));
+        QCOMPARE(browser.Image1.size(), QSize(16, 12));
+
+        browser.PathEdit->selectAll();
+        QTest::keyClicks(browser.PathEdit, root.path() + QStringLiteral("/nowhere"));
+        QTest::keyClick(browser.PathEdit, Qt::Key_Return);
+        QCOMPARE(messages.last(), QStringLiteral("There is no folder %1.").arg(root.path() + QStringLiteral("/nowhere")));
+        QCOMPARE(browser.DirectoryListBox1->Directory(), QDir::cleanPath(folder_.path()));
+        QVERIFY(browser.isVisible());
     }
 
 private:

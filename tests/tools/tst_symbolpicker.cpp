@@ -271,12 +271,11 @@ private slots:
         QVERIFY2(QString::fromUtf8(text).contains(plain), text.constData());
     }
 
-    // A font of its own codes ("a" draws alpha) goes into the page and the
-    // RTF as the code in that font, without the symbol charset: that is
-    // what LibreOffice draws as the same glyph.
     // A screen reader says a cell's character by its Unicode name; in a font
-    // of its own codes, by the character the font draws at the same glyph,
-    // else the glyph's name, else the font and the code.
+    // of a known encoding (Symbol, Dingbats), by the Unicode name of the
+    // character the encoding gives for the code; in another font of its own
+    // codes, by the character the font draws with the same glyph, else the
+    // font and the code, never the name of the letter at that code.
     void cellsAreNamedForScreenReaders_data()
     {
         QTest::addColumn<QString>("family");
@@ -284,13 +283,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("arrow") << "OpenSymbol" << QStringLiteral("\u2192") << "rightwards arrow";
         QTest::newRow("sum") << "OpenSymbol" << QStringLiteral("\u2211") << "n-ary summation";
-        // This font draws its symbols at its own codes only ("a" is alpha),
-        // its glyphs' names kept in its PostScript outlines.
+        // This font draws its symbols at its own codes only ("a" is alpha):
+        // the Symbol encoding.
         QTest::newRow("own code a") << "Standard Symbols PS" << "a" << "greek small letter alpha";
         QTest::newRow("own code S") << "Standard Symbols PS" << "S" << "greek capital letter sigma";
-        QTest::newRow("own code quote") << "Standard Symbols PS" << "\"" << "universal";
+        QTest::newRow("own code m") << "Standard Symbols PS" << "m" << "greek small letter mu";
+        QTest::newRow("own code J") << "Standard Symbols PS" << "J" << "greek theta symbol";
+        QTest::newRow("own code quote") << "Standard Symbols PS" << "\"" << "for all";
+        QTest::newRow("own code apostrophe") << "Standard Symbols PS" << "'" << "contains as member";
         QTest::newRow("own code infinity") << "Standard Symbols PS" << QStringLiteral("\u00A5") << "infinity";
         QTest::newRow("own code exclam") << "Standard Symbols PS" << "!" << "exclamation mark";
+        QTest::newRow("own code divide") << "Standard Symbols PS" << QStringLiteral("\u00B8") << "division sign";
+        QTest::newRow("own code multiply") << "Standard Symbols PS" << QStringLiteral("\u00B4") << "multiplication sign";
+        QTest::newRow("own code ellipsis") << "Standard Symbols PS" << QStringLiteral("\u00BC") << "horizontal ellipsis";
+        QTest::newRow("own code not") << "Standard Symbols PS" << QStringLiteral("\u00D8") << "not sign";
+        // A piece of a tall radical sign: Unicode has no such character.
+        QTest::newRow("own code radical extender") << "Standard Symbols PS" << "`" << "Symbol 96 of Standard Symbols PS";
         // A font of dingbats drawing one at the cent sign's place and at the
         // dingbat's own.
         QTest::newRow("dingbat") << "D050000L" << QStringLiteral("\u00A2") << "heavy exclamation mark ornament";
@@ -336,6 +344,33 @@ private slots:
         const QByteArray rtf = f.screen->WPRichText1->SaveToBytes();
         QVERIFY2(!rtf.contains("\\fcharset2"), rtf.constData());
         QVERIFY2(rtf.contains(" Standard Symbols PS;"), rtf.constData());
+    }
+
+    // A symbol picked in a font of its own codes reads on the page, to a
+    // screen reader, as the character the font draws: μ, not "m".
+    void anInsertedSymbolReadsAsItsCharacter()
+    {
+        if (!QRawFont::fromFont(QFont(QStringLiteral("Standard Symbols PS"))).familyName().startsWith(QStringLiteral("Standard Symbols PS")))
+            QSKIP("Standard Symbols PS (fonts-urw-base35) is not installed");
+        FontsForTest fonts({Font("Standard Symbols PS")});
+        MainScreenFixture f;
+        QVERIFY(f.writeEntry(QDate(2024, 5, 6), QStringLiteral("Dear diary")));
+        QVERIFY(f.start(QDate(2024, 5, 6)));
+        WhenModal<TSigilbox>([](TSigilbox *dialog) {
+            // A click on the cell of "m", then Enter.
+            QListWidgetItem *mu = dialog->SymbolList->findItems(QStringLiteral("m"), Qt::MatchExactly).value(0);
+            if (mu) {
+                dialog->SymbolList->scrollToItem(mu);
+                QTest::mouseClick(dialog->SymbolList->viewport(), Qt::LeftButton, {},
+                                  dialog->SymbolList->visualItemRect(mu).center());
+            }
+            QTest::keyClick(dialog->SymbolList, Qt::Key_Return);
+        });
+        f.screen->SigilboxButton->click();
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(f.screen->WPRichText1);
+        QVERIFY(page && page->textInterface());
+        const QString read = page->textInterface()->text(0, page->textInterface()->characterCount());
+        QVERIFY2(read.startsWith(QStringLiteral("\u03BCDear diary")), qPrintable(read));
     }
 };
 
