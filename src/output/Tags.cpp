@@ -155,12 +155,49 @@ QString TagFromName(const QString &name)
 }
 
 namespace {
+constexpr qsizetype MaxTagBytes = 512;
+}
+
+QStringList TagNamesInUtf8(const QByteArray &utf8)
+{
+    QStringList names;
+    const char *data = utf8.constData();
+    const qsizetype size = utf8.size();
+    qsizetype at = 0;
+    while (at < size) {
+        const void *hash = std::memchr(data + at, '#', size_t(size - at));
+        if (!hash)
+            break;
+        const qsizetype i = static_cast<const char *>(hash) - data;
+        at = i + 1;
+        if (i > 0) {
+            qsizetype lead = i - 1;
+            while (lead > 0 && (static_cast<unsigned char>(data[lead]) & 0xC0) == 0x80)
+                --lead;
+            const QString before = QString::fromUtf8(data + lead, i - lead);
+            int width = 1;
+            if (before.isEmpty() || !MayStartTag(CodePointAt(before, 0, &width)))
+                continue;
+        }
+        const QString body = QString::fromUtf8(data + at, std::min(size - at, MaxTagBytes));
+        qsizetype end = 0;
+        const QString name = TagBody(body, 0, &end);
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+namespace {
 
 // The tags of each entry of a listing, read on every core, a part at a time;
 // found runs in date order with each entry's text and its tags.
+// With wanted (tag keys), only the entries that hold one of them are given,
+// with their whole text and the places of their tags; else every entry with
+// a tag, with the tags' names only.
 template <typename Found>
-void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const std::atomic_bool *cancel, QStringList *unreadable,
-              const Found &found)
+void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const QSet<QString> *wanted,
+              const std::atomic_bool *cancel, QStringList *unreadable, const Found &found)
 {
     constexpr qsizetype part = 512;
     struct Scan
@@ -190,8 +227,15 @@ void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const std::ato
                 scan.read = true;
                 // Most entries hold no '#' at all: they are not converted.
                 if (std::memchr(utf8.constData(), '#', size_t(utf8.size()))) {
-                    scan.text = QString::fromUtf8(utf8);
-                    scan.tags = TagsInText(scan.text);
+                    const QStringList names = TagNamesInUtf8(utf8);
+                    if (!wanted) {
+                        for (const QString &name : names)
+                            scan.tags.append(TagPlace{-1, 0, name});
+                    } else if (std::any_of(names.cbegin(), names.cend(),
+                                           [wanted](const QString &name) { return wanted->contains(TagKey(name)); })) {
+                        scan.text = QString::fromUtf8(utf8);
+                        scan.tags = TagsInText(scan.text);
+                    }
                 }
             }
             WipeTextUnder(key, &utf8);
@@ -224,7 +268,7 @@ QList<TagSummary> DiaryTags(const QDate &first, const QDate &last, const DiaryKe
 {
     const ListedEntryTexts texts(first, last, key);
     QHash<QString, TagSummary> tags;
-    ScanTags(texts, key, cancel, unreadable,
+    ScanTags(texts, key, nullptr, cancel, unreadable,
              [&](const QDate &date, const QString &, const QList<TagPlace> &places, const QString &error) {
                  if (!error.isEmpty())
                      return;
@@ -260,7 +304,7 @@ QList<EntryMatches> EntriesWithTags(const QDate &first, const QDate &last, const
     if (wanted.isEmpty())
         return found;
     const ListedEntryTexts texts(first, last, key);
-    ScanTags(texts, key, cancel, nullptr,
+    ScanTags(texts, key, &wanted, cancel, nullptr,
              [&](const QDate &date, const QString &text, const QList<TagPlace> &places, const QString &error) {
                  EntryMatches m;
                  m.date = date;

@@ -39,6 +39,11 @@ struct TagPlace
 // Every tag of a text, in order.
 QList<TagPlace> TagsInText(const QString &text);
 
+// The names of the tags of a text in UTF-8, as TagsInText gives them, read
+// at each '#' without converting the whole text (a tag of more than 512
+// bytes is cut there): how the diary's tags are counted.
+QStringList TagNamesInUtf8(const QByteArray &utf8);
+
 // The form under which two spellings of a tag are one (case folded).
 QString TagKey(const QString &name);
 

@@ -131,6 +131,8 @@ private slots:
             found << place.name;
         }
         QCOMPARE(found.join(QLatin1Char(' ')), tags);
+        // The same read from the UTF-8 the texts are kept in.
+        QCOMPARE(TagNamesInUtf8(text.toUtf8()), found);
     }
 
     void typedNames_data()
