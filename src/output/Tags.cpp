@@ -158,7 +158,9 @@ namespace {
 constexpr qsizetype MaxTagBytes = 512;
 }
 
-QStringList TagNamesInUtf8(const QByteArray &utf8)
+namespace {
+
+QStringList TagsInUtf8(const QByteArray &utf8, QList<qsizetype> *places)
 {
     QStringList names;
     const char *data = utf8.constData();
@@ -182,10 +184,48 @@ QStringList TagNamesInUtf8(const QByteArray &utf8)
         const QString body = QString::fromUtf8(data + at, std::min(size - at, MaxTagBytes));
         qsizetype end = 0;
         const QString name = TagBody(body, 0, &end);
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
             names << name;
+            if (places)
+                places->append(i);
+        }
     }
     return names;
+}
+
+// UTF-16 units of UTF-8 bytes: one a character, two for those of four bytes.
+qsizetype Utf16Units(const char *data, qsizetype size)
+{
+    qsizetype units = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        units += (byte & 0xC0) != 0x80;
+        units += byte >= 0xF0;
+    }
+    return units;
+}
+
+// The row of an entry whose tag starts at a byte: the line around it made
+// from the bytes around it only, as Find All makes its rows.
+void TagRow(const QByteArray &utf8, qsizetype at, int length, EntryMatches *m)
+{
+    const char *data = utf8.constData();
+    qsizetype from = std::max<qsizetype>(0, at - 240);
+    while (from > 0 && (static_cast<unsigned char>(data[from]) & 0xC0) == 0x80)
+        --from;
+    qsizetype to = std::min(utf8.size(), at + 480);
+    while (to < utf8.size() && (static_cast<unsigned char>(data[to]) & 0xC0) == 0x80)
+        ++to;
+    m->firstMatch = int(Utf16Units(data, at));
+    const int inWindow = int(Utf16Units(data + from, at - from));
+    SnippetAround(QString::fromUtf8(data + from, to - from), inWindow, length, m);
+}
+
+} // namespace
+
+QStringList TagNamesInUtf8(const QByteArray &utf8)
+{
+    return TagsInUtf8(utf8, nullptr);
 }
 
 namespace {
@@ -203,8 +243,9 @@ void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const QSet<QSt
     struct Scan
     {
         bool read = false;
-        QString text;
-        QList<TagPlace> tags;
+        QList<TagPlace> tags; // names only
+        EntryMatches row;     // with wanted: the entry's row
+        QSet<QString> held;   // with wanted: the tags of them it holds
         QString error;
     };
     for (qsizetype from = 0; from < texts.size(); from += part) {
@@ -227,14 +268,20 @@ void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const QSet<QSt
                 scan.read = true;
                 // Most entries hold no '#' at all: they are not converted.
                 if (std::memchr(utf8.constData(), '#', size_t(utf8.size()))) {
-                    const QStringList names = TagNamesInUtf8(utf8);
-                    if (!wanted) {
-                        for (const QString &name : names)
-                            scan.tags.append(TagPlace{-1, 0, name});
-                    } else if (std::any_of(names.cbegin(), names.cend(),
-                                           [wanted](const QString &name) { return wanted->contains(TagKey(name)); })) {
-                        scan.text = QString::fromUtf8(utf8);
-                        scan.tags = TagsInText(scan.text);
+                    QList<qsizetype> places;
+                    const QStringList names = TagsInUtf8(utf8, wanted ? &places : nullptr);
+                    for (qsizetype n = 0; n < names.size(); ++n) {
+                        if (!wanted) {
+                            scan.tags.append(TagPlace{-1, 0, names[n]});
+                            continue;
+                        }
+                        const QString nameKey = TagKey(names[n]);
+                        if (!wanted->contains(nameKey))
+                            continue;
+                        if (scan.row.count++ == 0)
+                            TagRow(utf8, places[n], int(names[n].size()) + 1, &scan.row);
+                        scan.held.insert(nameKey);
+                        scan.tags.append(TagPlace{-1, 0, names[n]});
                     }
                 }
             }
@@ -245,11 +292,11 @@ void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const QSet<QSt
             if (!scan.read && !scan.error.isEmpty()) {
                 if (unreadable)
                     *unreadable << scan.error;
-                found(texts.Date(i), QString(), QList<TagPlace>(), scan.error);
+                found(texts.Date(i), scan);
             } else if (!scan.tags.isEmpty()) {
-                found(texts.Date(i), scan.text, scan.tags, QString());
+                found(texts.Date(i), scan);
             }
-            scan.text.fill(QChar(0));
+            scan.row.snippet.fill(QChar(0));
         }
     }
 }
@@ -269,11 +316,11 @@ QList<TagSummary> DiaryTags(const QDate &first, const QDate &last, const DiaryKe
     const ListedEntryTexts texts(first, last, key);
     QHash<QString, TagSummary> tags;
     ScanTags(texts, key, nullptr, cancel, unreadable,
-             [&](const QDate &date, const QString &, const QList<TagPlace> &places, const QString &error) {
-                 if (!error.isEmpty())
+             [&](const QDate &date, const auto &scan) {
+                 if (!scan.error.isEmpty())
                      return;
                  QSet<QString> counted;
-                 for (const TagPlace &place : places) {
+                 for (const TagPlace &place : scan.tags) {
                      const QString tagKey = TagKey(place.name);
                      TagSummary &summary = tags[tagKey];
                      // Dates come in order: the latest spelling wins.
@@ -305,29 +352,18 @@ QList<EntryMatches> EntriesWithTags(const QDate &first, const QDate &last, const
         return found;
     const ListedEntryTexts texts(first, last, key);
     ScanTags(texts, key, &wanted, cancel, nullptr,
-             [&](const QDate &date, const QString &text, const QList<TagPlace> &places, const QString &error) {
+             [&](const QDate &date, const auto &scan) {
                  EntryMatches m;
                  m.date = date;
-                 if (!error.isEmpty()) {
-                     m.error = error;
+                 if (!scan.error.isEmpty()) {
+                     m.error = scan.error;
                      found.append(m);
                      return;
                  }
-                 QSet<QString> held;
-                 const TagPlace *firstPlace = nullptr;
-                 for (const TagPlace &place : places) {
-                     const QString placeKey = TagKey(place.name);
-                     if (!wanted.contains(placeKey))
-                         continue;
-                     held.insert(placeKey);
-                     ++m.count;
-                     if (!firstPlace)
-                         firstPlace = &place;
-                 }
-                 if (!firstPlace || (all && held.size() != wanted.size()))
+                 if (scan.row.count == 0 || (all && scan.held.size() != wanted.size()))
                      return;
-                 m.firstMatch = firstPlace->start;
-                 SnippetAround(text, firstPlace->start, firstPlace->length, &m);
+                 m = scan.row;
+                 m.date = date;
                  found.append(m);
              });
     return found;
