@@ -32,6 +32,7 @@ i=0
 while [ $i -lt 40 ]; do
   sleep 0.5
   i=$((i + 1))
+  [ $i -eq 40 ] && cp "/proc/$pid/smaps" "${SMAPS_TO:-/dev/null}" 2>/dev/null || true
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
   printf '%5.1f s  %6.1f MB\n' "$(echo "$i * 0.5" | bc)" "$(echo "$rss / 1024" | bc -l)"
 done

@@ -12,6 +12,7 @@
 #include "store/Backups.h"
 #include "output/EntrySearch.h"
 #include "output/DiaryStatistics.h"
+#include "output/EntryTextCache.h"
 #include "output/OnThisDay.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
@@ -19,6 +20,7 @@
 #include "base/IniFile.h"
 #include "store/DiaryKey.h"
 #include "store/IniConflicts.h"
+#include "store/KeySettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +89,7 @@ const char Usage[] =
     "Exit status: 0 done, 1 nothing found (search, onthisday, stats), no such entry (show)\n"
     "or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats:\n"
     "the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import\n"
-    "that holds no diary Quillary reads, 73 an export folder that is not there and cannot be\n"
+    "that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be\n"
     "made, 75 the diary open in the window (import).\n";
 
 void Print(FILE *file, const QString &text)
@@ -185,6 +187,12 @@ bool OpenDiary(FILE *err, DiaryKey *key)
         *key = DiaryKey();
         return true;
     }
+    if (security.strong) {
+        if (const QString changed = ChangedKeySettings(security.parameters); !changed.isEmpty()) {
+            Print(err, QStringLiteral("quillary: cannot open the diary: %1\n").arg(changed));
+            return false;
+        }
+    }
     KeepKeysOutOfCoreDumps();
     QString typed = ReadPassword(err);
     if (security.strong) {
@@ -197,7 +205,11 @@ bool OpenDiary(FILE *err, DiaryKey *key)
         *key = DiaryKey(security.password);
         return true;
     }
-    Print(err, QStringLiteral("quillary: wrong password\n"));
+    if (security.strong && (LimitsAboveProgram(security.parameters) || LimitsBelowProgram(security.parameters)))
+        Print(err, QStringLiteral("quillary: wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) "
+                                  "differ from the program's\n"));
+    else
+        Print(err, QStringLiteral("quillary: wrong password\n"));
     return false;
 }
 
@@ -258,7 +270,14 @@ int Show(QStringList args, FILE *out, FILE *err)
         if (all)
             Print(out, QStringLiteral("--- %1\n").arg(QFileInfo(EntryFileName(date)).fileName()));
         if (ReadEntryFile(EntryFileName(date), password, &rtf, &error)) {
-            Print(out, EntryAsText(rtf));
+            // What the page's reader cannot read whole is named as the page
+            // names it, after what it could read.
+            QString fault;
+            Print(out, EntryAsText(rtf, &fault));
+            if (!fault.isEmpty()) {
+                Print(err, QStringLiteral("quillary: %1 cannot be read: %2\n").arg(EntryFileName(date), fault));
+                status = CannotOpen;
+            }
         } else {
             Print(err, QStringLiteral("quillary: %1\n").arg(error));
             status = CannotOpen;
@@ -267,7 +286,12 @@ int Show(QStringList args, FILE *out, FILE *err)
     for (const OtherVersion &version : others) {
         Print(out, QStringLiteral("--- %1 (other version, %2)\n").arg(version.copy.fileName, SavedWhere(version)));
         if (ReadOtherVersion(version, password, &rtf, &error)) {
-            Print(out, EntryAsText(rtf));
+            QString fault;
+            Print(out, EntryAsText(rtf, &fault));
+            if (!fault.isEmpty()) {
+                Print(err, QStringLiteral("quillary: %1 cannot be read: %2\n").arg(version.copy.fileName, fault));
+                status = CannotOpen;
+            }
         } else {
             Print(err, QStringLiteral("quillary: %1\n").arg(error));
             status = CannotOpen;
@@ -418,11 +442,21 @@ int Import(QStringList args, FILE *out, FILE *err)
                                   "Import Diary... there) and import again\n"));
         return DiaryInUse;
     }
+    // A dry run too: the record of what came in before is sealed under the
+    // diary's password.
     DiaryKey key;
-    if (!dryRun && !OpenDiary(err, &key))
+    if (!OpenDiary(err, &key))
         return CannotOpen;
-    const ImportPlan plan = PlanImport(ReadImportSource(path, format));
+    const ImportPlan plan = PlanImport(ReadImportSource(path, format), key);
     Print(out, ImportSummary(plan));
+    if (!plan.recordError.isEmpty()) {
+        Print(err, QStringLiteral("quillary: %1; nothing was imported\n").arg(plan.recordError));
+        return CannotOpen;
+    }
+    if (!plan.source.refused.isEmpty()) {
+        Print(err, QStringLiteral("quillary: %1\n").arg(plan.source.refused));
+        return CannotReadSource;
+    }
     if (plan.source.format == ImportFormat::None || (plan.source.pieces.isEmpty() && !plan.source.problems.isEmpty()))
         return CannotReadSource;
     if (plan.days.isEmpty())
@@ -489,6 +523,7 @@ bool IsCommandLine(const QStringList &arguments)
 
 int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
 {
+    KeepEntryTexts(false); // each text is read once, then printed
     QStringList args = arguments;
     while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
         const QString option = args.takeFirst();

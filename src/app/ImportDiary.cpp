@@ -22,7 +22,7 @@ QString count(int n, const QString &one, const QString &many)
 
 } // namespace
 
-TImportDiaryForm::TImportDiaryForm(QWidget *parent) : QDialog(parent)
+TImportDiaryForm::TImportDiaryForm(QWidget *parent, const DiaryKey &key) : QDialog(parent), key_(key)
 {
     setObjectName(QStringLiteral("ImportDiaryForm"));
     setWindowTitle(QStringLiteral("Import Diary"));
@@ -141,7 +141,7 @@ void TImportDiaryForm::Preview()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    plan_ = PlanImport(ReadImportSource(path, ImportFormat(FormatBox->currentData().toInt())));
+    plan_ = PlanImport(ReadImportSource(path, ImportFormat(FormatBox->currentData().toInt())), key_);
     QApplication::restoreOverrideCursor();
     plan_.source.path = PathEdit->text();
     for (const QString &problem : std::as_const(plan_.source.problems))
@@ -149,6 +149,9 @@ void TImportDiaryForm::Preview()
     QString text;
     if (plan_.source.format == ImportFormat::None) {
         text = QStringLiteral("This is no diary Quillary can import.");
+    } else if (!plan_.source.refused.isEmpty()) {
+        text = QStringLiteral("%1: nothing of this can be imported. %2")
+                   .arg(ImportProgramName(plan_.source.format), plan_.source.refused);
     } else {
         text = QStringLiteral("%1: %2 with something new").arg(ImportProgramName(plan_.source.format),
                                                               count(plan_.dates(), QStringLiteral("date"),

@@ -19,7 +19,8 @@ class TImportDiaryForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TImportDiaryForm(QWidget *parent = nullptr);
+    // key: the diary's, which the record of earlier imports is read under.
+    explicit TImportDiaryForm(QWidget *parent = nullptr, const DiaryKey &key = DiaryKey());
 
     QLineEdit *PathEdit = nullptr;
     QPushButton *FolderButton = nullptr;
@@ -40,4 +41,5 @@ protected:
 private:
     void choose(bool folder);
     ImportPlan plan_;
+    DiaryKey key_;
 };

@@ -106,7 +106,7 @@ void TMainScreen::ImportDiary1Click()
     }
     ImportPlan plan;
     {
-        TImportDiaryForm form(this);
+        TImportDiaryForm form(this, EntryKey());
         PlaceDialog(&form);
         if (form.exec() != QDialog::Accepted || form.Plan().days.isEmpty())
             return;

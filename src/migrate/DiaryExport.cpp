@@ -29,26 +29,41 @@ namespace {
 void renamePictures(QTextDocument *document,
                     const std::function<QString(const QByteArray &bytes, const QString &type)> &rename)
 {
+    // The pictures first, then their new names: a name given splits a run.
+    struct Run
+    {
+        int position, length;
+        QTextImageFormat format;
+    };
+    QList<Run> runs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextFragment fragment = it.fragment(); fragment.charFormat().isImageFormat())
+                runs << Run{fragment.position(), fragment.length(), fragment.charFormat().toImageFormat()};
     QTextCursor cursor(document);
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            RtfPicture::Data data;
-            if (!fragment.charFormat().isImageFormat() || !RtfPicture::DataOf(format, &data))
-                continue;
-            QByteArray bytes = data.bytes;
-            QString type = data.kind == RtfFormat::Picture::Jpeg ? QStringLiteral("jpeg") : QStringLiteral("png");
-            if (data.kind != RtfFormat::Picture::Jpeg && data.kind != RtfFormat::Picture::Png) {
-                // Metafiles as the page draws them.
-                bytes.clear();
-                QBuffer buffer(&bytes);
-                buffer.open(QIODevice::WriteOnly);
-                RtfPicture::Image(data).save(&buffer, "PNG");
-            }
+    for (const Run &run : std::as_const(runs)) {
+        RtfPicture::Data data;
+        if (!RtfPicture::DataOf(run.format, &data))
+            continue;
+        QByteArray bytes = data.bytes;
+        QString type = data.kind == RtfFormat::Picture::Jpeg ? QStringLiteral("jpeg") : QStringLiteral("png");
+        if (data.kind != RtfFormat::Picture::Jpeg && data.kind != RtfFormat::Picture::Png) {
+            // Metafiles as the page draws them.
+            bytes.clear();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            RtfPicture::Image(data).save(&buffer, "PNG");
+        }
+        // The same picture side by side (pasted three times) is one run
+        // of the page, which Markdown's writer gives one link: each is
+        // a picture of its own.
+        for (int i = 0; i < run.length; ++i) {
+            QTextImageFormat format = run.format;
             format.setName(rename(bytes, type));
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            if (run.length > 1)
+                format.setProperty(QTextFormat::UserProperty, i);
+            cursor.setPosition(run.position + i);
+            cursor.setPosition(run.position + i + 1, QTextCursor::KeepAnchor);
             cursor.setCharFormat(format);
         }
     }
@@ -158,18 +173,23 @@ QString ExportBookName(ExportFormat format)
     return QString();
 }
 
-QString EntryAsText(const QByteArray &rtf)
+QString EntryAsText(const QByteArray &rtf, QString *error)
 {
-    QString text = EntryReadableText(rtf);
+    QString why;
+    QString text = EntryReadableText(rtf, &why);
+    if (error && !why.isEmpty())
+        *error = why;
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text + QLatin1Char('\n');
 }
 
 QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
-                        const std::function<bool(const QString &, const QByteArray &)> &write)
+                        const std::function<bool(const QString &, const QByteArray &)> &write, QString *error)
 {
     QTextDocument document;
-    RtfReader().Read(rtf, &document);
+    RtfReader reader;
+    if (!reader.Read(rtf, &document) && error)
+        *error = reader.ErrorString();
     // A symbol font's codes become the characters it draws there.
     SymbolFontText::ToUnicode(&document);
     int count = 0;
@@ -184,7 +204,7 @@ QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
     return QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), PageAsMarkdown(&document));
 }
 
-QString EntryAsJrnl(const QByteArray &rtf, const QDate &date)
+QString EntryAsJrnl(const QByteArray &rtf, const QDate &date, QString *error)
 {
     // A line that starts like an entry's would start a new one: it is
     // moved off the margin.
@@ -202,7 +222,7 @@ QString EntryAsJrnl(const QByteArray &rtf, const QDate &date)
             journal += QStringLiteral("[%1 %2] %3\n\n").arg(date.toString(Qt::ISODate), time, lines.join(QLatin1Char('\n')));
         lines.clear();
     };
-    for (QString line : EntryAsText(rtf).split(QLatin1Char('\n'))) {
+    for (QString line : EntryAsText(rtf, error).split(QLatin1Char('\n'))) {
         if (timeLine.match(line.trimmed()).hasMatch()) {
             flush();
             time = line.trimmed();
@@ -215,10 +235,12 @@ QString EntryAsJrnl(const QByteArray &rtf, const QDate &date)
     return journal;
 }
 
-QString EntryAsHtml(const QByteArray &rtf)
+QString EntryAsHtml(const QByteArray &rtf, QString *error)
 {
     QTextDocument document;
-    RtfReader().Read(rtf, &document);
+    RtfReader reader;
+    if (!reader.Read(rtf, &document) && error)
+        *error = reader.ErrorString();
     SymbolFontText::ToUnicode(&document);
     renamePictures(&document, [](const QByteArray &bytes, const QString &type) {
         return QStringLiteral("data:image/%1;base64,%2").arg(type, QString::fromLatin1(bytes.toBase64()));
@@ -267,24 +289,31 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
         QByteArray rtf;
         if (!ReadEntryFile(EntryFileName(date), key, &rtf, &done.error))
             return done;
+        QString fault;
         switch (format) {
         case ExportFormat::Text:
-            done.bytes = EntryAsText(rtf).toUtf8();
+            done.bytes = EntryAsText(rtf, &fault).toUtf8();
             break;
         case ExportFormat::Markdown:
             done.bytes = EntryAsMarkdown(rtf, date, [&done](const QString &name, const QByteArray &bytes) {
                              done.attachments << std::pair{name, bytes};
                              return true;
-                         }).toUtf8();
+                         }, &fault).toUtf8();
             break;
         case ExportFormat::Html:
-            done.bytes = htmlArticle(date, EntryAsHtml(rtf));
+            done.bytes = htmlArticle(date, EntryAsHtml(rtf, &fault));
             break;
         case ExportFormat::Jrnl:
-            done.bytes = EntryAsJrnl(rtf, date).toUtf8();
+            done.bytes = EntryAsJrnl(rtf, date, &fault).toUtf8();
             break;
         case ExportFormat::Rtf:
             break;
+        }
+        // Not a fragment taken for the entry: it is named, as the page
+        // names it, and left out.
+        if (!fault.isEmpty()) {
+            done = Converted();
+            done.error = QStringLiteral("%1 cannot be read: %2").arg(EntryFileName(date), fault);
         }
         return done;
     };

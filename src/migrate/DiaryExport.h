@@ -36,18 +36,22 @@ QString ExportFormatName(ExportFormat format);
 QString ExportBookName(ExportFormat format);
 
 // An entry's plain RTF in a format of one file per entry or for a book.
-QString EntryAsText(const QByteArray &rtf);
+// Each sets error (when given) to why what it gives is not the whole entry,
+// as the page says it (groups nested deeper than the reader goes), and
+// leaves it alone otherwise.
+QString EntryAsText(const QByteArray &rtf, QString *error = nullptr);
 // Markdown of an entry: its pictures written into folder's attachments/
 // (named after the date) through write, which returns false with an error.
 QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
-                        const std::function<bool(const QString &name, const QByteArray &bytes)> &write);
+                        const std::function<bool(const QString &name, const QByteArray &bytes)> &write,
+                        QString *error = nullptr);
 // An entry as jrnl's entries, one for each piece of it under a time of its
 // own (a line of the page that is a time, "07:10", as an import writes
 // them; the text before any at 00:00).
-QString EntryAsJrnl(const QByteArray &rtf, const QDate &date);
+QString EntryAsJrnl(const QByteArray &rtf, const QDate &date, QString *error = nullptr);
 // The body of an entry as HTML, pictures as data: addresses; its own
 // headings two levels down, under the date's.
-QString EntryAsHtml(const QByteArray &rtf);
+QString EntryAsHtml(const QByteArray &rtf, QString *error = nullptr);
 
 // Writes the entries of first to last into folder in the format.  written
 // counts the entries written; failed names each file that was not.

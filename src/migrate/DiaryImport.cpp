@@ -13,6 +13,7 @@
 #include "richtext/RtfWriter.h"
 #include "store/EntryBatch.h"
 #include "store/EntryFiles.h"
+#include "store/ImportRecord.h"
 #include "tools/PictureFiles.h"
 
 #include <QBuffer>
@@ -35,20 +36,24 @@
 namespace {
 
 // The record's lines: its own and those of its conflict copies (two
-// machines that imported at once), each line once, its own first.
-QByteArray ledgerLines()
+// machines that imported at once), each line once, its own first, opened
+// under the diary's key.  A file that does not open sets error.
+QByteArray ledgerLines(const DiaryKey &key, QString *error)
 {
-    const QFileInfo ledger(ImportLedgerFileName());
-    QStringList files{ledger.filePath()};
-    for (const ConflictCopy &copy : FindConflictCopies(ledger.path(), ledger.completeBaseName(), ledger.suffix()))
-        files << ledger.dir().filePath(copy.fileName);
     QByteArray lines;
     QSet<QByteArray> seen;
-    for (const QString &name : std::as_const(files)) {
+    for (const QString &name : ImportRecordFiles()) {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        for (const QByteArray &line : file.readAll().split('\n')) {
+        QByteArray opened;
+        QString reason;
+        if (!OpenImportRecord(file.readAll(), key, &opened, &reason)) {
+            if (error && error->isEmpty())
+                *error = QStringLiteral("The record of imports %1 cannot be read: %2").arg(name, reason);
+            continue;
+        }
+        for (const QByteArray &line : opened.split('\n')) {
             if (line.count('\t') < 2 || seen.contains(line))
                 continue;
             seen.insert(line);
@@ -116,6 +121,12 @@ bool loadPicture(const PictureSource &source, QByteArray *bytes, QString *error)
     QFile file(source.file);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("%1: %2").arg(source.file, file.errorString());
+        return false;
+    }
+    // A picture is read whole: none larger than a zip member may be.
+    constexpr qint64 MaxPictureFile = qint64(256) << 20;
+    if (file.size() > MaxPictureFile) {
+        *error = QStringLiteral("%1: larger than %2 MB, left out").arg(source.file).arg(MaxPictureFile >> 20);
         return false;
     }
     *bytes = file.readAll();
@@ -301,10 +312,10 @@ QFont ImportFont()
     return font;
 }
 
-QSet<QString> ReadImportLedger()
+QSet<QString> ReadImportLedger(const DiaryKey &key, QString *error)
 {
     QSet<QString> keys;
-    for (const QByteArray &line : ledgerLines().split('\n')) {
+    for (const QByteArray &line : ledgerLines(key, error).split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() >= 3)
             keys.insert(QString::fromUtf8(fields[0]) + QLatin1Char('\t') + QString::fromUtf8(fields[1]));
@@ -312,11 +323,15 @@ QSet<QString> ReadImportLedger()
     return keys;
 }
 
-ImportPlan PlanImport(ImportSource source)
+ImportPlan PlanImport(ImportSource source, const DiaryKey &key)
 {
     ImportPlan plan;
     plan.source = std::move(source);
-    const QSet<QString> ledger = ReadImportLedger();
+    const QSet<QString> ledger = ReadImportLedger(key, &plan.recordError);
+    if (!plan.recordError.isEmpty()) {
+        plan.source.problems << plan.recordError;
+        return plan;
+    }
     QMap<QDate, QList<qsizetype>> byDate;
     QHash<QDate, bool> exists;
     const EntryNames entries;
@@ -442,7 +457,13 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
     ImportOutcome outcome;
     CreateFolderPath(EntriesFolder());
     const EntryNames entries;
-    QByteArray ledger = ledgerLines();
+    QString unreadable;
+    QByteArray ledger = ledgerLines(key, &unreadable);
+    if (!unreadable.isEmpty()) {
+        // Written over, it would lose what came in before.
+        outcome.failed << unreadable + QStringLiteral("; nothing was imported");
+        return outcome;
+    }
     // The dates are written in batches: a batch's entries go to the disk
     // with one sync and are put in place together, then the record says
     // they came in.  An import cut short (a crash, Cancel) keeps the
@@ -464,7 +485,10 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
         }
         batchLines.clear();
         QString error;
-        if (recorded && !WriteFileAtomically(ImportLedgerFileName(), ledger, &error))
+        QByteArray sealed;
+        if (recorded
+            && (!SealImportRecord(ledger, key, &sealed, &error)
+                || !WriteFileAtomically(ImportLedgerFileName(), sealed, &error)))
             outcome.failed << error;
     };
     // Each date's entry is made on every core, a part of the dates at a

@@ -17,7 +17,8 @@
 // rule and "Imported from <program>"), pictures and all, written through the
 // one write function under the diary's key.  Entries/Imported.txt records
 // each piece brought in (program, id, date), so importing the same source
-// again adds nothing.
+// again adds nothing; under a password it is sealed as the entries are
+// (store/ImportRecord.h).
 
 struct ImportDay
 {
@@ -34,12 +35,17 @@ struct ImportPlan
     int addedTo = 0;          // existing entries something is added to
     int pictures = 0;         // pictures of the new pieces
     int alreadyImported = 0;  // pieces the record has, left out
+    // Why the record of imports cannot be read under the key (another
+    // password's, damaged): then nothing is planned, for what came in
+    // before would come in twice.
+    QString recordError;
     int dates() const { return int(days.size()); }
 };
 
 // What the import would do, from the source as read, the entries there are
-// and the record of earlier imports.  Nothing is written.
-ImportPlan PlanImport(ImportSource source);
+// and the record of earlier imports, read under the diary's key.  Nothing
+// is written.
+ImportPlan PlanImport(ImportSource source, const DiaryKey &key = DiaryKey());
 
 // The preview as the command line prints it: one "name: value" a line, then
 // what could not be read.
@@ -69,5 +75,6 @@ struct ImportOutcome
 ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont &font,
                         const std::function<bool(const QDate &, int done)> &progress = {});
 
-// The pieces the record holds, as "program<TAB>id".
-QSet<QString> ReadImportLedger();
+// The pieces the record holds, as "program<TAB>id"; error (when given)
+// says why a record that is there cannot be read under key.
+QSet<QString> ReadImportLedger(const DiaryKey &key = DiaryKey(), QString *error = nullptr);

@@ -72,6 +72,10 @@ struct ImportSource
     QString path;
     QList<ImportedPiece> pieces;
     QStringList problems; // "<file>: <why>", for each thing that could not be read
+    // Why the source is refused as a whole (it holds more than an import
+    // reads, or a zip bomb): then it has no pieces and this is its one
+    // problem.  Empty when it was read.
+    QString refused;
 };
 
 // Reads what path holds as the given format (guessed when None).  Whatever

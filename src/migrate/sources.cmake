@@ -3,7 +3,9 @@
 target_sources(quillary_core PRIVATE
   migrate/DiaryExport.cpp migrate/DiaryExport.h
   migrate/DiaryImport.cpp migrate/DiaryImport.h
-  migrate/ImportSources.cpp migrate/ImportSources.h
+  migrate/ImportSources.cpp migrate/ImportSources.h migrate/SourceReading.cpp migrate/SourceReading.h
+  migrate/DayOneJournals.cpp migrate/JrnlJournals.cpp migrate/MarkdownNotes.cpp migrate/MiniDiaryFile.cpp
+  migrate/RedNotebookMonths.cpp migrate/ZipMembers.cpp
   migrate/MarkdownPage.cpp migrate/MarkdownPage.h
   migrate/MarkdownSource.cpp migrate/MarkdownSource.h migrate/MarkdownMarks.h
   migrate/Txt2tags.cpp migrate/Txt2tags.h

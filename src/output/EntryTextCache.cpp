@@ -93,15 +93,17 @@ bool Decompress(const char *packed, qsizetype packedSize, qsizetype size, QByteA
     return !ZSTD_isError(got) && got == size_t(size);
 }
 
-// Memory for the texts of a diary under a password: locked, so that it is
-// never swapped out, left out of core dumps, and wiped before it is given
-// back.  Texts are placed one after another in chunks; a text forgotten is
-// wiped where it lies, and its room comes back when every text is
-// forgotten (a change of diary or key, the end of the program).
+// Memory for the texts: texts are placed one after another in chunks of
+// their own, so that what reading left in the threads' heaps goes back to
+// the system whole; a text forgotten stays where it lies, and its room comes
+// back when every text is forgotten (a change of diary or key, the end of
+// the program).  Under a password the chunks are locked, so that they are
+// never swapped out, left out of core dumps, and wiped before they are
+// given back.
 class LockedTexts
 {
 public:
-    LockedTexts() = default;
+    explicit LockedTexts(bool lock) : lock_(lock) {}
     LockedTexts(const LockedTexts &) = delete;
     LockedTexts &operator=(const LockedTexts &) = delete;
     ~LockedTexts() { Release(); }
@@ -133,8 +135,10 @@ public:
     void Release()
     {
         for (const Chunk &chunk : chunks_) {
-            sodium_memzero(chunk.base, chunk.size);
-            ::munlock(chunk.base, chunk.size);
+            if (lock_) {
+                sodium_memzero(chunk.base, chunk.size);
+                ::munlock(chunk.base, chunk.size);
+            }
             ::munmap(chunk.base, chunk.size);
         }
         chunks_.clear();
@@ -156,7 +160,7 @@ private:
         size_t held = 0;
         for (const Chunk &chunk : chunks_)
             held += chunk.size;
-        if (limitForTests >= 0 && held + size > size_t(limitForTests)) {
+        if (lock_ && limitForTests >= 0 && held + size > size_t(limitForTests)) {
             refused_ = true;
             return false;
         }
@@ -165,8 +169,7 @@ private:
             refused_ = true;
             return false;
         }
-        ::madvise(base, size, MADV_DONTDUMP);
-        if (::mlock(base, size) != 0) {
+        if (lock_ && (::madvise(base, size, MADV_DONTDUMP), ::mlock(base, size) != 0)) {
             ::munmap(base, size);
             refused_ = true;
             return false;
@@ -175,6 +178,7 @@ private:
         return true;
     }
 
+    const bool lock_;
     std::vector<Chunk> chunks_;
     bool refused_ = false;
 };
@@ -182,18 +186,18 @@ private:
 struct Kept
 {
     Stamp stamp;
-    QByteArray packed;            // the UTF-8 text compressed, of a diary without a password
-    const char *locked = nullptr; // or in locked memory, under a password
-    qsizetype lockedSize = 0;
+    const char *packed = nullptr; // the UTF-8 text compressed, in the chunks
+    qsizetype packedSize = 0;
+    bool locked = false;          // in locked memory, under a password
     qsizetype size = 0;           // of the text itself
     int words = -1;               // its words once counted (CountWords)
 
-    bool Text(QByteArray *text) const
+    bool Text(QByteArray *text) const { return Decompress(packed, packedSize, size, text); }
+    void Wipe() const
     {
-        return locked ? Decompress(locked, lockedSize, size, text)
-                      : Decompress(packed.constData(), packed.size(), size, text);
+        if (locked)
+            LockedTexts::Wipe(packed, packedSize);
     }
-    void Wipe() const { LockedTexts::Wipe(locked, lockedSize); }
 };
 
 struct Cache
@@ -205,7 +209,8 @@ struct Cache
     DiaryKey key;     // and the key they were read with
     quint64 generation = 0; // changes whenever every text is forgotten
     QHash<QDate, Kept> texts;
-    LockedTexts locked;
+    LockedTexts locked{true}; // under a password
+    LockedTexts plain{false};
 
     // Forgets one text, wiping it where it lay.
     void Forget(const QDate &date)
@@ -222,13 +227,10 @@ struct Cache
     void Keep(const QDate &date, const Stamp &stamp, const QByteArray &packed, qsizetype size)
     {
         Forget(date);
-        if (key.kind() == DiaryKey::Kind::None) {
-            texts.insert(date, Kept{stamp, packed, nullptr, 0, size, -1});
-            return;
-        }
-        const char *at = locked.Keep(packed);
+        const bool secret = key.kind() != DiaryKey::Kind::None;
+        const char *at = (secret ? locked : plain).Keep(packed);
         if (at)
-            texts.insert(date, Kept{stamp, QByteArray(), at, packed.size(), size, -1});
+            texts.insert(date, Kept{stamp, at, packed.size(), secret, size, -1});
     }
 };
 
@@ -265,6 +267,7 @@ void ForgetAll(Cache &cache)
         kept.Wipe();
     cache.texts.clear();
     cache.locked.Release();
+    cache.plain.Release();
     ++cache.generation;
 }
 
@@ -285,6 +288,8 @@ quint64 KeepToDiary(Cache &cache, const DiaryKey &key)
 // is of that stamp, else read now and kept when the file did not change
 // while it was read.  The texts in memory count only while they are of the
 // generation given.
+std::atomic_bool keepTexts{true};
+
 bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, quint64 generation,
             const std::function<bool(Stamp *)> &stampNow, const DiaryKey &key, QByteArray *text,
             QString *error)
@@ -308,7 +313,7 @@ bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, qui
     *text = EntryPlainText(plain).toUtf8();
     text->squeeze(); // the conversion leaves room for three bytes a character
     Stamp after;
-    if (stampNow(&after) && after == before) {
+    if (keepTexts && stampNow(&after) && after == before) {
         QByteArray packed = Compress(*text);
         std::unique_lock lock(cache.mutex);
         if (cache.generation == generation && (!packed.isEmpty() || text->isEmpty()))
@@ -450,6 +455,11 @@ void WipeTextUnder(const DiaryKey &key, QByteArray *text)
         sodium_memzero(text->data(), size_t(text->size()));
 }
 
+void KeepEntryTexts(bool keep)
+{
+    keepTexts = keep;
+}
+
 void StopFillingEntryTextCache()
 {
     stopFilling = true;
@@ -483,7 +493,7 @@ EntryTextCacheSize EntryTextCacheFill()
     EntryTextCacheSize size;
     size.entries = int(cache.texts.size());
     for (const Kept &kept : std::as_const(cache.texts)) {
-        size.bytes += kept.locked ? kept.lockedSize : kept.packed.capacity();
+        size.bytes += kept.packedSize;
         size.textBytes += kept.size;
     }
     size.locked = !cache.texts.isEmpty() && cache.texts.cbegin()->locked;

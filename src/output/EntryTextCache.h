@@ -61,6 +61,11 @@ void WipeTextUnder(const DiaryKey &key, QByteArray *text);
 // run in the background after the window shows.
 void FillEntryTextCache(const QDate &first, const QDate &last, const DiaryKey &key);
 
+// Whether texts read are kept in memory for the next search (the window's
+// way).  A command of the command line reads each text once and prints:
+// keeping them would only cost it the time of compressing every text.
+void KeepEntryTexts(bool keep);
+
 // Makes a fill that is running end soon (the program is closing).
 void StopFillingEntryTextCache();
 

@@ -80,6 +80,13 @@ class PlainText
 {
 public:
     PlainText(QByteArrayView input, bool readable) : lexer_(input), readable_(readable) {}
+    // After Run: why the text stops short (in the page's reader's words),
+    // or empty.
+    QString DepthError() const
+    {
+        return tooDeep_ ? QStringLiteral("The RTF groups are nested more than %1 levels deep.").arg(MaxDepth)
+                        : QString();
+    }
     QString Run();
 
 private:
@@ -181,6 +188,8 @@ private:
     }
 
     static constexpr size_t MaxDepth = 1000;
+    // Whether the text stopped at a group nested deeper than MaxDepth.
+    bool tooDeep_ = false;
 
     RtfLexer lexer_;
     // For reading: list marks kept, a row's cells on one line between
@@ -724,8 +733,10 @@ QString PlainText::Run()
         const bool starred = star;
         star = false;
         if (token.type == RtfToken::GroupOpen) {
-            if (stack_.size() >= MaxDepth)
+            if (stack_.size() >= MaxDepth) {
+                tooDeep_ = true;
                 break;
+            }
             stack_.push_back(stack_.back());
             if (stack_.back().picture) {
                 stack_.back().picture = false; // a group inside a picture says nothing
@@ -938,6 +949,22 @@ QString DecodePlainText(QByteArrayView data)
 QString EntryPlainText(QByteArrayView bytes)
 {
     return RtfReader::LooksLikeRtf(bytes) ? RtfPlainText(bytes) : DecodePlainText(bytes);
+}
+
+QString EntryReadableText(QByteArrayView bytes, QString *error)
+{
+    error->clear();
+    if (!RtfReader::LooksLikeRtf(bytes))
+        return EntryReadableText(bytes);
+    const QByteArrayView start = RtfStart(bytes);
+    if (start.isEmpty())
+        return QString();
+    PlainText reader(start, true);
+    QString text = reader.Run();
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    *error = reader.DepthError();
+    return text;
 }
 
 QString EntryReadableText(QByteArrayView bytes)

@@ -26,3 +26,7 @@ QString EntryPlainText(QByteArrayView bytes);
 // icon stands, and no blank lines at the end.
 QString RtfReadableText(QByteArrayView rtf);
 QString EntryReadableText(QByteArrayView bytes);
+// As EntryReadableText; error receives why the text is not the whole entry
+// (groups nested deeper than the page's reader goes, in its words), and is
+// emptied when it is.
+QString EntryReadableText(QByteArrayView bytes, QString *error);

@@ -7,6 +7,7 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 #include "store/DiaryKey.h"
+#include "store/ImportRecord.h"
 #include "store/EntryFiles.h"
 #include "store/Recovery.h"
 
@@ -511,13 +512,20 @@ bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale,
             QByteArray resealed;
             if (!ReadRegularFile(file, &bytes, error))
                 return false;
-            if (!oldKey.Open(bytes, EntryLabel(name), &plain, nullptr)) {
-                if (!newKey.Open(bytes, EntryLabel(name), &plain, nullptr))
+            // The record of imports is sealed as a record, not as an entry.
+            const bool record = name == QFileInfo(ImportLedgerFileName()).fileName();
+            QString reason;
+            const auto open = [&](const DiaryKey &key) {
+                return record ? OpenImportRecord(bytes, key, &plain, &reason)
+                              : key.Open(bytes, EntryLabel(name), &plain, nullptr);
+            };
+            if (!open(oldKey)) {
+                if (!open(newKey))
                     allUnderNew = false; // a still older key's
                 continue;
             }
-            QString reason;
-            if (!newKey.Seal(plain, EntryLabel(name), &resealed, &reason)) {
+            if (record ? !SealImportRecord(plain, newKey, &resealed, &reason)
+                       : !newKey.Seal(plain, EntryLabel(name), &resealed, &reason)) {
                 if (error)
                     *error = QStringLiteral("%1 was not sealed anew: %2").arg(file, reason);
                 return false;

@@ -165,6 +165,9 @@ struct Seen
     QByteArray salt;
     QHash<QString, quint64> counters;
     QSet<QByteArray> told;
+    // The machines' names as their records last said them, by tag: a record
+    // that no longer opens is still named by its machine.
+    QHash<QString, QString> names;
 };
 
 QString seenFileName()
@@ -188,6 +191,8 @@ Seen readSeen(const QByteArray &salt)
             seen.counters.insert(QString::fromLatin1(fields[1]), fields[2].toULongLong());
         else if (fields.size() >= 2 && fields[0] == "Told")
             seen.told.insert(lines[i].mid(5));
+        else if (fields.size() >= 3 && fields[0] == "Name")
+            seen.names.insert(QString::fromLatin1(fields[1]), QString::fromUtf8(lines[i].mid(6 + fields[1].size())));
     }
     return seen;
 }
@@ -199,6 +204,9 @@ void writeSeen(const Seen &seen)
         text += "Counter " + it.key().toLatin1() + ' ' + QByteArray::number(it.value()) + '\n';
     for (const QByteArray &told : seen.told)
         text += "Told " + told + '\n';
+    for (auto it = seen.names.cbegin(); it != seen.names.cend(); ++it)
+        if (!it.value().isEmpty() && !it.value().contains(QLatin1Char('\n')))
+            text += "Name " + it.key().toLatin1() + ' ' + it.value().toUtf8() + '\n';
     QDir().mkpath(MachineStateFolder());
     WriteFileAtomically(seenFileName(), text, nullptr);
 }
@@ -475,21 +483,32 @@ ManifestCheck CheckEntryManifest(const DiaryKey &key)
         found.machine = machine;
         check.findings.append(found);
     };
-    // The records themselves: one put back, lost or altered.
+    // The records themselves: one put back, lost or altered.  A machine is
+    // named as its record last said, and an altered record is told once
+    // (the same bytes are not told again).
+    for (auto it = records.others.cbegin(); it != records.others.cend(); ++it)
+        if (it->loaded == Loaded::Opened && !it->record.name.isEmpty())
+            seen.names.insert(it.key(), it->record.name);
+    const auto nameOf = [&seen](const QString &tag) { return seen.names.value(tag, tag); };
     QSet<QString> unreadable;
-    for (auto it = records.others.cbegin(); it != records.others.cend(); ++it) {
-        if (it->loaded == Loaded::Unreadable) {
-            unreadable.insert(it.key());
-            finding(ManifestFinding::Kind::RecordUnreadable, QDate(), it.key());
-        }
-    }
+    const auto alteredRecord = [&](const QString &tag, const QString &machine) {
+        unreadable.insert(tag);
+        QByteArray bytes;
+        ReadRegularFile(recordFileName(tag), &bytes, nullptr);
+        const QByteArray told = "Record " + tag.toLatin1() + ' ' + hashOf(bytes).toHex();
+        if (seen.told.contains(told))
+            return;
+        seen.told.insert(told);
+        finding(ManifestFinding::Kind::RecordUnreadable, QDate(), machine);
+    };
+    for (auto it = records.others.cbegin(); it != records.others.cend(); ++it)
+        if (it->loaded == Loaded::Unreadable)
+            alteredRecord(it.key(), nameOf(it.key()));
     QByteArray ownBytes;
     Record ownOnDisk;
     if (ownPresent && ReadRegularFile(recordFileName(records.ownTag), &ownBytes, nullptr)
-        && loadRecord(records.ownTag, ownBytes, key, &ownOnDisk) == Loaded::Unreadable) {
-        unreadable.insert(records.ownTag);
-        finding(ManifestFinding::Kind::RecordUnreadable, QDate(), MachineName());
-    }
+        && loadRecord(records.ownTag, ownBytes, key, &ownOnDisk) == Loaded::Unreadable)
+        alteredRecord(records.ownTag, MachineName());
     for (auto it = seen.counters.cbegin(); it != seen.counters.cend(); ++it) {
         const QString &tag = it.key();
         if (unreadable.contains(tag))
@@ -498,7 +517,7 @@ ManifestCheck CheckEntryManifest(const DiaryKey &key)
         const auto other = records.others.constFind(tag);
         const bool present = own ? ownPresent : other != records.others.cend() && other->loaded == Loaded::Opened;
         const quint64 counter = own ? ownOnDisk.counter : present ? other->record.counter : 0;
-        const QString machine = own ? MachineName() : present ? machineOf(other->record, tag) : tag;
+        const QString machine = own ? MachineName() : present ? machineOf(other->record, tag) : nameOf(tag);
         if (!present)
             finding(ManifestFinding::Kind::RecordMissing, QDate(), machine);
         else if (counter < it.value())
@@ -513,8 +532,24 @@ ManifestCheck CheckEntryManifest(const DiaryKey &key)
         const quint64 top = records.topVersion(day);
         if (top == 0) {
             // A file no record knows: a diary from before records were
-            // kept, or an older version's writing.  It is recorded now.
+            // kept, or an older version's writing.  It is recorded now, if
+            // it is the diary's: one that does not open under the key was
+            // put there by someone else, and is named (once) instead.
             if (file != files.end()) {
+                const QDate date = QDate::fromJulianDay(day);
+                const QString name = EntryFileName(date);
+                QByteArray stored;
+                QByteArray plain;
+                if (ReadRegularFile(name, &stored, nullptr)
+                    && !key.Open(stored, EntryLabel(QFileInfo(name).fileName()), &plain, nullptr)) {
+                    const QByteArray told = DateToDigits(date).toLatin1() + " 0 " + file->second.toHex();
+                    if (!seen.told.contains(told)) {
+                        seen.told.insert(told);
+                        finding(ManifestFinding::Kind::Unopenable, date, QString());
+                    }
+                    continue;
+                }
+                sodium_memzero(plain.data(), size_t(plain.size()));
                 records.own.entries[day] = Version{1, file->second, {}};
                 adopted = true;
             }
@@ -573,6 +608,7 @@ ManifestCheck CheckEntryManifest(const DiaryKey &key)
                 now.counters.insert(it.key(), it.value());
         }
         now.told = seen.told;
+        now.names = seen.names;
         writeSeen(now);
     }
     return check;
@@ -629,6 +665,9 @@ QString ManifestCheckText(const ManifestCheck &check)
             break;
         case ManifestFinding::Kind::RecordUnreadable:
             parts.append(QStringLiteral("the record of %1 (altered)").arg(found.machine));
+            break;
+        case ManifestFinding::Kind::Unopenable:
+            parts.append(QStringLiteral("%1 (a file no record knows, not under the diary's password)").arg(day));
             break;
         }
     }

@@ -47,6 +47,7 @@ struct ManifestFinding
         RecordOlder,      // a machine's record was put back to an older one
         RecordMissing,    // a machine's record that was seen here is gone
         RecordUnreadable, // a machine's record does not open under the key
+        Unopenable,       // an entry file no record knows that does not open under the key
     };
     Kind kind = Kind::Changed;
     QDate date;      // entries only
@@ -62,7 +63,8 @@ struct ManifestCheck
 // Compares the entry files with every machine's record: run at start, once
 // the key is known.  Entry files that no record knows (a diary from before
 // records, a date first written by an older version) are added to this
-// machine's record.  A finding is reported once: this machine remembers it
+// machine's record when they open under the key; one that does not (planted
+// in the folder, or another key's) is named instead.  A finding is reported once: this machine remembers it
 // in its state folder, and a later write of that date settles it.  Nothing
 // for keys other than Strong.
 ManifestCheck CheckEntryManifest(const DiaryKey &key);

@@ -8,6 +8,7 @@
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
 #include "base/PasswordCodec.h"
+#include "store/KeySettings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,6 +119,13 @@ void WipeSecretBox(QLineEdit *box)
 void TGetOpeningPassword::OKButtonClick()
 {
     if (Strong) {
+        // Limits known to be changed since the key check was made would take
+        // long and fail as a wrong passphrase does: said as what they are.
+        if (const QString changed = ChangedKeySettings(StrongParameters); !changed.isEmpty()) {
+            ShowError(changed);
+            TypeAgain();
+            return;
+        }
         // The key is derived once, here, before any entry is read.
         OpeningLabel->show();
         OKButton->setEnabled(false);
@@ -139,6 +147,10 @@ void TGetOpeningPassword::OKButtonClick()
         if (error == QStringLiteral("the passphrase is wrong") && LimitsBelowProgram(parameters))
             ShowInformation(QStringLiteral("Sorry, that is the wrong password, or the key settings in QY.INI "
                                            "(OpsLimit, MemLimit) were lowered since the diary was encrypted."));
+        else if (error == QStringLiteral("the passphrase is wrong") && LimitsAboveProgram(parameters))
+            ShowInformation(QStringLiteral("Sorry, that is the wrong password, or the key settings in QY.INI "
+                                           "(OpsLimit, MemLimit) differ from the program's: they are higher than "
+                                           "Quillary! writes."));
         else if (error == QStringLiteral("the passphrase is wrong"))
             ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
         else

@@ -10,6 +10,7 @@
 #include "store/EntryFiles.h"
 #include "store/Templates.h"
 #include "store/EntryManifest.h"
+#include "store/ImportRecord.h"
 #include "store/Recovery.h"
 
 #include <QCryptographicHash>
@@ -633,10 +634,10 @@ bool resealFilesIn(const QString &folder, const DiaryKey &oldKey, const DiaryKey
 // Every place the program keeps a copy of the diary's writing besides
 // Entries, each following the diary's key through a change of password:
 // a place added later belongs here.
-enum class CopyKind { Recovery, Templates, Snapshots, Files };
+enum class CopyKind { Recovery, Templates, Snapshots, Files, ImportRecord };
 QList<CopyKind> everyPlaceOfCopies()
 {
-    return {CopyKind::Recovery, CopyKind::Templates, CopyKind::Snapshots, CopyKind::Files};
+    return {CopyKind::Recovery, CopyKind::Templates, CopyKind::Snapshots, CopyKind::Files, CopyKind::ImportRecord};
 }
 // The folders of plain kept files: the versions the user settled, and what
 // an older version left behind in the diary folder.
@@ -691,6 +692,11 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
                 if (newKey.kind() != DiaryKey::Kind::None)
                     for (const QString &folder : keptFileFolders())
                         resealFilesIn(folder, oldKey, newKey, &problems);
+                break;
+            case CopyKind::ImportRecord:
+                // What came in from other programs, and from where, follows
+                // the entries' key.
+                ResealImportRecords(oldKey, newKey, &problems);
                 break;
             }
         }

@@ -8,6 +8,8 @@ target_sources(quillary_core PRIVATE
   store/EntryFiles.cpp store/EntryFiles.h
   store/EntryManifest.cpp store/EntryManifest.h
   store/EntryVersions.cpp store/EntryVersions.h
+  store/ImportRecord.cpp store/ImportRecord.h
+  store/KeySettings.cpp store/KeySettings.h
   store/PassphraseStrength.cpp store/PassphraseStrength.h
   store/PasswordChange.cpp store/PasswordChange.h
   store/Recovery.cpp store/Recovery.h

@@ -3,6 +3,7 @@
 // results window's search on the same diary.
 
 #include "TestSupport.h"
+#include "ZipBomb.h"
 #include "richtext/WPRichText.h"
 
 #include "base/Clock.h"
@@ -11,8 +12,12 @@
 #include "output/EntrySearch.h"
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
+#include "output/EntryTextCache.h"
 #include "store/Backups.h"
+
+#include <cstdio>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -99,6 +104,30 @@ private slots:
         entry(QDate(2024, 3, 9), "Nothing much.");
     }
     void cleanup() { diary.reset(); }
+
+    // A command reads each text once: it keeps none of them in memory (the
+    // window keeps them, compressed, for its next search).
+    void commandKeepsNoTexts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("search") << QStringList{"search", "Lindqvist"};
+        QTest::newRow("stats") << QStringList{"stats"};
+    }
+    void commandKeepsNoTexts()
+    {
+        QFETCH(QStringList, arguments);
+        ForgetEntryTexts();
+        FILE *out = std::tmpfile();
+        FILE *err = std::tmpfile();
+        QCOMPARE(RunCommandLine(arguments, out, err), 0);
+        std::rewind(out);
+        char first[16] = {};
+        QVERIFY(std::fgets(first, sizeof first, out)); // it printed what it found
+        std::fclose(out);
+        std::fclose(err);
+        QCOMPARE(EntryTextCacheFill().entries, 0);
+        KeepEntryTexts(true);
+    }
 
     void helpVersionAndWrongArguments_data()
     {
@@ -266,6 +295,62 @@ private slots:
         ReleaseInstanceLock();
         QCOMPARE(r.status, 75);
         QVERIFY(r.err.contains("open in Quillary's window"));
+    }
+
+    // A source the import will not read (a zip bomb, a month RedNotebook
+    // itself refuses) ends with the status of a PATH it cannot read, the
+    // source named, and nothing written.
+    void refusedSourcesWriteNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("zip bomb") << "bomb" << "a zip bomb";
+        QTest::newRow("RedNotebook month cut short") << "cut" << "2024-03.txt: cut short";
+    }
+    void refusedSourcesWriteNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        QTemporaryDir sources;
+        QString path = sources.filePath("export.zip");
+        if (kind == "bomb") {
+            QVERIFY(WriteZipBomb(path, 2, qint64(4) << 20));
+        } else {
+            path = sources.path();
+            QFile month(sources.filePath("2024-03.txt"));
+            QVERIFY(month.open(QIODevice::WriteOnly));
+            month.write("5:\n  text: 'A walk by the sea.\n\n    Then the ");
+        }
+        const QStringList before = Snapshot(diary->path());
+        const Run r = run({"import", path});
+        QCOMPARE(r.status, 66);
+        QVERIFY2(r.err.contains(why) || r.out.contains(why), qPrintable(r.out + r.err));
+        QVERIFY2((r.err + r.out).contains(QFileInfo(path).canonicalFilePath()), qPrintable(r.out + r.err));
+        QCOMPARE(Snapshot(diary->path()), before);
+    }
+
+    // An entry nested deeper than the page's reader goes: show and the
+    // exports of text name the fault as the page does and end with status
+    // 2, never passing a fragment off as the entry.
+    void entryNestedTooDeepIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("show") << QStringList{"show", "2024-03-07"};
+        QTest::newRow("export as text") << QStringList{"export", "--format", "txt"};
+        QTest::newRow("export as Markdown") << QStringList{"export", "--format", "md"};
+    }
+    void entryNestedTooDeepIsNamed()
+    {
+        QFETCH(QStringList, arguments);
+        entry(QDate(2024, 3, 7), "Deep: " + QByteArray(1200, '{') + "down here" + QByteArray(1200, '}'));
+        QTemporaryDir out;
+        if (arguments.first() == "export")
+            arguments << out.path();
+        const Run r = run(arguments);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("20240307.QYE cannot be read: The RTF groups are nested more than 1000 levels deep."),
+                 qPrintable(r.err));
+        QVERIFY(QDir(out.path()).entryList({"*20240307*", "*2024-03-07*"}, QDir::Files).isEmpty());
     }
 
     // What show and a text export write reads as the page does: list marks,

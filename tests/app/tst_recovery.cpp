@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -363,23 +364,70 @@ private slots:
         QVERIFY2(made.contains("2026-12-12_210000 before a restore 6"), qPrintable(made.join(" / ")));
     }
 
-    // This machine's own password change rewrites the shown entry's file:
-    // the page does not take that for another machine's change.
-    void ownPasswordChangeIsNotAnotherMachines()
+    // This machine's own password change, or its own restore of a
+    // snapshot, rewrites the shown entry's file: the page does not take
+    // that for another machine's change.
+    void ownRewriteIsNotAnotherMachines_data()
     {
-        QVERIFY(f->writeEntry(kToday, "plain words"));
+        QTest::addColumn<QString>("rewrite");
+        QTest::newRow("password change") << "password";
+        QTest::newRow("restore from backup") << "restore";
+        QTest::newRow("restore, strong encryption") << "restore strong";
+        QTest::newRow("restore of another password") << "restore other password";
+    }
+    void ownRewriteIsNotAnotherMachines()
+    {
+        QFETCH(QString, rewrite);
+        const bool restore = rewrite.startsWith("restore");
+        const bool strong = rewrite.endsWith("strong");
+        const bool otherPassword = rewrite.endsWith("other password");
+        SetStrongLimitsForTests(1, 8192);
+        const auto limits = qScopeGuard([] { SetStrongLimitsForTests(0, 0); });
+        const DiaryKey key = strong ? DiaryKey::Create(QStringLiteral("harbour lights"), nullptr)
+                                    : DiaryKey(otherPassword ? "ABC" : "");
+        if (strong) {
+            QVERIFY(IniFile(f->folder.file("QY.INI")).WriteValues(key.SecurityValues()));
+            CreateFolderPath(EntriesFolder());
+            QVERIFY(WriteEntryFile(EntryFileName(kToday), MainScreenFixture::rtfOf("plain words"), key, nullptr));
+        } else {
+            if (otherPassword)
+                f->storePassword("ABC");
+            QVERIFY(f->writeEntry(kToday, "plain words", key.Password()));
+        }
+        if (restore)
+            QCOMPARE(MakeSnapshot(QDateTime(kToday, QTime(8, 0)), false, nullptr, nullptr), SnapshotResult::Made);
+        if (otherPassword) { // given up since the snapshot
+            QString error;
+            QCOMPARE(ChangeEntryPassword(key, DiaryKey(), {}, &error), PasswordChangeResult::Changed);
+            QVERIFY(IniFile(f->folder.file("QY.INI")).WriteString("Security", "Password", ""));
+        }
         QVERIFY(f->start(kToday, QTime(21, 0)));
-        WhenModal<TWarningScreen>([](TWarningScreen *warning) { warning->OkButton->click(); });
-        WhenModal<TGetPassword>([](TGetPassword *dialog) {
-            if (dialog->StrongBox->isChecked())
-                dialog->StrongBox->click();
-            QTest::keyClicks(dialog->NewPassword, QStringLiteral("SECRET"));
-            dialog->OKButton->click();
-            if (dialog->isVisible())
-                dialog->CancelButton->click();
-        });
-        f->screen->mnuSecurityClick();
-        QCOMPARE(f->screen->UserPassword, QStringLiteral("SECRET"));
+        if (strong) { // the key the start asks for
+            f->screen->StrongKey = key;
+            f->screen->Cipher = 2;
+            QVERIFY(f->screen->GoToDate(kToday.addDays(-1)));
+            QVERIFY(f->screen->GoToDate(kToday));
+        }
+        if (restore) {
+            f->type("changed later ");
+            QVERIFY(f->screen->SaveButtonClick());
+            WhenModal<TRestoreBackupForm>([](TRestoreBackupForm *form) { form->RestoreButton->click(); });
+            f->messages.answers << true; // restore it?
+            f->screen->RestoreFromBackup1Click();
+            QVERIFY2(f->messages.last().startsWith("The diary is as it was"), qPrintable(f->messages.texts().join(" / ")));
+        } else {
+            WhenModal<TWarningScreen>([](TWarningScreen *warning) { warning->OkButton->click(); });
+            WhenModal<TGetPassword>([](TGetPassword *dialog) {
+                if (dialog->StrongBox->isChecked())
+                    dialog->StrongBox->click();
+                QTest::keyClicks(dialog->NewPassword, QStringLiteral("SECRET"));
+                dialog->OKButton->click();
+                if (dialog->isVisible())
+                    dialog->CancelButton->click();
+            });
+            f->screen->mnuSecurityClick();
+            QCOMPARE(f->screen->UserPassword, QStringLiteral("SECRET"));
+        }
         QTest::qWait(1200); // past the look at the disk that follows a change of the file
         QVERIFY2(!f->screen->StatusText().contains("another machine"), qPrintable(f->screen->StatusText()));
         QCOMPARE(f->shownText(), QStringLiteral("plain words"));

@@ -1,4 +1,7 @@
 #include "TestSupport.h"
+#include "ZipBomb.h"
+
+#include "app/ImportDiary.h"
 
 #include "migrate/DiaryExport.h"
 #include "migrate/DiaryImport.h"
@@ -11,8 +14,12 @@
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,7 +151,7 @@ class TestMigrate : public QObject
 
     ImportOutcome importAll(const QString &path, const DiaryKey &key = DiaryKey(), ImportPlan *planned = nullptr)
     {
-        const ImportPlan plan = PlanImport(ReadImportSource(path));
+        const ImportPlan plan = PlanImport(ReadImportSource(path), key);
         if (planned)
             *planned = plan;
         return RunImport(plan, key, font);
@@ -430,6 +437,27 @@ private slots:
         QVERIFY2(html.contains(QString::fromUtf8("\u03b1")) && html.contains(QString::fromUtf8("\u03c0")), qPrintable(html));
     }
 
+    // The same picture three times side by side (one run of the page) is
+    // three pictures in every export: Markdown writes three links.
+    void samePicturesSideBySideStayEach()
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+        const QByteArray pict = "{\\pict\\pngblip\\picw4\\pich4\\picwgoal60\\pichgoal60 " + png.toHex() + "}";
+        const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Three: " + pict + pict + pict + "\\par}";
+        QStringList written;
+        const QString markdown = EntryAsMarkdown(rtf, QDate(2024, 3, 5), [&written](const QString &name, const QByteArray &) {
+            written << name;
+            return true;
+        });
+        QCOMPARE(markdown.count("]("), 3);
+        QCOMPARE(written.size(), 3);
+        QCOMPARE(EntryAsHtml(rtf).count("<img"), 3);
+    }
+
     void markdownRoundTrip_data()
     {
         QTest::addColumn<QString>("markdown"); // the page, as it comes in
@@ -704,14 +732,137 @@ private slots:
         QCOMPARE(none.problems.size(), 1);
     }
 
+    // A month RedNotebook itself would not open (cut inside a quoted text)
+    // is named and none of its days comes in; the whole month imported later
+    // brings the day in full.
+    void monthCutShortIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("cutAfter");
+        QTest::newRow("after a line of the text") << QByteArray("- the pier\n");
+        QTest::newRow("after the opening quote") << QByteArray("text: '");
+    }
+    void monthCutShortIsRefused()
+    {
+        QFETCH(QByteArray, cutAfter);
+        TempProgramFolder diary;
+        QTemporaryDir folder;
+        QFile march(source("rednotebook/2024-03.txt"));
+        QVERIFY(march.open(QIODevice::ReadOnly));
+        const QByteArray whole = march.readAll();
+        const qsizetype at = whole.indexOf(cutAfter);
+        QVERIFY(at > 0);
+        QFile cut(folder.filePath("2024-03.txt"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.left(at + cutAfter.size()));
+        cut.close();
+        ImportPlan plan;
+        importAll(folder.path(), DiaryKey(), &plan);
+        QCOMPARE(plan.source.format, ImportFormat::RedNotebook);
+        QCOMPARE(plan.dates(), 0);
+        QCOMPARE(plan.source.problems.size(), 1);
+        QVERIFY2(plan.source.problems.first().startsWith("2024-03.txt: cut short"),
+                 qPrintable(plan.source.problems.first()));
+        QVERIFY(!EntryFileExists(QDate(2024, 3, 5)));
+        QVERIFY(cut.remove());
+        QVERIFY(march.copy(cut.fileName()));
+        importAll(folder.path(), DiaryKey(), &plan);
+        QCOMPARE(plan.dates(), 2);
+        QCOMPARE(plan.alreadyImported, 0);
+        QVERIFY(ReadPage(QDate(2024, 3, 5)).text.contains("the lighthouse"));
+        QVERIFY(ReadPage(QDate(2024, 3, 6)).text.contains("Second day"));
+    }
+
+    // A source past what an import reads is refused before anything is
+    // read, named, with nothing written; the window's preview refuses it
+    // the same way.  A zip bomb: journals that unpack to a thousand times
+    // the zip; a folder of notes, each under the limit of one file, past the
+    // limit of them all (files without blocks on the disk).
+    void sourcesPastTheBudgetAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("zip bomb") << "bomb" << "a zip bomb";
+        QTest::newRow("notes past the budget") << "notes" << "more than the 256 MB an import reads";
+    }
+    void sourcesPastTheBudgetAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        TempProgramFolder diary;
+        QTemporaryDir made;
+        QString path = made.filePath("export.zip");
+        if (kind == "bomb") {
+            QVERIFY(WriteZipBomb(path, 3, qint64(4) << 20));
+            QVERIFY(QFileInfo(path).size() < 64 * 1024);
+        } else {
+            path = made.path();
+            for (int day = 1; day <= 5; ++day) {
+                QFile note(made.filePath(QStringLiteral("2024-03-0%1.md").arg(day)));
+                QVERIFY(note.open(QIODevice::WriteOnly));
+                QVERIFY(note.resize(qint64(60) << 20));
+            }
+        }
+        ImportPlan plan;
+        const ImportOutcome outcome = importAll(path, DiaryKey(), &plan);
+        QVERIFY2(!plan.source.refused.isEmpty(), qPrintable(plan.source.problems.join(" / ")));
+        QVERIFY2(plan.source.refused.startsWith(QFileInfo(path).canonicalFilePath() + ": "),
+                 qPrintable(plan.source.refused));
+        QVERIFY2(plan.source.refused.contains(why), qPrintable(plan.source.refused));
+        QCOMPARE(plan.source.problems, QStringList{plan.source.refused});
+        QCOMPARE(plan.source.pieces.size(), 0);
+        QCOMPARE(outcome.written, 0);
+        QVERIFY(!QFileInfo::exists(EntriesFolder()) || QDir(EntriesFolder()).isEmpty());
+        // The window: the same words, and no Import button.
+        TImportDiaryForm form;
+        form.show();
+        form.PathEdit->setFocus();
+        QTest::keyClicks(form.PathEdit, path);
+        QTest::keyClick(form.PathEdit, Qt::Key_Return);
+        QVERIFY2(form.Summary->text().contains("nothing of this can be imported"), qPrintable(form.Summary->text()));
+        QVERIFY(form.Summary->text().contains(why));
+        QVERIFY(!form.ImportButton->isEnabled());
+    }
+
+    // Entries and the record of imports are sealed under the diary's key;
+    // a record an older version left in plain lines still counts, and is
+    // sealed when next written.
+    void sealedUnderTheDiarysKey_data()
+    {
+        QTest::addColumn<bool>("strong");
+        QTest::newRow("compatible password") << false;
+        QTest::newRow("strong encryption") << true;
+    }
     void sealedUnderTheDiarysKey()
     {
+        QFETCH(bool, strong);
         TempProgramFolder diary;
-        const DiaryKey key(QStringLiteral("harbour"));
-        QVERIFY(importAll(source("minidiary.json"), key).failed.isEmpty());
-        QVERIFY(!diary.read("Entries/20240311.QYE").contains("title"));
-        QVERIFY(ReadPage(QDate(2024, 3, 11)).text.isEmpty()); // not readable without the key
-        QVERIFY(ReadPage(QDate(2024, 3, 11), key).text.contains("Some bold text."));
+        SetStrongLimitsForTests(1, 8192);
+        const DiaryKey key = strong ? DiaryKey::Create(QStringLiteral("a long passphrase"), nullptr)
+                                    : DiaryKey(QStringLiteral("harbour"));
+        SetStrongLimitsForTests(0, 0);
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntryFileName(QDate(2024, 3, 11)), "{\\rtf1\\ansi Mine.\\par}", key, nullptr));
+        QVERIFY(diary.write("Entries/Imported.txt", "minidiary\t2024-03-11\t2024-03-11\n"));
+        ImportPlan plan;
+        QVERIFY(importAll(source("minidiary.json"), key, &plan).failed.isEmpty());
+        QCOMPARE(plan.alreadyImported, 1);
+        QCOMPARE(plan.dates(), 1);
+        QVERIFY(!diary.read("Entries/20240312.QYE").contains("title"));
+        QVERIFY(ReadPage(QDate(2024, 3, 12)).text.isEmpty()); // not readable without the key
+        QVERIFY(ReadPage(QDate(2024, 3, 12), key).text.contains("No title here."));
+        // The record names no program, piece or date readably.
+        const QByteArray record = diary.read("Entries/Imported.txt");
+        QVERIFY(!record.isEmpty());
+        for (const QByteArray readable : {"minidiary", "2024-03-1"})
+            QVERIFY2(!record.contains(readable), record.constData());
+        QCOMPARE(ReadImportLedger(key), (QSet<QString>{"minidiary\t2024-03-11", "minidiary\t2024-03-12"}));
+        // Without the key nothing is planned: what came in would come twice.
+        const ImportPlan keyless = PlanImport(ReadImportSource(source("minidiary.json")));
+        QVERIFY(!keyless.recordError.isEmpty());
+        QCOMPARE(keyless.dates(), 0);
+        ImportPlan again;
+        importAll(source("minidiary.json"), key, &again);
+        QCOMPARE(again.alreadyImported, 2);
     }
 
     void theRecordGoesIntoSnapshots()

@@ -168,6 +168,69 @@ private slots:
         QCOMPARE(check.findings.first().machine, QStringLiteral("desktop"));
     }
 
+    // Another machine's record altered: named by that machine's name (as
+    // its record last said it), and once, not at every start.
+    void anotherMachinesAlteredRecordIsNamedOnce()
+    {
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(EntriesFolder()));
+        const DiaryKey key = strongKey(QStringLiteral("correct horse"));
+        beMachine(QStringLiteral("laptop"));
+        QVERIFY(write(QDate(2024, 1, 2), rtf("laptop's"), key));
+        const QString laptopRecord = "Manifest/" + MachineTag() + ".QYM";
+        beMachine(QStringLiteral("desktop"));
+        QVERIFY(CheckEntryManifest(key).findings.isEmpty());
+        QByteArray bytes = folder.read(laptopRecord);
+        bytes[bytes.size() - 3] = char(bytes.at(bytes.size() - 3) ^ 1);
+        QVERIFY(folder.write(laptopRecord, bytes));
+        ForgetCachedManifests();
+        const ManifestCheck check = CheckEntryManifest(key);
+        QCOMPARE(kinds(check), QList<Kind>{Kind::RecordUnreadable});
+        QCOMPARE(check.findings.first().machine, QStringLiteral("laptop"));
+        QVERIFY2(ManifestCheckText(check).contains("the record of laptop (altered)"), qPrintable(ManifestCheckText(check)));
+        ForgetCachedManifests();
+        QVERIFY(CheckEntryManifest(key).findings.isEmpty());
+    }
+
+    // An entry file for a date no record knows that does not open under
+    // the key (planted by someone without it) is named at start, once, and
+    // not taken into the record; one that opens (an older version's) is.
+    void plantedFileIsNamedNotRecorded_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("planted") << false;
+        QTest::newRow("the diary's own") << true;
+    }
+    void plantedFileIsNamedNotRecorded()
+    {
+        QFETCH(bool, opens);
+        TempProgramFolder folder;
+        QVERIFY(QDir().mkpath(EntriesFolder()));
+        const DiaryKey key = strongKey(QStringLiteral("correct horse"));
+        QVERIFY(write(QDate(2024, 1, 2), rtf("mine"), key));
+        QVERIFY(CheckEntryManifest(key).findings.isEmpty());
+        QByteArray file;
+        const DiaryKey other = strongKey(QStringLiteral("someone else"));
+        QVERIFY((opens ? key : other).Seal(rtf("planted"), "20240105", &file, nullptr));
+        QVERIFY(folder.write("Entries/20240105.QYE", file));
+        ForgetCachedManifests();
+        const ManifestCheck check = CheckEntryManifest(key);
+        if (opens) {
+            QVERIFY2(check.findings.isEmpty(), qPrintable(ManifestCheckText(check)));
+            return;
+        }
+        QCOMPARE(kinds(check), QList<Kind>{Kind::Unopenable});
+        QCOMPARE(check.findings.first().date, QDate(2024, 1, 5));
+        QVERIFY2(ManifestCheckText(check).contains("5 Jan 2024"), qPrintable(ManifestCheckText(check)));
+        ForgetCachedManifests();
+        QVERIFY(CheckEntryManifest(key).findings.isEmpty());
+        // Not in the record: replaced by another planted file, it is named again.
+        QVERIFY(other.Seal(rtf("planted again"), "20240105", &file, nullptr));
+        QVERIFY(folder.write("Entries/20240105.QYE", file));
+        ForgetCachedManifests();
+        QCOMPARE(kinds(CheckEntryManifest(key)), QList<Kind>{Kind::Unopenable});
+    }
+
     // Two machines share the diary: what each writes is the other's newest
     // version, a date both wrote before they met is no finding, and a sync
     // engine bringing an entry before its record is told at most once.

@@ -5,7 +5,9 @@
 #include "app/MessageBoxes.h"
 #include "base/IniFile.h"
 #include "base/PasswordCodec.h"
+#include "store/Backups.h"
 #include "store/DiaryKey.h"
+#include "store/EntryFiles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -224,6 +226,47 @@ private slots:
         QCOMPARE(opened.IsStrong(), !giveUp);
         if (!giveUp)
             QVERIFY(opened == key);
+    }
+
+    // QY.INI's key settings raised after the diary was encrypted (by hand,
+    // or by someone who can write the folder), each within what is
+    // accepted: a snapshot still holds the same salt and key check under
+    // the limits they were made with, so the right passphrase is not taken
+    // for a wrong one; the message names the key settings.
+    void changedKeySettingsAreNamed_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("operations") << "OpsLimit" << "30";
+        QTest::newRow("memory") << "MemLimit" << "16384";
+    }
+    void changedKeySettingsAreNamed()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        TempProgramFolder folder;
+        const QString passphrase = QStringLiteral("the right passphrase");
+        SetStrongLimitsForTests(1, 8192);
+        const DiaryKey made = DiaryKey::Create(passphrase, nullptr);
+        SetStrongLimitsForTests(0, 0);
+        QVERIFY(IniFile(folder.file("QY.INI")).WriteValues(made.SecurityValues()));
+        CreateFolderPath(EntriesFolder());
+        QVERIFY(WriteEntryFile(EntriesFolder() + "20261201.QYE", "{\\rtf1 sealed\\par}", made, nullptr));
+        QCOMPARE(MakeSnapshot(QDateTime(QDate(2026, 12, 1), QTime(8, 0)), false, nullptr, nullptr),
+                 SnapshotResult::Made);
+        QVERIFY(IniFile(folder.file("QY.INI")).WriteString("Security", key, value));
+        MessageRecorder messages;
+        WhenModal<TGetOpeningPassword>([&passphrase](TGetOpeningPassword *dialog) {
+            QTest::keyClicks(dialog->Pass, passphrase);
+            QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->CloseButton->click();
+        });
+        QVERIFY(!AskOpeningPassword());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(!messages.last().contains("wrong password"), qPrintable(messages.last()));
+        QVERIFY2(messages.last().startsWith("The key settings in QY.INI (OpsLimit="), qPrintable(messages.last()));
+        QVERIFY2(messages.last().contains(key + "=" + value), qPrintable(messages.last()));
     }
 
     void unusableSecuritySectionIsRefused()

@@ -8,6 +8,7 @@
 #include "store/DiaryKey.h"
 #include "store/Backups.h"
 #include "store/EntryFiles.h"
+#include "store/ImportRecord.h"
 #include "base/PasswordCodec.h"
 
 #include <QDir>
@@ -336,7 +337,8 @@ private slots:
     // A change to strong encryption reaches every copy the program keeps:
     // afterwards no file in the diary folder or this machine's own folders
     // holds a word of the diary readable without the passphrase, the
-    // settled versions and an older version's leftovers included.
+    // settled versions, an older version's leftovers and the record of
+    // imports (which names a note's file) included.
     void everyKeptCopyFollowsTheKey()
     {
         TempProgramFolder folder;
@@ -348,6 +350,8 @@ private slots:
         QVERIFY(writeFile(SettledVersionsFolder() + "20261201.sync-conflict-20261201-101010-ABCDEFG.QYE", rtf));
         QVERIFY(QDir().mkpath(LeftoversFolder() + "Entries"));
         QVERIFY(writeFile(LeftoversFolder() + "Entries/20261201.QYE.qytmp-AbC123", rtf));
+        const QByteArray imported = "markdown\t" + marker + ".md\t2026-12-01\n";
+        QVERIFY(writeFile(ImportLedgerFileName(), imported));
         QString error;
         QCOMPARE(ChangeEntryPassword(DiaryKey(), keyFor("strong:first passphrase"), nullptr, &error),
                  PasswordChangeResult::Changed);
@@ -364,6 +368,10 @@ private slots:
         QVERIFY(ReadEntryFile(SettledVersionsFolder() + "20261201.sync-conflict-20261201-101010-ABCDEFG.QYE",
                               keyFor("strong:first passphrase"), &plain, nullptr));
         QCOMPARE(plain, rtf);
+        QFile record(ImportLedgerFileName());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(OpenImportRecord(record.readAll(), keyFor("strong:first passphrase"), &plain, &error));
+        QCOMPARE(plain, imported);
     }
 
     // The journal names the machine mark its files carry: a mark made anew
