@@ -173,17 +173,33 @@ QStringList TagsInUtf8(const QByteArray &utf8, QList<qsizetype> *places)
         const qsizetype i = static_cast<const char *>(hash) - data;
         at = i + 1;
         if (i > 0) {
-            qsizetype lead = i - 1;
-            while (lead > 0 && (static_cast<unsigned char>(data[lead]) & 0xC0) == 0x80)
-                --lead;
-            const QString before = QString::fromUtf8(data + lead, i - lead);
-            int width = 1;
-            if (before.isEmpty() || !MayStartTag(CodePointAt(before, 0, &width)))
-                continue;
+            const auto previous = static_cast<unsigned char>(data[i - 1]);
+            if (previous < 0x80) {
+                if (!MayStartTag(previous))
+                    continue;
+            } else {
+                qsizetype lead = i - 1;
+                while (lead > 0 && (static_cast<unsigned char>(data[lead]) & 0xC0) == 0x80)
+                    --lead;
+                const QString before = QString::fromUtf8(data + lead, i - lead);
+                int width = 1;
+                if (before.isEmpty() || !MayStartTag(CodePointAt(before, 0, &width)))
+                    continue;
+            }
         }
-        const QString body = QString::fromUtf8(data + at, std::min(size - at, MaxTagBytes));
+        // Most tags are short: a few bytes are converted first, more only
+        // when the tag runs on to their end.
         qsizetype end = 0;
-        const QString name = TagBody(body, 0, &end);
+        qsizetype window = std::min(size - at, qsizetype(48));
+        QString body = QString::fromUtf8(data + at, window);
+        QString name = TagBody(body, 0, &end);
+        // (the rest of the window all '-' and '_', or a character cut at its end)
+        const bool ranOn = end + 4 >= body.size()
+            || std::all_of(body.cbegin() + end, body.cend(), [](QChar c) { return c == u'-' || c == u'_'; });
+        if (window < std::min(size - at, MaxTagBytes) && ranOn) {
+            body = QString::fromUtf8(data + at, std::min(size - at, MaxTagBytes));
+            name = TagBody(body, 0, &end);
+        }
         if (!name.isEmpty()) {
             names << name;
             if (places)

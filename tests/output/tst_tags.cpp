@@ -120,6 +120,11 @@ private slots:
         QTest::newRow("word of hex letters") << "#bad #cafe" << "bad cafe";
         QTest::newRow("after a tab and a line") << "\t#a\n#b\u2029#c" << "a b c";
         QTest::newRow("two in a row") << "#a#b" << "a";
+        QTest::newRow("long tag, long dashes")
+            << QStringLiteral("#%1 and #b%2c").arg(QString(70, QLatin1Char('x')), QString(60, QLatin1Char('-')))
+            << QStringLiteral("%1 b%2c").arg(QString(70, QLatin1Char('x')), QString(60, QLatin1Char('-')));
+        QTest::newRow("long tag of other letters") << QString(40, QChar(0x00e9)).prepend(QLatin1Char('#'))
+                                                   << QString(40, QChar(0x00e9));
     }
     void grammar()
     {
