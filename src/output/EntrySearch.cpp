@@ -492,3 +492,8 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
     }
     return found;
 }
+
+void SnippetAround(const QString &text, int at, int length, EntryMatches *m)
+{
+    MakeSnippet(text, at, length, m);
+}

@@ -61,3 +61,7 @@ QList<int> MatchPlaces(const QString &text, const QString &needle, bool wholeWor
 QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const QString &text,
                                    const DiaryKey &key, bool wholeWords,
                                    const std::atomic_bool *cancel = nullptr);
+
+// About 80 characters of a text around a place, on one line, as the rows of
+// the results show them: sets snippet, snippetMatch and matchLength.
+void SnippetAround(const QString &text, int at, int length, EntryMatches *m);
