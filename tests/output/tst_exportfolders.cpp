@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -78,9 +79,15 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entries).center());
         QTRY_COMPARE(list->Directory(), programFolder() + QStringLiteral("/Entries"));
         QCOMPARE(dialog->PathLabel->text(), programFolder() + QStringLiteral("/Entries"));
-        WhenModal<QInputDialog>([](QInputDialog *) {
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Out"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // Keys into the dialog's own box: on a loaded machine the focus may not
+        // have reached it yet, and a dialog left open would hang the test.
+        WhenModal<QInputDialog>([](QInputDialog *ask) {
+            QLineEdit *box = ask->findChild<QLineEdit *>();
+            QVERIFY(box);
+            QTest::keyClicks(box, QStringLiteral("Out"));
+            QTest::keyClick(box, Qt::Key_Return);
+            if (ask->isVisible())
+                ask->reject();
         });
         QTest::mouseClick(dialog->NewFolderButton, Qt::LeftButton);
         QVERIFY(QDir(programFolder() + QStringLiteral("/Entries/Out")).exists());
@@ -109,10 +116,7 @@ private slots:
         QFETCH(bool, made);
         QFETCH(QString, message);
         QString asked;
-        QTimer::singleShot(0, [&] {
-            auto *ask = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-            if (!ask)
-                return;
+        WhenModal<QInputDialog>([&](QInputDialog *ask) {
             asked = ask->windowTitle();
             ask->setTextValue(name);
             ask->accept();
