@@ -391,27 +391,6 @@ qsizetype Utf16Units(const char *data, qsizetype size)
     return units;
 }
 
-// The snippet of a place given in bytes, made from the text around it only:
-// a window wide enough on both sides that MakeSnippet cuts it where it
-// would cut the whole text (it takes 30 characters before the place and
-// about 90 after; 400 bytes are at least 100 characters).
-void SnippetOfBytes(const QByteArray &utf8, qsizetype at, qsizetype length, EntryMatches *m)
-{
-    auto continuation = [&utf8](qsizetype i) {
-        return (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-    };
-    qsizetype from = qMax<qsizetype>(0, at - 400);
-    while (from > 0 && continuation(from))
-        --from;
-    qsizetype to = qMin(utf8.size(), at + length + 600);
-    while (to < utf8.size() && continuation(to))
-        ++to;
-    const qsizetype before = Utf16Units(utf8.constData(), from);
-    const qsizetype inWindow = Utf16Units(utf8.constData() + from, at - from);
-    MakeSnippet(QString::fromUtf8(utf8.constData() + from, to - from), int(inWindow), int(length), m);
-    m->firstMatch = int(before + inWindow);
-}
-
 } // namespace
 
 QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const QString &text,
@@ -493,7 +472,24 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
     return found;
 }
 
-void SnippetAround(const QString &text, int at, int length, EntryMatches *m)
+// The snippet of a place given in bytes, made from the text around it only:
+// a window wide enough on both sides that MakeSnippet cuts it where it
+// would cut the whole text (it takes 30 characters before the place and
+// about 90 after; 400 bytes are at least 100 characters).
+void SnippetOfBytes(const QByteArray &utf8, qsizetype at, qsizetype length, EntryMatches *m)
 {
-    MakeSnippet(text, at, length, m);
+    auto continuation = [&utf8](qsizetype i) {
+        return (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+    };
+    qsizetype from = qMax<qsizetype>(0, at - 400);
+    while (from > 0 && continuation(from))
+        --from;
+    qsizetype to = qMin(utf8.size(), at + length + 600);
+    while (to < utf8.size() && continuation(to))
+        ++to;
+    const qsizetype before = Utf16Units(utf8.constData(), from);
+    const qsizetype inWindow = Utf16Units(utf8.constData() + from, at - from);
+    MakeSnippet(QString::fromUtf8(utf8.constData() + from, to - from), int(inWindow), int(length), m);
+    m->firstMatch = int(before + inWindow);
 }
+

@@ -62,6 +62,8 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
                                    const DiaryKey &key, bool wholeWords,
                                    const std::atomic_bool *cancel = nullptr);
 
-// About 80 characters of a text around a place, on one line, as the rows of
-// the results show them: sets snippet, snippetMatch and matchLength.
-void SnippetAround(const QString &text, int at, int length, EntryMatches *m);
+// About 80 characters of a text around a place given in bytes of its UTF-8,
+// on one line, as the rows of the results show them, made from the bytes
+// around the place only: sets snippet, snippetMatch, matchLength and
+// firstMatch.
+void SnippetOfBytes(const QByteArray &utf8, qsizetype at, qsizetype length, EntryMatches *m);

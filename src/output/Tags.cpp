@@ -209,34 +209,6 @@ QStringList TagsInUtf8(const QByteArray &utf8, QList<qsizetype> *places)
     return names;
 }
 
-// UTF-16 units of UTF-8 bytes: one a character, two for those of four bytes.
-qsizetype Utf16Units(const char *data, qsizetype size)
-{
-    qsizetype units = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        units += (byte & 0xC0) != 0x80;
-        units += byte >= 0xF0;
-    }
-    return units;
-}
-
-// The row of an entry whose tag starts at a byte: the line around it made
-// from the bytes around it only, as Find All makes its rows.
-void TagRow(const QByteArray &utf8, qsizetype at, int length, EntryMatches *m)
-{
-    const char *data = utf8.constData();
-    qsizetype from = std::max<qsizetype>(0, at - 240);
-    while (from > 0 && (static_cast<unsigned char>(data[from]) & 0xC0) == 0x80)
-        --from;
-    qsizetype to = std::min(utf8.size(), at + 480);
-    while (to < utf8.size() && (static_cast<unsigned char>(data[to]) & 0xC0) == 0x80)
-        ++to;
-    m->firstMatch = int(Utf16Units(data, at));
-    const int inWindow = int(Utf16Units(data + from, at - from));
-    SnippetAround(QString::fromUtf8(data + from, to - from), inWindow, length, m);
-}
-
 } // namespace
 
 QStringList TagNamesInUtf8(const QByteArray &utf8)
@@ -295,7 +267,7 @@ void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const QSet<QSt
                         if (!wanted->contains(nameKey))
                             continue;
                         if (scan.row.count++ == 0)
-                            TagRow(utf8, places[n], int(names[n].size()) + 1, &scan.row);
+                            SnippetOfBytes(utf8, places[n], names[n].size() + 1, &scan.row);
                         scan.held.insert(nameKey);
                         scan.tags.append(TagPlace{-1, 0, names[n]});
                     }
