@@ -1,5 +1,7 @@
 #include "base/ConflictCopies.h"
 
+#include "base/DateFormats.h"
+#include "base/MachineFolders.h"
 #include "base/SafeFile.h"
 
 #include <QDir>
@@ -137,4 +139,28 @@ QList<ConflictCopy> FindConflictCopies(const QString &folder, const QString &ste
     std::sort(copies.begin(), copies.end(),
               [](const ConflictCopy &a, const ConflictCopy &b) { return a.fileName < b.fileName; });
     return copies;
+}
+
+namespace {
+QString freeOwnCopyName(const QDate &date, const QTime &time, QLatin1StringView mark)
+{
+    QTime at = time;
+    for (int tries = 0; tries < 86400; ++tries, at = at.addSecs(1)) {
+        const QString name = EntriesFolder() + DateToDigits(date) + mark + at.toString(QStringLiteral("HHmmss"))
+            + QLatin1Char('-') + MachineTag() + QStringLiteral(".QYE");
+        if (KindOfFile(name) == FileKind::Missing)
+            return name;
+    }
+    return QString();
+}
+} // namespace
+
+QString ConflictFileName(const QDate &date, const QTime &time)
+{
+    return freeOwnCopyName(date, time, QLatin1StringView(".conflict-"));
+}
+
+QString SetAsideFileName(const QDate &date, const QTime &time)
+{
+    return freeOwnCopyName(date, time, QLatin1StringView(".settled-"));
 }

@@ -42,3 +42,15 @@ bool ParseConflictCopy(const QString &name, const QString &stem, const QString &
 // The conflict copies of "<stem>.<ext>" in a folder (regular files only),
 // sorted by name.
 QList<ConflictCopy> FindConflictCopies(const QString &folder, const QString &stem, const QString &extension);
+
+// The names the program gives its own copies of a day's entry in Entries,
+// at the given time (TAG: this machine's, so that two machines never make
+// one name), a second later while that name is taken; empty when every
+// second of the day is.
+//
+// Where the version of an entry that another program wrote is kept when the
+// user's unsaved version is saved over it: yyyymmdd.conflict-hhmmss-TAG.QYE.
+QString ConflictFileName(const QDate &date, const QTime &time);
+// Where a version the user turned down is set aside, synced so that every
+// machine keeps it until a user removes it: yyyymmdd.settled-hhmmss-TAG.QYE.
+QString SetAsideFileName(const QDate &date, const QTime &time);

@@ -372,12 +372,17 @@ QString OlderVersionBackupsFolder()
 
 QString ImportLedgerFileName()
 {
-    return ProgramFolder() + QStringLiteral("Entries/Imported.txt");
+    return EntriesFolder() + QStringLiteral("Imported.txt");
 }
 
 QString TemplatesFolder()
 {
     return ProgramFolder() + QStringLiteral("Templates/");
+}
+
+QString EntriesFolder()
+{
+    return ProgramFolder() + QStringLiteral("Entries/");
 }
 
 QString ManifestFolder()

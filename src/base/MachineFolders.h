@@ -78,6 +78,10 @@ QStringList DiaryTemporaryTargets();
 // ("Backups/" beside Entries): listed for a restore, never changed.
 QString OlderVersionBackupsFolder();
 
+// The entries, one file per date (yyyymmdd.QYE), with the versions of a day
+// the program or a sync engine kept beside them (base/ConflictCopies).
+QString EntriesFolder(); // ProgramFolder() + "Entries/"
+
 // The diary's record of its entries, one sealed file per machine
 // (Manifest/<tag>.QYM).  Shared by every machine on purpose: each reads the
 // others' to tell a rollback from another machine's write.

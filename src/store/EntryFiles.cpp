@@ -24,11 +24,6 @@
 #include <cstring>
 #include <map>
 
-QString EntriesFolder()
-{
-    return ProgramFolder() + QStringLiteral("Entries/");
-}
-
 namespace {
 // Entries whose extension is in neither ".QYE" nor ".qye" (a copy from
 // Windows may write "20240102.Qye"), by their eight digits.  The folder is

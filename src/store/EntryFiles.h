@@ -5,13 +5,13 @@
 #include <QList>
 #include <QString>
 
+#include "base/MachineFolders.h" // EntriesFolder()
 #include "store/DiaryKey.h"
 
 // Where entries live and how their bytes travel: one file per date,
 // Entries/yyyymmdd.QYE under the program folder, holding the entry's RTF,
 // enciphered under the password or encrypted under the diary's strong key.
 
-QString EntriesFolder();                       // ProgramFolder() + "Entries/"
 QString EntryFileName(const QDate &date);      // the name an entry of that date has
 QString ErasemeFileName();                     // the old temporary file "Eraseme.rtf"
 

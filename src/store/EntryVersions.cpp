@@ -83,18 +83,6 @@ bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArr
     return false;
 }
 
-QString SetAsideFileName(const QDate &date, const QTime &time)
-{
-    QTime at = time;
-    for (int tries = 0; tries < 86400; ++tries, at = at.addSecs(1)) {
-        const QString name = EntriesFolder() + DateToDigits(date) + QStringLiteral(".settled-")
-            + at.toString(QStringLiteral("HHmmss")) + QLatin1Char('-') + MachineTag() + QStringLiteral(".QYE");
-        if (KindOfFile(name) == FileKind::Missing)
-            return name;
-    }
-    return QString();
-}
-
 namespace {
 bool setAside(const OtherVersion &version, QString *error)
 {

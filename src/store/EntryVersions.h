@@ -62,8 +62,6 @@ bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString 
 // those an earlier version kept in this machine's SettledVersionsFolder().
 QList<OtherVersion> SetAsideVersionsOf(const QDate &date);
 QList<OtherVersion> EverySetAsideVersion();
-// A free name to set a version of the date aside under, at the time.
-QString SetAsideFileName(const QDate &date, const QTime &time);
 // Removes a version set aside, as the user asked: one in Entries moves to
 // this machine's SettledVersionsFolder() (off every machine's list), one
 // already there is deleted.

@@ -133,18 +133,6 @@ QList<QDate> PendingRecoveries()
     return dates;
 }
 
-QString ConflictFileName(const QDate &date, const QTime &time)
-{
-    QTime at = time;
-    for (int tries = 0; tries < 86400; ++tries, at = at.addSecs(1)) {
-        const QString name = EntriesFolder() + DateToDigits(date) + QStringLiteral(".conflict-")
-            + at.toString(QStringLiteral("HHmmss")) + QLatin1Char('-') + MachineTag() + QStringLiteral(".QYE");
-        if (KindOfFile(name) == FileKind::Missing)
-            return name;
-    }
-    return QString();
-}
-
 bool KeepConflictingVersion(const QString &entryFile, const QDate &date, const QTime &time,
                             QString *kept, QString *error)
 {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include "base/ConflictCopies.h" // ConflictFileName()
 #include "store/DiaryKey.h"
 
 // Writing that was never saved, and entries changed by another program.
@@ -66,14 +67,8 @@ struct FileStamp
 };
 FileStamp StampOfFile(const QString &fileName);
 
-// Where the version of an entry that another program wrote is kept when the
-// user's unsaved version is saved over it:
-// Entries/yyyymmdd.conflict-hhmmss-TAG.QYE at the given time (TAG: this
-// machine's, so that two machines never make one name), a second later
-// while that name is taken.
-QString ConflictFileName(const QDate &date, const QTime &time);
-
 // Keeps the entry file's bytes as they are on disk (enciphered as stored)
-// under a conflict name, whose name goes to kept.  False with an error.
+// under the name ConflictFileName() gives, which goes to kept.  False with
+// an error.
 bool KeepConflictingVersion(const QString &entryFile, const QDate &date, const QTime &time,
                             QString *kept, QString *error);
