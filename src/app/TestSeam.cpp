@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -131,6 +133,62 @@ bool changePassword(TMainScreen *screen, bool strong, const QString &word)
     return changed;
 }
 
+// Edit > Templates as the user takes it.  "template save NAME": Save Page
+// as Template with the name typed and a replacement confirmed; "template
+// list": the menu's Insert items, as captioned ("ok template", then a tab
+// before each); "template insert N": the
+// N-th of them (from 1).  Answers "failed template: <message>" when the
+// window showed an error on the way.
+void templateCommand(TMainScreen *screen, const QString &argument)
+{
+    const QString verb = argument.section(QLatin1Char(' '), 0, 0);
+    const QString rest = argument.section(QLatin1Char(' '), 1);
+    screen->FillTemplatesMenu();
+    QList<QAction *> inserts;
+    for (QAction *action : screen->TemplatesMenu->actions())
+        if (action->objectName().startsWith(QStringLiteral("InsertTemplate:")))
+            inserts << action;
+    if (verb == QStringLiteral("list")) {
+        QByteArray line = "ok template";
+        for (QAction *action : inserts)
+            line += '\t' + action->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toUtf8();
+        return answer(line);
+    }
+    QString error;
+    const MessageHandler previous = SetMessageHandler([&error](MessageKind kind, const QString &text) {
+        if (kind == MessageKind::Error && error.isEmpty())
+            error = text;
+        return true; // a question (replace the template?) answered Yes
+    });
+    if (verb == QStringLiteral("save")) {
+        auto *driver = new QTimer;
+        QObject::connect(driver, &QTimer::timeout, [rest] {
+            auto *ask = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!ask || ask->objectName() != QStringLiteral("TemplateNameDialog"))
+                return;
+            if (auto *box = ask->findChild<QLineEdit *>())
+                box->setText(rest);
+            ask->accept();
+        });
+        driver->start(10);
+        screen->SaveAsTemplate1Click();
+        driver->stop();
+        driver->deleteLater();
+    } else if (verb == QStringLiteral("insert")) {
+        const int n = rest.toInt();
+        if (n < 1 || n > inserts.size())
+            error = QStringLiteral("no item %1 in Edit > Templates").arg(rest);
+        else
+            inserts.at(n - 1)->trigger();
+    } else {
+        error = QStringLiteral("unknown template command");
+    }
+    SetMessageHandler(previous);
+    if (!error.isEmpty())
+        return answer("failed template: " + error.toUtf8());
+    answer("ok template");
+}
+
 void run(const QString &line)
 {
     const QString command = line.section(QLatin1Char(' '), 0, 0);
@@ -203,6 +261,8 @@ void run(const QString &line)
         driver->deleteLater();
         if (!restored)
             return answer("failed restore");
+    } else if (command == QStringLiteral("template")) {
+        return templateCommand(screen, argument);
     } else if (command == QStringLiteral("earlier")) {
         earlierPassword = argument;
     } else if (command == QStringLiteral("versions")) {

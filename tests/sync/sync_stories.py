@@ -571,7 +571,7 @@ class Copy:
             pass
 
         def answers(line):
-            return (line == f"ok {name}" or line.startswith(f"ok {name} ") or line.startswith(f"failed {name}")
+            return (line == f"ok {name}" or line.startswith((f"ok {name} ", f"ok {name}\t", f"failed {name}"))
                     or line.startswith(f"unknown {name}")
                     or (name == "show" and line.startswith("page "))
                     or (name == "state" and line.startswith("state\t")))
@@ -1428,6 +1428,48 @@ def story_away_while_the_key_changed(s):
                                   (second, "B's entry under the earlier passphrase.")])
 
 
+def story_templates_saved_apart(s):
+    """Under strong encryption, A and B each save a template "Daily" while
+    apart.  Both machines then offer both in Edit > Templates, and each
+    opens under the diary's passphrase."""
+    s.write_entries(["an entry before the templates"])
+    a = s.start(s.a, label=" (setup)")
+    a.do(f"strong {PASSPHRASE}", timeout=90)
+    s.password, s.strong = PASSPHRASE, True
+    s.check(a.quit() == 0, "A: the program did not end cleanly")
+    s.pair.wait_synced()
+    day = today()
+    s.pair.pause()
+    for machine, words in ((s.a, "A's daily plan. "), (s.b, "B's daily plan. ")):
+        program = s.start(machine, label=" (apart)")
+        program.goto(day_before(day, 2))
+        program.do(f"type {words}")
+        s.soft(program, "template save Daily")
+        program.do("cancel")
+        s.check(program.quit() == 0, f"{machine.name}: the program did not end cleanly")
+    s.pair.resume()
+    s.pair.wait_synced()
+    for machine in s.pair.machines():
+        program = s.start(machine, label=" (together)")
+        listed = program.send("template list")
+        items = listed.split("\t")[1:] if listed.startswith("ok template") else []
+        s.check(len(items) == 2 and all(item.startswith("Insert Daily") for item in items),
+                f"{machine.name}: Edit > Templates offers {items!r}, not Daily and its other version "
+                f"('{short(listed, 120)}')")
+        program.goto(day_before(day, 3))
+        for number in range(1, len(items) + 1):
+            answer = program.send(f"template insert {number}")
+            s.check(answer == "ok template", f"{machine.name}: inserting {items[number - 1]!r} answered '{answer}'")
+        _, _, text = program.show()
+        s.check("A's daily plan." in text and "B's daily plan." in text,
+                f"{machine.name}: the page after inserting both holds {short(text, 120)}")
+        program.do("cancel")
+        s.check(program.quit() == 0, f"{machine.name}: the program did not end cleanly")
+        for name in sorted(os.listdir(machine.diary_path("Templates"))):
+            data = machine.read_diary_file(f"Templates/{name}") or b""
+            s.check(not data.startswith(b"{\\rtf"), f"{machine.name}: Templates/{name} is plain RTF in a protected diary")
+
+
 STORIES = [
     (1, "strong encryption turned on while the machines are cut off", story_strong_while_paused),
     (2, "the password changed on A while B is open", story_password_changed_elsewhere),
@@ -1438,6 +1480,7 @@ STORIES = [
     (7, "two versions of two days, kept both, and choices that cross", story_two_versions_of_a_day),
     (8, "QY.INI from both first starts, then the key changed twice while B was away",
      story_away_while_the_key_changed),
+    (9, "a template saved on both machines while apart, under strong encryption", story_templates_saved_apart),
 ]
 
 
