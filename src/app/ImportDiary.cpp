@@ -162,6 +162,10 @@ void TImportDiaryForm::Preview()
         text += QStringLiteral("\n%1").arg(count(plan_.pictures, QStringLiteral("picture"), QStringLiteral("pictures")));
         if (plan_.alreadyImported > 0)
             text += QStringLiteral("\n%1 imported before, left out").arg(plan_.alreadyImported);
+        if (plan_.changedSinceImport > 0)
+            text += QStringLiteral("\n%1 changed in %2 since imported: added again after the day's text, marked")
+                        .arg(plan_.changedSinceImport)
+                        .arg(ImportProgramName(plan_.source.format));
         if (plan_.days.isEmpty())
             text += QStringLiteral("\nThere is nothing new to import.");
     }

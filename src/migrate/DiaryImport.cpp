@@ -17,10 +17,12 @@
 #include "tools/PictureFiles.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMap>
 #include <QRegularExpression>
@@ -61,6 +63,42 @@ QByteArray ledgerLines(const DiaryKey &key, QString *error)
         }
     }
     return lines;
+}
+
+// What a piece says, for telling whether its program changed it since it
+// came in: the letters and digits of its title and text, case folded, as a
+// short hash.  Spaces, line breaks, punctuation and markup do not count, so
+// a later version of a reader that reads the same source a little
+// differently does not take every piece for changed.
+QByteArray pieceWords(const ImportedPiece &piece)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString *part : {&piece.title, &piece.text}) {
+        QString kept;
+        kept.reserve(part->size());
+        for (const QChar c : *part) {
+            if (c.isLetterOrNumber())
+                kept += c.toCaseFolded();
+        }
+        hash.addData(kept.toUtf8());
+        hash.addData(QByteArrayView("\n"));
+    }
+    return hash.result().left(12).toHex();
+}
+
+// The record's pieces: "<program>\t<id>" to the words of each version that
+// came in.  A line of an older version has no words (three fields): an
+// empty one stands for them, which matches any.
+QHash<QString, QSet<QByteArray>> ledgerWords(const QByteArray &lines)
+{
+    QHash<QString, QSet<QByteArray>> pieces;
+    for (const QByteArray &line : lines.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() >= 3)
+            pieces[QString::fromUtf8(fields[0]) + QLatin1Char('\t') + QString::fromUtf8(fields[1])].insert(
+                fields.size() >= 4 ? fields[3] : QByteArray());
+    }
+    return pieces;
 }
 
 QString ledgerKey(ImportFormat format, const QString &id)
@@ -327,7 +365,7 @@ ImportPlan PlanImport(ImportSource source, const DiaryKey &key)
 {
     ImportPlan plan;
     plan.source = std::move(source);
-    const QSet<QString> ledger = ReadImportLedger(key, &plan.recordError);
+    const QHash<QString, QSet<QByteArray>> ledger = ledgerWords(ledgerLines(key, &plan.recordError));
     if (!plan.recordError.isEmpty()) {
         plan.source.problems << plan.recordError;
         return plan;
@@ -335,17 +373,24 @@ ImportPlan PlanImport(ImportSource source, const DiaryKey &key)
     QMap<QDate, QList<qsizetype>> byDate;
     QHash<QDate, bool> exists;
     const EntryNames entries;
-    const QList<ImportedPiece> &pieces = plan.source.pieces;
+    QList<ImportedPiece> &pieces = plan.source.pieces;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const ImportedPiece &piece = pieces[i];
+        ImportedPiece &piece = pieces[i];
         if (!exists.contains(piece.date))
             exists.insert(piece.date, entries.Kind(piece.date) == FileKind::Regular);
         // A piece the record has is left out, unless its date has no entry
         // at all any more (the user removed it, or restored a snapshot from
-        // before).
-        if (exists.value(piece.date) && ledger.contains(ledgerKey(plan.source.format, piece.id))) {
-            ++plan.alreadyImported;
-            continue;
+        // before), or its program changed its words since (an edit made in
+        // the other program after the import comes in after the day's text,
+        // marked, never skipped).
+        const auto recorded = ledger.constFind(ledgerKey(plan.source.format, piece.id));
+        if (exists.value(piece.date) && recorded != ledger.constEnd()) {
+            if (recorded->contains(QByteArray()) || recorded->contains(pieceWords(piece))) {
+                ++plan.alreadyImported;
+                continue;
+            }
+            piece.changedSinceImport = true;
+            ++plan.changedSinceImport;
         }
         byDate[piece.date] << i;
     }
@@ -378,6 +423,7 @@ QString ImportSummary(const ImportPlan &plan)
     text += QStringLiteral("added to existing entries: %1\n").arg(plan.addedTo);
     text += QStringLiteral("pictures: %1\n").arg(plan.pictures);
     text += QStringLiteral("already imported: %1\n").arg(plan.alreadyImported);
+    text += QStringLiteral("changed since imported: %1\n").arg(plan.changedSinceImport);
     text += QStringLiteral("cannot read: %1\n").arg(plan.source.problems.size());
     for (const QString &problem : plan.source.problems)
         text += QStringLiteral("  %1\n").arg(problem);
@@ -409,6 +455,12 @@ QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const Im
     }
     const bool timed = pieces.size() > 1;
     for (const ImportedPiece *piece : pieces) {
+        if (piece->changedSinceImport) {
+            newParagraph(&cursor, first);
+            first = false;
+            cursor.insertText(QStringLiteral("Changed in %1 since it was imported:").arg(ImportProgramName(format)),
+                              runFormat(font, false, true));
+        }
         if (timed && piece->time.isValid()) {
             newParagraph(&cursor, first);
             first = false;
@@ -547,8 +599,8 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
             QByteArray lines;
             for (qsizetype p : day.pieces)
                 lines += (ledgerKey(plan.source.format, plan.source.pieces[p].id) + QLatin1Char('\t')
-                          + plan.source.pieces[p].date.toString(Qt::ISODate) + QLatin1Char('\n'))
-                             .toUtf8();
+                          + plan.source.pieces[p].date.toString(Qt::ISODate) + QLatin1Char('\t')).toUtf8()
+                         + pieceWords(plan.source.pieces[p]) + '\n';
             batchLines << std::pair{made.fileName, lines};
             if (batch.Pending() >= BatchDates)
                 commit();

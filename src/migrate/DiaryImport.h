@@ -35,6 +35,7 @@ struct ImportPlan
     int addedTo = 0;          // existing entries something is added to
     int pictures = 0;         // pictures of the new pieces
     int alreadyImported = 0;  // pieces the record has, left out
+    int changedSinceImport = 0; // pieces the record has with other words: in days, marked
     // Why the record of imports cannot be read under the key (another
     // password's, damaged): then nothing is planned, for what came in
     // before would come in twice.

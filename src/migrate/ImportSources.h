@@ -60,6 +60,10 @@ struct ImportedPiece
     // Each line break of the text is one the writer sees (Day One, jrnl):
     // Markdown's rule that a single newline joins two lines does not hold.
     bool keepsLines = false;
+    // Its program changed it since it came in (the record knows it under
+    // its id with other words): it comes in again after what came before,
+    // marked as changed.  Set by PlanImport.
+    bool changedSinceImport = false;
     // The links of the text that are pictures, as written, to their bytes.
     // A link whose picture is missing is not here; the reader listed it as a
     // problem.

@@ -619,6 +619,88 @@ private slots:
         QCOMPARE(again.days.first().date, QDate(2024, 3, 7));
     }
 
+    // An edit made in the other program after an import comes in on the
+    // next one, after the day's text and marked as changed; the pieces not
+    // changed stay out, and one more import adds nothing.
+    void laterEditsComeIn_data()
+    {
+        QTest::addColumn<QString>("path");   // the source
+        QTest::addColumn<QString>("edited"); // its file the other program changes
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("kept"); // of the words imported first, as the page shows them
+        QTest::newRow("RedNotebook month") << "rednotebook" << "rednotebook/2024-03.txt" << "Second day: only text."
+                                           << "Second day: edited later." << QDate(2024, 3, 6) << "only text.";
+        QTest::newRow("jrnl journal, a body edited") << "journal.txt" << "journal.txt" << "Second line of the body."
+                                                     << "Second line, edited later." << QDate(2024, 3, 5)
+                                                     << "Second line of the body.";
+        QTest::newRow("jrnl JSON") << "jrnl.json" << "jrnl.json" << "Tea with **Ann**."
+                                   << "Tea with Ann and Bob, edited later." << QDate(2024, 3, 5) << "Tea with Ann.";
+        QTest::newRow("Obsidian note") << "obsidian" << "obsidian/2024-03-13.md" << "A ~~calm~~ windy day."
+                                       << "A stormy day, edited later." << QDate(2024, 3, 13) << "calm";
+    }
+    void laterEditsComeIn()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, edited);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QDate, date);
+        QFETCH(QString, kept);
+        TempProgramFolder diary;
+        QFile file(source(edited));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        file.close();
+        QVERIFY(original.contains(before.toUtf8()));
+        const auto restore = qScopeGuard([&] {
+            QFile back(source(edited));
+            QVERIFY(back.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            back.write(original);
+        });
+        ImportPlan first;
+        QVERIFY(importAll(source(path), DiaryKey(), &first).failed.isEmpty());
+        const int pieces = int(first.source.pieces.size());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(original).replace(before.toUtf8(), after.toUtf8()));
+        file.close();
+
+        ImportPlan again;
+        const ImportOutcome outcome = importAll(source(path), DiaryKey(), &again);
+        QCOMPARE(again.changedSinceImport, 1);
+        QCOMPARE(again.alreadyImported, pieces - 1);
+        QCOMPARE(again.dates(), 1);
+        QCOMPARE(again.days.first().date, date);
+        QVERIFY(ImportSummary(again).contains("changed since imported: 1\n"));
+        QCOMPARE(outcome.written, 1);
+        const QString text = PageOf(diary.read("Entries/" + date.toString("yyyyMMdd") + ".QYE")).text;
+        const qsizetype mark = text.indexOf("since it was imported:");
+        QVERIFY2(mark > 0 && text.indexOf(kept) >= 0 && text.indexOf(kept) < mark
+                     && text.indexOf("edited later") > mark,
+                 qPrintable(text));
+
+        ImportPlan third;
+        importAll(source(path), DiaryKey(), &third);
+        QCOMPARE(third.dates(), 0);
+        QCOMPARE(third.changedSinceImport, 0);
+        QCOMPARE(third.alreadyImported, pieces);
+    }
+
+    // A record an older version wrote names no words: its pieces count as
+    // imported whatever they say now.
+    void anOlderRecordStillCounts()
+    {
+        TempProgramFolder diary;
+        QVERIFY(importAll(source("minidiary.json")).failed.isEmpty());
+        const QByteArray older = "minidiary\t2024-03-11\t2024-03-11\nminidiary\t2024-03-12\t2024-03-12\n";
+        QVERIFY(WriteFileAtomically(ImportLedgerFileName(), older, nullptr));
+        ImportPlan again;
+        importAll(source("minidiary.json"), DiaryKey(), &again);
+        QCOMPARE(again.alreadyImported, 2);
+        QCOMPARE(again.changedSinceImport, 0);
+    }
+
     // The same source typed three ways, relative with "./" and "../" and
     // absolute: read alike, and counted once by the record of imports.
     void oneSourceHowEverItIsTyped()
@@ -679,9 +761,11 @@ private slots:
         QFile ledger(ImportLedgerFileName());
         QVERIFY(ledger.open(QIODevice::ReadOnly));
         const QByteArray lines = ledger.readAll();
-        QVERIFY2(lines.startsWith("minidiary\t2024-03-11\t2024-03-11\nminidiary\t2024-03-12\t2024-03-12\njrnl\t"),
-                 lines.constData());
-        QCOMPARE(lines.count('\n'), 3);
+        // Each line: program, id, date, and a hash of the piece's words.
+        const QRegularExpression shape("^minidiary\t2024-03-11\t2024-03-11\t[0-9a-f]{24}\n"
+                                       "minidiary\t2024-03-12\t2024-03-12\t[0-9a-f]{24}\n"
+                                       "jrnl\t[^\n]+\t2024-03-09\t[0-9a-f]{24}\n$");
+        QVERIFY2(shape.match(QString::fromUtf8(lines)).hasMatch(), lines.constData());
     }
 
     // The entry there is found whatever the case of its extension (a copy
@@ -873,7 +957,11 @@ private slots:
         QCOMPARE(MakeSnapshot(QDateTime(QDate(2026, 1, 2), QTime(10, 0)), true, &made, &error), SnapshotResult::Made);
         QFile ledger(made + "Entries/" + QFileInfo(ImportLedgerFileName()).fileName());
         QVERIFY(ledger.open(QIODevice::ReadOnly));
-        QCOMPARE(ledger.readAll(), QByteArray("minidiary\t2024-03-11\t2024-03-11\nminidiary\t2024-03-12\t2024-03-12\n"));
+        QFile record(ImportLedgerFileName());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QByteArray lines = record.readAll();
+        QVERIFY(lines.startsWith("minidiary\t2024-03-11\t2024-03-11\t"));
+        QCOMPARE(ledger.readAll(), lines);
     }
 
     // Each export read back by another reader: our importer for Markdown
