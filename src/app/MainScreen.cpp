@@ -54,8 +54,10 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     // Every box that hides what is typed, in any window, hides it from a
     // screen reader as well.
     KeepSecretBoxesSilent();
-    // Every drop-down, in any window, says its value when the focus arrives.
+    // Every drop-down, in any window, says its value when the focus arrives
+    // and when a key changes it; every list its current item.
     SpeakComboBoxValues();
+    SpeakCurrentItems();
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPointSize(8);

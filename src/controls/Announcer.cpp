@@ -37,6 +37,14 @@ TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
     connect(away_, &QTimer::timeout, this, &QWidget::hide);
 }
 
+TAnnouncer *TAnnouncer::Of(QWidget *window)
+{
+    window = window->window();
+    if (auto *announcer = window->findChild<TAnnouncer *>(QString(), Qt::FindDirectChildrenOnly))
+        return announcer;
+    return new TAnnouncer(window);
+}
+
 void TAnnouncer::Announce(const QString &text)
 {
     // A screen reader speaks a notification when it is shown: shown again,
