@@ -25,4 +25,5 @@ public:
 
 private:
     QTimer *away_ = nullptr;
+    bool joining_ = false; // shown in this turn of the event loop
 };

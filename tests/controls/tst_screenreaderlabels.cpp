@@ -127,6 +127,25 @@ private slots:
         QCOMPARE(announcer->accessibleName(), said);
         QCOMPARE(window.findChildren<TAnnouncer *>().size(), 1);
     }
+
+    // Two announcements made in one go are one notification, each said once;
+    // one made later is a notification of its own.
+    void announcementsInOneGoAreJoined()
+    {
+        QWidget window;
+        window.show();
+        TAnnouncer *announcer = TAnnouncer::Of(&window);
+        QCOMPARE(TAnnouncer::Of(&window), announcer);
+        announcer->Announce(QStringLiteral("Settled."));
+        announcer->Announce(QStringLiteral("This day has a version set aside."));
+        announcer->Announce(QStringLiteral("This day has a version set aside."));
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(announcer->accessibleName(), QStringLiteral("Settled. This day has a version set aside."));
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        announcer->Announce(QStringLiteral("Saved"));
+        QCOMPARE(announcer->accessibleName(), QStringLiteral("Saved"));
+    }
 };
 
 QTEST_MAIN(TestScreenReaderLabels)
