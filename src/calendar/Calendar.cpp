@@ -19,7 +19,7 @@ namespace {
 class CalendarTable;
 
 // One day cell of the table a screen reader gets.
-class CalendarCell : public QAccessibleInterface, public QAccessibleTableCellInterface
+class CalendarCell : public QAccessibleInterface
 {
 public:
     CalendarCell(TCalendar *calendar, int row, int column) : calendar_(calendar), row_(row), column_(column) {}
@@ -61,19 +61,11 @@ public:
         }
         return state;
     }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
-    }
-
-    bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return column_; }
-    int rowIndex() const override { return row_; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
+    // The cell keeps its place to itself on the desktop's bus: a screen
+    // reader that knows a cell's row reads the whole row (seven days) each
+    // time the row changes, so Up and Down never said which day was chosen.
+    // Each day's name says its date, and the table its month.
+    void *interface_cast(QAccessible::InterfaceType) override { return nullptr; }
 
 private:
     QPointer<TCalendar> calendar_;
