@@ -160,7 +160,7 @@ void TMainScreen::buildPage()
 
     // "On this day: ..." under the date at start, when today has entries in
     // earlier years; it opens their list.
-    OnThisDayLine = new QLabel(RingPanel1);
+    OnThisDayLine = new TLinkLine(RingPanel1);
     OnThisDayLine->setObjectName(QStringLiteral("OnThisDayLine"));
     OnThisDayLine->setTextFormat(Qt::RichText);
     OnThisDayLine->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

@@ -3,12 +3,15 @@
 #include "controls/Announcer.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace {
@@ -168,7 +171,38 @@ protected:
     }
 };
 
+class LinkLabel : public QAccessibleWidget
+{
+public:
+    explicit LinkLabel(QLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = QTextDocumentFragment::fromHtml(static_cast<QLabel *>(widget())->text()).toPlainText().trimmed();
+        return text;
+    }
+};
+
+QAccessibleInterface *LinkLabelAccessible(const QString &, QObject *object)
+{
+    if (auto *line = qobject_cast<TLinkLine *>(object))
+        return new LinkLabel(line);
+    return nullptr;
+}
+
 } // namespace
+
+TLinkLine::TLinkLine(QWidget *parent) : QLabel(parent)
+{
+    // (Asked by its own class name first, before any label's.)
+    static const bool installed = [] {
+        QAccessible::installFactory(LinkLabelAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void LabelBoxesForScreenReaders(QWidget *window)
 {

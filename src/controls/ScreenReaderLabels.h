@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 class QWidget;
 
 // On this desktop a screen reader takes a combo box's name from its value
@@ -29,3 +31,13 @@ void SpeakComboBoxValues();
 // item current and selected if none is, and tells the screen reader that the
 // current item has the focus, as the arrow keys do.
 void SpeakCurrentItems();
+
+// A label whose text is one link ("On this day: 2 entries from earlier
+// years"): a screen reader hears it as a link by its words, not as a label.
+class TLinkLine : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLinkLine(QWidget *parent = nullptr);
+};

@@ -2,6 +2,7 @@
 
 #include "controls/Announcer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -126,6 +127,23 @@ private slots:
         QTRY_VERIFY((announcer = window.findChild<TAnnouncer *>()) && announcer->isVisible());
         QCOMPARE(announcer->accessibleName(), said);
         QCOMPARE(window.findChildren<TAnnouncer *>().size(), 1);
+    }
+
+    // A label that is one link is a link to a screen reader, named by its
+    // words; another label stays a label.
+    void oneLinkLabelIsALink()
+    {
+        QWidget window;
+        auto *line = new TLinkLine(&window);
+        line->setText(QStringLiteral("<a href=\"#on-this-day\">On this day: 1 entry from earlier years</a>"));
+        auto *plain = new QLabel(QStringLiteral("Year:"), &window);
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(line);
+        QVERIFY(link);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("On this day: 1 entry from earlier years"));
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(plain);
+        QVERIFY(label);
+        QCOMPARE(label->role(), QAccessible::StaticText);
     }
 
     // Two announcements made in one go are one notification, each said once;
