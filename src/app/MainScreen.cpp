@@ -163,7 +163,6 @@ void TMainScreen::buildPage()
     OnThisDayLine = new TLinkLine(RingPanel1);
     OnThisDayLine->setObjectName(QStringLiteral("OnThisDayLine"));
     OnThisDayLine->setTextFormat(Qt::RichText);
-    OnThisDayLine->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     OnThisDayLine->setAttribute(Qt::WA_TranslucentBackground);
     OnThisDayLine->hide();
     connect(OnThisDayLine, &QLabel::linkActivated, this, [this] { OnThisDay1Click(); });

@@ -10,7 +10,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -202,6 +204,27 @@ TLinkLine::TLinkLine(QWidget *parent) : QLabel(parent)
         return true;
     }();
     Q_UNUSED(installed);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+}
+
+bool TLinkLine::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TLinkLine::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        const QRegularExpressionMatch link = href.match(text());
+        if (link.hasMatch()) {
+            emit linkActivated(link.captured(1));
+            event->accept();
+            return;
+        }
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void LabelBoxesForScreenReaders(QWidget *window)

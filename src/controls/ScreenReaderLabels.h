@@ -33,11 +33,17 @@ void SpeakComboBoxValues();
 void SpeakCurrentItems();
 
 // A label whose text is one link ("On this day: 2 entries from earlier
-// years"): a screen reader hears it as a link by its words, not as a label.
+// years"): a screen reader hears it as a link by its words, not as a label;
+// Tab and Shift+Tab stop on it once (a label steps between its links, and
+// from its only link Shift+Tab went nowhere), and Enter or Space follows it.
 class TLinkLine : public QLabel
 {
     Q_OBJECT
 
 public:
     explicit TLinkLine(QWidget *parent = nullptr);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -146,6 +146,44 @@ private slots:
         QCOMPARE(label->role(), QAccessible::StaticText);
     }
 
+    // The link line is one stop for Tab and Shift+Tab between its
+    // neighbours, and Enter or Space follows its link.
+    void linkLineByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void linkLineByKeys()
+    {
+        QFETCH(int, key);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        auto *line = new TLinkLine(&window);
+        line->setText(QStringLiteral("<a href=\"#on-this-day\">On this day: 1 entry from earlier years</a>"));
+        auto *after = new QLineEdit(&window);
+        layout->addWidget(before);
+        layout->addWidget(line);
+        layout->addWidget(after);
+        QStringList followed;
+        connect(line, &QLabel::linkActivated, &window, [&](const QString &link) { followed << link; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        after->setFocus();
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QVERIFY(line->hasFocus());
+        QTest::keyClick(line, Qt::Key_Backtab);
+        QVERIFY(before->hasFocus());
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(line->hasFocus());
+        QTest::keyClick(line, Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QTest::keyClick(line, Qt::Key(key));
+        QCOMPARE(followed, QStringList{QStringLiteral("#on-this-day")});
+    }
+
     // Two announcements made in one go are one notification, each said once;
     // one made later is a notification of its own.
     void announcementsInOneGoAreJoined()
