@@ -491,6 +491,22 @@ def value_announced(walk, key, said):
 def main_window_checks(walk, main, today):
     walk.check("main window: every control named, no meaningless item", nameless(walk, main))
 
+    # Today has an entry of a year ago: the line saying so at start is a
+    # link, the stop before the page.
+    since = len(walk.events)
+    walk.keys("shift+Tab")
+    walk.pump(0.3)
+    got = focus_names(walk, since)
+    walk.check("main window: the On This Day line is a link, reached by Shift+Tab from the page",
+               [] if any(role == "link" and name.startswith("On this day") for role, name in got)
+               else ["Shift+Tab from the page went to %r" % got[-3:]])
+    walk.keys("Tab")
+    try:
+        walk.wait_for("the page's focus", lambda: any(name.startswith("Entry for ") for _r, name in
+                                                      focus_names(walk, since)[-1:]), timeout=5)
+    except Broken:
+        walk.keys("shift+Tab")  # (from the Exit button, where Shift+Tab went without the line)
+
     # The page, by its name.
     def page():
         pages = descendants(main, lambda acc, role: role == "text" and (acc.name or "").startswith("Entry for ")
