@@ -43,6 +43,26 @@ namespace {
 constexpr int kDesignLeft = 156;
 constexpr int kDesignTop = 106;
 constexpr int kDesignWidth = 622;
+
+// Notes on a button whether it was last pressed by its access key (Alt and
+// its letter, after which the keys go back to the page) or by a key while it
+// had the focus (after which they stay, to press it again).
+class AccessKeyWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    static constexpr const char *ByAccessKey = "quillaryByAccessKey";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Shortcut)
+            watched->setProperty(ByAccessKey, true);
+        else if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            watched->setProperty(ByAccessKey, false);
+        return QObject::eventFilter(watched, event);
+    }
+};
 constexpr int kDesignHeight = 402;
 constexpr int kMinimumPageHeight = 120;
 } // namespace
@@ -54,8 +74,10 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     // Every box that hides what is typed, in any window, hides it from a
     // screen reader as well.
     KeepSecretBoxesSilent();
-    // Every drop-down, in any window, says its value when the focus arrives.
+    // Every drop-down, in any window, says its value when the focus arrives
+    // and when a key changes it; every list its current item.
     SpeakComboBoxValues();
+    SpeakCurrentItems();
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPointSize(8);
@@ -138,10 +160,9 @@ void TMainScreen::buildPage()
 
     // "On this day: ..." under the date at start, when today has entries in
     // earlier years; it opens their list.
-    OnThisDayLine = new QLabel(RingPanel1);
+    OnThisDayLine = new TLinkLine(RingPanel1);
     OnThisDayLine->setObjectName(QStringLiteral("OnThisDayLine"));
     OnThisDayLine->setTextFormat(Qt::RichText);
-    OnThisDayLine->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     OnThisDayLine->setAttribute(Qt::WA_TranslucentBackground);
     OnThisDayLine->hide();
     connect(OnThisDayLine, &QLabel::linkActivated, this, [this] { OnThisDay1Click(); });
@@ -162,7 +183,8 @@ void TMainScreen::buildActionPanel()
     ActionPanel->setObjectName(QStringLiteral("ActionPanel"));
     ActionPanel->setFixedHeight(39);
 
-    auto add = [this](QPushButton *&button, const char *name, const QString &caption, int left,
+    auto *accessKeys = new AccessKeyWatch(this);
+    auto add = [this, accessKeys](QPushButton *&button, const char *name, const QString &caption, int left,
                       int width, QStyle::StandardPixmap glyph, bool hasGlyph, auto handler) {
         button = new QPushButton(caption, ActionPanel);
         button->setObjectName(QString::fromLatin1(name));
@@ -170,6 +192,7 @@ void TMainScreen::buildActionPanel()
         if (hasGlyph)
             button->setIcon(style()->standardIcon(glyph));
         button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(accessKeys);
         connect(button, &QPushButton::clicked, this, handler);
     };
     add(SaveButton, "SaveButton", QStringLiteral("&Save"), 9, 65, QStyle::SP_DialogSaveButton, true,
@@ -264,20 +287,44 @@ void TMainScreen::SetDateCaption()
         FormResize();
     }
     // A screen reader names the page by the day it holds.  A day changed
-    // from the page itself (Ctrl+Page Down) moves no focus, and the desktop's
-    // bridge gives the name-changed event no new name to say: the new name is
-    // announced.  A button or the calendar moves the focus to the page,
-    // which says its name then.
+    // from the page itself (Ctrl+Page Down) or by a stepping button pressed
+    // from the keyboard (which keeps the keys, to step again) moves no focus,
+    // and the desktop's bridge gives the name-changed event no new name to
+    // say: the new name is announced.  The calendar and the menus move the
+    // focus to the page, which says its name then.
     const QString name = QStringLiteral("Entry for ") + heading;
     const bool renamed = !WPRichText1->accessibleName().isEmpty() && WPRichText1->accessibleName() != name;
     WPRichText1->setAccessibleName(name);
-    if (renamed && Announcer && WPRichText1->hasFocus() && isActiveWindow()) {
-        // Said once the entry is on the page, after the events of filling it.
+    // A day without an entry is said to be one: an empty page says nothing
+    // of itself.
+    const QString empty = EntryExists ? QString() : QStringLiteral("No entry yet");
+    if (WPRichText1->accessibleDescription() != empty)
+        WPRichText1->setAccessibleDescription(empty);
+    if (renamed && Announcer && (WPRichText1->hasFocus() || SteppingButtonHasFocus()) && isActiveWindow()) {
+        // Said once the entry is on the page, after the events of filling it,
+        // with the version bar's words when the day has another version (one
+        // notification: a second would cut the first short).
+        arrivalPending_ = true;
         QTimer::singleShot(0, Announcer, [this, name] {
-            if (WPRichText1->accessibleName() == name)
-                Announcer->Announce(name);
+            arrivalPending_ = false;
+            if (WPRichText1->accessibleName() != name)
+                return;
+            QString said = name;
+            if (!WPRichText1->accessibleDescription().isEmpty())
+                said += QStringLiteral(". ") + WPRichText1->accessibleDescription();
+            if (VersionBar && !VersionBar->isHidden())
+                said += QStringLiteral(". ") + VersionLabel->text();
+            Announcer->Announce(said);
         });
     }
+}
+
+bool TMainScreen::SteppingButtonHasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && !focus->property(AccessKeyWatch::ByAccessKey).toBool()
+           && (focus == FirstButton || focus == PriorButton || focus == BitBtn1 || focus == Nextbutton
+               || focus == LastButton);
 }
 
 void TMainScreen::NameControlsForScreenReaders()

@@ -110,6 +110,9 @@ public:
     // when the pending change could not be saved.
     bool GoToDate(const QDate &date);
 
+    // Whether the keys are on a button that steps between dates (First,
+    // Prev, Today, Next, Last): a date it brings keeps the keys there.
+    bool SteppingButtonHasFocus() const;
     void SetDateCaption();
     // Names the controls that show only a picture, for screen readers.
     void NameControlsForScreenReaders();
@@ -427,6 +430,12 @@ private:
     QByteArray shownPlainHash_; // and the RTF it held then
     QString keptOtherVersion_; // named in a message once the save is done
     QSet<QDate> settledHere_;  // days this window settled: another machine's choice over it is told
+    // The version bar's words last told a screen reader, and for which day;
+    // whether the day's name is about to be announced (the bar's words go
+    // with it then).
+    QString barTold_;
+    QDate barToldFor_;
+    bool arrivalPending_ = false;
     QList<QDate> recovered_;   // shown in a message once the window is up
 
     std::shared_ptr<QPrinter> printer_;

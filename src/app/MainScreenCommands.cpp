@@ -22,6 +22,8 @@ void TMainScreen::setEntryChanged(bool changed)
 {
     SaveButton->setVisible(changed);
     CancelButton->setVisible(changed);
+    if (changed && !WPRichText1->accessibleDescription().isEmpty())
+        WPRichText1->setAccessibleDescription(QString()); // (no longer an empty day)
     if (!changed && recoveryPause_) {
         recoveryPause_->stop();
         recoveryLongest_->stop();

@@ -70,7 +70,7 @@ void TMainScreen::LoadRichText()
             loadRecoveredWriting();
         else
             WPRichText1->setReadOnly(true);
-        if (!FirstActivation)
+        if (!FirstActivation && !SteppingButtonHasFocus())
             WPRichText1->setFocus();
         LoadingEntry = false;
         return;
@@ -111,7 +111,7 @@ void TMainScreen::LoadRichText()
         WPRichText1->setReadOnly(true);
     WPRichText1->CaretToStart();
     WPRichText1->viewport()->update();
-    if (!FirstActivation)
+    if (!FirstActivation && !SteppingButtonHasFocus())
         WPRichText1->setFocus();
     LoadingEntry = false;
 }

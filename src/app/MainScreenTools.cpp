@@ -196,6 +196,9 @@ void TMainScreen::SigilboxButtonClick()
         WPRichText1->setCurrentCharFormat(before);
         WPRichText1->viewport()->update();
         QCoreApplication::processEvents();
+        // Confirmed as an icon put in is.
+        if (Announcer && !sigilbox.SymbolName.isEmpty())
+            Announcer->Announce(QStringLiteral("Symbol inserted: ") + sigilbox.SymbolName);
     }
 }
 

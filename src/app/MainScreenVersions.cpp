@@ -5,6 +5,7 @@
 #include "app/MainScreen.h"
 
 #include "base/Messages.h"
+#include "controls/Announcer.h"
 #include "controls/RingPanel.h"
 #include "richtext/RtfReader.h"
 #include "richtext/WPRichText.h"
@@ -53,7 +54,8 @@ void TMainScreen::SetUpVersionBar()
     // Alt and a letter no other control of the window takes: the bar is
     // reached from the page without leaving the keyboard.
     CompareButton = new QPushButton(QStringLiteral("Co&mpare"), VersionBar);
-    KeepThisButton = new QPushButton(QStringLiteral("Keep &this one"), VersionBar);
+    // (Alt+T is the Insert menu's.)
+    KeepThisButton = new QPushButton(QStringLiteral("&Keep this one"), VersionBar);
     KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), VersionBar);
     KeepBothButton = new QPushButton(QStringLiteral("Keep &both"), VersionBar);
     RemoveAsideButton = new QPushButton(QStringLiteral("Remove"), VersionBar);
@@ -116,6 +118,19 @@ void TMainScreen::RefreshVersionBar()
     if (shown != !VersionBar->isHidden()) {
         VersionBar->setVisible(shown);
         FormResize();
+    }
+    // A screen reader hears the bar's words when a day with other versions
+    // comes, or the words change: with the day's name when that is
+    // announced, else on their own (the page's focus says only its name).
+    const QString words = shown ? VersionLabel->text() : QString();
+    if (words != barTold_ || CurrentDate != barToldFor_) {
+        barTold_ = words;
+        barToldFor_ = CurrentDate;
+        if (shown && Announcer && isActiveWindow() && !arrivalPending_)
+            QTimer::singleShot(0, Announcer, [this, words] {
+                if (!VersionBar->isHidden() && VersionLabel->text() == words)
+                    Announcer->Announce(words);
+            });
     }
 }
 
@@ -203,10 +218,14 @@ bool TMainScreen::SettleVersion(VersionSettling how)
     settledHere_.insert(CurrentDate);
     FindDateRecord();
     LoadRichText();
-    ShowStatus(version.setAside ? QStringLiteral("The version set aside is the entry again; the entry as it was is "
-                                                 "set aside, listed on the bar.")
-                                : QStringLiteral("Settled: the version turned down is set aside, listed on the bar "
-                                                 "on every machine."));
+    const QString result = version.setAside ? QStringLiteral("The version set aside is the entry again; the entry as "
+                                                             "it was is set aside, listed on the bar.")
+                                            : QStringLiteral("Settled: the version turned down is set aside, listed "
+                                                             "on the bar on every machine.");
+    ShowStatus(result);
+    // The status line changes in silence for a screen reader.
+    if (Announcer)
+        Announcer->Announce(result);
     return true;
 }
 

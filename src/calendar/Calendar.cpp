@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/DateFormats.h"
+#include "controls/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,7 +19,7 @@ namespace {
 class CalendarTable;
 
 // One day cell of the table a screen reader gets.
-class CalendarCell : public QAccessibleInterface, public QAccessibleTableCellInterface
+class CalendarCell : public QAccessibleInterface
 {
 public:
     CalendarCell(TCalendar *calendar, int row, int column) : calendar_(calendar), row_(row), column_(column) {}
@@ -60,19 +61,11 @@ public:
         }
         return state;
     }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
-    }
-
-    bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return column_; }
-    int rowIndex() const override { return row_; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface *table() const override { return parent(); }
+    // The cell keeps its place to itself on the desktop's bus: a screen
+    // reader that knows a cell's row reads the whole row (seven days) each
+    // time the row changes, so Up and Down never said which day was chosen.
+    // Each day's name says its date, and the table its month.
+    void *interface_cast(QAccessible::InterfaceType) override { return nullptr; }
 
 private:
     QPointer<TCalendar> calendar_;
@@ -203,11 +196,17 @@ void TCalendar::SetCalendarDate(const QDate &date)
     if (!date.isValid())
         return;
     const bool otherMonth = date.year() != date_.year() || date.month() != date_.month();
+    const bool shown = date_.isValid() && isVisible();
     date_ = date;
     update();
     if (otherMonth) {
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
+        // The bridge gives the new name no words to say: from the month
+        // buttons a screen reader hears the month in a notification; in the
+        // grid the new day's cell says its whole date.
+        if (shown && !hasFocus())
+            TAnnouncer::Of(this)->Announce(FormatDate(QStringLiteral("MMMM yyyy"), date_));
     }
     // A screen reader says the day the selection moved to.
     TellSelectedDay(hasFocus());
@@ -405,6 +404,18 @@ void TCalendar::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right: step = 1; break;
     case Qt::Key_Up: step = -ColCount; break;
     case Qt::Key_Down: step = ColCount; break;
+    // Page Up and Down page by month, with Ctrl by year; Home and End go
+    // to the month's first and last day.
+    case Qt::Key_PageUp:
+        event->modifiers() & Qt::ControlModifier ? PrevYear() : PrevMonth();
+        event->accept();
+        return;
+    case Qt::Key_PageDown:
+        event->modifiers() & Qt::ControlModifier ? NextYear() : NextMonth();
+        event->accept();
+        return;
+    case Qt::Key_Home: step = 1 - date_.day(); break;
+    case Qt::Key_End: step = date_.daysInMonth() - date_.day(); break;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -22,6 +22,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(GridDrawState)
 // always selected; every change of the date emits Changed.  A screen reader
 // gets the days as a table of six weeks by seven days, each cell named by
 // its long date, the selected day selected and focused as the arrows move.
+// Keys: the arrows move by day and week, Page Up and Down by month (with Ctrl
+// by year), Home and End to the month's first and last day; a month shown by
+// other means (the month buttons) is announced by its name.
 class TCalendar : public QWidget
 {
     Q_OBJECT

@@ -37,8 +37,27 @@ TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent)
     connect(away_, &QTimer::timeout, this, &QWidget::hide);
 }
 
+TAnnouncer *TAnnouncer::Of(QWidget *window)
+{
+    window = window->window();
+    if (auto *announcer = window->findChild<TAnnouncer *>(QString(), Qt::FindDirectChildrenOnly))
+        return announcer;
+    return new TAnnouncer(window);
+}
+
 void TAnnouncer::Announce(const QString &text)
 {
+    // Announcements made in one go (a day settled, then the bar's new words)
+    // are one notification: shown again at once, the second would take the
+    // first's place before the screen reader has read it, and be read twice.
+    if (joining_ && isVisible()) {
+        if (!accessibleName().contains(text))
+            setAccessibleName(accessibleName() + QStringLiteral(" ") + text);
+        away_->start();
+        return;
+    }
+    joining_ = true;
+    QTimer::singleShot(0, this, [this] { joining_ = false; });
     // A screen reader speaks a notification when it is shown: shown again,
     // the same words are said again.
     hide();

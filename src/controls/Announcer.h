@@ -19,6 +19,11 @@ public:
     // Shows the notification named text, and takes it away after a while.
     void Announce(const QString &text);
 
+    // The announcer of window (a widget's window), made the first time one
+    // is asked for there.
+    static TAnnouncer *Of(QWidget *window);
+
 private:
     QTimer *away_ = nullptr;
+    bool joining_ = false; // shown in this turn of the event loop
 };

@@ -38,6 +38,7 @@ TOnThisDayForm::TOnThisDayForm(const QDate &day, const QList<EarlierEntry> &entr
     for (const EarlierEntry &entry : entries) {
         auto *row = new QTreeWidgetItem(EntryList);
         row->setText(0, QString::number(entry.date.year()));
+        row->setData(0, Qt::AccessibleTextRole, QStringLiteral("Year %1").arg(entry.date.year())); // (not a bare number)
         row->setText(1, YearsAgoText(entry.yearsAgo)
                             + (entry.leapDay ? QStringLiteral(" (29 February)") : QString()));
         row->setText(2, FormatDate(QStringLiteral("dddd"), entry.date));

@@ -41,6 +41,8 @@ TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
     };
     radio(PrintCurrentOnly, "PrintCurrentOnly", verb + QStringLiteral(" current entry only"),
           QStringLiteral("Print only the currntly showing entry"));
+    // The hint keeps its old words; a screen reader spells them right.
+    PrintCurrentOnly->setAccessibleDescription(QStringLiteral("Print only the currently showing entry"));
     radio(PrintAll, "PrintAll", verb + QStringLiteral(" all entries"),
           QStringLiteral("Print all diary entries"));
     radio(PrintRangeOfDates, "PrintRangeOfDates", verb + QStringLiteral(" range of dates"),
@@ -91,6 +93,9 @@ TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
     CalendarTo->setAccessibleName(QStringLiteral("Ending date from a calendar"));
     label(DateFormat, "DateFormat",
           QStringLiteral("(use: ") + DateFormats().ShortDateFormat + QStringLiteral(")"));
+    // Said as an example, not spelt out as a pattern ("d M M M y y y y").
+    DateFormat->setAccessibleName(QStringLiteral("Write dates like ")
+                                  + FormatDate(DateFormats().ShortDateFormat, Today()));
     DateFormat->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),

@@ -195,7 +195,8 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     AddIcon(top, QStringLiteral("Bold"), Letter(QStringLiteral("B"), true, false, false, false), true);
     AddIcon(top, QStringLiteral("Italic"), Letter(QStringLiteral("I"), false, true, false, false), true);
     AddIcon(top, QStringLiteral("Underline"), Letter(QStringLiteral("U"), false, false, true, false), true);
-    AddIcon(top, QStringLiteral("StrikeOut"), Letter(QStringLiteral("S"), false, false, false, true), true);
+    AddIcon(top, QStringLiteral("StrikeOut"), Letter(QStringLiteral("S"), false, false, false, true), true)
+        ->setAccessibleName(QStringLiteral("Strike-out")); // (said as the menu says it; the hint keeps its words)
     top->addSpacing(GroupSpacing);
     AddIcon(top, QStringLiteral("Left Justified"), Lines(Qt::AlignLeft), true);
     AddIcon(top, QStringLiteral("Right Justified"), Lines(Qt::AlignRight), true);

@@ -2,6 +2,7 @@
 #include "store/EarlierEntries.h"
 
 #include "base/IniFile.h"
+#include "controls/Announcer.h"
 #include "controls/SecretBoxes.h"
 #include "base/Messages.h"
 #include "base/PasswordCodec.h"
@@ -215,10 +216,14 @@ void TGetPassword::showHint()
     // passphrase is to guess, never a rule.
     const bool strong = StrongBox->isChecked();
     const QString hint = strong ? PassphraseHint(NewPassword->text()) : QString();
+    const QString shown = HintLabel->text();
     HintLabel->setText(!hint.isEmpty() ? hint
                        : strong        ? QStringLiteral("(at least 8 characters of any kind)")
                                        : QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"));
     NewPassword->setAccessibleDescription(HintLabel->text());
+    // A new verdict while typing is said as a sighted user sees it appear.
+    if (HintLabel->text() != shown && NewPassword->hasFocus() && !hint.isEmpty())
+        TAnnouncer::Of(this)->Announce(hint);
 }
 
 DiaryKey TGetPassword::currentKey() const

@@ -159,6 +159,7 @@ void TSigilbox::SymbolListClick()
 {
     QListWidgetItem *item = SymbolList->currentItem();
     SymbolChar = item ? item->text() : QString();
+    SymbolName = item ? item->data(Qt::AccessibleTextRole).toString() : QString();
     SymbolFontName = SymbolList->font().family();
 }
 

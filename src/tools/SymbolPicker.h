@@ -34,6 +34,7 @@ public:
 
     QString SymbolFontName;
     QString SymbolChar;
+    QString SymbolName; // the chosen cell as a screen reader says it
     // What the cells of the shown font are; PrivateCodes ones go into the
     // page in the symbol charset.
     SymbolSet::Kind Kind = SymbolSet::Kind::Unicode;

@@ -146,25 +146,37 @@ private slots:
         const auto entryFor = [](const QDate &date) {
             return QStringLiteral("Entry for ") + FormatDate(QString::fromLatin1(HeadingDatePattern), date);
         };
+        // (The days of this diary have no entries, which is said too.)
+        const auto emptyDay = [&](const QDate &date) { return entryFor(date) + QStringLiteral(". No entry yet"); };
         QVERIFY(!f->screen->Announcer->isVisible());
         QTest::keyClick(f->screen->WPRichText1, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 6));
         QCOMPARE(f->screen->WPRichText1->accessibleName(), entryFor(QDate(1999, 3, 6)));
-        QTRY_COMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
+        QTRY_COMPARE(f->screen->Announcer->accessibleName(), emptyDay(QDate(1999, 3, 6)));
         QVERIFY(f->screen->Announcer->isVisible());
         QAccessibleInterface *note = QAccessible::queryAccessibleInterface(f->screen->Announcer);
         QVERIFY(note);
         QCOMPARE(note->role(), QAccessible::Notification);
-        QCOMPARE(note->text(QAccessible::Name), entryFor(QDate(1999, 3, 6)));
+        QCOMPARE(note->text(QAccessible::Name), emptyDay(QDate(1999, 3, 6)));
         QTRY_VERIFY_WITH_TIMEOUT(!f->screen->Announcer->isVisible(), 5000); // taken away after a while
 
+        // A stepping button pressed from the keyboard keeps the keys, to
+        // step again, and says the day it brought.
         f->screen->Nextbutton->setFocus();
         QTest::keyClick(f->screen->Nextbutton, Qt::Key_Space);
         QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 7));
         QCOMPARE(f->screen->WPRichText1->accessibleName(), entryFor(QDate(1999, 3, 7)));
-        QTest::qWait(50);
-        QVERIFY(!f->screen->Announcer->isVisible());
-        QCOMPARE(f->screen->Announcer->accessibleName(), entryFor(QDate(1999, 3, 6)));
+        QVERIFY(f->screen->Nextbutton->hasFocus());
+        QTRY_COMPARE(f->screen->Announcer->accessibleName(), emptyDay(QDate(1999, 3, 7)));
+        QTest::keyClick(f->screen->Nextbutton, Qt::Key_Space);
+        QCOMPARE(f->screen->CurrentDate, QDate(1999, 3, 8));
+        QTRY_COMPARE(f->screen->Announcer->accessibleName(), emptyDay(QDate(1999, 3, 8)));
+        // By its access key the keys go back to the page, which says its
+        // name as it gets them.
+        QTest::keyClick(f->screen->Nextbutton, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(f->screen->CurrentDate, QDate(1999, 3, 9));
+        QVERIFY(f->screen->WPRichText1->hasFocus());
+
     }
 
     // Ctrl+S from the page says "Saved" (the page keeps the focus, and the

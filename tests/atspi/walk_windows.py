@@ -187,10 +187,22 @@ def write_diary(home, today):
     entries = os.path.join(home, "Entries")
     os.makedirs(entries)
     days = {today.replace(day=1): "Rain all day.", today.replace(day=2): "Sun at last.",
-            today: "Quillary keeps my wrods."}
+            today: "Quillary keeps my wrods.", year_before(today): "Snow a year ago."}
     for day, text in days.items():
         with open(os.path.join(entries, day.strftime("%Y%m%d") + ".QYE"), "w", encoding="ascii") as f:
             f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 %s\\par}" % text)
+
+
+def year_before(day):
+    """The same day a year earlier (28 February for a 29th)."""
+    return day.replace(year=day.year - 1, day=min(day.day, 28) if day.month == 2 else day.day)
+
+
+def conflict_copy(home, day, text):
+    """A sync tool's conflict copy of day's entry, as Syncthing names it."""
+    name = "%s.sync-conflict-%s-101010-ABCDEFG.QYE" % (day.strftime("%Y%m%d"), day.strftime("%Y%m%d"))
+    with open(os.path.join(home, "Entries", name), "w", encoding="ascii") as f:
+        f.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 %s\\par}" % text)
 
 
 def long_date(day):
@@ -424,8 +436,76 @@ def focus_names(walk, since):
             if kind.startswith("object:state-changed:focused") and detail == 1]
 
 
+LISTS = ("list", "table", "tree table", "tree", "list box")
+LIST_ITEMS = ("list item", "table cell", "tree item")
+
+
+def notifications(walk, since):
+    """The notifications shown since the event numbered since."""
+    return [name for kind, detail, role, name in walk.events[since:]
+            if kind.startswith("object:state-changed:showing") and detail == 1 and role == "notification"]
+
+
+def current_item_said(walk, since, what, list_name=r".*", keys=("Tab",), tries=10):
+    """A list (table, tree) named list_name that got the focus since the
+    event numbered since, or gets it by pressing keys, says its current item
+    right after itself: a focus event for an item with a name, as a screen
+    reader needs to say more than "list with 3 items"."""
+    def reached():
+        got = focus_names(walk, since)
+        return [i for i, (role, name) in enumerate(got) if role in LISTS and re.fullmatch(list_name, name)]
+    for _ in range(tries):
+        walk.pump(0.3)
+        if reached():
+            break
+        walk.keys(*keys)
+    walk.pump(0.6)
+    got = focus_names(walk, since)
+    at = reached()
+    if not at:
+        return ["%s: the focus never reached a list named %r (went to %r)" % (what, list_name, got[-4:])]
+    items = [(role, name) for role, name in got[at[-1] + 1:] if role in LIST_ITEMS]
+    if not items or not items[-1][1].strip():
+        return ["%s: %s %r got the focus, and no current item was said after it (then: %r)"
+                % (what, got[at[-1]][0], got[at[-1]][1], got[at[-1] + 1:][:4])]
+    return []
+
+
+def value_announced(walk, key, said):
+    """key pressed in a focused closed drop-down (or the opposite key, where
+    the value is the last): a notification says the box's label and its new
+    value (said: a regular expression)."""
+    since = len(walk.events)
+    walk.keys(key)
+    walk.pump(0.5)
+    shown = notifications(walk, since)
+    if not shown:
+        walk.keys({"Down": "Up", "Up": "Down"}.get(key, key))
+        walk.pump(0.5)
+        shown = notifications(walk, since)
+    if not any(re.fullmatch(said, name) for name in shown):
+        return ["%s in the drop-down: no notification like %r (notifications: %r)" % (key, said, shown)]
+    return []
+
+
 def main_window_checks(walk, main, today):
     walk.check("main window: every control named, no meaningless item", nameless(walk, main))
+
+    # Today has an entry of a year ago: the line saying so at start is a
+    # link, the stop before the page.
+    since = len(walk.events)
+    walk.keys("shift+Tab")
+    walk.pump(0.3)
+    got = focus_names(walk, since)
+    walk.check("main window: the On This Day line is a link, reached by Shift+Tab from the page",
+               [] if any(role == "link" and name.startswith("On this day") for role, name in got)
+               else ["Shift+Tab from the page went to %r" % got[-3:]])
+    walk.keys("Tab")
+    try:
+        walk.wait_for("the page's focus", lambda: any(name.startswith("Entry for ") for _r, name in
+                                                      focus_names(walk, since)[-1:]), timeout=5)
+    except Broken:
+        walk.keys("shift+Tab")  # (from the Exit button, where Shift+Tab went without the line)
 
     # The page, by its name.
     def page():
@@ -456,7 +536,7 @@ def main_window_checks(walk, main, today):
     # can say, so the program announces it: a notification shown.
     announced = [name for kind, detail, role, name in walk.events[since:]
                  if kind.startswith("object:state-changed:showing") and detail == 1 and role == "notification"]
-    if "Entry for " + long_date(tomorrow) not in announced:
+    if not any(name.startswith("Entry for " + long_date(tomorrow)) for name in announced):
         problems.append("Ctrl+Page Down: no notification said %r (notifications: %r)"
                         % ("Entry for " + long_date(tomorrow), announced))
     now = page()
@@ -531,6 +611,26 @@ def main_window_checks(walk, main, today):
     walk.check("main window: every command of the tool bar gets the focus by keyboard", problems)
     walk.keys("F6", "F6")  # back to the page
 
+    # Down in the text colour box applies the next colour and sends the keys
+    # back to the page: the colour is announced.
+    problems = []
+    walk.keys("F6")
+
+    def colour_box_focused():
+        boxes = descendants(main, lambda acc, role: role == "combo box" and walk.showing(acc), depth=8)
+        return [box for box in boxes if any(n.startswith("Text colour") for n in label_of(walk, box))
+                and box.getState().contains(walk.pyatspi.STATE_FOCUSED)]
+    for _ in range(6):
+        if colour_box_focused():
+            break
+        walk.keys("Tab")
+    if not colour_box_focused():
+        problems.append("Tab from F6 never reached the text colour box")
+    else:
+        problems += value_announced(walk, "Down", r"Text colour: \w+")
+    walk.check("main window: a colour chosen with Down in its box is said", problems)
+    walk.activate_main()
+
 
 def calendar_checks(walk, window, today, opened):
     problems = []
@@ -571,6 +671,28 @@ def calendar_checks(walk, window, today, opened):
                         % (long_date(tomorrow), walk.events[since:][:6]))
     walk.keys("Left")
     walk.check("calendar: days are table cells named by date, entries stated, arrows spoken", problems)
+
+    # Down says the one day it moved to, never the week; Page Down the same
+    # day of the next month, Page Up back.
+    problems = []
+    walk.pump(0.5)
+    for key, day in (("Down", today + datetime.timedelta(days=7)),
+                     ("Next", (today.replace(day=1) + datetime.timedelta(days=32)).replace(day=1))):
+        since = len(walk.events)
+        walk.keys(key)
+        walk.pump(0.5)
+        cells = set(name for kind, detail, role, name in walk.events[since:]
+                    if role == "table cell" and detail == 1 and kind.startswith("object:state-changed:focused"))
+        if key == "Down" and day.month != today.month:
+            continue  # the last week: Down stays
+        if key == "Next":
+            wanted = [name for name in cells if ", %d" % (day.year) in name and day.strftime("%B") in name]
+        else:
+            wanted = [name for name in cells if long_date(day) in name]
+        if not wanted or len(cells) != 1:
+            problems.append("%s: the cells said were %r, not the one day moved to" % (key, sorted(cells)))
+        walk.keys("Up" if key == "Down" else "Prior")
+    walk.check("calendar: Down says one day, Page Down pages to the next month", problems)
 
 
 def help_document(walk, window):
@@ -654,6 +776,7 @@ def palette_checks(walk, palette):
     if not reached:
         problems.append("F6 never reached the palette (focus went to %r)" % focus_names(walk, since)[-6:])
         return problems
+    problems += current_item_said(walk, since, "F6 into the palette", keys=("F6",), tries=1)
 
     since = len(walk.events)
     walk.keys("alt+f", "Down")
@@ -703,6 +826,37 @@ def year_box_said(walk, window):
     said = [" ".join(label_of(walk, box)) for box in boxes]
     if not any(re.fullmatch(r"Year:? \d{4}", name) for name in said):
         return ["the Year box's label reads %r, without the year" % said]
+    problems = value_announced(walk, "Down", r"Year:? \d{4}")
+    walk.keys("Up")
+    return problems
+
+
+def year_map_said(walk, window, opened):
+    """The year map, which has the focus when the window opens, says the day
+    each arrow moves to: its date and its entry's words."""
+    got = focus_names(walk, opened)
+    if not any(role == "list" and name.startswith("Days written in") for role, name in got):
+        return ["the year map did not get the focus on opening (focus went to %r)" % got[-4:]]
+    since = len(walk.events)
+    walk.keys("Right")
+    walk.pump(0.4)
+    said = [name for role, name in focus_names(walk, since) if role == "list item"]
+    said += [name for kind, _d, role, name in walk.events[since:]
+             if kind.startswith("object:active-descendant-changed") and role == "list item"]
+    if not any(re.search(r"\d{4}: (no entry|[\d,]+ words?)$", name) for name in said):
+        return ["Right in the year map: no day said with its words (said: %r)" % said[:4]]
+    walk.keys("Left")
+    return []
+
+
+def figures_said(walk):
+    """Tab from the year map goes through the figures, each said with its
+    name and value."""
+    since = len(walk.events)
+    walk.keys("Tab", "Tab", "Tab")
+    said = [name for role, name in focus_names(walk, since)]
+    if not any(re.search(r"\w.*\d", name) for name in said):
+        return ["Tab from the year map reached no figure said with its value (focus went to %r)" % said]
     return []
 
 
@@ -747,6 +901,67 @@ def picture_browser(walk, window):
         if padded:
             problems.append("folders said with spaces: %r" % padded[:3])
     return problems
+
+
+
+def other_version_checks(walk, home, today):
+    """A day the sync tool kept two versions of: Days with Two Versions says
+    the day listed; arriving at the day says the bar's words with its date;
+    Alt+T still opens the Insert menu there; Keep both says what it did."""
+    day = year_before(today)
+    conflict_copy(home, day, "Hail a year ago.")
+    walk.activate_main()
+    results = []
+
+    since = len(walk.events)
+    walk.keys("alt+i", "Up", "Return")
+    try:
+        walk.wait_for("the Days with Two Versions window", lambda: walk.window(r"Days with Two Versions"), timeout=10)
+        results.append(("days with two versions: the list says its current day when the window opens",
+                        current_item_said(walk, since, "the list at opening")))
+        walk.keys("Escape")
+        walk.wait_for("Days with Two Versions to close", lambda: walk.window(r"Days with Two Versions") is None,
+                      timeout=10)
+    except Broken as e:
+        results.append(("days with two versions: the list says its current day when the window opens", [str(e)]))
+    walk.activate_main()
+
+    problems = []
+    since = len(walk.events)
+    walk.keys("alt+r")  # First: the day a year ago
+    walk.pump(1.0)
+    shown = notifications(walk, since)
+    dated = [name for name in shown + [n for _r, n in focus_names(walk, since)]
+             if name.startswith("Entry for " + long_date(day))]
+    if not dated:
+        problems.append("First: the date was not said (focus: %r, notifications: %r)"
+                        % (focus_names(walk, since)[-3:], shown))
+    if not any("another version" in name for name in shown):
+        problems.append("First: no notification said the day has another version (notifications: %r)" % shown)
+    results.append(("other versions: arriving at the day says its date and the bar's words", problems))
+
+    problems = []
+    since = len(walk.events)
+    walk.keys("alt+t")
+    walk.pump(0.5)
+    got = focus_names(walk, since)
+    if any(name.startswith("Keep") for role, name in got) or not any(role.endswith("menu item") for role, name in got):
+        problems.append("Alt+T on the day did not open the Insert menu (focus went to %r)" % got[-4:])
+    walk.keys("Escape")
+    if any(role.endswith("menu item") or role == "menu" for role, name in focus_names(walk, since)[-1:]):
+        walk.keys("Escape")
+    results.append(("other versions: Alt+T opens the Insert menu on such a day", problems))
+
+    problems = []
+    since = len(walk.events)
+    walk.keys("alt+b")  # Keep both
+    walk.pump(1.0)
+    shown = notifications(walk, since)
+    if not any(name.startswith("Settled") for name in shown):
+        problems.append("Keep both: no notification said the day was settled (notifications: %r)" % shown)
+    results.append(("other versions: Keep both says what it did", problems))
+    for name, problems in results:
+        walk.check(name, problems)
 
 
 def window_table():
@@ -842,6 +1057,7 @@ def inner(program):
         walk.wait_for("the icon palette to hide", lambda: walk.window(r"Icons") is None, timeout=10)
 
         for number, (name, keys, title, closing) in enumerate(window_table(), start=4):
+            opened = len(walk.events)
             if keys:
                 walk.wait_for("the main window to be active again",
                               lambda: walk.window(r"Quillary") is not None and walk.window(r"Quillary").getState()
@@ -864,13 +1080,31 @@ def inner(program):
             if name == "password":
                 walk.check("password: a screen reader is never told the typed characters", passphrase_unheard(walk))
             if name == "diary statistics":
-                walk.check("diary statistics: the Year box is said with its year", year_box_said(walk, window))
+                walk.check("diary statistics: the year map says each day with its words",
+                           year_map_said(walk, window, opened))
+                walk.check("diary statistics: the figures are reached by Tab and said", figures_said(walk))
+                walk.check("diary statistics: the Year box is said with its year, and a new year when Down changes it",
+                           year_box_said(walk, window))
+            if name == "find all":
+                walk.type_text("Rain")
+                walk.pump(1.0)
+                walk.check("find all: the list of entries says its current entry when the focus arrives",
+                           current_item_said(walk, len(walk.events), "Tab to the results"))
+            if name == "on this day":
+                walk.check("on this day: the list says its current entry when the window opens",
+                           current_item_said(walk, opened, "the list at opening"))
+            if name == "symbol picker":
+                walk.check("symbol picker: the list of symbols says its current symbol when the window opens",
+                           current_item_said(walk, opened, "the symbols at opening"))
             if name == "symbol picker":
                 walk.check("symbol picker: cells said by the characters they put in", symbols_named(walk, window))
             if name == "picture browser":
                 walk.check("picture browser: a path box, folders said by their names", picture_browser(walk, window))
+                walk.check("picture browser: the folder list says its current folder when Tab reaches it",
+                           current_item_said(walk, opened, "Tab to the folders", list_name="Folders"))
             walk.keys(*closing)
             walk.wait_for("the %s window to close" % name, lambda: walk.window(title) is None, timeout=10)
+        other_version_checks(walk, home, today)
     except Broken as e:
         walk.screenshot("broken")
         walk.check("the walk", [str(e)])

@@ -138,28 +138,42 @@ private slots:
         QCOMPARE(calendar.CalendarDate(), QDate(2024, 10, 11));
     }
 
-    void keysMoveWithinTheMonth_data()
+    // The arrows move within the month; Page Up and Down page by month (with
+    // Ctrl by year), keeping the day where the month has it; Home and End go
+    // to the month's first and last day.
+    void keysMove_data()
     {
         QTest::addColumn<QDate>("start");
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ctrl");
         QTest::addColumn<QDate>("expected");
-        QTest::newRow("right") << QDate(2024, 10, 9) << int(Qt::Key_Right) << QDate(2024, 10, 10);
-        QTest::newRow("left") << QDate(2024, 10, 9) << int(Qt::Key_Left) << QDate(2024, 10, 8);
-        QTest::newRow("down") << QDate(2024, 10, 9) << int(Qt::Key_Down) << QDate(2024, 10, 16);
-        QTest::newRow("up") << QDate(2024, 10, 9) << int(Qt::Key_Up) << QDate(2024, 10, 2);
-        QTest::newRow("left of the 1st") << QDate(2024, 10, 1) << int(Qt::Key_Left) << QDate(2024, 10, 1);
-        QTest::newRow("below the 30th") << QDate(2024, 9, 30) << int(Qt::Key_Down) << QDate(2024, 9, 30);
-        QTest::newRow("right of the 29th of February") << QDate(2024, 2, 29) << int(Qt::Key_Right)
+        QTest::newRow("right") << QDate(2024, 10, 9) << int(Qt::Key_Right) << false << QDate(2024, 10, 10);
+        QTest::newRow("left") << QDate(2024, 10, 9) << int(Qt::Key_Left) << false << QDate(2024, 10, 8);
+        QTest::newRow("down") << QDate(2024, 10, 9) << int(Qt::Key_Down) << false << QDate(2024, 10, 16);
+        QTest::newRow("up") << QDate(2024, 10, 9) << int(Qt::Key_Up) << false << QDate(2024, 10, 2);
+        QTest::newRow("left of the 1st") << QDate(2024, 10, 1) << int(Qt::Key_Left) << false << QDate(2024, 10, 1);
+        QTest::newRow("below the 30th") << QDate(2024, 9, 30) << int(Qt::Key_Down) << false << QDate(2024, 9, 30);
+        QTest::newRow("right of the 29th of February") << QDate(2024, 2, 29) << int(Qt::Key_Right) << false
                                                        << QDate(2024, 2, 29);
+        QTest::newRow("page down") << QDate(2024, 10, 9) << int(Qt::Key_PageDown) << false << QDate(2024, 11, 9);
+        QTest::newRow("page up into a shorter month") << QDate(2024, 3, 31) << int(Qt::Key_PageUp) << false
+                                                      << QDate(2024, 2, 29);
+        QTest::newRow("page down past December") << QDate(2024, 12, 5) << int(Qt::Key_PageDown) << false
+                                                 << QDate(2025, 1, 5);
+        QTest::newRow("ctrl+page down") << QDate(2024, 2, 29) << int(Qt::Key_PageDown) << true << QDate(2025, 2, 28);
+        QTest::newRow("ctrl+page up") << QDate(2024, 10, 9) << int(Qt::Key_PageUp) << true << QDate(2023, 10, 9);
+        QTest::newRow("home") << QDate(2024, 10, 9) << int(Qt::Key_Home) << false << QDate(2024, 10, 1);
+        QTest::newRow("end") << QDate(2024, 2, 9) << int(Qt::Key_End) << false << QDate(2024, 2, 29);
     }
-    void keysMoveWithinTheMonth()
+    void keysMove()
     {
         QFETCH(QDate, start);
         QFETCH(int, key);
+        QFETCH(bool, ctrl);
         QFETCH(QDate, expected);
         TCalendar calendar;
         calendar.SetCalendarDate(start);
-        QTest::keyClick(&calendar, Qt::Key(key));
+        QTest::keyClick(&calendar, Qt::Key(key), ctrl ? Qt::ControlModifier : Qt::NoModifier);
         QCOMPARE(calendar.CalendarDate(), expected);
     }
 

@@ -4,6 +4,7 @@
 #include "base/DateFormats.h"
 #include "calendar/CalendarWithGlyphs.h"
 #include "calendar/DateSelector.h"
+#include "controls/Announcer.h"
 #include "controls/GraphicPanel.h"
 
 #include <QAccessible>
@@ -169,6 +170,39 @@ private slots:
         QCOMPARE(selector.ShownDate(), QDate(1999, 3, 5));
         QCOMPARE(calls, (QList<QPair<int, int>>{{2000, 1}, {2000, 2}, {1999, 2}, {1999, 1},
                                                 {1999, 2}, {2000, 2}, {1999, 3}}));
+    }
+
+    // A month shown from a month or year button is announced by its name (a
+    // screen reader hears nothing of the grid's new name); in the grid Page
+    // Down moves the focused day, which says its whole date itself.
+    void newMonthAnnounced_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Month +") << "NextMonth" << "February 2000";
+        QTest::newRow("Month-") << "PrevMonth" << "December 1999";
+        QTest::newRow("Year+") << "NextYear" << "January 2001";
+    }
+    void newMonthAnnounced()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, said);
+        TDateSelector selector;
+        selector.InitialDate = QDate(2000, 1, 12);
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowActive(&selector));
+        auto *pressed = selector.findChild<QPushButton *>(button);
+        QVERIFY(pressed);
+        pressed->setFocus();
+        QTest::keyClick(pressed, Qt::Key_Space);
+        auto *announcer = selector.findChild<TAnnouncer *>();
+        QVERIFY(announcer && announcer->isVisible());
+        QCOMPARE(announcer->accessibleName(), said);
+
+        announcer->hide();
+        selector.Calendar->setFocus();
+        QTest::keyClick(selector.Calendar, Qt::Key_PageDown);
+        QVERIFY(!announcer->isVisible());
     }
 
     // The square sits at Left + (width - 6) div 2, Top + (height - 8) div 2 - 2,

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "base/MachineFolders.h"
 #include "base/Clock.h"
+#include "controls/Announcer.h"
 #include "base/IniFile.h"
 #include "app/MainScreen.h"
 #include "base/Placement.h"
@@ -191,13 +192,17 @@ private slots:
         SetWordListForTests(list.fileName());
         auto dialog = dialogFor(QString());
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         dialog->StrongBox->setChecked(true);
         dialog->NewPassword->setFocus();
         QTest::keyClicks(dialog->NewPassword, typed);
         SetWordListForTests(QString());
         QVERIFY2(dialog->HintLabel->text().startsWith(hint), qPrintable(dialog->HintLabel->text()));
         QCOMPARE(dialog->NewPassword->accessibleDescription(), dialog->HintLabel->text());
+        // The verdict reached is said as it appears.
+        const auto *announcer = dialog->findChild<TAnnouncer *>();
+        QCOMPARE(announcer ? announcer->accessibleName() : QString(),
+                 typed.isEmpty() ? QString() : dialog->HintLabel->text());
         QVERIFY(dialog->OKButton->isEnabled());
     }
 

@@ -2,6 +2,7 @@
 #include "tools/SymbolFonts.h"
 
 #include "MainScreenFixture.h"
+#include "controls/Announcer.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/WPRichText.h"
 #include "richtext/WPToolBar.h"
@@ -371,6 +372,9 @@ private slots:
         QVERIFY(page && page->textInterface());
         const QString read = page->textInterface()->text(0, page->textInterface()->characterCount());
         QVERIFY2(read.startsWith(QStringLiteral("\u03BCDear diary")), qPrintable(read));
+        // And the insertion is confirmed by the symbol's name.
+        QVERIFY(f.screen->Announcer->isVisible());
+        QCOMPARE(f.screen->Announcer->accessibleName(), QStringLiteral("Symbol inserted: greek small letter mu"));
     }
 };
 
