@@ -71,6 +71,37 @@ void InsertDocument(QTextCursor *cursor, const QTextDocument &source)
     RtfPicture::AddResources(cursor->document());
 }
 
+namespace {
+// The words a view's marks cover, as a listener hears them: a run of marked
+// words with only blanks between them is one phrase, in quotes; at most ten
+// phrases, then how many more there are.
+QString markedPhrases(const QString &text, const QList<QPair<int, int>> &ranges)
+{
+    QStringList phrases;
+    int start = -1;
+    int end = -1;
+    const auto close = [&] {
+        if (start >= 0)
+            phrases << QStringLiteral("\u201c%1\u201d").arg(text.mid(start, end - start).simplified());
+    };
+    for (const auto &[position, length] : ranges) {
+        if (start >= 0 && text.mid(end, position - end).trimmed().isEmpty()) {
+            end = position + length;
+            continue;
+        }
+        close();
+        start = position;
+        end = position + length;
+    }
+    close();
+    constexpr qsizetype Said = 10;
+    if (phrases.size() <= Said)
+        return phrases.join(QStringLiteral(", "));
+    return phrases.mid(0, Said).join(QStringLiteral(", "))
+        + QStringLiteral(" and %1 more").arg(phrases.size() - Said);
+}
+} // namespace
+
 WordDifferences DifferingWords(const QString &first, const QString &second)
 {
     WordDifferences out;
@@ -140,6 +171,8 @@ TCompareVersions::TCompareVersions(const QTextDocument &entry, const QString &en
         view->setOpenLinks(false);
         view->setMinimumSize(320, 300);
         view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        // Reached by Tab, to be read word by word.
+        view->setFocusPolicy(Qt::StrongFocus);
     }
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
@@ -190,6 +223,16 @@ void TCompareVersions::ShowOther(const QTextDocument &other, const QString &note
     const WordDifferences differences = DifferingWords(EntryView->toPlainText(), OtherView->toPlainText());
     mark(EntryView, differences.first);
     mark(OtherView, differences.second);
+    // The marks are colour and underline: a screen reader is told the words
+    // when it comes to each view.
+    EntryView->setAccessibleDescription(
+        differences.first.isEmpty() ? QString()
+                                    : QStringLiteral("Only in this version: %1.")
+                                          .arg(markedPhrases(EntryView->toPlainText(), differences.first)));
+    OtherView->setAccessibleDescription(
+        differences.second.isEmpty() ? QString()
+                                     : QStringLiteral("Only in the other version: %1.")
+                                           .arg(markedPhrases(OtherView->toPlainText(), differences.second)));
     Summary->setText(note
                      + (!differences.compared
                             ? QStringLiteral("These versions are too long to mark their differences.")

@@ -168,6 +168,8 @@ private slots:
         bool readOnly = false;
         QString otherName;
         QList<QColor> paper, ink;
+        QStringList said;
+        bool tabbed = false;
         // What the window shows is taken, then the choice made, so that a
         // failing check never leaves it open.
         WhenModal<TCompareVersions>([&](TCompareVersions *dialog) {
@@ -179,6 +181,8 @@ private slots:
             summary = dialog->Summary->text();
             readOnly = dialog->EntryView->isReadOnly() && dialog->OtherView->isReadOnly();
             otherName = dialog->OtherView->accessibleName();
+            said = {dialog->EntryView->accessibleDescription(), dialog->OtherView->accessibleDescription()};
+            tabbed = (dialog->EntryView->focusPolicy() & Qt::TabFocus) && (dialog->OtherView->focusPolicy() & Qt::TabFocus);
             for (QTextBrowser *view : {dialog->EntryView, dialog->OtherView}) {
                 paper << view->palette().color(QPalette::Base);
                 ink << view->palette().color(QPalette::Text);
@@ -195,6 +199,10 @@ private slots:
         QCOMPARE(entryMarks, 3); // "in the morning"
         QCOMPARE(otherMarks, 4); // "and bananas at noon"
         QVERIFY2(summary.contains("3") && summary.contains("4"), qPrintable(summary));
+        // The marked words, for a listener: one phrase a run, in views Tab reaches.
+        QVERIFY(tabbed);
+        QCOMPARE(said, (QStringList{QStringLiteral("Only in this version: \u201cin the morning\u201d."),
+                                    QStringLiteral("Only in the other version: \u201cand bananas at noon\u201d.")}));
         QCOMPARE(f->entryText(kToday), QStringLiteral("apples and bananas at noon"));
         QVERIFY(f->screen->VersionLabel->text().contains("set aside"));
     }
