@@ -289,7 +289,8 @@ void TestSpellCheck::dialogWalksTheEntry()
     MessageRecorder messages;
     TWPRichText editor;
     // A quote standing alone is no word and no end of the text either.
-    editor.setPlainText(QStringLiteral("' Teh cat sat. Quillaryx wrote it, QUILLARYX said.\n"
+    // A tag's word is no misspelling.
+    editor.setPlainText(QStringLiteral("' Teh cat sat. #Zorblaxx Quillaryx wrote it, QUILLARYX said.\n"
                                        "Anothr line ends here."));
     QSignalSpy changed(&editor, &TWPRichText::Changed);
     auto *dialog = new TSpellCheckDialog;
