@@ -99,6 +99,7 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     buildActionPanel();
     layout->addWidget(ActionPanel);
     SetUpSpelling();
+    SetUpTagCompletion();
     SetUpRecovery();
     SetUpSync();
     SetUpVersionBar();

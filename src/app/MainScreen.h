@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Preferences.h"
+#include "richtext/WPTagCompletion.h"
 #include "store/DiaryKey.h"
 #include "store/Recovery.h"
 
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -293,6 +295,14 @@ public:
     // keeps the choice in QY.INI.
     void CheckSpellingAsYouType1Click();
 
+    // --- tags offered as '#' is typed (MainScreenTagCompletion.cpp)
+    void SetUpTagCompletion();
+    // Counts the diary's tags again in the background (after a save), from
+    // the texts search keeps in memory; nothing of them is written.
+    void RefreshTagChoices();
+    // What the page offers now (the last count that ended).
+    QList<TWPTagChoice> TagChoices() const { return tagChoices_; }
+
     // --- unsaved writing, snapshots, entries changed elsewhere
     // (MainScreenRecovery.cpp)
     // While the page has unsaved changes it goes to its recovery file this
@@ -459,4 +469,10 @@ private:
     bool closing_ = false;
     QSet<QString> reportedOddNames_; // things named like entries, shown once
     QSet<QString> reportedTemplates_; // the new days' template that could not be read, said once
+    // The diary's tags, most used first, as the page offers them, and the
+    // count under way (again when asked meanwhile).
+    QList<TWPTagChoice> tagChoices_;
+    QObject *tagCount_ = nullptr;
+    bool tagCountAgain_ = false;
+    std::shared_ptr<std::atomic_bool> tagCountCancel_ = std::make_shared<std::atomic_bool>(false);
 };

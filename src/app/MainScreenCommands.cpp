@@ -58,6 +58,7 @@ bool TMainScreen::SaveButtonClick()
     }
     setEntryChanged(false);
     RemoveRecoveryFile(CurrentDate);
+    RefreshTagChoices();
     if (!keptOtherVersion_.isEmpty()) {
         const QString kept = keptOtherVersion_;
         keptOtherVersion_.clear();

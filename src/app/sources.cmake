@@ -25,6 +25,7 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenVersions.cpp
   app/CompareVersions.cpp app/CompareVersions.h
   app/MainScreenTools.cpp
+  app/MainScreenTagCompletion.cpp
   app/OpeningMessage.cpp app/OpeningMessage.h
   app/SingleInstance.cpp app/SingleInstance.h
   app/Printers.cpp app/Printers.h

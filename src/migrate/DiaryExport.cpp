@@ -4,6 +4,7 @@
 #include "base/FileBatch.h"
 #include "migrate/ImportSources.h"
 #include "migrate/MarkdownPage.h"
+#include "output/Tags.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -183,6 +185,23 @@ QString EntryAsText(const QByteArray &rtf, QString *error)
     return text + QLatin1Char('\n');
 }
 
+QString MarkdownFrontMatter(const QString &text)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const TagPlace &tag : TagsInText(text)) {
+        if (seen.contains(TagKey(tag.name)))
+            continue;
+        seen.insert(TagKey(tag.name));
+        // What YAML would read as anything but a string is quoted.
+        static const QRegularExpression plain(QStringLiteral("^(?!(?i:true|false|yes|no|on|off|null|y|n)$)[^\\d-].*$"));
+        names << (plain.match(tag.name).hasMatch() ? tag.name : QLatin1Char('"') + tag.name + QLatin1Char('"'));
+    }
+    if (names.isEmpty())
+        return QString();
+    return QStringLiteral("---\ntags: [%1]\n---\n").arg(names.join(QStringLiteral(", ")));
+}
+
 QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
                         const std::function<bool(const QString &, const QByteArray &)> &write, QString *error)
 {
@@ -201,7 +220,29 @@ QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
         write(name, bytes);
         return name;
     });
-    return QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), PageAsMarkdown(&document));
+    return MarkdownFrontMatter(document.toPlainText()) + QStringLiteral("# %1\n\n%2\n").arg(MarkdownDateHeading(date), PageAsMarkdown(&document));
+}
+
+QString TagsJrnlMisses(const QString &text)
+{
+    // jrnl reads a word as its tag when a tag symbol ('#' or '@' as it comes)
+    // starts it after a blank or at the start of the text.
+    QSet<QString> read;
+    QList<TagPlace> missed;
+    for (const TagPlace &tag : TagsInText(text)) {
+        if (tag.start == 0 || text.at(tag.start - 1).isSpace())
+            read.insert(TagKey(tag.name));
+        else
+            missed << tag;
+    }
+    QStringList line;
+    for (const TagPlace &tag : std::as_const(missed)) {
+        if (read.contains(TagKey(tag.name)))
+            continue;
+        read.insert(TagKey(tag.name));
+        line << QLatin1Char('#') + tag.name;
+    }
+    return line.join(QLatin1Char(' '));
 }
 
 QString EntryAsJrnl(const QByteArray &rtf, const QDate &date, QString *error)
@@ -218,8 +259,13 @@ QString EntryAsJrnl(const QByteArray &rtf, const QDate &date, QString *error)
             lines.removeFirst();
         while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
             lines.removeLast();
-        if (!lines.isEmpty())
-            journal += QStringLiteral("[%1 %2] %3\n\n").arg(date.toString(Qt::ISODate), time, lines.join(QLatin1Char('\n')));
+        if (!lines.isEmpty()) {
+            QString body = lines.join(QLatin1Char('\n'));
+            const QString unread = TagsJrnlMisses(body);
+            if (!unread.isEmpty())
+                body += QLatin1Char('\n') + unread;
+            journal += QStringLiteral("[%1 %2] %3\n\n").arg(date.toString(Qt::ISODate), time, body);
+        }
         lines.clear();
     };
     for (QString line : EntryAsText(rtf, error).split(QLatin1Char('\n'))) {

@@ -40,11 +40,22 @@ QString ExportBookName(ExportFormat format);
 // as the page says it (groups nested deeper than the reader goes), and
 // leaves it alone otherwise.
 QString EntryAsText(const QByteArray &rtf, QString *error = nullptr);
-// Markdown of an entry: its pictures written into folder's attachments/
+// Markdown of an entry, with its tags in front matter (MarkdownFrontMatter)
+// and as written in its text: its pictures written into folder's attachments/
 // (named after the date) through write, which returns false with an error.
 QString EntryAsMarkdown(const QByteArray &rtf, const QDate &date,
                         const std::function<bool(const QString &name, const QByteArray &bytes)> &write,
                         QString *error = nullptr);
+// The front matter of a Markdown note of the text: "---\ntags: [walk, sea]\n---\n"
+// with each tag of the text once (as Obsidian, Logseq and pandoc read
+// them), or nothing when it has none.
+QString MarkdownFrontMatter(const QString &text);
+// The tags of a jrnl entry's text that jrnl would not read as its tags (a
+// '#' after a bracket or a quote: jrnl takes only one after a blank), as
+// one line "#walk #sea" to end the entry with; empty when jrnl reads them
+// all.  The text's own tags stay as written: jrnl's tag symbols are '#'
+// and '@' unless its settings change them.
+QString TagsJrnlMisses(const QString &text);
 // An entry as jrnl's entries, one for each piece of it under a time of its
 // own (a line of the page that is a time, "07:10", as an import writes
 // them; the text before any at 00:00).

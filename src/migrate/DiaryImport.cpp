@@ -7,6 +7,7 @@
 #include "base/SafeFile.h"
 #include "migrate/MarkdownSource.h"
 #include "migrate/Txt2tags.h"
+#include "output/Tags.h"
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
@@ -430,6 +431,24 @@ QString ImportSummary(const ImportPlan &plan)
     return text;
 }
 
+QString ImportedTagsLine(const QList<const ImportedPiece *> &pieces, const QString &page)
+{
+    QSet<QString> written;
+    for (const TagPlace &place : TagsInText(page))
+        written.insert(TagKey(place.name));
+    QStringList marked;
+    for (const ImportedPiece *piece : pieces) {
+        for (const QString &name : piece->tags) {
+            const QString tag = TagFromName(name);
+            if (tag.isEmpty() || written.contains(TagKey(tag)))
+                continue;
+            written.insert(TagKey(tag));
+            marked << QLatin1Char('#') + tag;
+        }
+    }
+    return marked.isEmpty() ? QString() : QStringLiteral("Tags: ") + marked.join(QLatin1Char(' '));
+}
+
 QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const ImportedPiece *> &pieces,
                                 ImportFormat format, const QFont &font, QStringList *problems)
 {
@@ -489,14 +508,11 @@ QByteArray ComposeImportedEntry(const QByteArray &existing, const QList<const Im
             first = false;
             cursor.insertFragment(QTextDocumentFragment(&body));
         }
-        if (!piece->tags.isEmpty()) {
-            newParagraph(&cursor, first);
-            first = false;
-            QStringList marked;
-            for (const QString &tag : piece->tags)
-                marked << QLatin1Char('#') + tag;
-            cursor.insertText(QStringLiteral("Tags: ") + marked.join(QLatin1Char(' ')), runFormat(font, false, false));
-        }
+    }
+    const QString tags = ImportedTagsLine(pieces, document.toPlainText());
+    if (!tags.isEmpty()) {
+        newParagraph(&cursor, first);
+        cursor.insertText(tags, runFormat(font, false, false));
     }
     cursor.endEditBlock();
     RtfPicture::AddResources(&document);

@@ -55,6 +55,12 @@ QString ImportSummary(const ImportPlan &plan);
 // The font of the text brought in (the diary's default font).
 QFont ImportFont();
 
+// The last line of an entry that pieces came into: "Tags: #walk #sea", each
+// name the programs gave made a tag by the grammar ("Road trip" is
+// "#Road-trip"), once whatever its case, and none that the page (the whole
+// entry as composed) already writes as a tag.  Empty when none is left.
+QString ImportedTagsLine(const QList<const ImportedPiece *> &pieces, const QString &page);
+
 // One date's entry: the entry it has (its plain RTF, or empty for a new one)
 // with the pieces after it.  problems receives pictures that could not be
 // read.

@@ -26,14 +26,24 @@ QStringList takeFrontMatter(QString *text)
     QStringList tags;
     try {
         const YAML::Node front = YAML::Load(m.captured(1).toStdString());
-        const YAML::Node node = front.IsMap() ? front["tags"] : YAML::Node();
-        if (node.IsSequence()) {
-            for (const YAML::Node &tag : node)
-                if (tag.IsScalar())
-                    tags << QString::fromStdString(tag.Scalar());
-        } else if (node.IsScalar()) {
-            tags = QString::fromStdString(node.Scalar()).split(QRegularExpression(QStringLiteral("[,\\s]+")),
-                                                              Qt::SkipEmptyParts);
+        // "tags" (Obsidian, Logseq, pandoc, our export), or the older "tag",
+        // in any case: a list, or names in one line split by commas or blanks.
+        for (const auto &field : front.IsMap() ? front : YAML::Node()) {
+            if (!field.first.IsScalar())
+                continue;
+            const QString key = QString::fromStdString(field.first.Scalar());
+            if (key.compare(QLatin1String("tags"), Qt::CaseInsensitive) != 0
+                && key.compare(QLatin1String("tag"), Qt::CaseInsensitive) != 0)
+                continue;
+            const YAML::Node &node = field.second;
+            if (node.IsSequence()) {
+                for (const YAML::Node &tag : node)
+                    if (tag.IsScalar())
+                        tags << QString::fromStdString(tag.Scalar());
+            } else if (node.IsScalar()) {
+                tags << QString::fromStdString(node.Scalar())
+                            .split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+            }
         }
     } catch (const YAML::Exception &) {
         // Front matter that is no YAML is only taken off.

@@ -1,6 +1,7 @@
 #include "migrate/MarkdownPage.h"
 
 #include "migrate/MarkdownSource.h"
+#include "output/Tags.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -29,12 +30,22 @@ bool isSpace(const QString &text, qsizetype at)
 // A run of text with the backslashes that keep Markdown from reading its
 // characters as marks.  A run may start a line, and a long line may be
 // wrapped at any blank: what starts a block is escaped after any blank.
+// A tag stays bare, so that note programs read it as theirs: a '#' before a
+// letter starts no heading, and a '_' inside a word no emphasis.
 QString escaped(const QString &text)
 {
+    const QList<TagPlace> tags = text.contains(QLatin1Char('#')) ? TagsInText(text) : QList<TagPlace>();
+    auto tag = tags.cbegin();
     QString out;
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        while (tag != tags.cend() && tag->start + tag->length <= i)
+            ++tag;
+        if (tag != tags.cend() && tag->start <= i) {
+            out += c;
+            continue;
+        }
         bool escape = QStringView(u"\\`*_[]<>#~|&").contains(c);
         if (c == QLatin1Char('='))
             escape = (i + 1 < text.size() && text[i + 1] == c) || (i > 0 && text[i - 1] == c);

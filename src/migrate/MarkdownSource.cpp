@@ -1,5 +1,7 @@
 #include "migrate/MarkdownSource.h"
 
+#include "output/Tags.h"
+
 #include <QColor>
 #include <QRegularExpression>
 #include <QStringList>
@@ -182,8 +184,17 @@ QString PrepareMarkdown(const QString &markdown)
                                                QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression underline(QStringLiteral(R"re((?<!\\)<u>(.+?)</u>)re"),
                                                   QRegularExpression::CaseInsensitiveOption);
-        QString out = piece;
-        out.replace(longTag, QStringLiteral("#\\1"));
+        // A long tag is the one tag it names by the grammar ("#long-tag").
+        QString out;
+        qsizetype from = 0;
+        for (auto it = longTag.globalMatch(piece); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString tag = TagFromName(m.captured(1));
+            out += piece.mid(from, m.capturedStart(0) - from)
+                + (tag.isEmpty() ? m.captured(1) : QLatin1Char('#') + tag);
+            from = m.capturedEnd(0);
+        }
+        out += piece.mid(from);
         QString linked;
         qsizetype at = 0;
         for (auto it = wikiLink.globalMatch(out); it.hasNext();) {

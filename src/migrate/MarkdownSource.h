@@ -17,7 +17,7 @@ QString KeepLineBreaks(const QString &markdown);
 //  - a table's divider row with cells of one or two dashes ("|--|:-:|"),
 //    which pandoc and GitHub read, widened to three;
 //  - wiki links shown as their text: [[Ada Lovelace|Ada]] as "Ada",
-//    [[Page]] as "Page", Logseq's #[[long tag]] as "#long tag";
+//    [[Page]] as "Page", Logseq's #[[long tag]] as the tag "#long-tag";
 //  - HTML pictures (<img src="x">) as Markdown pictures of the same link;
 //  - ==highlight==, <mark>highlight</mark> and <u>underline</u>, and hard
 //    line breaks (a backslash or two blanks at a line's end, after which

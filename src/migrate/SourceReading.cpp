@@ -2,6 +2,7 @@
 // bounds, text decoded, tags and dates cleaned, picture links resolved.
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
+#include "output/Tags.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -72,12 +74,15 @@ QString decodeText(const QByteArray &bytes, const QString &where, QStringList *p
 QStringList withoutMarks(const QStringList &tags)
 {
     QStringList plain;
+    QSet<QString> seen; // each tag once, whatever its case: the first spelling
     for (QString tag : tags) {
         tag = tag.trimmed();
         while (tag.startsWith(QLatin1Char('#')) || tag.startsWith(QLatin1Char('@')))
             tag.remove(0, 1);
-        if (!tag.isEmpty() && !plain.contains(tag))
+        if (!tag.isEmpty() && !seen.contains(TagKey(tag))) {
+            seen.insert(TagKey(tag));
             plain << tag;
+        }
     }
     return plain;
 }

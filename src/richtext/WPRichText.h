@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "richtext/WPTagCompletion.h"
+
 class QImage;
 class QUrl;
 class TWPFindDialog;
@@ -193,6 +195,12 @@ public:
     // (start, length).
     static QList<QPair<int, int>> WordsIn(const QString &text);
 
+    // --- tags (WPTagCompletion)
+    // What typing '#' offers: the diary's tags, most used first.  Until it
+    // is set, nothing is offered.
+    void SetTagChoices(std::function<QList<TWPTagChoice>()> choices);
+    TWPTagCompletion *TagCompletion() const { return tagCompletion_; }
+
     // Called with the editor's own context menu and the place clicked (in the
     // viewport, as for cursorForPosition), before
     // the menu is shown, so that others can add their commands.
@@ -229,6 +237,9 @@ signals:
     void Changed();
     // Before the editor pastes, whatever asked for the paste.
     void BeforePaste();
+    // A line for a screen reader about what changes while the focus stays
+    // on the page: the tag chosen in the list of tags, the tag completed.
+    void Announcement(const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -265,4 +276,5 @@ private:
     QTextCharFormat emptyPageFormat_;
     QPoint mouse_{-1, -1}; // where the mouse is over the page, if it is
     QString pressedLink_;  // the link a Ctrl+click started on
+    TWPTagCompletion *tagCompletion_ = nullptr; // made when tags are first offered
 };

@@ -72,7 +72,23 @@ bool TWPRichText::event(QEvent *event)
         event->accept();
         return true;
     }
+    // While the list of tags is shown, its keys are its own (Tab, before it
+    // could move the focus; Escape and Enter, before a shortcut).
+    if (tagCompletion_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && tagCompletion_->WantsKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            tagCompletion_->TakeKey(static_cast<QKeyEvent *>(event));
+        return true;
+    }
     return QTextEdit::event(event);
+}
+
+void TWPRichText::SetTagChoices(std::function<QList<TWPTagChoice>()> choices)
+{
+    if (!tagCompletion_)
+        tagCompletion_ = new TWPTagCompletion(this);
+    tagCompletion_->SetChoices(std::move(choices));
 }
 
 void TWPRichText::keyPressEvent(QKeyEvent *event)
@@ -154,6 +170,8 @@ void TWPRichText::keyPressEvent(QKeyEvent *event)
     }
     const QTextCharFormat typing = currentCharFormat();
     QTextEdit::keyPressEvent(event);
+    if (tagCompletion_)
+        tagCompletion_->AfterTyping(!event->text().isEmpty() && event->text().at(0).isPrint());
     // A new paragraph goes on in the attributes that were being typed,
     // also when the one it leaves is empty: one step to undo with it, and
     // no change of its own.

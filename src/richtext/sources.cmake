@@ -19,6 +19,7 @@ target_sources(quillary_gui PRIVATE
   richtext/WPRichText.cpp richtext/WPRichText.h richtext/WPRichTextParts.h
   richtext/WPRichTextClipboard.cpp richtext/WPRichTextKeys.cpp richtext/WPRichTextParagraphs.cpp
   richtext/WPRichTextPrint.cpp richtext/WPRichTextTables.cpp richtext/WPRichTextWords.cpp
+  richtext/WPTagCompletion.cpp richtext/WPTagCompletion.h
   richtext/WPPrintLayout.cpp richtext/WPPrintLayout.h
   richtext/WPFindDialog.cpp richtext/WPFindDialog.h
   richtext/WPTableDialog.cpp richtext/WPTableDialog.h

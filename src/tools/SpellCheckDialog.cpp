@@ -2,6 +2,7 @@
 
 #include "base/Messages.h"
 #include "base/SafeFile.h"
+#include "output/Tags.h"
 #include "richtext/WPRichText.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +155,16 @@ void TSpellCheckDialog::CheckNextWord()
         if (word.isEmpty())
             break;
         if (!AcropSpell1.CheckWord(word)) {
+            // A tag's word is a name the user gave, no misspelling.
+            Editor->SelectCurrentWord();
+            const QTextCursor at = Editor->textCursor();
+            const int inBlock = at.selectionStart() - at.block().position();
+            const QString text = at.block().text();
+            const QList<TagPlace> tags = text.contains(QLatin1Char('#')) ? TagsInText(text) : QList<TagPlace>();
+            if (std::any_of(tags.cbegin(), tags.cend(), [inBlock](const TagPlace &tag) {
+                    return tag.start <= inBlock && inBlock < tag.start + tag.length;
+                }))
+                continue;
             WordList->clear();
             WordList->addItems(AcropSpell1.Suggest(word));
             Editor->SelectCurrentWord();

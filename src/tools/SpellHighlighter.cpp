@@ -2,10 +2,12 @@
 
 #include "base/Messages.h"
 #include "base/SafeFile.h"
+#include "output/Tags.h"
 #include "richtext/WPRichText.h"
 
 #include <QFont>
 #include <QMenu>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -22,6 +24,44 @@ TSpellHighlighter::TSpellHighlighter(TWPRichText *editor)
     editor_->ContextMenuHook = [this](QMenu *menu, const QPoint &position) {
         AddSpellingCommands(menu, position);
     };
+    // A change of theme changes the tags' tint.
+    editor_->installEventFilter(this);
+}
+
+namespace {
+
+// The tags of a block's text; most blocks have no '#' and cost one scan.
+QList<TagPlace> TagsOfBlock(const QString &text)
+{
+    return text.contains(QLatin1Char('#')) ? TagsInText(text) : QList<TagPlace>();
+}
+
+bool InATag(const QList<TagPlace> &tags, int start, int length)
+{
+    for (const TagPlace &tag : tags)
+        if (start < tag.start + tag.length && tag.start < start + length)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QTextCharFormat TSpellHighlighter::TagFormat() const
+{
+    // A light tint of the highlight colour over the page, whatever its
+    // colours: the text keeps its own colour and stays readable.
+    QColor tint = editor_ ? editor_->palette().color(QPalette::Highlight) : QColor(Qt::blue);
+    tint.setAlpha(56);
+    QTextCharFormat format;
+    format.setBackground(tint);
+    return format;
+}
+
+bool TSpellHighlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == editor_ && event->type() == QEvent::PaletteChange)
+        rehighlight();
+    return QSyntaxHighlighter::eventFilter(watched, event);
 }
 
 TSpellHighlighter::~TSpellHighlighter()
@@ -59,6 +99,12 @@ void TSpellHighlighter::SetActive(bool on)
 
 void TSpellHighlighter::highlightBlock(const QString &text)
 {
+    const QList<TagPlace> tags = TagsOfBlock(text);
+    if (!tags.isEmpty()) {
+        const QTextCharFormat tagFormat = TagFormat();
+        for (const TagPlace &tag : tags)
+            setFormat(tag.start, tag.length, tagFormat);
+    }
     if (!active_)
         return;
     OpenDictionaries();
@@ -68,7 +114,7 @@ void TSpellHighlighter::highlightBlock(const QString &text)
     wavy.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     wavy.setUnderlineColor(Qt::red);
     for (const auto &[start, length] : TWPRichText::WordsIn(text))
-        if (!checker_.CheckWord(text.mid(start, length)))
+        if (!InATag(tags, start, length) && !checker_.CheckWord(text.mid(start, length)))
             setFormat(start, length, wavy);
 }
 
@@ -84,10 +130,11 @@ bool TSpellHighlighter::MisspeltWordAt(int position, int *start, int *length)
         return false;
     const int offset = position - block.position();
     const QString text = block.text();
+    const QList<TagPlace> tags = TagsOfBlock(text);
     for (const auto &[s, n] : TWPRichText::WordsIn(text)) {
         if (offset < s || offset > s + n)
             continue;
-        if (checker_.CheckWord(text.mid(s, n)))
+        if (InATag(tags, s, n) || checker_.CheckWord(text.mid(s, n)))
             return false;
         *start = block.position() + s;
         *length = n;

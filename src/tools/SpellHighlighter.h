@@ -10,11 +10,14 @@
 class QMenu;
 class TWPRichText;
 
-// Spelling checked as you type: words the dictionaries do not know get a red
-// wavy underline in the editor.  The underline is drawn over the text, never
-// part of the document, so it is neither saved nor printed.  It uses the
-// program's main dictionary and the user's word list, the same as the spell
-// check dialog.
+// What the page marks over its text as you type: words the dictionaries do
+// not know get a red wavy underline, and tags ("#walk", as TagsInText finds
+// them) a tint of the palette's highlight colour, readable in light and dark
+// themes.  The marks are drawn over the text, never part of the document, so
+// they are neither saved nor printed.  Spelling uses the program's main
+// dictionary and the user's word list, the same as the spell check dialog;
+// a tag's word is never taken for a misspelling.  Tags are marked also while
+// the spelling is switched off.
 class TSpellHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     bool IsActive() const { return active_; }
 
     // The word at a place of the document when it is underlined: its start
-    // and length.  False on a known word or no word.
+    // and length.  False on a known word, a tag or no word.
     bool MisspeltWordAt(int position, int *start, int *length);
 
     // Puts the spelling commands for the word at a place of the editor's
@@ -41,8 +44,12 @@ public:
 
     TAcropSpell &Checker();
 
+    // The mark of a tag on the page, from the editor's palette.
+    QTextCharFormat TagFormat() const;
+
 protected:
     void highlightBlock(const QString &text) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void OpenDictionaries();

@@ -111,6 +111,19 @@ QList<ImportedPiece> ParsePieces(const QString &format, const QByteArray &bytes,
         return ParseJrnlText(bytes, "journal.txt", problems);
     if (format == "minidiary")
         return ParseMiniDiary(bytes, "minidiary.json", problems);
+    if (format == "rednotebook")
+        return ParseRedNotebookMonth(bytes, 2024, 3, "2024-03.txt", problems);
+    if (format == "markdown") {
+        QTemporaryDir notes;
+        QFile note(notes.filePath("2024-03-05.md"));
+        if (!note.open(QIODevice::WriteOnly))
+            return {};
+        note.write(bytes);
+        note.close();
+        const ImportSource source = ReadImportSource(notes.path(), ImportFormat::Markdown);
+        *problems << source.problems;
+        return source.pieces;
+    }
     return {};
 }
 
@@ -180,13 +193,13 @@ private slots:
         using P = RtfFormat::Picture;
         QTest::newRow("RedNotebook") << "rednotebook" << "rednotebook" << 3 << QDate(2024, 3, 5)
                                      << QStringList{"A walk", "Bold and italic and underlined and struck and code.",
-                                                    "the pier", "The harbour", "Tags: #Mood/Good #sea #walk"}
+                                                    "the pier", "The harbour", "Tags: #Mood-Good #sea #walk"}
                                      << QStringList{"A walk", "Bold"} << QList<P>{P::Png};
         QTest::newRow("RedNotebook: a picture with a width") << "rednotebook" << "rednotebook" << 3 << QDate(2024, 4, 1)
                                                             << QStringList{"April's one day."} << QStringList{}
                                                             << QList<P>{P::Jpeg};
         QTest::newRow("jrnl JSON: two on one date, in time order") << "jrnl.json" << "jrnl" << 2 << QDate(2024, 3, 5)
-            << QStringList{"07:10", "Morning run. \u2605", "Five km", "Tags: #walk", "19:45", "Evening.", "Tea with Ann."}
+            << QStringList{"07:10", "Morning run. \u2605", "Five km", "19:45", "Evening.", "Tea with Ann.", "Tags: #walk"}
             << QStringList{"07:10", "Morning run. \u2605", "19:45", "Evening.", "Ann"} << QList<P>{};
         QTest::newRow("jrnl text: title is the first sentence, 12-hour time") << "journal.txt" << "jrnl" << 2
             << QDate(2024, 3, 5)
@@ -322,7 +335,7 @@ private slots:
                                    << false;
         QTest::newRow("no marks in code") << "`==a==` and [[b]]\n\n```\n[[c]]\n```"
                                           << QStringList{"==a== and b", "[[c]]"} << QStringList{} << false;
-        QTest::newRow("Logseq long tag") << "- went #[[long walk]]" << QStringList{"went #long walk"} << QStringList{}
+        QTest::newRow("Logseq long tag") << "- went #[[long walk]]" << QStringList{"went #long-walk"} << QStringList{}
                                          << false;
     }
     void marksOfNotePrograms()
@@ -385,6 +398,65 @@ private slots:
             QVERIFY2(source.problems.first().contains(problem), qPrintable(source.problems.first()));
         const Page page = ComposedPage(source.pieces, font);
         QCOMPARE(page.pictures.size(), pictures);
+    }
+
+    // Each program's tags, in the form it writes them, come in as tags: one
+    // last line, each a tag by the grammar, once whatever its case, none
+    // that the text already writes as a tag (which stays as written).
+    void tagsComeInAsTags_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("last");   // the entry's last line; empty: no line of tags
+        QTest::addColumn<QString>("written"); // a piece of the text, as written
+        QTest::newRow("RedNotebook: tags and categories")
+            << "rednotebook"
+            << QByteArray("5:\n  text: 'By the #sea.'\n  Tags: {walk: null, Sea: null, Road trip: null}\n"
+                          "  Work: {meeting: null}\n  Rain: null\n")
+            << "Tags: #walk #Road-trip #Work-meeting #Rain" << "By the #sea.";
+        QTest::newRow("jrnl text: @tags and #tags") << "jrnl"
+            << QByteArray("[2024-03-05 07:10] Run with @Ann to the #park.\nThen @ann again.\n")
+            << "Tags: #Ann" << "Then @ann again.";
+        QTest::newRow("jrnl JSON: its list of tags") << "jrnl.json"
+            << QByteArray("{\"tags\": {\"@walk\": 1, \"#sea\": 1}, \"entries\": [{\"title\": \"Out.\", "
+                          "\"body\": \"By the #Sea.\", \"date\": \"2024-03-05\", \"time\": \"07:10\", "
+                          "\"tags\": [\"@walk\", \"#sea\"], \"starred\": false}]}")
+            << "Tags: #walk" << "By the #Sea.";
+        QTest::newRow("Day One: names with blanks, twice in two cases") << "dayone"
+            << QByteArray(R"({"metadata": {"version": "1.0"}, "entries": [{"uuid": "AB12", )"
+                          R"("creationDate": "2024-03-05T12:00:00Z", "timeZone": "Europe/London", "text": "Late.", )"
+                          R"("tags": ["night", "Road trip", "Night"]}]})")
+            << "Tags: #night #Road-trip" << "Late.";
+        QTest::newRow("Obsidian: front matter list") << "markdown"
+            << QByteArray("---\ntags: [sail, Harbour trip]\n---\nA day.\n") << "Tags: #sail #Harbour-trip" << "A day.";
+        QTest::newRow("Obsidian: front matter block list, nested tag") << "markdown"
+            << QByteArray("---\ntags:\n  - sail\n  - work/meeting\n---\nA #sail day.\n") << "Tags: #work-meeting"
+            << "A #sail day.";
+        QTest::newRow("front matter names in one line") << "markdown"
+            << QByteArray("---\ntags: sail, harbour\n---\nA day.\n") << "Tags: #sail #harbour" << "A day.";
+        QTest::newRow("Logseq: tags::, #[[long tag]] and #tag") << "markdown"
+            << QByteArray("tags:: garden, [[long walk]], #rain\n\n- dug the #[[flower bed]] in #rain\n")
+            << "Tags: #garden #long-walk" << "dug the #flower-bed in #rain";
+        QTest::newRow("no tags") << "markdown" << QByteArray("A day.\n") << "" << "A day.";
+    }
+    void tagsComeInAsTags()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, last);
+        QFETCH(QString, written);
+        QStringList problems;
+        const QList<ImportedPiece> pieces = ParsePieces(format, bytes, &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QVERIFY(!pieces.isEmpty());
+        const Page page = ComposedPage(pieces, font);
+        QVERIFY2(page.text.contains(written), qPrintable(page.text));
+        const QStringList lines = page.text.split('\n');
+        if (last.isEmpty())
+            QVERIFY2(!page.text.contains("Tags:"), qPrintable(page.text));
+        else
+            QCOMPARE(lines.last(), last);
+        QCOMPARE(page.text.count("Tags:"), last.isEmpty() ? 0 : 1);
     }
 
     void jrnlJournals_data()
@@ -478,6 +550,8 @@ private slots:
                            "1. one\n2. two\n\n- a\n  - b",
              "## Sub", "<del>struck</del>"},
             {"breaks in items", "- one,\\\n  two", "- one,\\\n  two", "one,<br />"},
+            {"tags", "A #walk by the #sea_side (#Rain).", "---\ntags: [walk, sea_side, Rain]\n---\n# ",
+             "A #walk by the #sea_side (#Rain)."},
         };
         QStringList everything;
         for (const auto &[name, markdown, written, pandoc] : rows) {
@@ -528,6 +602,62 @@ private slots:
         QVERIFY(reader.waitForFinished(60000));
         const QString html = QString::fromUtf8(reader.readAllStandardOutput());
         QVERIFY2(html.contains(pandoc), qPrintable(html));
+    }
+
+    // Tags the import wrote in the entry's last line go to the front matter
+    // of the Markdown export, and come back once.
+    void markdownTagsComeBackOnce()
+    {
+        const QDate date(2024, 3, 5);
+        ImportedPiece piece;
+        piece.date = date;
+        piece.text = "A #sea day.";
+        piece.markup = ImportMarkup::Markdown;
+        piece.tags = QStringList{"walk", "Road trip", "Sea"};
+        QStringList problems;
+        const QByteArray rtf = ComposeImportedEntry(QByteArray(), {&piece}, ImportFormat::Markdown, font, &problems);
+        QCOMPARE(PageOf(rtf).text, QString("A #sea day.\nTags: #walk #Road-trip"));
+        const QString exported = EntryAsMarkdown(rtf, date, [](const QString &, const QByteArray &) { return true; });
+        QVERIFY2(exported.startsWith("---\ntags: [sea, walk, Road-trip]\n---\n# "), qPrintable(exported));
+        QVERIFY2(exported.contains("Tags: #walk #Road-trip"), qPrintable(exported));
+        const QList<ImportedPiece> again = ParsePieces("markdown", exported.toUtf8(), &problems);
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(ComposedPage(again, font).text, PageOf(rtf).text);
+    }
+
+    void markdownFrontMatter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("none") << "No tag, x.org/#a, page#top, #1." << "";
+        QTest::newRow("each once, first spelling") << "#walk #Walk\n#sea" << "---\ntags: [walk, sea]\n---\n";
+        QTest::newRow("what YAML reads otherwise is quoted") << "#true #No #2024x #\u00e9t\u00e9"
+                                                            << "---\ntags: [\"true\", \"No\", \"2024x\", \u00e9t\u00e9]\n---\n";
+    }
+    void markdownFrontMatter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, front);
+        QCOMPARE(MarkdownFrontMatter(text), front);
+    }
+
+    // jrnl reads a tag only after a blank: one it would miss is written
+    // again where it does read it.
+    void tagsJrnlReads_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("after blanks") << "#walk to the #sea.\nTags: #rain" << "";
+        QTest::newRow("after a bracket or a quote") << "(#walk) and \"#sea\" and (#Walk)" << "#walk #sea";
+        QTest::newRow("read elsewhere") << "(#walk) then #walk" << "";
+        QTest::newRow("jrnl's own @tags") << "with @ann" << "";
+    }
+    void tagsJrnlReads()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, added);
+        QCOMPARE(TagsJrnlMisses(text), added);
     }
 
     // The jrnl export keeps each piece of a day under its own time.

@@ -36,6 +36,17 @@ QStringList UnderlinedWords(const QTextDocument *doc)
     return words;
 }
 
+// The pieces of the editor's text that carry the mark of a tag.
+QStringList MarkedTags(const QTextDocument *doc)
+{
+    QStringList tags;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (const QTextLayout::FormatRange &range : block.layout()->formats())
+            if (range.format.background().style() != Qt::NoBrush)
+                tags << block.text().mid(range.start, range.length);
+    return tags;
+}
+
 void Touch(const QString &file)
 {
     QFile f(file);
@@ -68,7 +79,75 @@ private slots:
     void checkAsYouType();
     void contextMenuReplacesAddsAndIgnores();
     void highlighterOutlivesItsEditor();
+    void tagsAreMarked_data();
+    void tagsAreMarked();
+    void tagMarksAreNotSaved();
 };
+
+void TestSpellCheck::tagsAreMarked_data()
+{
+    QTest::addColumn<QByteArray>("text"); // of an RTF page
+    QTest::addColumn<bool>("spelling");   // checked as you type
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QStringList>("underlined");
+    QTest::newRow("a tag among words") << QByteArray("A #walk by the sea.") << true << QStringList{"#walk"}
+                                       << QStringList{};
+    QTest::newRow("an unknown word in a tag is no misspelling")
+        << QByteArray("Met #zorblax and zorblax.") << true << QStringList{"#zorblax"} << QStringList{"zorblax"};
+    QTest::newRow("'#' in a web address, a word, a colour, twice")
+        << QByteArray("See https://example.org/#top, page#two, #ff8800 and ##x.") << false << QStringList{}
+        << QStringList{};
+    QTest::newRow("letters of any script, brackets, spelling off")
+        << QByteArray("\\u233?t\\u233? #\\u233?t\\u233? #Anna-Lena_2 (#sea)") << false
+        << QStringList{QString::fromUtf8("#\u00e9t\u00e9"), "#Anna-Lena_2", "#sea"} << QStringList{};
+    QTest::newRow("in each paragraph, in bold") << QByteArray("#walk\\par {\\b #sea} too") << true
+                                                 << QStringList{"#walk", "#sea"} << QStringList{};
+}
+
+void TestSpellCheck::tagsAreMarked()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, spelling);
+    QFETCH(QStringList, tags);
+    QFETCH(QStringList, underlined);
+    TempProgramFolder program;
+    TWPRichText editor;
+    TSpellHighlighter highlighter(&editor);
+    highlighter.SetActive(spelling);
+    QVERIFY(editor.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + text + "\\par}"));
+    QCOMPARE(MarkedTags(editor.document()), tags);
+    QCOMPARE(UnderlinedWords(editor.document()), underlined);
+    // The mark is a tint of the theme's highlight colour.
+    const QColor tint = highlighter.TagFormat().background().color();
+    QCOMPARE(tint.rgb(), editor.palette().color(QPalette::Highlight).rgb());
+    QVERIFY(tint.alpha() < 128);
+}
+
+void TestSpellCheck::tagMarksAreNotSaved()
+{
+    TempProgramFolder program;
+    const QByteArray page = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 A #walk, {\\i #sea}.\\par}";
+    TWPRichText plain;
+    plain.LoadFromBytes(page);
+    TWPRichText marked;
+    QSignalSpy changed(&marked, &TWPRichText::Changed);
+    TSpellHighlighter highlighter(&marked);
+    marked.LoadFromBytes(page);
+    QCOMPARE(MarkedTags(marked.document()), (QStringList{"#walk", "#sea"}));
+    changed.clear();
+    highlighter.rehighlight();
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(marked.SaveToBytes(), plain.SaveToBytes());
+    // A tag typed is marked as it is typed, and saved as plain text.
+    for (TWPRichText *editor : {&plain, &marked}) {
+        QTextCursor end(editor->document());
+        end.movePosition(QTextCursor::End);
+        editor->setTextCursor(end);
+        QTest::keyClicks(editor, QStringLiteral(" #rain"));
+    }
+    QCOMPARE(MarkedTags(marked.document()), (QStringList{"#walk", "#sea", "#rain"}));
+    QCOMPARE(marked.SaveToBytes(), plain.SaveToBytes());
+}
 
 void TestSpellCheck::mainDictionaryChoice_data()
 {
@@ -210,7 +289,8 @@ void TestSpellCheck::dialogWalksTheEntry()
     MessageRecorder messages;
     TWPRichText editor;
     // A quote standing alone is no word and no end of the text either.
-    editor.setPlainText(QStringLiteral("' Teh cat sat. Quillaryx wrote it, QUILLARYX said.\n"
+    // A tag's word is no misspelling.
+    editor.setPlainText(QStringLiteral("' Teh cat sat. #Zorblaxx Quillaryx wrote it, QUILLARYX said.\n"
                                        "Anothr line ends here."));
     QSignalSpy changed(&editor, &TWPRichText::Changed);
     auto *dialog = new TSpellCheckDialog;
