@@ -72,7 +72,10 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("r"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(f->shownText(), QStringLiteral("To the #rain"));
-        QCOMPARE(f->screen->Announcer->accessibleName(), QStringLiteral("#rain completed"));
+        // (What was said in the same turn of the event loop comes as one
+        // notification, this last.)
+        QVERIFY2(f->screen->Announcer->accessibleName().endsWith(QStringLiteral("#rain completed")),
+                 qPrintable(f->screen->Announcer->accessibleName()));
 
         // Saved, the entry counts.
         QTest::keyClick(f->screen->WPRichText1, Qt::Key_S, Qt::ControlModifier);
