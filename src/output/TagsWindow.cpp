@@ -53,16 +53,6 @@ QString TagSentence(const TagSummary &tag)
     return QStringLiteral("#%1: %2, the last on %3").arg(tag.name, EntriesText(tag.entries), LongDate(tag.last));
 }
 
-// The counting and listing run on a thread of their own, as Find All's
-// search does, leaving the global pool's threads to read the entries.
-QThreadPool &TagsThread()
-{
-    static QThreadPool pool;
-    static const bool one = (pool.setMaxThreadCount(1), true);
-    Q_UNUSED(one);
-    return pool;
-}
-
 void SortTags(QList<TagSummary> *tags, TagOrder order)
 {
     std::stable_sort(tags->begin(), tags->end(), [order](const TagSummary &a, const TagSummary &b) {
@@ -303,6 +293,11 @@ TTagsForm::TTagsForm(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addLayout(buttons);
     resize(520, 560);
 
+    // The counting and listing run on a thread of the window's own, as
+    // Find All's search does, leaving the global pool's threads to read the
+    // entries; the window's end waits for it (stopped first).
+    thread_ = new QThreadPool(this);
+    thread_->setMaxThreadCount(1);
     changed_ = new QTimer(this);
     changed_->setSingleShot(true);
     changed_->setInterval(400);
@@ -345,6 +340,7 @@ TTagsForm::~TTagsForm()
         *counting_ = true;
     if (listing_)
         *listing_ = true;
+    thread_->waitForDone();
 }
 
 void TTagsForm::showEvent(QShowEvent *event)
@@ -376,6 +372,15 @@ void TTagsForm::hideEvent(QHideEvent *event)
     emit ChoiceListed(); // the days are no longer marked
 }
 
+void TTagsForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A file written in place (no rename the folder's watch would see) is
+    // counted as it is when the user comes back to the window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !tags_.isEmpty())
+        changed_->start();
+}
+
 void TTagsForm::closeEvent(QCloseEvent *event)
 {
     IniFile ini = MachineSettings();
@@ -389,7 +394,7 @@ void TTagsForm::WatchEntries()
     // program and by sync tools: the folder's changes are the entries'.
     const QString folder = EntriesFolder();
     const QString path = folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
-    if (!watcher_->directories().contains(path)) {
+    if (!watcher_->directories().contains(path) && QFileInfo(path).isDir()) {
         if (!watcher_->directories().isEmpty())
             watcher_->removePaths(watcher_->directories());
         watcher_->addPath(path);
@@ -425,7 +430,7 @@ void TTagsForm::Count()
             changed_->start();
         }
     });
-    watcher->setFuture(QtConcurrent::run(&TagsThread(), [key, order, cancel] {
+    watcher->setFuture(QtConcurrent::run(thread_, [key, order, cancel] {
         QStringList unreadable;
         QList<TagSummary> tags = DiaryTags(QDate(1, 1, 1), QDate(9999, 12, 31), key, order, &unreadable, cancel.get());
         return Counted(tags, unreadable);
@@ -550,7 +555,7 @@ void TTagsForm::ListChoice()
         listing_.reset();
         ShowEntries(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(&TagsThread(), [key, chosen, all, cancel] {
+    watcher->setFuture(QtConcurrent::run(thread_, [key, chosen, all, cancel] {
         return EntriesWithTags(QDate(1, 1, 1), QDate(9999, 12, 31), key, chosen, all, cancel.get());
     }));
 }

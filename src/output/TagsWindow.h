@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QThreadPool;
 class QTimer;
 class QTreeView;
 class TAnnouncer;
@@ -87,6 +88,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The tags counted (with the entries that could not be read), or the
@@ -105,6 +107,7 @@ private:
     TTaggedEntryRows *entryRows_ = nullptr;
     std::shared_ptr<std::atomic_bool> counting_;
     std::shared_ptr<std::atomic_bool> listing_;
+    QThreadPool *thread_ = nullptr;
     QTimer *changed_ = nullptr;   // a pause after the entry files changed
     QTimer *choice_ = nullptr;    // a pause after the choice changed
     QFileSystemWatcher *watcher_ = nullptr;
