@@ -21,9 +21,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTreeView>
@@ -36,6 +38,46 @@ namespace {
 
 constexpr int DateRole = Qt::UserRole;
 constexpr int KeyRole = Qt::UserRole + 1;
+constexpr int MatchStartRole = Qt::UserRole + 2;
+constexpr int MatchLengthRole = Qt::UserRole + 3;
+
+// The line around the tag with the tag in bold, as Find All shows its
+// place.
+class TagLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int length = index.data(MatchLengthRole).toInt();
+        if (length <= 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QString text = plain.text;
+        plain.text.clear();
+        plain.widget->style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+        const int start = index.data(MatchStartRole).toInt();
+        const QStringList parts = {text.left(start), text.mid(start, length), text.mid(start + length)};
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                   : QPalette::Text));
+        QRect area = option.rect.adjusted(4, 0, -4, 0);
+        painter->setClipRect(area);
+        for (int i = 0; i < parts.size() && area.width() > 0; ++i) {
+            const QFont &font = i == 1 ? bold : option.font;
+            painter->setFont(font);
+            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
+            area.setLeft(area.left() + QFontMetrics(font).horizontalAdvance(parts[i]));
+        }
+        painter->restore();
+    }
+};
 
 QString LongDate(const QDate &date)
 {
@@ -181,6 +223,10 @@ public:
             return readable ? QVariant() : QVariant(owner_->palette().brush(QPalette::Disabled, QPalette::Text));
         case DateRole:
             return m.date;
+        case MatchStartRole:
+            return column == 1 && readable ? QVariant(m.snippetMatch) : QVariant();
+        case MatchLengthRole:
+            return column == 1 && readable ? QVariant(m.matchLength) : QVariant();
         default:
             return {};
         }
@@ -258,6 +304,7 @@ TTagsForm::TTagsForm(QWidget *parent) : QWidget(parent, Qt::Window)
     Entries->setRootIsDecorated(false);
     Entries->setUniformRowHeights(true);
     Entries->setAllColumnsShowFocus(true);
+    Entries->setItemDelegateForColumn(1, new TagLineDelegate(Entries));
     Entries->header()->setStretchLastSection(true);
     Entries->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Entries->header()->setResizeContentsPrecision(200);
