@@ -23,6 +23,14 @@ void TMainScreen::Tags1Click()
             return SaveButtonClick();
         };
         connect(TagsForm, &TTagsForm::OpenEntry, this, &TMainScreen::TagsOpenEntry);
+        // The page shows its entry renamed, as this program wrote it (not as
+        // a change come from another machine).
+        connect(TagsForm, &TTagsForm::EntriesRewritten, this, [this] {
+            if (!EntryChanged()) {
+                FindDateRecord();
+                LoadRichText();
+            }
+        });
     }
     // The page as it stands is counted.
     SaveButtonClick();

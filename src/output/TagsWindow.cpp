@@ -717,6 +717,8 @@ void TTagsForm::RenameCurrent()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TagRename outcome = RenameTag(tag.name, to, key);
     QApplication::restoreOverrideCursor();
+    if (outcome.written > 0)
+        emit EntriesRewritten();
     if (!outcome.error.isEmpty()) {
         ShowError(QStringLiteral("#%1 was not renamed: the diary as it is could not be kept in a snapshot first: %2")
                       .arg(tag.name, outcome.error));

@@ -83,6 +83,8 @@ signals:
     void CountDone();
     // The entries of the choice are listed (and its days may be marked).
     void ChoiceListed();
+    // A rename wrote entries (the page shown may be one of them).
+    void EntriesRewritten();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -316,6 +316,24 @@ private slots:
         f->screen->DiaryStatistics1Click();
         QVERIFY(mapSeen);
 
+        // A rename of the tag the page shows: the page shows it renamed, as
+        // this program's own writing, not as another machine's.
+        WhenModal<TRenameTagDialog>([](TRenameTagDialog *dialog) {
+            QTest::keyClick(dialog->NewName, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dialog->NewName, QStringLiteral("hike"));
+            QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        });
+        f->messages.answers << true;
+        tags->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tags));
+        tags->TagList->setFocus();
+        QTest::keyClick(tags->TagList, Qt::Key_F2);
+        QCOMPARE(f->messages.last(), QStringLiteral("#walk is now #hike in 3 entries."));
+        QCOMPARE(f->screen->WPRichText1->toPlainText().trimmed(), QStringLiteral("#hike in the rain."));
+        QTest::qWait(600); // (the page's look at its file on disk)
+        QVERIFY2(!f->screen->StatusText().contains(QStringLiteral("another machine")),
+                 qPrintable(f->screen->StatusText()));
+
         // Closed, the window marks nothing.
         tags->close();
         QVERIFY(f->screen->TaggedDays().isEmpty());
