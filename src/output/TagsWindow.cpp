@@ -525,6 +525,7 @@ void TTagsForm::ShowTags(const QList<TagSummary> &tags, const QStringList *unrea
         if (!TagList->currentIndex().isValid() && tagRows_->rowCount() > 0)
             TagList->selectionModel()->setCurrentIndex(tagRows_->index(0, 0), QItemSelectionModel::NoUpdate);
     }
+    TagList->viewport()->update(); // (the view heard nothing of the choice put back)
     if (unreadable) {
         unreadable_ = unreadable->isEmpty() ? QString()
                     : unreadable->size() == 1
