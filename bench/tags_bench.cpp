@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -64,15 +65,29 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double timeRuns(int runs, const std::function<void()> &work)
+double CpuMs()
 {
-    std::vector<double> ms;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The median time of the runs; cpu, when given, gets the median processor
+// time of every thread of the process, which a machine busy with other
+// work disturbs far less than the time on the clock.
+double timeRuns(int runs, const std::function<void()> &work, double *cpu = nullptr)
+{
+    std::vector<double> ms, cpuMs;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
+        const double cpuBefore = CpuMs();
         t.start();
         work();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpuMs.push_back(CpuMs() - cpuBefore);
     }
+    if (cpu)
+        *cpu = median(cpuMs);
     return median(ms);
 }
 
@@ -123,16 +138,19 @@ void bench(int years, int runs, bool strong)
     const double tagsCold = timeRuns(1, [&] { DiaryTags(from, to, key, TagOrder::ByUse); });
     const double tags = timeRuns(runs, [&] { DiaryTags(from, to, key, TagOrder::ByUse); });
     qsizetype tagged = 0;
-    const double list = timeRuns(runs, [&] { tagged = EntriesWithTags(from, to, key, {"walk"}, true).size(); });
+    double listCpu = 0, findAllCpu = 0;
+    const double list = timeRuns(runs, [&] { tagged = EntriesWithTags(from, to, key, {"walk"}, true).size(); }, &listCpu);
     qsizetype found = 0;
     const double findAll = timeRuns(runs, [&] {
         found = FindAllEntries(from, to, QStringLiteral("#walk"), key, false).size();
-    });
+    }, &findAllCpu);
     row("Every tag, counted (cold)", tagsCold, "cat of the entry files", cat);
     row("Every tag, counted (warm)", tags, "cat of the entry files", cat);
     row("The entries of #walk (warm)", list, "cat of the entry files", cat);
     row("The entries of #walk (warm)", list, "Find All of \"#walk\"", findAll);
     std::printf("\n#walk: %lld entries; Find All of \"#walk\": %lld\n", qlonglong(tagged), qlonglong(found));
+    std::printf("processor time of every thread: the entries of #walk %.1f ms, Find All %.1f ms (%.2fx)\n", listCpu,
+                findAllCpu, listCpu / findAllCpu);
     ForgetEntryTexts();
     SetProgramFolder(QString());
 }

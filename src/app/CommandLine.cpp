@@ -14,6 +14,7 @@
 #include "output/DiaryStatistics.h"
 #include "output/EntryTextCache.h"
 #include "output/OnThisDay.h"
+#include "output/Tags.h"
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
 #include "store/EntryVersions.h"
@@ -24,6 +25,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <csignal>
 #include <termios.h>
@@ -48,9 +50,18 @@ const char Usage[] =
     "\n"
     "Commands that only read the diary (they may run while the window is open):\n"
     "  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd<TAB>a line around it\n"
+    "  search --tag NAME [--tag NAME] [[--whole-words] TEXT]\n"
+    "                                every entry holding all the tags NAME (and TEXT, when\n"
+    "                                given), as search prints them: the line around TEXT, or\n"
+    "                                around the first tag\n"
+    "  tags                          every tag written in the entries (a word written with #):\n"
+    "                                #tag<TAB>its entries<TAB>the date of its last (yyyy-mm-dd),\n"
+    "                                the most used first, then by name\n"
     "  show [--all] DATE             the text of the entry of DATE (--all: and of its\n"
     "                                other versions, each under a line naming it)\n"
     "  list [FROM [TO]]              the dates that have entries\n"
+    "  list --tag NAME [--tag NAME] [FROM [TO]]\n"
+    "                                the dates of the entries holding all the tags NAME\n"
     "  list --conflicts              the other versions sync engines kept beside entries\n"
     "                                (search looks in them too)\n"
     "  onthisday [DATE]              the entries of DATE's day in earlier years (default:\n"
@@ -86,9 +97,9 @@ const char Usage[] =
     "  --help       this text\n"
     "  --version    the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 nothing found (search, onthisday, stats), no such entry (show)\n"
-    "or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats:\n"
-    "the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import\n"
+    "Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)\n"
+    "or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,\n"
+    "tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import\n"
     "that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be\n"
     "made, 75 the diary open in the window (import).\n";
 
@@ -222,18 +233,91 @@ QDate LastEntry()
     return LatestEntryDate(Today());
 }
 
+// Takes every "--tag NAME" out of the arguments; false, with the reason,
+// when a NAME is missing or no tag.
+bool TakeTags(QStringList *args, QStringList *tags, QString *why)
+{
+    for (qsizetype i = 0; i < args->size();) {
+        if (args->at(i) != QLatin1String("--tag")) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args->size()) {
+            *why = QStringLiteral("--tag needs a NAME");
+            return false;
+        }
+        const QString name = TagName(args->at(i + 1));
+        if (name.isEmpty()) {
+            *why = QStringLiteral("%1 is no tag: a tag is one word of letters, digits, - and _, with a letter")
+                       .arg(args->at(i + 1));
+            return false;
+        }
+        *tags << name;
+        args->remove(i, 2);
+    }
+    return true;
+}
+
+// The entries holding all the tags, with the unreadable ones named on err.
+QList<EntryMatches> TaggedEntries(const QDate &first, const QDate &last, const QStringList &tags,
+                                  const DiaryKey &key, FILE *err, bool *unreadable)
+{
+    QList<EntryMatches> found;
+    for (const EntryMatches &m : EntriesWithTags(first, last, key, tags, true)) {
+        if (!m.error.isEmpty()) {
+            Print(err, QStringLiteral("quillary: %1\n").arg(m.error));
+            *unreadable = true;
+            continue;
+        }
+        found << m;
+    }
+    return found;
+}
+
 int Search(QStringList args, FILE *out, FILE *err)
 {
+    QStringList tags;
+    QString why;
+    if (!TakeTags(&args, &tags, &why))
+        return UsageFailure(err, why);
     bool whole = false;
     if (!args.isEmpty() && args.first() == QLatin1String("--whole-words")) {
         whole = true;
         args.removeFirst();
+    }
+    if (!tags.isEmpty() && args.isEmpty() && !whole) {
+        // The entries of the tags, each with the line around its first.
+        DiaryKey key;
+        if (!OpenDiary(err, &key))
+            return CannotOpen;
+        bool unreadable = false;
+        const QList<EntryMatches> found = TaggedEntries(QDate(1, 1, 1), QDate(9999, 12, 31), tags, key, err, &unreadable);
+        for (const EntryMatches &m : found)
+            Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\t') + m.snippet + QLatin1Char('\n'));
+        return !found.isEmpty() ? Done : unreadable ? CannotOpen : NothingFound;
     }
     if (args.size() != 1 || args.first().isEmpty())
         return UsageFailure(err, QStringLiteral("search needs one TEXT"));
     DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
+    if (!tags.isEmpty()) {
+        // The entries holding the tags and the text: the text's line.
+        bool unreadable = false;
+        QSet<QDate> tagged;
+        for (const EntryMatches &m :
+             TaggedEntries(QDate(1, 1, 1), QDate(9999, 12, 31), tags, password, err, &unreadable))
+            tagged.insert(m.date);
+        int found = 0;
+        for (const EntryMatches &m :
+             FindAllEntries(QDate(1, 1, 1), QDate(9999, 12, 31), args.first(), password, whole)) {
+            if (!m.error.isEmpty() || m.otherVersion || !tagged.contains(m.date))
+                continue; // (the unreadable ones are named above)
+            ++found;
+            Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\t') + m.snippet + QLatin1Char('\n'));
+        }
+        return found > 0 ? Done : unreadable ? CannotOpen : NothingFound;
+    }
     // Every other version is searched, whatever its date: one dated before
     // the first entry or after the last widens the range.
     QDate first = FirstEntry();
@@ -328,6 +412,10 @@ int List(QStringList args, FILE *out, FILE *err)
                            + version.saved.toString(QStringLiteral("yyyy-MM-ddTHH:mm")) + QLatin1Char('\n'));
         return versions.isEmpty() ? NothingFound : Done;
     }
+    QStringList tags;
+    QString why;
+    if (!TakeTags(&args, &tags, &why))
+        return UsageFailure(err, why);
     if (args.size() > 2)
         return UsageFailure(err, QStringLiteral("list takes at most FROM and TO"));
     QDate from = FirstEntry();
@@ -336,11 +424,42 @@ int List(QStringList args, FILE *out, FILE *err)
         return UsageFailure(err, QStringLiteral("FROM is no date as 2024-03-05"));
     if (args.size() > 1 && !ParseDate(args[1], &to))
         return UsageFailure(err, QStringLiteral("TO is no date as 2024-03-05"));
+    if (!tags.isEmpty()) {
+        // The tags are in the entries' texts: they are read, under the password.
+        DiaryKey key;
+        if (!OpenDiary(err, &key))
+            return CannotOpen;
+        bool unreadable = false;
+        const QList<EntryMatches> found =
+            from.isValid() && to.isValid() ? TaggedEntries(from, to, tags, key, err, &unreadable) : QList<EntryMatches>();
+        for (const EntryMatches &m : found)
+            Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\n'));
+        return !found.isEmpty() ? Done : unreadable ? CannotOpen : NothingFound;
+    }
     // The dates come from the files' names: nothing is read or deciphered.
     for (QDate date = from; date.isValid() && date <= to; date = date.addDays(1))
         if (EntryFileExists(date))
             Print(out, date.toString(Qt::ISODate) + QLatin1Char('\n'));
     return Done;
+}
+
+int TagsCommand(const QStringList &args, FILE *out, FILE *err)
+{
+    if (!args.isEmpty())
+        return UsageFailure(err, QStringLiteral("tags takes nothing more"));
+    DiaryKey key;
+    if (!OpenDiary(err, &key))
+        return CannotOpen;
+    QStringList unreadable;
+    // As the Tags window counts them, in its first order.
+    const QList<TagSummary> tags =
+        DiaryTags(QDate(1, 1, 1), QDate(9999, 12, 31), key, TagOrder::ByUse, &unreadable);
+    for (const QString &error : std::as_const(unreadable))
+        Print(err, QStringLiteral("quillary: %1\n").arg(error));
+    for (const TagSummary &tag : tags)
+        Print(out, QLatin1Char('#') + tag.name + QLatin1Char('\t') + QString::number(tag.entries) + QLatin1Char('\t')
+                       + tag.last.toString(Qt::ISODate) + QLatin1Char('\n'));
+    return !unreadable.isEmpty() ? CannotOpen : tags.isEmpty() ? NothingFound : Done;
 }
 
 int Export(QStringList args, FILE *out, FILE *err)
@@ -579,5 +698,7 @@ int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
         return OnThisDayCommand(args, out, err);
     if (command == QLatin1String("stats"))
         return StatsCommand(args, out, err);
+    if (command == QLatin1String("tags"))
+        return TagsCommand(args, out, err);
     return UsageFailure(err, QStringLiteral("unknown command %1").arg(command));
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 // The diary from the command line: "quillary search TEXT", "show DATE",
-// "list [FROM [TO]]", "export ... DIR", "--help" and "--version".  They only
+// "list [FROM [TO]]", "tags", "export ... DIR", "--help" and "--version".  They only
 // read the diary (no lock, nothing written into it), so they may run while
 // the window is open.
 

@@ -35,6 +35,7 @@ class TWPFontDialog;
 class TFloatingPalette;
 class TSpellHighlighter;
 class TFindAllForm;
+class TTagsForm;
 class IniFile;
 class QFileSystemWatcher;
 class QTimer;
@@ -202,6 +203,15 @@ public:
     // The entries of a day's month and day in earlier years.
     void OnThisDayOf(const QDate &day);
     void DiaryStatistics1Click();
+    // Find menu "Tags...": every tag of the diary beside the main window
+    // (MainScreenTags.cpp); the entries of the tags chosen there open here,
+    // and their days are marked on the calendar and the year map.
+    TTagsForm *TagsForm = nullptr;
+    void Tags1Click();
+    void TagsOpenEntry(const QDate &date, const QString &tag);
+    // The days of the tags chosen in the Tags window while it shows, and
+    // what they are ("tagged #walk"); none otherwise.
+    QSet<QDate> TaggedDays(QString *note = nullptr) const;
     // Edit > Templates.
     QMenu *TemplatesMenu = nullptr;
     void FillTemplatesMenu();

@@ -55,6 +55,17 @@ void TMainScreen::CalendarButtonClick()
                 list << day;
         }
     };
+    // The days of the tags chosen in the Tags window.
+    QString taggedNote;
+    const QSet<QDate> tagged = TaggedDays(&taggedNote);
+    if (!tagged.isEmpty()) {
+        selector.TaggedNote = taggedNote;
+        selector.OnMarkTagged = [tagged](QStringList &list, int year, int month) {
+            for (const QDate &date : tagged)
+                if (date.year() == year && date.month() == month)
+                    list << QString::number(date.day());
+        };
+    }
     const int result = selector.exec();
     if (result == mrOk)
         GoToDate(selector.Calendar->CalendarDate());

@@ -182,6 +182,7 @@ void TMainScreen::buildMenu()
          &TMainScreen::mnuFindAllClick},
         {"OnThisDay1", "&On This Day...", S(), &TMainScreen::OnThisDay1Click},
         {"DiaryStatistics1", "Diary &Statistics...", S(), &TMainScreen::DiaryStatistics1Click},
+        {"Tags1", "&Tags...", S(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TMainScreen::Tags1Click},
         {"N14", "-", S(), nullptr},
         {"DaysWithTwoVersions1", "Days with Two Versions...", S(), &TMainScreen::DaysWithTwoVersionsClick},
     });

@@ -211,6 +211,10 @@ void TMainScreen::DiaryStatistics1Click()
     QDate chosen;
     {
         TStatisticsForm form(EntryKey(), CurrentDate, this);
+        QString taggedNote;
+        const QSet<QDate> tagged = TaggedDays(&taggedNote);
+        if (!tagged.isEmpty())
+            form.MarkDays(tagged, taggedNote);
         PlaceDialog(&form);
         if (form.exec() != QDialog::Accepted)
             return;

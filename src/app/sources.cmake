@@ -11,6 +11,7 @@ target_sources(quillary_gui PRIVATE
   app/MainScreenExport.cpp
   app/MainScreenPrint.cpp
   app/MainScreenSearch.cpp
+  app/MainScreenTags.cpp
   app/MainScreenPassword.cpp
   app/MainScreenRecovery.cpp
   app/RestoreBackup.cpp app/RestoreBackup.h

@@ -53,6 +53,8 @@ TDateSelector::TDateSelector(QWidget *parent)
             notes << QStringLiteral("has an entry");
         if (OtherVersionDays_.contains(day))
             notes << QStringLiteral("has another version to settle");
+        if (TaggedDays_.contains(day) && !TaggedNote.isEmpty())
+            notes << TaggedNote;
         return notes.join(QStringLiteral(", "));
     };
     Calendar->DrawCalendarCellEvent = [this](QPainter &can, int col, int row, const QRect &rect,
@@ -164,10 +166,17 @@ void TDateSelector::CalendarChange()
         OtherVersionDays_.clear();
         if (OnMarkOtherVersions)
             OnMarkOtherVersions(OtherVersionDays_, Calendar->Year(), Calendar->Month());
-        Calendar->setToolTip(OtherVersionDays_.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral("A red square: the day has an entry. A hollow square under it: "
-                                                  "the day also has another version to settle."));
+        TaggedDays_.clear();
+        if (OnMarkTagged)
+            OnMarkTagged(TaggedDays_, Calendar->Year(), Calendar->Month());
+        QStringList tips;
+        if (!OtherVersionDays_.isEmpty() || !TaggedDays_.isEmpty())
+            tips << QStringLiteral("A red square: the day has an entry.");
+        if (!OtherVersionDays_.isEmpty())
+            tips << QStringLiteral("A hollow square under it: the day also has another version to settle.");
+        if (!TaggedDays_.isEmpty())
+            tips << QStringLiteral("A # in the corner: %1.").arg(TaggedNote);
+        Calendar->setToolTip(tips.join(QLatin1Char(' ')));
     }
     ShownMonth_ = Calendar->Month();
     ShownYear_ = Calendar->Year();
@@ -192,6 +201,18 @@ void TDateSelector::CalendarDrawCalendarCellEvent(QPainter &can, int, int, const
         can.setBrush(Qt::NoBrush);
         can.setPen(QPen(can.pen().color(), 2));
         can.drawRect(QRect(x1, y1 + 11, 7, 7));
+        can.restore();
+    }
+    if (TaggedDays_.contains(Celltext)) {
+        // A tagged day: a bold '#' in the lower left corner, in the cell's
+        // own text colour, so that it reads on any theme and on the
+        // highlighted day.
+        can.save();
+        QFont mark = can.font();
+        mark.setBold(true);
+        can.setFont(mark);
+        const QFontMetrics markMetrics(mark);
+        can.drawText(QPoint(ARect.left() + 2, ARect.bottom() - markMetrics.descent()), QStringLiteral("#"));
         can.restore();
     }
     if (!EntryDays_.contains(Celltext))

@@ -45,11 +45,16 @@ public:
     // The days that also have another version (a sync engine's conflict
     // copy): marked with a hollow square under the entry's.
     TMarkDaysEvent OnMarkOtherVersions;
+    // The days of the tags chosen in the Tags window: a '#' in the cell's
+    // lower left corner, and TaggedNote ("tagged #walk") said of the day.
+    TMarkDaysEvent OnMarkTagged;
+    QString TaggedNote;
     QDate InitialDate;
 
     // The marked days of the month last shown, for the month and year below.
     const QStringList &EntryDays() const { return EntryDays_; }
     const QStringList &OtherVersionDays() const { return OtherVersionDays_; }
+    const QStringList &TaggedDays() const { return TaggedDays_; }
     int ShownMonth() const { return ShownMonth_; }
     int ShownYear() const { return ShownYear_; }
     QDate ShownDate() const { return ShownDate_; }
@@ -79,6 +84,7 @@ private:
     bool FirstShow = true;
     QStringList EntryDays_;
     QStringList OtherVersionDays_;
+    QStringList TaggedDays_;
     QDate ShownDate_;
     int ShownMonth_ = -1;
     int ShownYear_ = -1;

@@ -237,11 +237,22 @@ QColor THeatMap::ShadeColour(int shade) const
 
 QString THeatMap::DayText(const QDate &date) const
 {
+    const QString mark = marked_.contains(date) && !markNote_.isEmpty() ? QStringLiteral(", ") + markNote_ : QString();
     const auto it = shades_.words.constFind(date);
     if (it == shades_.words.cend())
-        return QStringLiteral("%1: no entry").arg(FormatDate(DateFormats().LongDateFormat, date));
+        return QStringLiteral("%1: no entry").arg(FormatDate(DateFormats().LongDateFormat, date)) + mark;
     return QStringLiteral("%1: %2 %3").arg(FormatDate(DateFormats().LongDateFormat, date), QLocale().toString(it.value()),
-                                           it.value() == 1 ? QStringLiteral("word") : QStringLiteral("words"));
+                                           it.value() == 1 ? QStringLiteral("word") : QStringLiteral("words"))
+        + mark;
+}
+
+void THeatMap::MarkDays(const QSet<QDate> &days, const QString &note)
+{
+    marked_ = days;
+    markNote_ = note;
+    if (focused_.isValid())
+        setAccessibleDescription(DayText(focused_));
+    update();
 }
 
 void THeatMap::Paint(QPainter *painter, bool withFocus) const
@@ -268,6 +279,24 @@ void THeatMap::Paint(QPainter *painter, bool withFocus) const
     const QDate last(shades_.year, 12, 31);
     for (QDate date(shades_.year, 1, 1); date.isValid() && date <= last; date = date.addDays(1))
         painter->fillRect(SquareOf(date), ShadeColour(shades_.ShadeOf(date)));
+    // A marked day: a ring of white inside a ring of black, which shows on
+    // the paper and on the darkest shade alike.
+    if (!marked_.isEmpty()) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(Qt::NoBrush);
+        for (const QDate &date : marked_) {
+            if (date.year() != shades_.year)
+                continue;
+            const QRectF square = SquareOf(date);
+            const qreal radius = std::max(1.5, square.width() / 4.0);
+            painter->setPen(QPen(Qt::black, 2.5));
+            painter->drawEllipse(square.center(), radius, radius);
+            painter->setPen(QPen(Qt::white, 1.0));
+            painter->drawEllipse(square.center(), radius, radius);
+        }
+        painter->restore();
+    }
     if (today_.year() == shades_.year) {
         painter->setPen(QPen(palette().color(QPalette::Text), 2));
         painter->drawRect(SquareOf(today_).adjusted(0, 0, -1, -1));

@@ -3,6 +3,7 @@
 #include "output/DiaryStatistics.h"
 
 #include <QDate>
+#include <QSet>
 #include <QWidget>
 
 // A year of the diary as a picture: a square for each day, weeks in
@@ -25,8 +26,13 @@ public:
     QColor ShadeColour(int shade) const;
     // The picture without the keyboard's mark, for copying and saving.
     QImage Picture() const;
-    // "Tuesday, March 5, 2024: 312 words" or ": no entry".
+    // "Tuesday, March 5, 2024: 312 words" or ": no entry"; on a marked
+    // day with what marks it (", tagged #walk").
     QString DayText(const QDate &date) const;
+    // Days marked with a ring in their squares (the days of the tags chosen
+    // in the Tags window), and what the mark says of them.
+    void MarkDays(const QSet<QDate> &days, const QString &note);
+    bool IsMarked(const QDate &date) const { return marked_.contains(date); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -55,4 +61,6 @@ private:
 
     YearShades shades_;
     QDate today_, focused_;
+    QSet<QDate> marked_;
+    QString markNote_;
 };

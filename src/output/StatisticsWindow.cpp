@@ -294,6 +294,13 @@ void TStatisticsForm::ShowYear()
     HeatMap->SetYear(ShadesOfYear(days_, year), Today());
 }
 
+void TStatisticsForm::MarkDays(const QSet<QDate> &days, const QString &note)
+{
+    HeatMap->MarkDays(days, note);
+    if (auto *hint = findChild<QLabel *>(QStringLiteral("HeatMapHint")); hint && !days.isEmpty())
+        hint->setText(hint->text() + QStringLiteral("\nA ring: %1.").arg(note));
+}
+
 void TStatisticsForm::CopyPicture()
 {
     QGuiApplication::clipboard()->setImage(HeatMap->Picture());

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFuture>
+#include <QSet>
 #include <memory>
 
 class QComboBox;
@@ -34,6 +35,9 @@ public:
     // Asks where to save the picture; tests answer it.
     QFileDialog *SaveDialog = nullptr;
 
+    // Marks days on the year map (the days of the tags chosen in the Tags
+    // window), with what the mark says of them ("tagged #walk").
+    void MarkDays(const QSet<QDate> &days, const QString &note);
     // Starts counting (at show, unless started).
     void Start();
     bool Counting() const;

@@ -21,6 +21,7 @@ target_sources(quillary_gui PRIVATE
   output/PrintOptions.cpp output/PrintOptions.h
   output/HeatMap.cpp output/HeatMap.h
   output/StatisticsWindow.cpp output/StatisticsWindow.h
+  output/TagsWindow.cpp output/TagsWindow.h
   output/PrintStatusForm.cpp output/PrintStatusForm.h
   output/RangeOptions.cpp output/RangeOptions.h
 )

@@ -45,7 +45,7 @@ double Contrast(const QColor &a, const QColor &b)
 // The topics in the order of the contents.
 const char *const TopicFiles[] = {
     "contents.html", "started.html",  "entries.html",   "editing.html", "spelling.html",
-    "calendar.html", "search.html",   "printing.html",  "export.html",  "pictures.html",
+    "calendar.html", "search.html",   "tags.html",      "printing.html", "export.html", "pictures.html",
     "passwords.html", "files.html",   "backup.html",    "sync.html",    "faq.html",
     "support.html",
 };

@@ -78,7 +78,7 @@ private slots:
         for (const char *name : {"find all", "find text", "password", "paragraph properties", "spell check",
                                  "picture browser", "help", "print options", "export options", "import diary",
                                  "restore from backup", "symbol picker", "insert table", "date selector", "on this day",
-                                 "diary statistics", "manage templates"})
+                                 "diary statistics", "manage templates", "tags", "rename tag"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyControlHasAName()

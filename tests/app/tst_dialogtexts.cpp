@@ -229,7 +229,7 @@ private slots:
         for (const char *name : {"find text", "print options", "export options", "import diary", "date selector",
                                  "opening message", "warning", "opening password",
                                  "progress window", "on this day", "diary statistics",
-                                 "manage templates"}) {
+                                 "manage templates", "tags", "rename tag"}) {
             QTest::newRow(name) << QString::fromLatin1(name) << 0;
             QTest::newRow(QByteArray(name).append(", larger font").constData())
                 << QString::fromLatin1(name) << 4;

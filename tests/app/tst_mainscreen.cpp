@@ -490,6 +490,7 @@ private slots:
                 {"mnuFindAll", "Find All Entries Containing...", "Ctrl+Shift+F", true},
                 {"OnThisDay1", "&On This Day...", "", true},
                 {"DiaryStatistics1", "Diary &Statistics...", "", true},
+                {"Tags1", "&Tags...", "Ctrl+Shift+T", true},
                 {"N14", "-", "", true},
                 {"DaysWithTwoVersions1", "Days with Two Versions...", "", true},
             }},

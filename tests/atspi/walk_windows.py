@@ -985,6 +985,7 @@ def window_table():
         ("print range", ["alt+f", "Down", "Down", "Down", "Return"], r"Print Options", ["Escape"]),
         ("on this day", ["alt+i", "o"], r".*[Oo]n [Tt]his [Dd]ay.*", ["Escape"]),
         ("diary statistics", ["alt+i", "s"], r".*[Ss]tatistics.*", ["Escape"]),
+        ("tags", ["ctrl+shift+t"], r"Tags", ["Escape"]),
     ]
 
 

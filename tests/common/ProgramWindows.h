@@ -14,6 +14,7 @@
 #include "output/PrintOptions.h"
 #include "migrate/ExportOptions.h"
 #include "output/StatisticsWindow.h"
+#include "output/TagsWindow.h"
 #include "richtext/WPTableDialog.h"
 #include "store/ConvertNotify.h"
 #include "store/PasswordDialog.h"
@@ -60,6 +61,8 @@ inline std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
         {QStringLiteral("manage templates"), [] { return std::make_unique<TManageTemplatesForm>(DiaryKey()); }},
         {QStringLiteral("diary statistics"),
          [] { return std::make_unique<TStatisticsForm>(DiaryKey(), QDate(2024, 3, 11)); }},
+        {QStringLiteral("tags"), [] { return std::make_unique<TTagsForm>(); }},
+        {QStringLiteral("rename tag"), [] { return std::make_unique<TRenameTagDialog>(QStringLiteral("walk")); }},
         {QStringLiteral("opening message"), [] { return std::make_unique<TShowOpeningMessage>(); }},
         {QStringLiteral("warning"), [] { return std::make_unique<TWarningScreen>(); }},
         {QStringLiteral("opening password"), [] { return std::make_unique<TGetOpeningPassword>(); }},

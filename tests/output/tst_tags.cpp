@@ -271,6 +271,31 @@ private slots:
                                                << QByteArray("x.org/#walk and #hike");
         QTest::newRow("to a name of other letters") << QByteArray("#walk") << "walk" << QString::fromUtf8("café")
                                                     << QByteArray("#caf\\u233?");
+        QTest::newRow("old name in a code page byte") << QByteArray("at the #caf\\'e9 and #Caf\\'c9.") << QString::fromUtf8("café")
+                                                      << "bar" << QByteArray("at the #bar and #bar.");
+        QTest::newRow("old name in \\u with its stand-in") << QByteArray("#M\\u252?ller called") << QString::fromUtf8("Müller")
+                                                           << "Mueller" << QByteArray("#Mueller called");
+        QTest::newRow("\\u with a code page byte as its stand-in")
+            << QByteArray("#M\\u252\\'fcller, #m\\u252\\'fcller") << QString::fromUtf8("müller") << QString::fromUtf8("Möller")
+            << QByteArray("#M\\u246?ller, #M\\u246?ller");
+        QTest::newRow("Greek, every letter \\u") << QByteArray("trip #\\u917?\\u955?\\u955?\\u940?\\u948?\\u945? 2024")
+                                                 << QString::fromUtf8("Ελλάδα") << "Greece"
+                                                 << QByteArray("trip #Greece 2024");
+        QTest::newRow("Greek in a Greek font's code page")
+            << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset161 Arial Greek;}}"
+                          "\\f0 to {\\f1 #\\'c5\\'eb\\'eb\\'dc\\'e4\\'e1}\\par}")
+            << QString::fromUtf8("Ελλάδα") << "Greece"
+            << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset161 Arial Greek;}}"
+                          "\\f0 to {\\f1 #Greece}\\par}");
+        QTest::newRow("no stand-ins (\\uc0)") << QByteArray("{\\uc0 #caf\\u233  now}") << QString::fromUtf8("café")
+                                               << QString::fromUtf8("thé") << QByteArray("{\\uc0 #th\\u233  now}");
+        QTest::newRow("a longer non-ASCII tag stays") << QByteArray("#caf\\'e9s #caf\\'e9") << QString::fromUtf8("café")
+                                                      << "bar" << QByteArray("#caf\\'e9s #bar");
+        QTest::newRow("inside a word stays") << QByteArray("x#caf\\'e9 #caf\\'e9") << QString::fromUtf8("café")
+                                             << "bar" << QByteArray("x#caf\\'e9 #bar");
+        QTest::newRow("in a field's code stays") << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"x #walk\"}{\\fldrslt #walk}}")
+                                                 << "walk" << "hike"
+                                                 << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"x #walk\"}{\\fldrslt #hike}}");
         QTest::newRow("split by formatting") << QByteArray("#wa{\\b lk}") << "walk" << "hike" << QByteArray();
         QTest::newRow("not there") << QByteArray("#sea") << "walk" << "hike" << QByteArray();
     }
@@ -280,7 +305,9 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(QByteArray, renamed);
-        QCOMPARE(RenameTagInRtf(Rtf(body), from, to), renamed.isEmpty() ? QByteArray() : Rtf(renamed));
+        // (a body that is a whole document, with a font table of its own, as it is)
+        const auto document = [](const QByteArray &b) { return b.startsWith("{\\rtf1") ? b : Rtf(b); };
+        QCOMPARE(RenameTagInRtf(document(body), from, to), renamed.isEmpty() ? QByteArray() : document(renamed));
     }
 
     // Renaming, and merging, across the diary under each kind of key: every
