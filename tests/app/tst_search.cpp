@@ -7,6 +7,7 @@
 #include "base/Placement.h"
 #include "output/FindAll.h"
 #include "output/LookForAll.h"
+#include "tools/FloatingPalette.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"
@@ -228,6 +229,32 @@ private slots:
         QVERIFY(findNextEnabled());
         f->screen->mnuFindNextBigClick();
         QCOMPARE(f->screen->CurrentDate, today);
+    }
+
+    // Find All opens clear of the Icons palette shown beside the window,
+    // wherever the window stands, and on the screen.
+    void findAllOpensClearOfTheIconPalette_data()
+    {
+        QTest::addColumn<QPoint>("window");
+        QTest::newRow("room at the right") << QPoint(40, 60);
+        QTest::newRow("in the middle") << QPoint(330, 200);
+        QTest::newRow("at the right edge") << QPoint(640, 100);
+    }
+    void findAllOpensClearOfTheIconPalette()
+    {
+        QFETCH(QPoint, window);
+        QVERIFY(f->start(today));
+        f->screen->move(window);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(f->screen->ShowHideIconTool, Qt::LeftButton);
+        QWidget *palette = f->screen->FloatingPalette;
+        QVERIFY(palette && palette->isVisible());
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        TFindAllForm *form = f->screen->FindAllForm;
+        QVERIFY(form && form->isVisible());
+        QVERIFY2(!form->frameGeometry().intersects(palette->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(form->x()).arg(form->y()).arg(form->width()).arg(form->height())));
+        QVERIFY(QRect(0, 0, 1280, 1024).contains(form->frameGeometry()));
     }
 };
 

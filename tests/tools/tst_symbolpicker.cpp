@@ -134,6 +134,33 @@ private slots:
         }
     }
 
+    // The grid shows its columns whole: a cell the list shows at all lies
+    // within it, at the start and scrolled to the last characters (End).
+    void noColumnIsCut()
+    {
+        FontsForTest fonts(TwoSymbolFonts());
+        TSigilbox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.SymbolList->count() > 15 * 8); // more than one screenful
+        for (bool atEnd : {false, true}) {
+            if (atEnd)
+                QTest::keyClick(box.SymbolList, Qt::Key_End);
+            QCoreApplication::processEvents();
+            const QRect view = box.SymbolList->viewport()->rect();
+            int columns = 0;
+            for (int i = 0; i < box.SymbolList->count(); ++i) {
+                const QRect cell = box.SymbolList->visualItemRect(box.SymbolList->item(i));
+                if (!cell.intersects(view))
+                    continue;
+                QVERIFY2(view.contains(cell), qPrintable(QStringLiteral("cell %1 at %2..%3 of %4").arg(i)
+                                                             .arg(cell.left()).arg(cell.right()).arg(view.right())));
+                columns = qMax(columns, cell.right() / box.SymbolList->gridSize().width() + 1);
+            }
+            QCOMPARE(columns, 15);
+        }
+    }
+
     void noSymbolFonts()
     {
         FontsForTest fonts({Font("Arial", true, false)});
