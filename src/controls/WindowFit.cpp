@@ -1,6 +1,7 @@
 #include "controls/WindowFit.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -13,7 +14,9 @@ int CaptionWidth(const QString &caption)
 {
     if (caption.isEmpty())
         return 0;
-    QFont font = QApplication::font();
+    // The desktop's own font for titles, not the program's: the program
+    // sets a smaller one of its own for its windows.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int button = metrics.height() + 8;

@@ -269,13 +269,19 @@ TFindAllForm::~TFindAllForm()
 void TFindAllForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (placed_)
+    if (placed_) {
+        // Each time it opens, clear of the palette shown since.
+        if (QWidget *main = parentWidget())
+            keepClearOfOtherWindows(main);
         return;
+    }
     placed_ = true;
     // Where it was last time, else beside the main window where it fits.
     const IniFile ini = PlacementSettings(this);
     if (ini.ReadInteger(PlacementSection(this), QStringLiteral("Bottom"), 0) != 0) {
         RestoreFormPlacement(this, ini);
+        if (QWidget *main = parentWidget())
+            keepClearOfOtherWindows(main);
         return;
     }
     if (QWidget *main = parentWidget()) {

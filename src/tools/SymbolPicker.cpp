@@ -55,8 +55,11 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     SymbolList->setUniformItemSizes(true);
     SymbolList->setMovement(QListView::Static);
     SymbolList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Black ink on white, as on the page the symbol goes to, under any
+    // desktop theme (black on a dark theme's base could not be read).
     QPalette ink = SymbolList->palette();
     ink.setColor(QPalette::Text, Qt::black);
+    ink.setColor(QPalette::Base, Qt::white);
     SymbolList->setPalette(ink);
     // The grid shows whole columns only: the list is as wide as its
     // columns, so no column is cut at its right edge.

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -65,7 +66,7 @@ QString titleProblem(const QWidget *window)
 {
     // The window manager draws the caption in the desktop's font, not in the
     // dialog's own.
-    QFont titleFont = QApplication::font();
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle())
         + kTitleBarExtras;

@@ -236,16 +236,27 @@ private slots:
     void findAllOpensClearOfTheIconPalette_data()
     {
         QTest::addColumn<QPoint>("window");
-        QTest::newRow("room at the right") << QPoint(40, 60);
-        QTest::newRow("in the middle") << QPoint(330, 200);
-        QTest::newRow("at the right edge") << QPoint(640, 100);
+        QTest::addColumn<bool>("openedBefore"); // and closed, before the palette was shown
+        for (bool before : {false, true}) {
+            const char *when = before ? ", opened before" : "";
+            QTest::addRow("room at the right%s", when) << QPoint(40, 60) << before;
+            QTest::addRow("in the middle%s", when) << QPoint(330, 200) << before;
+            QTest::addRow("at the right edge%s", when) << QPoint(640, 100) << before;
+        }
     }
     void findAllOpensClearOfTheIconPalette()
     {
         QFETCH(QPoint, window);
+        QFETCH(bool, openedBefore);
         QVERIFY(f->start(today));
         f->screen->move(window);
         QCoreApplication::processEvents();
+        if (openedBefore) {
+            QTest::keyClick(f->screen->WPRichText1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(f->screen->FindAllForm->isVisible());
+            QVERIFY(f->screen->FindAllForm->close());
+            QVERIFY(!f->screen->FindAllForm->isVisible());
+        }
         QTest::mouseClick(f->screen->ShowHideIconTool, Qt::LeftButton);
         QWidget *palette = f->screen->FloatingPalette;
         QVERIFY(palette && palette->isVisible());

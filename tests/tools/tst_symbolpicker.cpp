@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QImage>
+#include <QPalette>
 #include <QSet>
 #include <QPushButton>
 #include <QTextCursor>
@@ -159,6 +161,35 @@ private slots:
             }
             QCOMPARE(columns, 15);
         }
+    }
+
+    // Under a dark desktop theme the grid's characters stay black on white.
+    void gridReadsOnADarkTheme()
+    {
+        FontsForTest fonts(TwoSymbolFonts());
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        TSigilbox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shown = box.SymbolList->viewport()->grab().toImage();
+        QApplication::setPalette(before);
+        // The cell of the second character (not the highlighted first):
+        // its darkest pixel is ink, its lightest paper.
+        const QRect cell = box.SymbolList->visualItemRect(box.SymbolList->item(1));
+        int darkest = 255, lightest = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const int grey = qGray(shown.pixel(x, y));
+                darkest = qMin(darkest, grey);
+                lightest = qMax(lightest, grey);
+            }
+        QVERIFY2(lightest - darkest > 150, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
     }
 
     void noSymbolFonts()
