@@ -335,7 +335,10 @@ int Search(QStringList args, FILE *out, FILE *err)
             continue;
         }
         ++found;
-        Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\t') + m.snippet
+        // A picture is named as show names it, not by the page's object mark.
+        const QString snippet = QString(m.snippet).replace(QChar(QChar::ObjectReplacementCharacter),
+                                                           QStringLiteral("[picture]"));
+        Print(out, m.date.toString(Qt::ISODate) + QLatin1Char('\t') + snippet
                        + (m.otherVersion ? QStringLiteral(" (other version)") : QString()) + QLatin1Char('\n'));
     }
     return found > 0 ? Done : NothingFound;

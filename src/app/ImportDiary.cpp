@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -13,11 +18,46 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString count(int n, const QString &one, const QString &many)
 {
     return n == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(n) + many;
+}
+
+// The text files of a folder of notes that the reader left out without a
+// word: a file whose name is no date (notes.md beside 2024-03-05.md), or a
+// dated note with nothing written in it.  Hidden files and folders (an
+// editor's own) are passed over as the reader passes them.
+QStringList LeftOutNotes(const ImportSource &source)
+{
+    QStringList out;
+    const QDir folder(source.path);
+    QSet<QString> read;
+    for (const ImportedPiece &piece : source.pieces)
+        read.insert(piece.id);
+    static const QRegularExpression dated(
+        QStringLiteral(R"re((?:^|/)\d{4}[-_/]\d{2}[-_/]\d{2}\.(?:md|markdown|txt)$)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QDirIterator it(source.path, {QStringLiteral("*.md"), QStringLiteral("*.markdown"), QStringLiteral("*.txt")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = folder.relativeFilePath(it.next());
+        if (relative.startsWith(QLatin1Char('.')) || relative.contains(QLatin1String("/.")) || read.contains(relative))
+            continue;
+        const bool named = std::any_of(source.problems.cbegin(), source.problems.cend(),
+                                       [&](const QString &problem) { return problem.contains(relative); });
+        if (named)
+            continue;
+        out << (dated.match(relative).hasMatch()
+                    ? QStringLiteral("%1: nothing written in it, left out").arg(relative)
+                    : QStringLiteral("%1: no date in its name (a daily note is named as 2024-03-05.md), left out")
+                          .arg(relative));
+    }
+    out.sort();
+    return out;
 }
 
 } // namespace
@@ -143,8 +183,12 @@ void TImportDiaryForm::Preview()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     plan_ = PlanImport(ReadImportSource(path, ImportFormat(FormatBox->currentData().toInt())), key_);
     QApplication::restoreOverrideCursor();
+    QStringList problems = plan_.source.problems;
+    if (plan_.source.format == ImportFormat::Markdown && plan_.source.refused.isEmpty()
+        && QFileInfo(plan_.source.path).isDir())
+        problems += LeftOutNotes(plan_.source);
     plan_.source.path = PathEdit->text();
-    for (const QString &problem : std::as_const(plan_.source.problems))
+    for (const QString &problem : std::as_const(problems))
         ProblemList->addItem(problem);
     QString text;
     if (plan_.source.format == ImportFormat::None) {
@@ -169,8 +213,8 @@ void TImportDiaryForm::Preview()
         if (plan_.days.isEmpty())
             text += QStringLiteral("\nThere is nothing new to import.");
     }
-    if (plan_.source.problems.isEmpty())
-        ProblemList->addItem(QStringLiteral("(nothing)"));
+    if (problems.isEmpty())
+        ProblemList->addItem(QStringLiteral("Everything it holds can be read."));
     Summary->setText(text);
     ImportButton->setEnabled(!plan_.days.isEmpty());
     if (ImportButton->isEnabled())

@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -82,6 +83,9 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPointSize(8);
     setFont(formFont);
+    // Every window of the program in the one font, those that name none
+    // (message boxes, file dialogs, the newer windows) as those that do.
+    QApplication::setFont(formFont);
 
     buildMenu();
 
@@ -183,11 +187,19 @@ void TMainScreen::buildActionPanel()
     ActionPanel = new QWidget(this);
     ActionPanel->setObjectName(QStringLiteral("ActionPanel"));
     ActionPanel->setFixedHeight(39);
+    // The buttons keep their places in a row of the design's width, which
+    // stays in the middle of the panel as the window widens.
+    auto *row = new QWidget(ActionPanel);
+    row->setObjectName(QStringLiteral("ActionButtons"));
+    row->setFixedSize(kDesignWidth, 39);
+    auto *centre = new QHBoxLayout(ActionPanel);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(row, 0, Qt::AlignHCenter);
 
     auto *accessKeys = new AccessKeyWatch(this);
-    auto add = [this, accessKeys](QPushButton *&button, const char *name, const QString &caption, int left,
-                      int width, QStyle::StandardPixmap glyph, bool hasGlyph, auto handler) {
-        button = new QPushButton(caption, ActionPanel);
+    auto add = [this, row, accessKeys](QPushButton *&button, const char *name, const QString &caption, int left,
+                                       int width, QStyle::StandardPixmap glyph, bool hasGlyph, auto handler) {
+        button = new QPushButton(caption, row);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(left, 4, width, 29);
         if (hasGlyph)
@@ -210,7 +222,7 @@ void TMainScreen::buildActionPanel()
         &TMainScreen::NextButtonClick);
     add(LastButton, "LastButton", QStringLiteral("&Last"), 367, 48, QStyle::SP_MediaSkipForward, true,
         &TMainScreen::LastButtonClick);
-    CalendarButton = new QPushButton(ActionPanel);
+    CalendarButton = new QPushButton(row);
     CalendarButton->setObjectName(QStringLiteral("CalendarButton"));
     CalendarButton->setGeometry(418, 4, 29, 29);
     CalendarButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

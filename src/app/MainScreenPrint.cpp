@@ -114,7 +114,9 @@ void TMainScreen::PrintNowClick()
         return;
     QCoreApplication::processEvents();
     if (ProgramPrinters().isEmpty()) {
-        ShowInformation(NoPrinters);
+        // Without a printer the pages can still go into a PDF file.
+        if (AskConfirmation(NoPrinters + QStringLiteral(". Print to PDF instead?")))
+            PrintToPdf1Click();
         return;
     }
     QDate first, last;

@@ -68,7 +68,7 @@ void TMainScreen::SaveAsTemplate1Click()
     ask.setWindowTitle(QStringLiteral("Save Page as Template"));
     ask.setLabelText(QStringLiteral("Template name:"));
     // Wide enough for its caption whole in the title bar.
-    ask.setMinimumWidth(CaptionWidth(ask.windowTitle()));
+    FitCaption(&ask);
     PlaceDialog(&ask);
     if (ask.exec() != QDialog::Accepted)
         return;
@@ -88,6 +88,12 @@ void TMainScreen::SaveAsTemplate1Click()
 void TMainScreen::ManageTemplates1Click()
 {
     TManageTemplatesForm form(EntryKey(), this);
+    // A day on screen that has no entry and nothing written on it shows the
+    // new choice at once, as the next new day will.
+    connect(&form, &TManageTemplatesForm::NewDaysChosen, this, [this] {
+        if (!EntryExists && !EntryChanged() && !WPRichText1->isReadOnly())
+            LoadRichText();
+    });
     PlaceDialog(&form);
     form.exec();
 }

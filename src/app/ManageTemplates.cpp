@@ -63,7 +63,7 @@ TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent)
     NameDialog->setObjectName(QStringLiteral("NameDialog"));
     NameDialog->setWindowTitle(QStringLiteral("Rename Template"));
     NameDialog->setLabelText(QStringLiteral("New name:"));
-    NameDialog->setMinimumWidth(CaptionWidth(NameDialog->windowTitle()));
+    FitCaption(NameDialog);
 
     connect(RenameButton, &QPushButton::clicked, this, &TManageTemplatesForm::RenameChosen);
     connect(DeleteButton, &QPushButton::clicked, this, &TManageTemplatesForm::DeleteChosen);
@@ -75,6 +75,8 @@ TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent)
         QString error;
         if (!SetNewDaysTemplate(index <= 0 ? QString() : NewDaysBox->itemText(index), &error))
             ShowError(error);
+        else
+            emit NewDaysChosen();
     });
     Fill(QString());
     TemplateList->setFocus();

@@ -27,6 +27,10 @@ public:
     void RenameChosen();
     void DeleteChosen();
 
+signals:
+    // The template new days start from was chosen (or none).
+    void NewDaysChosen();
+
 private:
     void Fill(const QString &current);
 

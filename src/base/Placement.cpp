@@ -5,6 +5,7 @@
 #include "base/ProgramFolder.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -103,6 +104,17 @@ void PlaceDialog(QWidget *window)
 {
     if (!window)
         return;
+    // A window not shown yet has no size of its own (a top-level widget
+    // starts at 640 by 480): it takes the size it will show at first, the
+    // size its layout asks for unless it was given one, so that it is
+    // centred as it will be seen.
+    if (!window->isVisible()) {
+        window->ensurePolished();
+        if (window->layout())
+            window->layout()->activate();
+        if (!window->testAttribute(Qt::WA_Resized))
+            window->adjustSize();
+    }
     const QWidget *main = MainWindow();
     const bool isMain = QString::fromLatin1(window->metaObject()->className()).toUpper()
         == QStringLiteral("TMAINSCREEN");

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TDateSelector::TDateSelector(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -76,7 +78,7 @@ TDateSelector::TDateSelector(QWidget *parent)
            QStringLiteral("Show the previous month"));
     button(DoCurrentDate, "DoCurrentDate", QStringLiteral("Today"),
            QStringLiteral("Show today's date"));
-    button(NextMonth, "NextMonth", QStringLiteral("Month +"), QStringLiteral("Show the next month"));
+    button(NextMonth, "NextMonth", QStringLiteral("Month+"), QStringLiteral("Show the next month"));
     button(NextYear, "NextYear", QStringLiteral("Year+"), QStringLiteral("Show the next year"));
     button(OKButton, "OKButton", QStringLiteral("Ok"), QString());
     button(CancelButton, "CancelButton", QStringLiteral("Cancel"), QString());
@@ -84,23 +86,24 @@ TDateSelector::TDateSelector(QWidget *parent)
            QStringLiteral("The entries of this day in earlier years"));
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    PrevYear->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
-    PrevMonth->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
-    NextMonth->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
-    NextYear->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
-    NextMonth->setLayoutDirection(Qt::RightToLeft);
-    NextYear->setLayoutDirection(Qt::RightToLeft);
+    // The paging buttons say where they go in their captions: with a glyph
+    // beside four of them, five alike would not fit under the calendar.
     OKButton->setDefault(true); // Enter
 
     // The paging row under the calendar, as wide as the calendar (wider only
     // when its captions need it), and Ok and Cancel below at its two ends.
     auto *paging = new QHBoxLayout;
     paging->setSpacing(4);
+    // As narrow as caption and glyph allow, not the style's usual width of a
+    // button, so that five fit under the calendar; all five as wide as the
+    // widest, Today too.
+    int widest = 0;
     for (QPushButton *b : {PrevYear, PrevMonth, DoCurrentDate, NextMonth, NextYear}) {
-        // As narrow as caption and glyph allow, not the style's usual width
-        // of a button, so that five fit under the calendar.
         const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + glyph + 12);
+        widest = std::max(widest, b->fontMetrics().horizontalAdvance(b->text()) + glyph + 12);
+    }
+    for (QPushButton *b : {PrevYear, PrevMonth, DoCurrentDate, NextMonth, NextYear}) {
+        b->setMinimumWidth(widest);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         paging->addWidget(b, 1);
     }

@@ -1,7 +1,10 @@
 #include "controls/WindowFit.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLayout>
 #include <QWidget>
 
@@ -11,11 +14,15 @@ int CaptionWidth(const QString &caption)
 {
     if (caption.isEmpty())
         return 0;
-    QFont font = QApplication::font();
+    // The desktop's own font for titles, not the program's: the program
+    // sets a smaller one of its own for its windows.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
     const QFontMetrics metrics(font);
     const int button = metrics.height() + 8;
-    return metrics.horizontalAdvance(caption) + 4 * button + 24;
+    // Never less than a usual window manager's icon and three buttons take
+    // at a small font (openbox, for one, about 110 pixels).
+    return metrics.horizontalAdvance(caption) + std::max(4 * button + 24, 120);
 }
 
 void FitDialog(QWidget *window, QSize designed)
@@ -43,4 +50,15 @@ void FitDialog(QWidget *window, QSize designed)
                 child->layout()->activate();
         }
     }
+}
+
+void FitCaption(QInputDialog *dialog)
+{
+    // The dialog makes its text box and layout when it is first measured.
+    dialog->sizeHint();
+    QLineEdit *field = dialog->findChild<QLineEdit *>();
+    if (!field)
+        return;
+    const QMargins margins = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+    field->setMinimumWidth(CaptionWidth(dialog->windowTitle()) - margins.left() - margins.right());
 }

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+class QInputDialog;
 class QWidget;
 
 // The width a window needs to show its caption whole in the title bar: the
@@ -16,3 +17,8 @@ int CaptionWidth(const QString &caption);
 // present fonts, and wide enough for its caption.  Called once its
 // controls are laid out and before it is placed.
 void FitDialog(QWidget *window, QSize designed = QSize());
+
+// Makes an input dialog (its label and text box set) wide enough for its
+// caption.  Its layout sets the dialog's minimum size itself, over one
+// given to the dialog, so the room is asked of its text box.
+void FitCaption(QInputDialog *dialog);

@@ -140,7 +140,8 @@ TEntryPrinting::Result TEntryPrinting::PrintEntriesSeperate()
     };
     for (QDate date = FromDate; date.isValid() && date <= ToDate; date = date.addDays(1)) {
         if (ReadEntry(date, AllPurpose)) {
-            PageHeading = FormatDate(QStringLiteral("dddddd"), date);
+            // The same heading as merged pages and the page on screen give the date.
+            PageHeading = FormatDate(QString::fromLatin1(HeadingDatePattern), date);
             AllPurpose->SetPageSetup(SeparatePageSetup(m, Margins));
             if (!painter.isActive()) {
                 if (BeforeJob)
@@ -211,7 +212,7 @@ TEntryPrinting::Result TEntryPrinting::PrintEntriesMerged()
             heading.Size = 10;
             heading.Style = TWPCharAttr::Bold | TWPCharAttr::Italic | TWPCharAttr::Underline;
             heading.Color = 0;
-            AllPurpose->FillFirstParagraph(FormatDate(QStringLiteral("dddd, mmmm d, yyyy"), date),
+            AllPurpose->FillFirstParagraph(FormatDate(QString::fromLatin1(HeadingDatePattern), date),
                                            heading, headingValues);
             AllPurpose->FastAppendText(*Loader);
 

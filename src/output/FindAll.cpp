@@ -269,13 +269,19 @@ TFindAllForm::~TFindAllForm()
 void TFindAllForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (placed_)
+    if (placed_) {
+        // Each time it opens, clear of the palette shown since.
+        if (QWidget *main = parentWidget())
+            keepClearOfOtherWindows(main);
         return;
+    }
     placed_ = true;
     // Where it was last time, else beside the main window where it fits.
     const IniFile ini = PlacementSettings(this);
     if (ini.ReadInteger(PlacementSection(this), QStringLiteral("Bottom"), 0) != 0) {
         RestoreFormPlacement(this, ini);
+        if (QWidget *main = parentWidget())
+            keepClearOfOtherWindows(main);
         return;
     }
     if (QWidget *main = parentWidget()) {
@@ -284,6 +290,33 @@ void TFindAllForm::showEvent(QShowEvent *event)
                                      minimumSizeHint().width() + frame.width(), ScreenArea());
         resize(at.width() - frame.width(), height());
         move(at.topLeft());
+        keepClearOfOtherWindows(main);
+    }
+}
+
+void TFindAllForm::keepClearOfOtherWindows(QWidget *main)
+{
+    // The main window's other windows beside it (the Icons palette) stay in
+    // view: the list goes beside such a window where the screen has room,
+    // else at the main window's other side, else below it.
+    const QRect area = ScreenArea();
+    for (QWidget *other : main->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == this || !other->isWindow() || !other->isVisible())
+            continue;
+        const QRect taken = other->frameGeometry();
+        const QRect mine = frameGeometry();
+        if (!mine.intersects(taken))
+            continue;
+        const QRect mainFrame = main->frameGeometry();
+        if (taken.right() + mine.width() <= area.right())
+            move(taken.right() + 1, mine.y());
+        else if (mainFrame.left() - mine.width() >= area.left() && mainFrame.right() < taken.left())
+            move(mainFrame.left() - mine.width(), mine.y());
+        else if (taken.bottom() + minimumSizeHint().height() < area.bottom()) {
+            move(mine.x(), taken.bottom() + 1);
+            if (frameGeometry().bottom() > area.bottom())
+                resize(width(), height() - (frameGeometry().bottom() - area.bottom()));
+        }
     }
 }
 

@@ -67,6 +67,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void keepClearOfOtherWindows(QWidget *main);
     void Show(const QList<EntryMatches> &rows, const QString &text);
     void Reorder();
     // The rows in the order asked for, the row of a date current again.

@@ -1,5 +1,7 @@
 #include "richtext/WPTableDialog.h"
 
+#include "controls/WindowFit.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QSpinBox>
@@ -23,4 +25,6 @@ TWPTableDialog::TWPTableDialog(QWidget *parent) : QDialog(parent)
     layout->addRow(QStringLiteral("&Rows:"), Rows);
     layout->addRow(QStringLiteral("&Columns:"), Columns);
     layout->addRow(buttons);
+    // Its size known before it is placed, its caption whole.
+    FitDialog(this);
 }

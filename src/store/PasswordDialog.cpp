@@ -80,6 +80,11 @@ TGetPassword::TGetPassword(QWidget *parent)
     grid->addWidget(NewPassword, 1, 1);
     HintLabel = new QLabel(QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"), Panel1);
     HintLabel->setObjectName(QStringLiteral("HintLabel"));
+    // The hint follows the typing: it wraps within the dialog's width and
+    // keeps the room of two lines, so the dialog never changes size with it.
+    HintLabel->setWordWrap(true);
+    HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    HintLabel->setFixedHeight(2 * HintLabel->fontMetrics().lineSpacing() + 2);
     grid->addWidget(HintLabel, 2, 0, 1, 2);
     ConfirmLabel = new QLabel(QStringLiteral("Confirm"), Panel1);
     ConfirmPassword = new QLineEdit(Panel1);
@@ -125,6 +130,11 @@ TGetPassword::TGetPassword(QWidget *parent)
     stack->addWidget(ProcessingLabel, 0, 0);
     stack->addWidget(Panel1, 0, 0);
     Panel1->raise(); // over the label until the run hides it
+    // Hidden while the run goes on, the panel keeps its room: the dialog
+    // keeps its size, its buttons where they were.
+    QSizePolicy panelPolicy = Panel1->sizePolicy();
+    panelPolicy.setRetainSizeWhenHidden(true);
+    Panel1->setSizePolicy(panelPolicy);
 
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));

@@ -15,6 +15,8 @@
 namespace {
 constexpr int Columns = 15;
 constexpr int ItemHeight = 26;
+// 15 columns across the window.
+constexpr int CellWidth = (530 - 10 - 4) / Columns;
 } // namespace
 
 TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
@@ -53,10 +55,17 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     SymbolList->setUniformItemSizes(true);
     SymbolList->setMovement(QListView::Static);
     SymbolList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Black ink on white, as on the page the symbol goes to, under any
+    // desktop theme (black on a dark theme's base could not be read).
     QPalette ink = SymbolList->palette();
     ink.setColor(QPalette::Text, Qt::black);
+    ink.setColor(QPalette::Base, Qt::white);
     SymbolList->setPalette(ink);
-    middle->addWidget(SymbolList);
+    // The grid shows whole columns only: the list is as wide as its
+    // columns, so no column is cut at its right edge.
+    SymbolList->ensurePolished();
+    SymbolList->setFixedWidth(Columns * CellWidth + 2 * SymbolList->frameWidth());
+    middle->addWidget(SymbolList, 0, Qt::AlignHCenter);
 
     panel2 = new QFrame(this);
     panel2->setFixedHeight(43);
@@ -120,7 +129,7 @@ void TSigilbox::SetGridFont(const QString &family)
     font.setPixelSize(24);
     SymbolList->setFont(font);
     // 15 columns across the list, rows of 26 pixels.
-    SymbolList->setGridSize(QSize(qMax(1, (530 - 10 - 4) / Columns), ItemHeight));
+    SymbolList->setGridSize(QSize(CellWidth, ItemHeight));
 
     // The characters this font really draws here.
     const QString chosen = SymbolChar;

@@ -407,6 +407,12 @@ private slots:
         const Run shown = run({QStringLiteral("show"), QStringLiteral("2024-04-01")});
         QCOMPARE(shown.status, 0);
         QCOMPARE(shown.out, expected);
+        // search names the picture as show does.
+        const Run found = run({QStringLiteral("search"), QStringLiteral("harbour")});
+        QCOMPARE(found.status, 0);
+        QVERIFY2(found.out.startsWith(QStringLiteral("2024-04-01\t")), qPrintable(found.out));
+        QVERIFY2(found.out.contains(QStringLiteral("The harbour: [picture] at noon.")), qPrintable(found.out));
+        QVERIFY(!found.out.contains(QChar(QChar::ObjectReplacementCharacter)));
 
         QTemporaryDir out;
         const QString folder = out.filePath(QStringLiteral("not/there/yet"));

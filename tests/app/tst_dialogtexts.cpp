@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -65,7 +66,7 @@ QString titleProblem(const QWidget *window)
 {
     // The window manager draws the caption in the desktop's font, not in the
     // dialog's own.
-    QFont titleFont = QApplication::font();
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
     const int needed = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle())
         + kTitleBarExtras;
@@ -300,6 +301,68 @@ private slots:
         const QRect m = main.geometry();
         QCOMPARE(placed.topLeft(), QPoint(m.left() + (m.width() - placed.width()) / 2,
                                           m.top() + (m.height() - placed.height()) / 2));
+    }
+
+    // The dialogs of the main window's commands open centred over it,
+    // wherever it stands, with their captions whole.
+    void commandDialogsOpenOverTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QPoint>("window");
+        for (const char *command : {"InsertTable1", "SaveAsTemplate1", "ManageTemplates1"}) {
+            QTest::addRow("%s, left", command) << QString::fromLatin1(command) << QPoint(20, 30);
+            QTest::addRow("%s, lower right", command) << QString::fromLatin1(command) << QPoint(600, 500);
+        }
+    }
+    void commandDialogsOpenOverTheMainWindow()
+    {
+        QFETCH(QString, command);
+        QFETCH(QPoint, window);
+        MainScreenFixture f;
+        QVERIFY(f.start(QDate(1999, 3, 5)));
+        f.screen->move(window);
+        QCoreApplication::processEvents();
+        QRect placed;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            placed = dialog->geometry();
+            title = titleProblem(dialog);
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        f.screen->MenuItem(command)->trigger();
+        QVERIFY(placed.isValid());
+        QVERIFY2(title.isEmpty(), qPrintable(title));
+        const QPoint off = placed.center() - f.screen->geometry().center();
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                 qPrintable(QStringLiteral("%1 by %2 off the middle").arg(off.x()).arg(off.y())));
+    }
+
+    // Every window is in the main window's font, the older windows that
+    // name it and the newer ones that take the program's.
+    void everyWindowInTheMainWindowsFont_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *name : {"find all", "find text", "password", "paragraph properties", "spell check",
+                                 "picture browser", "help", "print options", "export options", "import diary",
+                                 "restore from backup", "symbol picker", "insert table", "date selector",
+                                 "on this day", "manage templates", "diary statistics", "opening message",
+                                 "warning", "opening password", "progress window"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyWindowInTheMainWindowsFont()
+    {
+        QFETCH(QString, dialog);
+        MainScreenFixture f;
+        QVERIFY(f.start(QDate(1999, 3, 5)));
+        const QString family = QFontInfo(f.screen->font()).family();
+        std::unique_ptr<QWidget> window = MakeProgramWindow(dialog);
+        QVERIFY(window);
+        QCOMPARE(QFontInfo(window->font()).family(), family);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Saved"));
+        QCOMPARE(QFontInfo(box.font()).family(), family);
     }
 
     // The tool bar's colour lists show every colour name whole.

@@ -15,6 +15,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -220,6 +222,52 @@ private slots:
         QVERIFY2(message.startsWith(done == 1 ? QStringLiteral("1 date was imported")
                                               : QStringLiteral("%1 dates were imported").arg(done)),
                  qPrintable(message));
+    }
+
+    // The Import window's preview of a folder of notes: a file left out
+    // (a name that is no date, a dated note with nothing in it) is named
+    // under "What cannot be read", and a folder read whole says so, never
+    // "(nothing)".
+    void importPreviewNamesWhatIsLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("notes.md beside a daily note")
+            << QStringList{"2024-03-05.md", "notes.md"}
+            << QStringList{"notes.md: no date in its name (a daily note is named as 2024-03-05.md), left out"};
+        QTest::newRow("an empty daily note")
+            << QStringList{"2024-03-05.md", "2024-03-06.md:"}
+            << QStringList{"2024-03-06.md: nothing written in it, left out"};
+        QTest::newRow("daily notes only, and an editor's hidden folder")
+            << QStringList{"2024-03-05.md", "journals/2024_03_06.md", ".obsidian/workspace.md"}
+            << QStringList{"Everything it holds can be read."};
+    }
+    void importPreviewNamesWhatIsLeftOut()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, rows);
+        QTemporaryDir notes;
+        for (const QString &file : files) {
+            const QString name = file.endsWith(QLatin1Char(':')) ? file.chopped(1) : file;
+            QVERIFY(QDir(notes.path()).mkpath(QFileInfo(notes.filePath(name)).path()));
+            QFile note(notes.filePath(name));
+            QVERIFY(note.open(QIODevice::WriteOnly));
+            if (!file.endsWith(QLatin1Char(':')))
+                note.write("Walked to the harbour.\n");
+        }
+        QVERIFY(f->start(QDate(2024, 3, 9)));
+        QStringList shown;
+        WhenModal<TImportDiaryForm>([&](TImportDiaryForm *dialog) {
+            dialog->PathEdit->setFocus();
+            QTest::keyClicks(dialog->PathEdit, notes.path());
+            QTest::keyClick(dialog->PathEdit, Qt::Key_Return);
+            for (int i = 0; i < dialog->ProblemList->count(); ++i)
+                shown << dialog->ProblemList->item(i)->text();
+            QVERIFY2(dialog->Summary->text().startsWith("Markdown"), qPrintable(dialog->Summary->text()));
+            dialog->reject();
+        });
+        f->screen->ImportDiary1Click();
+        QCOMPARE(shown, rows);
     }
 };
 

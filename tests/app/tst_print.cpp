@@ -118,23 +118,35 @@ private slots:
         QCOMPARE(f->screen->Printbutton->toolTip(), QStringLiteral("Print diary entries"));
     }
 
+    // No printer: Print Setup says so; Print (Ctrl+P or the tool bar's
+    // button) says so and offers the pages as a PDF file instead, whose
+    // range it asks for only when that is taken.
     void noPrinterInstalled_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("installed");
-        for (const char *command : {"PrintSetup1", "PrintNow", "Printbutton"}) {
-            QTest::addRow("%s, none", command) << QString::fromLatin1(command) << QStringList();
-            QTest::addRow("%s, only a rendering printer", command)
-                << QString::fromLatin1(command) << QStringList({QStringLiteral("Document Rendering")});
+        QTest::addColumn<bool>("toPdf");
+        const QStringList none;
+        const QStringList rendering{QStringLiteral("Document Rendering")};
+        QTest::newRow("Print Setup, none") << "PrintSetup1" << none << false;
+        QTest::newRow("Print Setup, only a rendering printer") << "PrintSetup1" << rendering << false;
+        for (const char *command : {"Ctrl+P", "Printbutton"}) {
+            for (bool toPdf : {false, true}) {
+                QTest::addRow("%s, none, %s", command, toPdf ? "to PDF" : "not") << command << none << toPdf;
+                QTest::addRow("%s, only a rendering printer, %s", command, toPdf ? "to PDF" : "not")
+                    << command << rendering << toPdf;
+            }
         }
     }
     void noPrinterInstalled()
     {
         QFETCH(QString, command);
         QFETCH(QStringList, installed);
+        QFETCH(bool, toPdf);
         SetInstalledPrinterNames(installed);
         QVERIFY(f->start(today));
         f->type(QStringLiteral("More "));
+        f->messages.answers << toPdf;
         // Closes the print options should they show; it ends with the test.
         bool asked = false;
         QTimer guard;
@@ -146,11 +158,17 @@ private slots:
         });
         guard.start(5);
         if (command == QLatin1String("Printbutton"))
-            f->screen->Printbutton->click();
+            QTest::mouseClick(f->screen->Printbutton, Qt::LeftButton);
+        else if (command == QLatin1String("Ctrl+P"))
+            QTest::keyClick(f->screen->WPRichText1, Qt::Key_P, Qt::ControlModifier);
         else
             f->screen->MenuItem(command)->trigger();
-        QCOMPARE(f->messages.texts(), QStringList({QStringLiteral("No printers installed")}));
-        QVERIFY(!asked);
+        const bool print = command != QLatin1String("PrintSetup1");
+        QCOMPARE(f->messages.texts(),
+                 QStringList({print ? QStringLiteral("No printers installed. Print to PDF instead?")
+                                    : QStringLiteral("No printers installed")}));
+        QCOMPARE(f->messages.messages.first().first, print ? MessageKind::Confirmation : MessageKind::Information);
+        QCOMPARE(asked, toPdf);
         // The entry was saved first.
         QCOMPARE(f->entryText(today), QStringLiteral("More Charlie"));
     }

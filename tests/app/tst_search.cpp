@@ -7,6 +7,7 @@
 #include "base/Placement.h"
 #include "output/FindAll.h"
 #include "output/LookForAll.h"
+#include "tools/FloatingPalette.h"
 #include "richtext/WPRichText.h"
 #include "store/EntryFiles.h"
 #include "base/PasswordCodec.h"
@@ -228,6 +229,43 @@ private slots:
         QVERIFY(findNextEnabled());
         f->screen->mnuFindNextBigClick();
         QCOMPARE(f->screen->CurrentDate, today);
+    }
+
+    // Find All opens clear of the Icons palette shown beside the window,
+    // wherever the window stands, and on the screen.
+    void findAllOpensClearOfTheIconPalette_data()
+    {
+        QTest::addColumn<QPoint>("window");
+        QTest::addColumn<bool>("openedBefore"); // and closed, before the palette was shown
+        for (bool before : {false, true}) {
+            const char *when = before ? ", opened before" : "";
+            QTest::addRow("room at the right%s", when) << QPoint(40, 60) << before;
+            QTest::addRow("in the middle%s", when) << QPoint(330, 200) << before;
+            QTest::addRow("at the right edge%s", when) << QPoint(640, 100) << before;
+        }
+    }
+    void findAllOpensClearOfTheIconPalette()
+    {
+        QFETCH(QPoint, window);
+        QFETCH(bool, openedBefore);
+        QVERIFY(f->start(today));
+        f->screen->move(window);
+        QCoreApplication::processEvents();
+        if (openedBefore) {
+            QTest::keyClick(f->screen->WPRichText1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(f->screen->FindAllForm->isVisible());
+            QVERIFY(f->screen->FindAllForm->close());
+            QVERIFY(!f->screen->FindAllForm->isVisible());
+        }
+        QTest::mouseClick(f->screen->ShowHideIconTool, Qt::LeftButton);
+        QWidget *palette = f->screen->FloatingPalette;
+        QVERIFY(palette && palette->isVisible());
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        TFindAllForm *form = f->screen->FindAllForm;
+        QVERIFY(form && form->isVisible());
+        QVERIFY2(!form->frameGeometry().intersects(palette->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(form->x()).arg(form->y()).arg(form->width()).arg(form->height())));
+        QVERIFY(QRect(0, 0, 1280, 1024).contains(form->frameGeometry()));
     }
 };
 

@@ -155,6 +155,57 @@ private slots:
         QVERIFY(f->shownText().endsWith("Grateful for: coffee"));
     }
 
+    // The template chosen for new days in Manage Templates shows at once
+    // on the day on screen when it has no entry and nothing written on it;
+    // a page with words on it, typed or saved, stays as it is.
+    void newDaysChoiceAppliesToTheEmptyDayShown_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("empty day") << QString() << QString() << true;
+        QTest::newRow("typed on, not saved") << QString() << QStringLiteral("Rain") << false;
+        QTest::newRow("an entry") << QStringLiteral("Snow") << QString() << false;
+    }
+    void newDaysChoiceAppliesToTheEmptyDayShown()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, typed);
+        QFETCH(bool, applied);
+        QVERIFY(WriteTemplate(QStringLiteral("Morning"), morning(), DiaryKey(), nullptr));
+        const QDate day(2024, 3, 9);
+        if (!saved.isEmpty())
+            QVERIFY(f->writeEntry(day, saved));
+        QVERIFY(f->start(day, QTime(7, 45)));
+        if (!typed.isEmpty())
+            f->type(typed);
+        const QString before = f->shownText();
+        QString chosen, cleared;
+        WhenModal<TManageTemplatesForm>([&](TManageTemplatesForm *form) {
+            QTest::keyClick(form, Qt::Key_F, Qt::AltModifier);
+            QTest::keyClick(form->NewDaysBox, Qt::Key_Down);
+            chosen = f->shownText();
+            QTest::keyClick(form->NewDaysBox, Qt::Key_Home);
+            cleared = f->shownText();
+            QTest::keyClick(form->NewDaysBox, Qt::Key_Down);
+            form->CloseButton->click();
+        });
+        f->screen->MenuItem(QStringLiteral("ManageTemplates1"))->trigger();
+        QCOMPARE(NewDaysTemplate(), QStringLiteral("Morning"));
+        if (applied) {
+            QVERIFY2(chosen.startsWith("Saturday, March 9, 2024\nWoke at 7:45 AM"), qPrintable(chosen));
+            QCOMPARE(cleared, QString());
+            QVERIFY(f->shownText().startsWith("Saturday, March 9, 2024\n"));
+            QVERIFY(!f->screen->EntryChanged());
+            QVERIFY(!EntryFileExists(day));
+        } else {
+            QCOMPARE(chosen, before);
+            QCOMPARE(cleared, before);
+            QCOMPARE(f->shownText(), before);
+            QCOMPARE(f->screen->EntryChanged(), !typed.isEmpty());
+        }
+    }
+
     // "Daily" saved on two machines while apart (under a password): the
     // sync tool's copy is no template of its own but the other version of
     // "Daily", offered beside it, read under the diary's key and inserted;

@@ -78,7 +78,7 @@ private slots:
 
         QList<QRect> taken;
         for (QPushButton *b : f->screen->ActionPanel->findChildren<QPushButton *>()) {
-            const QRect r = b->geometry();
+            const QRect r(b->mapTo(f->screen->ActionPanel, QPoint(0, 0)), b->size());
             QVERIFY2(f->screen->ActionPanel->rect().contains(r), qPrintable(b->objectName()));
             for (const QRect &other : taken)
                 QVERIFY2(!other.intersects(r), qPrintable(b->objectName()));
@@ -92,6 +92,38 @@ private slots:
             const QRect r = control->geometry();
             QVERIFY2(bar->rect().contains(r), qPrintable(control->objectName() + " " + control->metaObject()->className()));
         }
+    }
+
+    // The buttons at the bottom stay in the middle as the window widens,
+    // and come back as it narrows again.
+    void bottomButtonsStayInTheMiddle_data()
+    {
+        QTest::addColumn<int>("wider");
+        QTest::newRow("a little") << 60;
+        QTest::newRow("much") << 500;
+    }
+    void bottomButtonsStayInTheMiddle()
+    {
+        QFETCH(int, wider);
+        QVERIFY(f->start(QDate(1999, 3, 5)));
+        QWidget *panel = f->screen->ActionPanel;
+        // The gap left of the first button less the gap right of the last.
+        const auto lean = [&] {
+            QRect all;
+            for (QPushButton *b : panel->findChildren<QPushButton *>())
+                if (b->isVisibleTo(panel))
+                    all |= QRect(b->mapTo(panel, QPoint(0, 0)), b->size());
+            return all.left() - (panel->width() - 1 - all.right());
+        };
+        f->screen->resize(f->screen->minimumWidth(), f->screen->height());
+        QCoreApplication::processEvents();
+        const int designed = lean();
+        f->screen->resize(f->screen->minimumWidth() + wider, f->screen->height());
+        QCoreApplication::processEvents();
+        QVERIFY2(qAbs(lean() - designed) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(lean()).arg(designed)));
+        f->screen->resize(f->screen->minimumWidth(), f->screen->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(lean(), designed);
     }
 };
 

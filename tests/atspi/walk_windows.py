@@ -979,10 +979,10 @@ def window_table():
         ("symbol picker", ["alt+t", "s"], r"Sigilbox", ["Escape"]),
         ("picture browser", ["alt+t", "p"], r"Load Image File.*", ["Escape"]),
         ("help", ["F1"], r".*Help.*", ["Escape"]),
-        # This machine has no printer: Print says so; Print to PDF asks
-        # for the range.
-        ("no printer message", ["ctrl+p"], r"Information", ["Return"]),
-        ("print range", ["alt+f", "Down", "Down", "Down", "Return"], r"Print Options", ["Escape"]),
+        # This machine has no printer: Print says so and offers Print to
+        # PDF, whose Yes asks for the range.
+        ("no printer question", ["ctrl+p"], r"Confirm", ["Return"]),
+        ("print range", [], r"Print Options", ["Escape"]),
         ("on this day", ["alt+i", "o"], r".*[Oo]n [Tt]his [Dd]ay.*", ["Escape"]),
         ("diary statistics", ["alt+i", "s"], r".*[Ss]tatistics.*", ["Escape"]),
         ("tags", ["ctrl+shift+t"], r"Tags", ["Escape"]),

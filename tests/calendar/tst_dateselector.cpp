@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 const QRgb kRed = qRgb(255, 0, 0);
@@ -55,7 +56,7 @@ private slots:
         QTest::newRow("PrevYear") << "PrevYear" << "Year-" << "Show the previous year";
         QTest::newRow("PrevMonth") << "PrevMonth" << "Month-" << "Show the previous month";
         QTest::newRow("DoCurrentDate") << "DoCurrentDate" << "Today" << "Show today's date";
-        QTest::newRow("NextMonth") << "NextMonth" << "Month +" << "Show the next month";
+        QTest::newRow("NextMonth") << "NextMonth" << "Month+" << "Show the next month";
         QTest::newRow("NextYear") << "NextYear" << "Year+" << "Show the next year";
         QTest::newRow("OKButton") << "OKButton" << "Ok" << "";
         QTest::newRow("CancelButton") << "CancelButton" << "Cancel" << "";
@@ -71,6 +72,23 @@ private slots:
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->toolTip(), hint);
         QCOMPARE(button->isDefault(), name == "OKButton");
+    }
+
+    // The paging row: five buttons of one width, their captions whole.
+    void pagingButtonsAreAlike()
+    {
+        TDateSelector selector;
+        selector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&selector));
+        QList<int> widths;
+        for (QPushButton *b : {selector.PrevYear, selector.PrevMonth, selector.DoCurrentDate, selector.NextMonth,
+                               selector.NextYear}) {
+            widths << b->width();
+            const int glyph = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + glyph <= b->width(), qPrintable(b->text()));
+        }
+        QVERIFY2(*std::max_element(widths.cbegin(), widths.cend()) - *std::min_element(widths.cbegin(), widths.cend()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4 %5").arg(widths[0]).arg(widths[1]).arg(widths[2]).arg(widths[3]).arg(widths[4])));
     }
 
     void formSetUp()

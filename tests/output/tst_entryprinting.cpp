@@ -38,7 +38,6 @@ class TestEntryPrinting : public QObject
         CreateFolderPath(EntriesFolder());
         QVERIFY(WriteEntryFile(EntryFileName(date), rtf(body), password, nullptr));
     }
-    static QString longDate(const QDate &date) { return FormatDate(QStringLiteral("dddddd"), date); }
     static QString heading(const QDate &date)
     {
         return FormatDate(QStringLiteral("dddd, mmmm d, yyyy"), date);
@@ -157,7 +156,7 @@ private slots:
             const QStringList pages = PdfPageTexts(out.filePath(QStringLiteral("job%1.pdf").arg(job)));
             QCOMPARE(pages.size(), job == 2 ? 2 : 1);
             for (const QString &page : pages)
-                QVERIFY2(page.startsWith(longDate(dates[job - 1])), qPrintable(page.left(80)));
+                QVERIFY2(page.startsWith(heading(dates[job - 1])), qPrintable(page.left(80)));
         }
         const QStringList long_ = PdfPageTexts(out.filePath(QStringLiteral("job2.pdf")));
         QVERIFY(long_[0].contains(QStringLiteral("Row1 ")));
@@ -176,8 +175,8 @@ private slots:
         p.OneJob = true;
         QCOMPARE(p.PrintEntriesSeperate(), TEntryPrinting::Result::Completed);
         const QStringList pages = PdfPageTexts(out.filePath(QStringLiteral("one.pdf")));
-        QCOMPARE(pages, QStringList({longDate(d1) + " Alpha", longDate(d2) + " Bravo",
-                                     longDate(d3) + " Charlie"}));
+        QCOMPARE(pages, QStringList({heading(d1) + " Alpha", heading(d2) + " Bravo",
+                                     heading(d3) + " Charlie"}));
         // The rule under each heading is drawn alike on every page, black.
         const QList<int> rules = PdfHeadingRuleGreys(out.filePath(QStringLiteral("one.pdf")), out.path());
         QCOMPARE(rules.size(), 3);
@@ -186,6 +185,28 @@ private slots:
             said += QString::number(grey) + QLatin1Char(' ');
         for (int grey : rules)
             QVERIFY2(grey >= 0 && grey < 80, qPrintable(said));
+    }
+
+    // A date is headed alike on separate and on merged pages, as on the
+    // page on screen, whatever the system's long date format.
+    void separateAndMergedHeadTheDateAlike_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("separate") << false;
+        QTest::newRow("merged") << true;
+    }
+    void separateAndMergedHeadTheDateAlike()
+    {
+        QFETCH(bool, merged);
+        SetDateFormats(DateFormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        const QDate day(2026, 3, 3);
+        entry(day, "Alpha\\par");
+        const auto printer = pdfPrinter(QStringLiteral("headed.pdf"));
+        TEntryPrinting p = printing(printer.get(), day, day, merged);
+        p.OneJob = true;
+        QCOMPARE(merged ? p.PrintEntriesMerged() : p.PrintEntriesSeperate(), TEntryPrinting::Result::Completed);
+        QCOMPARE(PdfPageTexts(out.filePath(QStringLiteral("headed.pdf"))),
+                 QStringList{QStringLiteral("Tuesday, March 3, 2026 Alpha")});
     }
 
     void mergedShortEntriesShareAPageUnderTheirHeadings()
@@ -311,7 +332,7 @@ private slots:
         } else {
             // The entry printed before Cancel is a complete job.
             QCOMPARE(PdfPageTexts(out.filePath(QStringLiteral("cancel.pdf"))),
-                     QStringList({longDate(d1) + " Alpha"}));
+                     QStringList({heading(d1) + " Alpha"}));
         }
     }
 

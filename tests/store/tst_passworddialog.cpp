@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -204,6 +205,69 @@ private slots:
         QCOMPARE(announcer ? announcer->accessibleName() : QString(),
                  typed.isEmpty() ? QString() : dialog->HintLabel->text());
         QVERIFY(dialog->OKButton->isEnabled());
+    }
+
+    // Typing a passphrase changes the hint under it, never the dialog's
+    // size; the hint is seen whole at each step.
+    void dialogKeepsItsSizeWhileTyping()
+    {
+        QTemporaryDir dir;
+        QFile list(dir.filePath("words"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("sunshine\n");
+        list.close();
+        SetWordListForTests(list.fileName());
+        auto dialog = dialogFor(QString());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(dialog->NewPassword->hasFocus());
+        const QSize size = dialog->size();
+        QSet<QString> hints;
+        for (const QChar c : QStringLiteral("sunshine harbour kettle quietly")) {
+            QTest::keyClick(dialog->NewPassword, c.toLatin1());
+            QCoreApplication::processEvents();
+            QCOMPARE(dialog->size(), size);
+            const QLabel *hint = dialog->HintLabel;
+            const QRect used = hint->fontMetrics().boundingRect(hint->contentsRect(), Qt::TextWordWrap | hint->alignment(),
+                                                                hint->text());
+            QVERIFY2(hint->contentsRect().contains(used), qPrintable(hint->text()));
+            hints.insert(hint->text().section(QLatin1Char(':'), 0, 0));
+        }
+        SetWordListForTests(QString());
+        QCOMPARE(hints, (QSet<QString>{"Too short", "Weak", "Fair", "Good"}));
+    }
+
+    // While the new password is processed the dialog keeps its size, and
+    // its buttons are whole inside it.
+    void processingKeepsTheButtonsWhole()
+    {
+        auto owned = dialogFor(QStringLiteral("abc"));
+        TGetPassword &dialog = *owned;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize size = dialog.size();
+        dialog.OldPassword->setFocus();
+        QTest::keyClicks(dialog.OldPassword, QStringLiteral("abc"));
+        dialog.NewPassword->setFocus();
+        QTest::keyClicks(dialog.NewPassword, QStringLiteral("NEW 1"));
+        bool processing = false;
+        QSize during;
+        QStringList cut;
+        const MessageHandler previous = SetMessageHandler([&](MessageKind, const QString &) {
+            QCoreApplication::processEvents();
+            processing = dialog.ProcessingLabel->isVisible() && !dialog.Panel1->isVisible();
+            during = dialog.size();
+            for (QPushButton *button : dialog.findChildren<QPushButton *>())
+                if (!dialog.rect().contains(button->geometry()))
+                    cut << button->text();
+            return true;
+        });
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        SetMessageHandler(previous);
+        QVERIFY(processing);
+        QCOMPARE(during, size);
+        QCOMPARE(cut, QStringList());
+        QCOMPARE(stored(), QStringLiteral("NEW 1"));
     }
 
     void buttons_data()

@@ -3,6 +3,7 @@
 #include "support/HelpWindow.h"
 #include "controls/Announcer.h"
 
+#include "MainScreenFixture.h"
 #include "TestSupport.h"
 
 #include <QPointer>
@@ -18,6 +19,10 @@
 #include <QAccessible>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextDocument>
+#include <functional>
 
 class TestHelp : public QObject
 {
@@ -70,6 +75,40 @@ private slots:
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->CurrentTopic(), topic);
         QVERIFY(window->Browser->toPlainText().startsWith(heading));
+    }
+
+    // Every item of the main window's menus is named in the help, as the
+    // menu says it (the templates' own items, named by the user, aside).
+    void everyMenuItemHasItsHelp()
+    {
+        QString help;
+        const QDir source(QStringLiteral(QUILLARY_HELP_SOURCE));
+        for (const QString &name : source.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            QFile topic(source.filePath(name));
+            QVERIFY(topic.open(QIODevice::ReadOnly));
+            QTextDocument document;
+            document.setHtml(QString::fromUtf8(topic.readAll()));
+            help += document.toPlainText().simplified().toLower() + QLatin1Char('\n');
+        }
+        MainScreenFixture f;
+        QVERIFY(f.start(QDate(2024, 3, 5)));
+        QStringList missing;
+        std::function<void(const QList<QAction *> &)> walk = [&](const QList<QAction *> &actions) {
+            for (QAction *action : actions) {
+                if (action->isSeparator() || action->objectName().startsWith(QLatin1String("InsertTemplate:"))
+                    || action->objectName() == QLatin1String("NoTemplates1"))
+                    continue;
+                QString caption = action->text();
+                caption.remove(QLatin1Char('&')).remove(QStringLiteral("...")).replace(u'\u2026', QString());
+                caption = caption.simplified().toLower();
+                if (!help.contains(caption))
+                    missing << caption;
+                if (action->menu())
+                    walk(action->menu()->actions());
+            }
+        };
+        walk(f.screen->menuBar()->actions());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     // Every link of every topic leads to a topic that is there, and each

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QImage>
+#include <QPalette>
 #include <QSet>
 #include <QPushButton>
 #include <QTextCursor>
@@ -133,6 +135,62 @@ private slots:
                 QVERIFY(seen.contains(QStringLiteral("a")));
             }
         }
+    }
+
+    // The grid shows its columns whole: a cell the list shows at all lies
+    // within it, at the start and scrolled to the last characters (End).
+    void noColumnIsCut()
+    {
+        FontsForTest fonts(TwoSymbolFonts());
+        TSigilbox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.SymbolList->count() > 15 * 8); // more than one screenful
+        for (bool atEnd : {false, true}) {
+            if (atEnd)
+                QTest::keyClick(box.SymbolList, Qt::Key_End);
+            QCoreApplication::processEvents();
+            const QRect view = box.SymbolList->viewport()->rect();
+            int columns = 0;
+            for (int i = 0; i < box.SymbolList->count(); ++i) {
+                const QRect cell = box.SymbolList->visualItemRect(box.SymbolList->item(i));
+                if (!cell.intersects(view))
+                    continue;
+                QVERIFY2(view.contains(cell), qPrintable(QStringLiteral("cell %1 at %2..%3 of %4").arg(i)
+                                                             .arg(cell.left()).arg(cell.right()).arg(view.right())));
+                columns = qMax(columns, cell.right() / box.SymbolList->gridSize().width() + 1);
+            }
+            QCOMPARE(columns, 15);
+        }
+    }
+
+    // Under a dark desktop theme the grid's characters stay black on white.
+    void gridReadsOnADarkTheme()
+    {
+        FontsForTest fonts(TwoSymbolFonts());
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        TSigilbox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shown = box.SymbolList->viewport()->grab().toImage();
+        QApplication::setPalette(before);
+        // The cell of the second character (not the highlighted first):
+        // its darkest pixel is ink, its lightest paper.
+        const QRect cell = box.SymbolList->visualItemRect(box.SymbolList->item(1));
+        int darkest = 255, lightest = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const int grey = qGray(shown.pixel(x, y));
+                darkest = qMin(darkest, grey);
+                lightest = qMax(lightest, grey);
+            }
+        QVERIFY2(lightest - darkest > 150, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
     }
 
     void noSymbolFonts()
