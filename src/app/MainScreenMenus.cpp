@@ -1,4 +1,5 @@
 #include "app/MainScreen.h"
+#include "app/LanguageChoice.h"
 #include "output/OnThisDay.h"
 
 #include "base/Clock.h"
@@ -112,6 +113,10 @@ void TMainScreen::buildMenu()
         {"N7", "-", S(), nullptr},
         {"mnuDefaultFont", "Change Default Font", S(), &TMainScreen::mnuDefaultFontClick},
     });
+    // The language and the spelling dictionary of this machine.
+    QAction *language = edit->addAction(QCoreApplication::translate("TMainScreen", "&Language and Spelling..."));
+    language->setObjectName(QStringLiteral("mnuLanguage"));
+    connect(language, &QAction::triggered, this, [this] { ChooseLanguage(this); });
     edit->addSeparator()->setObjectName(QStringLiteral("N19"));
     TemplatesMenu = edit->addMenu(QStringLiteral("Te&mplates"));
     TemplatesMenu->setObjectName(QStringLiteral("TemplatesMenu"));

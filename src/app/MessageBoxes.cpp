@@ -59,14 +59,16 @@ bool showBox(MessageKind kind, const QString &text)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);
+    // The captions in the language the program speaks; the buttons' texts
+    // are Qt's own (its translation of OK, Yes and No).
     switch (kind) {
     case MessageKind::Information:
-        box.setWindowTitle(QStringLiteral("Information"));
+        box.setWindowTitle(QCoreApplication::translate("MessageBoxes", "Information"));
         box.setIcon(QMessageBox::Information);
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case MessageKind::Confirmation:
-        box.setWindowTitle(QStringLiteral("Confirm"));
+        box.setWindowTitle(QCoreApplication::translate("MessageBoxes", "Confirm"));
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -76,7 +78,7 @@ bool showBox(MessageKind kind, const QString &text)
         box.setStandardButtons(QMessageBox::Ok);
         break;
     case MessageKind::Error:
-        box.setWindowTitle(QStringLiteral("Error"));
+        box.setWindowTitle(QCoreApplication::translate("MessageBoxes", "Error"));
         box.setIcon(QMessageBox::Critical);
         box.setStandardButtons(QMessageBox::Ok);
         break;
@@ -101,6 +103,7 @@ void InstallMessageBoxes()
 void PrintMessages()
 {
     SetMessageHandler([](MessageKind kind, const QString &text) {
+        // Scripts read these names: they stay English in every language.
         static const char *const names[] = {"Information", "Confirm", "Message", "Error"};
         QTextStream(stdout) << names[int(kind)] << ": " << text << Qt::endl;
         return kind != MessageKind::Confirmation;

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/MainScreen.h"
 #include "app/MessageBoxes.h"
+#include "base/Language.h"
 #include "base/Messages.h"
 #include "base/ProgramFolder.h"
 #include "base/MachineFolders.h"
@@ -93,9 +94,12 @@ int RunProgram(int argc, char *argv[])
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             QGuiApplication app(argc, argv);
+            InstallTranslations();
             return RunCommandLine(arguments);
         }
+        // The command line speaks the language the windows speak.
         QCoreApplication app(argc, argv);
+        InstallTranslations();
         return RunCommandLine(arguments);
     }
     const bool minimized = startedMinimized(argc, argv);
@@ -105,6 +109,9 @@ int RunProgram(int argc, char *argv[])
     // The desktop entry the package installs (packaging/), so the desktop
     // shows the window under the program's own icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quillary"));
+    // The system's language or the one chosen on this machine, before any
+    // window or message; a right-to-left one mirrors every window.
+    InstallTranslations();
     // QUILLARY_MESSAGES=stdout prints every message instead of showing it
     // and takes its default answer: for scripts and for the tests that run
     // the program as a whole.

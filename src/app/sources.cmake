@@ -17,6 +17,7 @@ target_sources(quillary_gui PRIVATE
   app/RestoreBackup.cpp app/RestoreBackup.h
   app/ImportDiary.cpp app/ImportDiary.h
   app/ManageTemplates.cpp app/ManageTemplates.h
+  app/LanguageChoice.cpp app/LanguageChoice.h
   app/MainScreenTemplates.cpp
   app/TestSeam.cpp app/TestSeam.h
   app/MainScreenEditing.cpp

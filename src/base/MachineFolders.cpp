@@ -215,6 +215,11 @@ QString MachineSettingsFileName()
     return MachineConfigFolder() + QStringLiteral("Machine.ini");
 }
 
+QString MachineWideSettingsFileName()
+{
+    return made(configBase() + QStringLiteral("/quillary")) + QStringLiteral("Quillary.ini");
+}
+
 QStringList MachineFolderRoots()
 {
     return {QDir::cleanPath(stateBase() + QStringLiteral("/quillary")),

@@ -43,6 +43,13 @@ QString LeftoversFolder();      // state + "Leftovers/"
 // Machine.ini in the config folder: per-machine settings in QY.INI's format.
 QString MachineSettingsFileName();
 
+// Settings of this machine for every diary it opens, in QY.INI's format
+// ($XDG_CONFIG_HOME/quillary/Quillary.ini): the language the program speaks
+// and the spelling dictionary.  Read before a diary is chosen, so it is
+// keyed by nothing of a diary; two machines sharing a diary may choose two
+// languages.
+QString MachineWideSettingsFileName();
+
 // The roots of this machine's own folders for every diary ("<state>/quillary",
 // "<config>/quillary", "<runtime>/quillary"), as the environment names them.
 QStringList MachineFolderRoots();

@@ -8,6 +8,7 @@ target_sources(quillary_core PRIVATE
   base/DateReader.cpp base/DateReader.h
   base/FileBatch.h
   base/IniFile.cpp base/IniFile.h
+  base/Language.cpp base/Language.h
   base/MachineFolders.cpp base/MachineFolders.h
   base/Messages.cpp base/Messages.h
   base/PasswordCodec.cpp base/PasswordCodec.h

@@ -1,6 +1,7 @@
 #include "tools/SpellingWords.h"
 
 #include "base/CodePage1252.h"
+#include "base/Language.h"
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
@@ -426,12 +427,19 @@ QString SystemDictionaryFor(const QLocale &locale, const QString &folder)
 
 QString MainDictionaryFor(const QLocale &locale)
 {
+    const QString chosen = ChosenDictionary();
+    if (Usable(chosen))
+        return chosen;
     const QString own = ResolveProgramPath(QStringLiteral("quillry.dct"));
     if (Usable(own))
         return own;
     const QString folder = systemFolderOverride.isEmpty() ? QStringLiteral("/usr/share/hunspell")
                                                           : systemFolderOverride;
-    const QString system = SystemDictionaryFor(locale, folder);
+    // The program's language chosen on this machine, when it is not the
+    // locale's, decides the language of the dictionary.
+    const QString spoken = ChosenLanguage();
+    const bool other = !spoken.isEmpty() && QLocale(spoken).language() != locale.language();
+    const QString system = SystemDictionaryFor(other ? QLocale(spoken) : locale, folder);
     if (!system.isEmpty())
         return system;
     const QString shipped = FindProgramResource(QStringLiteral("dictionaries/quillry.dct"));
@@ -439,4 +447,19 @@ QString MainDictionaryFor(const QLocale &locale)
         return shipped;
     const QString english = QDir(folder).filePath(QStringLiteral("en_US.dic"));
     return Usable(english) ? english : QString();
+}
+
+QStringList InstalledDictionaries()
+{
+    const QString folder = systemFolderOverride.isEmpty() ? QStringLiteral("/usr/share/hunspell")
+                                                          : systemFolderOverride;
+    const QDir dir(folder);
+    QStringList found;
+    for (const QString &name : dir.entryList({QStringLiteral("*.dic")}, QDir::Files, QDir::Name))
+        if (Usable(dir.filePath(name)))
+            found << dir.filePath(name);
+    const QString shipped = FindProgramResource(QStringLiteral("dictionaries/quillry.dct"));
+    if (Usable(shipped))
+        found << shipped;
+    return found;
 }

@@ -76,13 +76,19 @@ signals:
 // "Ignore": the word counts as known in every check until the program ends.
 void IgnoreSpelling(const QString &word);
 
-// The main dictionary the program uses, by this rule: "quillry.dct" in the
-// program folder when it is there with its .aff (a dictionary the user put
-// there); else the system's Hunspell dictionary for the language of the
-// locale; else the English one shipped with the program
-// ("dictionaries/quillry.dct"); else the system's American English one.
-// Empty when none of them exists.
+// The main dictionary the program uses, by this rule: the one chosen on
+// this machine (base/Language: ChosenDictionary) while it is there with its
+// .aff; else "quillry.dct" in the program folder when it is there with its
+// .aff (a dictionary the user put there); else the system's Hunspell
+// dictionary for the language of the locale (of the language chosen on this
+// machine for the program, when that is another); else the English one
+// shipped with the program ("dictionaries/quillry.dct"); else the system's
+// American English one.  Empty when none of them exists.
 QString MainDictionaryFor(const QLocale &locale);
+
+// The dictionaries there are to choose from, as .dic files with their .aff:
+// the system's, sorted by name, then the English one the program ships.
+QStringList InstalledDictionaries();
 
 // The folder of the system's Hunspell dictionaries (tests set their own; an
 // empty text brings back /usr/share/hunspell).

@@ -454,6 +454,7 @@ private slots:
                 {"mnuWrapTexttofitScreen", "&Wrap Text to fit Screen", "", true},
                 {"N7", "-", "", true},
                 {"mnuDefaultFont", "Change Default Font", "", true},
+                {"mnuLanguage", "&Language and Spelling...", "", true},
                 {"N19", "-", "", true},
                 {"Templates1", "Te&mplates", "", true},
             }},
