@@ -4,7 +4,7 @@
 #include "base/FileBatch.h"
 #include "migrate/ImportSources.h"
 #include "migrate/MarkdownPage.h"
-#include "output/Tags.h"
+#include "output/TagGrammar.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfPlainText.h"
 #include "richtext/RtfReader.h"

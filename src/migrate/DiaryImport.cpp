@@ -7,7 +7,7 @@
 #include "base/SafeFile.h"
 #include "migrate/MarkdownSource.h"
 #include "migrate/Txt2tags.h"
-#include "output/Tags.h"
+#include "output/TagGrammar.h"
 #include "richtext/RtfFormat.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"

@@ -1,7 +1,7 @@
 #include "migrate/MarkdownPage.h"
 
 #include "migrate/MarkdownSource.h"
-#include "output/Tags.h"
+#include "output/TagGrammar.h"
 
 #include <QRegularExpression>
 #include <QStringList>

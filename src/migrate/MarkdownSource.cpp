@@ -1,6 +1,6 @@
 #include "migrate/MarkdownSource.h"
 
-#include "output/Tags.h"
+#include "output/TagGrammar.h"
 
 #include <QColor>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // bounds, text decoded, tags and dates cleaned, picture links resolved.
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
-#include "output/Tags.h"
+#include "output/TagGrammar.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,6 +6,7 @@ target_sources(quillary_core PRIVATE
   output/EntrySearch.cpp output/EntrySearch.h
   output/EntryTextCache.cpp output/EntryTextCache.h
   output/OnThisDay.cpp output/OnThisDay.h
+  output/TagGrammar.cpp output/TagGrammar.h
   output/Tags.cpp output/Tags.h
 )
 # zstd: the entries' texts kept for search are held compressed.

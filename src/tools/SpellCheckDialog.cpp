@@ -2,7 +2,7 @@
 
 #include "base/Messages.h"
 #include "base/SafeFile.h"
-#include "output/Tags.h"
+#include "output/TagGrammar.h"
 #include "richtext/WPRichText.h"
 
 #include <QCoreApplication>
