@@ -200,10 +200,15 @@ private slots:
         SetWordListForTests(QString());
         QVERIFY2(dialog->HintLabel->text().startsWith(hint), qPrintable(dialog->HintLabel->text()));
         QCOMPARE(dialog->NewPassword->accessibleDescription(), dialog->HintLabel->text());
-        // The verdict reached is said as it appears.
+        // The verdict reached is said as it appears (the verdicts passed on
+        // the way, typed here in one turn of the event loop, come in the
+        // same notification, each once).
         const auto *announcer = dialog->findChild<TAnnouncer *>();
-        QCOMPARE(announcer ? announcer->accessibleName() : QString(),
-                 typed.isEmpty() ? QString() : dialog->HintLabel->text());
+        const QString said = announcer ? announcer->accessibleName() : QString();
+        if (typed.isEmpty())
+            QCOMPARE(said, QString());
+        else
+            QVERIFY2(said.contains(dialog->HintLabel->text()), qPrintable(said));
         QVERIFY(dialog->OKButton->isEnabled());
     }
 
