@@ -407,6 +407,11 @@ void TTagsForm::showEvent(QShowEvent *event)
             resize(at.width() - frame.width(), height());
             move(at.topLeft());
         }
+        // Once its frame and its laid-out size are known: a window that
+        // cannot be as narrow as the room beside the main window (large
+        // text, a small screen) covers part of it rather than reach past
+        // the screen's edge.
+        QTimer::singleShot(300, this, [this] { KeepFrameOnScreen(this); });
     }
 }
 

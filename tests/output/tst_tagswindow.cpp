@@ -5,6 +5,7 @@
 // its Find menu key and the tagged days marked on the calendar and the
 // year map.
 
+#include "base/Placement.h"
 #include "MainScreenFixture.h"
 
 #include "calendar/CalendarWithGlyphs.h"
@@ -266,6 +267,26 @@ private slots:
         QCOMPARE(form->ChosenTags(), QStringList{"walk"});
         QVERIFY(QFile::remove(EntryFileName(feb1)));
         QTRY_COMPARE(form->ShownDates(), (QList<QDate>{jan4, apr1, QDate(2021, 5, 5)}));
+    }
+
+    // Beside the main window where it fits; where neither side has room
+    // for it, over part of the main window, never past the screen's edge.
+    void staysOnTheScreen()
+    {
+        QVERIFY(f->start(QDate(2021, 6, 1)));
+        const QRect screen = ScreenArea();
+        f->screen->setGeometry(screen.adjusted(120, 40, -120, -40));
+        f->screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->screen.get()));
+        QTest::keyClick(f->screen.get(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        TTagsForm *tags = f->screen->TagsForm;
+        QVERIFY(tags && tags->isVisible());
+        QVERIFY2(screen.contains(tags->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(tags->frameGeometry().x())
+                                .arg(tags->frameGeometry().y())
+                                .arg(tags->frameGeometry().width())
+                                .arg(tags->frameGeometry().height())));
     }
 
     // From the main window: the Find menu's key opens it, the keys choose a
