@@ -2,6 +2,7 @@
 // started as a process, its output, messages and exit status, beside the
 // results window's search on the same diary.
 
+#include "CommandRun.h"
 #include "TestSupport.h"
 #include "ZipBomb.h"
 #include "richtext/WPRichText.h"
@@ -70,23 +71,8 @@ class TestCommandLine : public QObject
 
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray())
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLARY_HOME"), diary->path());
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // no window system is needed
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(QUILLARY_PROGRAM), arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        Run r;
-        if (!process.waitForFinished(30000))
-            return r;
-        r.status = process.exitCode();
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        return r;
+        const CommandRun ran = RunCommand(QStringLiteral(QUILLARY_PROGRAM), diary->path(), arguments, input);
+        return {ran.status, QString::fromUtf8(ran.out), QString::fromUtf8(ran.err)};
     }
 
     void entry(const QDate &date, const QByteArray &body, const DiaryKey &password = DiaryKey())

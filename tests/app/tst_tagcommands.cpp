@@ -3,6 +3,7 @@
 // their exit status, beside the Tags window on the same diary, and under
 // each kind of password.
 
+#include "CommandRun.h"
 #include "TestSupport.h"
 
 #include "base/IniFile.h"
@@ -41,23 +42,8 @@ class TestTagCommands : public QObject
 
     Run run(const QStringList &arguments, const QByteArray &input = QByteArray())
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLARY_HOME"), diary->path());
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(QUILLARY_PROGRAM), arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        Run r;
-        if (!process.waitForFinished(30000))
-            return r;
-        r.status = process.exitCode();
-        r.out = process.readAllStandardOutput();
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        return r;
+        const CommandRun ran = RunCommand(QStringLiteral(QUILLARY_PROGRAM), diary->path(), arguments, input);
+        return {ran.status, ran.out, QString::fromUtf8(ran.err)};
     }
 
     void entry(const QDate &date, const QByteArray &body, const DiaryKey &key = DiaryKey())
