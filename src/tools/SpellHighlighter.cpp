@@ -59,7 +59,9 @@ QTextCharFormat TSpellHighlighter::TagFormat() const
 
 bool TSpellHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == editor_ && event->type() == QEvent::PaletteChange)
+    // The type first: the page sends its last events while it is being
+    // destroyed, when it is no longer the page the pointer names.
+    if (event->type() == QEvent::PaletteChange && watched == editor_)
         rehighlight();
     return QSyntaxHighlighter::eventFilter(watched, event);
 }
