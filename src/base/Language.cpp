@@ -70,6 +70,12 @@ QPointer<QTranslator> &programTranslator()
     return t;
 }
 
+QPointer<QTranslator> &englishTranslator()
+{
+    static QPointer<QTranslator> t;
+    return t;
+}
+
 void removeTranslator(QPointer<QTranslator> &t)
 {
     if (t) {
@@ -99,6 +105,8 @@ QStringList AvailableLanguages()
         QDir(folder).entryList({QStringLiteral("quillary_*.qm")}, QDir::Files, QDir::Name);
     for (const QString &file : files)
         codes << file.mid(9, file.size() - 9 - 3);
+    // English's file carries only its plural forms, under every language.
+    codes.removeAll(kEnglish);
     return codes;
 }
 
@@ -151,6 +159,19 @@ QString InstallTranslations()
 {
     removeTranslator(qtTranslator());
     removeTranslator(programTranslator());
+    removeTranslator(englishTranslator());
+    // English's plural forms ("1 entry") first: the last one installed is
+    // asked first, so a language's own text comes before them.
+    const QString english = qmFileOf(kEnglish);
+    if (!english.isEmpty()) {
+        auto *plurals = new QTranslator(QCoreApplication::instance());
+        if (plurals->load(english)) {
+            QCoreApplication::installTranslator(plurals);
+            englishTranslator() = plurals;
+        } else {
+            delete plurals;
+        }
+    }
     const QString code = LanguageToUse();
     const QString file = code == kEnglish ? QString() : qmFileOf(code);
     if (file.isEmpty())

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The language the program speaks.  English is the program's own: no
-// translation is loaded for it.  Any other language is a translation file
+// The language the program speaks.  English is the program's own: only its
+// plural forms ("1 entry" of "%n entries", quillary_en.qm) are loaded, under
+// every language.  Any other language is a translation file
 // "translations/quillary_<code>.qm" the program ships (beside the
 // executable, or in ../share/quillary), with Qt's own texts (the buttons of
 // its dialogs) from qtbase_<code>.qm of the system's Qt.

@@ -42,7 +42,8 @@ QSet<QString> messagesOf(const QString &tsFile)
 
 // The texts of the sources under sourceFolder that tsFile has no entry for;
 // error says why when lupdate could not be run.
-QStringList missingEntries(const QString &sourceFolder, const QString &tsFile, QString *error)
+QStringList missingEntries(const QString &sourceFolder, const QString &tsFile, QString *error,
+                           const QStringList &extraOptions = {})
 {
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("copy.ts"));
@@ -52,7 +53,8 @@ QStringList missingEntries(const QString &sourceFolder, const QString &tsFile, Q
     }
     QProcess lupdate;
     const QStringList options = QStringLiteral(QUILLARY_LUPDATE_OPTIONS).split(QLatin1Char(' '));
-    lupdate.start(QStringLiteral(QUILLARY_LUPDATE), options + QStringList{sourceFolder, QStringLiteral("-ts"), copy});
+    lupdate.start(QStringLiteral(QUILLARY_LUPDATE),
+                  options + extraOptions + QStringList{sourceFolder, QStringLiteral("-ts"), copy});
     if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
         *error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAllStandardError());
         return {};
@@ -60,6 +62,34 @@ QStringList missingEntries(const QString &sourceFolder, const QString &tsFile, Q
     QStringList missing = (messagesOf(copy) - messagesOf(tsFile)).values();
     missing.sort();
     return missing;
+}
+
+// "context|source" of every message of a .ts file still waiting for its
+// translation (unfinished, or without one).
+QStringList unfinishedOf(const QString &tsFile)
+{
+    QStringList unfinished;
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + tsFile};
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const bool open = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (open || text.trimmed().isEmpty())
+                unfinished << context + QLatin1Char('|') + source;
+        }
+    }
+    return unfinished;
 }
 } // namespace
 
@@ -85,6 +115,31 @@ private slots:
                  qPrintable(QStringLiteral("%1 has no entry for (context|text|comment):\n  %2\n"
                                            "Run: cmake --build <build> --target quillary_update_translations")
                                 .arg(ts, missing.join(QStringLiteral("\n  ")))));
+    }
+
+    // Each shipped language is complete: no text waits for its translation.
+    void everyTextIsTranslated_data() { everyTextHasAnEntry_data(); }
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        const QString ts = QStringLiteral(QUILLARY_SOURCE_DIR "/translations/quillary_%1.ts").arg(language);
+        const QStringList unfinished = unfinishedOf(ts);
+        QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("%1 leaves untranslated (context|text):\n  %2")
+                                                      .arg(ts, unfinished.join(QStringLiteral("\n  ")))));
+    }
+
+    // English's file holds the texts with a count, with their singular.
+    void everyCountHasItsEnglishForms()
+    {
+        const QString ts = QStringLiteral(QUILLARY_SOURCE_DIR "/translations/quillary_en.ts");
+        QString error;
+        const QStringList missing = missingEntries(QStringLiteral(QUILLARY_SOURCE_DIR "/src"), ts, &error,
+                                                   {QStringLiteral("-pluralonly")});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 has no entry for:\n  %2")
+                                                   .arg(ts, missing.join(QStringLiteral("\n  ")))));
+        const QStringList unfinished = unfinishedOf(ts);
+        QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.join(QLatin1Char('\n'))));
     }
 
     // The check itself: a new text in a source is found missing, and found
