@@ -518,7 +518,7 @@ und einem Enddatum drucken</translation>
     </message>
     <message>
         <source>&amp;Say at start when today has entries from earlier years</source>
-        <translation>Beim &amp;Start melden, wenn es zum heutigen Tag Einträge aus früheren Jahren gibt</translation>
+        <translation>Beim &amp;Start zeigen, ob der heutige Tag Einträge aus früheren Jahren hat</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -760,7 +760,7 @@ Zum Öffnen anklicken oder mit den Pfeiltasten wählen und die Eingabetaste drü
     <message>
         <source>%1 in %2</source>
         <extracomment>The words of a year and its entries: &quot;1,234 in 5 entries&quot;.</extracomment>
-        <translation>%1 in %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>A ring: %1.</source>
@@ -812,7 +812,7 @@ Zum Öffnen anklicken oder mit den Pfeiltasten wählen und die Eingabetaste drü
     <message>
         <source>Last</source>
         <extracomment>The column of the date of a tag&apos;s last entry.</extracomment>
-        <translation>Letzter</translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>Date</source>
