@@ -1,6 +1,7 @@
 #include "output/EntrySearch.h"
 
 #include "output/EntryTextCache.h"
+#include "output/TextTrigrams.h"
 #include "store/EntryVersions.h"
 
 #include "richtext/RtfPlainText.h"
@@ -262,6 +263,9 @@ SearchResult scanEntries(const QDate &first, const QDate &last, const QString &t
 {
     SearchResult result;
     const Utf8Matcher matcher(text);
+    // Texts in memory that cannot hold the text are passed over without
+    // being decompressed.
+    const NeedleTrigrams trigrams(text);
     const ListedEntryTexts texts(first, last, key);
     QList<Probe> batch;
     qsizetype batchSize = 32;
@@ -277,7 +281,7 @@ SearchResult scanEntries(const QDate &first, const QDate &last, const QString &t
             // One buffer a thread: the texts are decompressed into it
             // without a new allocation (and its fresh pages) each time.
             thread_local QByteArray utf8;
-            p.state = texts.Utf8(p.index, &utf8, &p.error);
+            p.state = texts.Utf8(p.index, &utf8, &p.error, &trigrams);
             p.match = p.state == ListedEntryTexts::Text::Read && matcher.Contains(utf8);
             WipeTextUnder(key, &utf8);
         });
@@ -402,6 +406,7 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
     if (text.isEmpty())
         return found;
     const Utf8Matcher matcher(text);
+    const NeedleTrigrams trigrams(text); // as in scanEntries
     const ListedEntryTexts texts(first, last, key);
     QList<EntryMatches> all(texts.size());
     QList<qsizetype> indexes(texts.size());
@@ -415,8 +420,8 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
         EntryMatches &m = all[i];
         thread_local QByteArray utf8; // as in scanEntries
         const auto wipe = qScopeGuard([&] { WipeTextUnder(key, &utf8); });
-        const ListedEntryTexts::Text state = texts.Utf8(i, &utf8, &m.error);
-        if (state == ListedEntryTexts::Text::Missing)
+        const ListedEntryTexts::Text state = texts.Utf8(i, &utf8, &m.error, &trigrams);
+        if (state == ListedEntryTexts::Text::Missing || state == ListedEntryTexts::Text::Lacks)
             return;
         if (state == ListedEntryTexts::Text::Unreadable) {
             if (m.error.isEmpty())

@@ -1,6 +1,7 @@
 #include "output/EntryTextCache.h"
 
 #include "output/DiaryStatistics.h"
+#include "output/TextTrigrams.h"
 #include "base/ProgramFolder.h"
 #include "richtext/RtfPlainText.h"
 #include "store/DiaryKey.h"
@@ -191,12 +192,14 @@ struct Kept
     bool locked = false;          // in locked memory, under a password
     qsizetype size = 0;           // of the text itself
     int words = -1;               // its words once counted (CountWords)
+    qsizetype summarySize = 0;    // its TrigramSummary, after the packed bytes
 
     bool Text(QByteArray *text) const { return Decompress(packed, packedSize, size, text); }
+    bool MayHold(const NeedleTrigrams &needle) const { return needle.MayBeIn(packed + packedSize, summarySize); }
     void Wipe() const
     {
         if (locked)
-            LockedTexts::Wipe(packed, packedSize);
+            LockedTexts::Wipe(packed, packedSize + summarySize);
     }
 };
 
@@ -222,15 +225,17 @@ struct Cache
         texts.erase(kept);
     }
 
-    // Keeps a text: in locked memory under a password, or not at all when
-    // none is left.
-    void Keep(const QDate &date, const Stamp &stamp, const QByteArray &packed, qsizetype size)
+    // Keeps a text (packed, followed by its summary, which says as much of
+    // it as the text): in locked memory under a password, or not at all
+    // when none is left.
+    void Keep(const QDate &date, const Stamp &stamp, const QByteArray &packedAndSummary, qsizetype packedSize,
+              qsizetype size)
     {
         Forget(date);
         const bool secret = key.kind() != DiaryKey::Kind::None;
-        const char *at = (secret ? locked : plain).Keep(packed);
+        const char *at = (secret ? locked : plain).Keep(packedAndSummary);
         if (at)
-            texts.insert(date, Kept{stamp, at, packed.size(), secret, size, -1});
+            texts.insert(date, Kept{stamp, at, packedSize, secret, size, -1, packedAndSummary.size() - packedSize});
     }
 };
 
@@ -290,17 +295,26 @@ quint64 KeepToDiary(Cache &cache, const DiaryKey &key)
 // generation given.
 std::atomic_bool keepTexts{true};
 
+// With a needle, a text in memory whose summary shows that it cannot hold
+// the needle is not decompressed: *lacks is set and the text left empty.
 bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, quint64 generation,
             const std::function<bool(Stamp *)> &stampNow, const DiaryKey &key, QByteArray *text,
-            QString *error)
+            QString *error, const NeedleTrigrams *needle = nullptr, bool *lacks = nullptr)
 {
     Cache &cache = TheCache();
     {
         std::shared_lock lock(cache.mutex);
         if (cache.generation == generation) {
             const auto kept = cache.texts.constFind(date);
-            if (kept != cache.texts.constEnd() && kept->stamp == before && kept->Text(text))
-                return true;
+            if (kept != cache.texts.constEnd() && kept->stamp == before) {
+                if (needle && !kept->MayHold(*needle)) {
+                    text->clear();
+                    *lacks = true;
+                    return true;
+                }
+                if (kept->Text(text))
+                    return true;
+            }
         }
     }
     QByteArray plain;
@@ -315,9 +329,12 @@ bool TextOf(const QDate &date, const QString &fileName, const Stamp &before, qui
     Stamp after;
     if (keepTexts && stampNow(&after) && after == before) {
         QByteArray packed = Compress(*text);
+        const qsizetype packedSize = packed.size();
+        if (!packed.isEmpty() || text->isEmpty())
+            packed += TrigramSummary(text->constData(), text->size());
         std::unique_lock lock(cache.mutex);
-        if (cache.generation == generation && (!packed.isEmpty() || text->isEmpty()))
-            cache.Keep(date, before, packed, text->size());
+        if (cache.generation == generation && (packedSize > 0 || text->isEmpty()))
+            cache.Keep(date, before, packed, packedSize, text->size());
         if (!packed.isEmpty() && key.kind() != DiaryKey::Kind::None)
             sodium_memzero(packed.data(), size_t(packed.size())); // its copy is in locked memory now
     }
@@ -373,13 +390,15 @@ ListedEntryTexts::ListedEntryTexts(const QDate &first, const QDate &last, const 
     }
 }
 
-ListedEntryTexts::Text ListedEntryTexts::Utf8(qsizetype i, QByteArray *text, QString *error) const
+ListedEntryTexts::Text ListedEntryTexts::Utf8(qsizetype i, QByteArray *text, QString *error,
+                                              const NeedleTrigrams *needle) const
 {
     struct stat st{};
     if (!listing_.Status(i, &st) || !S_ISREG(st.st_mode)) {
         ForgetEntryText(listing_.Date(i));
         return Text::Missing;
     }
+    bool lacks = false;
     const bool read = TextOf(listing_.Date(i), listing_.FileName(i), StampOfStatus(st), generation_,
                              [this, i](Stamp *now) {
                                  struct stat again{};
@@ -388,8 +407,8 @@ ListedEntryTexts::Text ListedEntryTexts::Utf8(qsizetype i, QByteArray *text, QSt
                                  *now = StampOfStatus(again);
                                  return true;
                              },
-                             key_, text, error);
-    return read ? Text::Read : Text::Unreadable;
+                             key_, text, error, needle, &lacks);
+    return !read ? Text::Unreadable : lacks ? Text::Lacks : Text::Read;
 }
 
 ListedEntryTexts::Text ListedEntryTexts::Words(qsizetype i, int *words, QString *error) const

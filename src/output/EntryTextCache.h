@@ -30,6 +30,8 @@ bool CachedEntryUtf8(const QDate &date, const DiaryKey &key, QByteArray *text, Q
 // The texts of the entries of a range for a search: the folder listed once,
 // each file's stamp taken through the open folder, the texts as
 // CachedEntryUtf8 gives them.  Safe to use from several threads.
+class NeedleTrigrams;
+
 class ListedEntryTexts
 {
 public:
@@ -38,10 +40,11 @@ public:
     qsizetype size() const { return listing_.size(); }
     QDate Date(qsizetype i) const { return listing_.Date(i); }
 
-    enum class Text { Read, Unreadable, Missing };
+    enum class Text { Read, Unreadable, Missing, Lacks };
     // The i-th entry's text (in date order); Missing when its file has gone,
-    // or is no file, since the listing.
-    Text Utf8(qsizetype i, QByteArray *text, QString *error) const;
+    // or is no file, since the listing.  With a needle: Lacks (and no text)
+    // when the text in memory surely does not hold it.
+    Text Utf8(qsizetype i, QByteArray *text, QString *error, const NeedleTrigrams *needle = nullptr) const;
     // Its words as CountWords counts them: kept with its text in memory,
     // so that the diary's figures are counted again without reading it.
     Text Words(qsizetype i, int *words, QString *error) const;

@@ -8,6 +8,7 @@ target_sources(quillary_core PRIVATE
   output/OnThisDay.cpp output/OnThisDay.h
   output/TagGrammar.cpp output/TagGrammar.h
   output/Tags.cpp output/Tags.h
+  output/TextTrigrams.cpp output/TextTrigrams.h
 )
 # zstd: the entries' texts kept for search are held compressed.
 pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)

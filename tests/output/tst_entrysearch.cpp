@@ -2,6 +2,7 @@
 
 #include "base/DateFormats.h"
 #include "output/EntrySearch.h"
+#include "output/TextTrigrams.h"
 #include "store/EntryFiles.h"
 
 #include <QDir>
@@ -97,14 +98,51 @@ private slots:
         writeEntry(date, rtf);
         const QString text = EntryPlainText(rtf);
         QCOMPARE(TextContains(text, needle), found);
-        QCOMPARE(SearchEntries(date, date, needle, QString()).found, found);
-        const QList<EntryMatches> all = FindAllEntries(date, date, needle, QString(), false);
-        QCOMPARE(all.size(), found ? 1 : 0);
-        if (found) {
-            const QList<int> places = MatchPlaces(text, needle, false);
-            QCOMPARE(all[0].count, int(places.size()));
-            QCOMPARE(all[0].firstMatch, places.first());
+        // Cold (the file read), then warm: the text in memory, passed over
+        // when its trigrams show it cannot hold the needle.
+        for (const char *pass : {"cold", "warm"}) {
+            QVERIFY2(SearchEntries(date, date, needle, QString()).found == found, pass);
+            const QList<EntryMatches> all = FindAllEntries(date, date, needle, QString(), false);
+            QVERIFY2(all.size() == (found ? 1 : 0), pass);
+            if (found) {
+                const QList<int> places = MatchPlaces(text, needle, false);
+                QCOMPARE(all[0].count, int(places.size()));
+                QCOMPARE(all[0].firstMatch, places.first());
+            }
         }
+    }
+
+    // The trigrams kept beside a text rule out what it cannot hold, and
+    // never what it holds.
+    void trigramsRuleOutOnlyTheAbsent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<bool>("mayBeIn");
+        const QString fox = QStringLiteral("The quick brown fox, 2024.");
+        QTest::newRow("a word of it, other case") << fox << "QUICK" << true;
+        QTest::newRow("across a blank") << fox << "brown fox" << true;
+        QTest::newRow("digits") << fox << "2024" << true;
+        QTest::newRow("an absent word") << fox << "zebra" << false;
+        QTest::newRow("absent digits") << fox << "1999" << false;
+        QTest::newRow("two letters say nothing") << fox << "zq" << true;
+        QTest::newRow("no ASCII in the needle") << fox << QString::fromUtf8("été") << true;
+        QTest::newRow("ASCII around an accent") << QString::fromUtf8("café noir") << QString::fromUtf8("CAFÉ") << true;
+        QTest::newRow("Kelvin sign as k") << QString::fromUtf8("Kelvin") << "kelvin" << true;
+        QTest::newRow("long s as s") << QString::fromUtf8("miſſion") << "MISSION" << true;
+        QTest::newRow("a text without trigrams") << "a b c" << "abc" << false;
+        QTest::newRow("an empty needle's trigrams") << fox << "" << true;
+    }
+    void trigramsRuleOutOnlyTheAbsent()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(bool, mayBeIn);
+        const QByteArray utf8 = text.toUtf8();
+        const QByteArray summary = TrigramSummary(utf8.constData(), utf8.size());
+        QCOMPARE(NeedleTrigrams(needle).MayBeIn(summary.constData(), summary.size()), mayBeIn);
+        if (!needle.isEmpty() && TextContains(text, needle))
+            QVERIFY(mayBeIn);
     }
 
     // An ASCII needle is found in the bytes, a text with a Kelvin sign
