@@ -265,8 +265,8 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     <message numerus="yes">
         <source>%n entries written to %1</source>
         <translation>
-            <numerusform>%n Eintrag geschrieben nach %1</numerusform>
-            <numerusform>%n Einträge geschrieben nach %1</numerusform>
+            <numerusform>%n Eintrag nach %1 geschrieben</numerusform>
+            <numerusform>%n Einträge nach %1 geschrieben</numerusform>
         </translation>
     </message>
     <message>
