@@ -216,10 +216,12 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     </message>
     <message>
         <source>--- %1 (set aside, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (beiseitegelegt, %2)</translation>
     </message>
     <message>
         <source>--- %1 (other version, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (andere Fassung, %2)</translation>
     </message>
     <message>
@@ -449,10 +451,12 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     </message>
     <message>
         <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
+        <extracomment>%1 and %2 are numbers of words.</extracomment>
         <translation>Wörter nur in dieser Fassung: %1. Wörter nur in der anderen: %2. Sie sind in beiden markiert.</translation>
     </message>
     <message>
         <source>The other version changed on disk and was read again. </source>
+        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
         <translation>Die andere Fassung hat sich auf der Festplatte geändert und wurde neu gelesen. </translation>
     </message>
     <message>
@@ -464,10 +468,12 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     <name>TImportDiaryForm</name>
     <message>
         <source>%1: nothing written in it, left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1: nichts darin geschrieben, ausgelassen</translation>
     </message>
     <message>
         <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1: kein Datum im Namen (eine tägliche Notiz heißt etwa 2024-03-05.md), ausgelassen</translation>
     </message>
     <message>
@@ -700,6 +706,7 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     </message>
     <message>
         <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <extracomment>%1 is how many snapshots are kept.</extracomment>
         <translation>Quillary! legt an jedem Tag, an dem es startet, und bei jeder Passwortänderung eine Sicherung des Tagebuchs an (die letzten %1 bleiben). Eine wiederherzustellen ersetzt jeden Eintrag durch den der Sicherung; das Tagebuch, wie es jetzt ist, wird vorher in einer neuen Sicherung festgehalten.</translation>
     </message>
     <message>

@@ -212,10 +212,12 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     </message>
     <message>
         <source>--- %1 (set aside, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (apartada, %2)</translation>
     </message>
     <message>
         <source>--- %1 (other version, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (otra versión, %2)</translation>
     </message>
     <message>
@@ -445,10 +447,12 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     </message>
     <message>
         <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
+        <extracomment>%1 and %2 are numbers of words.</extracomment>
         <translation>Palabras solo de esta versión: %1. Palabras solo de la otra: %2. Están marcadas en cada una.</translation>
     </message>
     <message>
         <source>The other version changed on disk and was read again. </source>
+        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
         <translation>La otra versión ha cambiado en el disco y se ha vuelto a leer. </translation>
     </message>
     <message>
@@ -460,10 +464,12 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     <name>TImportDiaryForm</name>
     <message>
         <source>%1: nothing written in it, left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1: no tiene nada escrito, se omite</translation>
     </message>
     <message>
         <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1: no hay fecha en su nombre (una nota diaria se llama como 2024-03-05.md), se omite</translation>
     </message>
     <message>
@@ -696,6 +702,7 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     </message>
     <message>
         <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <extracomment>%1 is how many snapshots are kept.</extracomment>
         <translation>Quillary! hace una copia de seguridad del diario cada día que se inicia y en cada cambio de contraseña (guarda las últimas %1). Restaurar una sustituye cada entrada por la de la copia; antes, el diario tal como está ahora se guarda en una copia nueva.</translation>
     </message>
     <message>

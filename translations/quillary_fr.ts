@@ -211,10 +211,12 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     </message>
     <message>
         <source>--- %1 (set aside, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (mise de côté, %2)</translation>
     </message>
     <message>
         <source>--- %1 (other version, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (autre version, %2)</translation>
     </message>
     <message>
@@ -444,10 +446,12 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     </message>
     <message>
         <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
+        <extracomment>%1 and %2 are numbers of words.</extracomment>
         <translation>Mots de cette version seule : %1. Mots de l’autre seule : %2. Ils sont marqués dans chacune.</translation>
     </message>
     <message>
         <source>The other version changed on disk and was read again. </source>
+        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
         <translation>L’autre version a changé sur le disque et a été relue. </translation>
     </message>
     <message>
@@ -459,10 +463,12 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     <name>TImportDiaryForm</name>
     <message>
         <source>%1: nothing written in it, left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1 : rien n’y est écrit, laissé de côté</translation>
     </message>
     <message>
         <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1 : pas de date dans son nom (une note quotidienne se nomme comme 2024-03-05.md), laissé de côté</translation>
     </message>
     <message>
@@ -695,6 +701,7 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     </message>
     <message>
         <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <extracomment>%1 is how many snapshots are kept.</extracomment>
         <translation>Quillary! fait une sauvegarde du journal chaque jour où il démarre et à chaque changement de mot de passe (il garde les %1 dernières). En restaurer une remplace chaque entrée par celle de la sauvegarde ; le journal tel qu’il est maintenant est d’abord gardé dans une nouvelle sauvegarde.</translation>
     </message>
     <message>

@@ -204,10 +204,12 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     </message>
     <message>
         <source>--- %1 (set aside, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (הונחה בצד, %2)</translation>
     </message>
     <message>
         <source>--- %1 (other version, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
         <translation>--- %1 (גרסה אחרת, %2)</translation>
     </message>
     <message>
@@ -437,10 +439,12 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     </message>
     <message>
         <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
+        <extracomment>%1 and %2 are numbers of words.</extracomment>
         <translation>מילים שיש רק בגרסה זו: %1. מילים שיש רק באחרת: %2. הן מסומנות בכל אחת.</translation>
     </message>
     <message>
         <source>The other version changed on disk and was read again. </source>
+        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
         <translation>הגרסה האחרת השתנתה בדיסק ונקראה מחדש. </translation>
     </message>
     <message>
@@ -452,10 +456,12 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     <name>TImportDiaryForm</name>
     <message>
         <source>%1: nothing written in it, left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1: אין בו שום דבר כתוב, הושמט</translation>
     </message>
     <message>
         <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
         <translation>%1: אין תאריך בשם שלו (פתק יומי נקרא כמו 2024-03-05.md), הושמט</translation>
     </message>
     <message>
@@ -688,6 +694,7 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     </message>
     <message>
         <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <extracomment>%1 is how many snapshots are kept.</extracomment>
         <translation>Quillary! שומר גיבוי של היומן בכל יום שבו הוא מופעל ובכל החלפת סיסמה (%1 האחרונים נשמרים). שחזור של גיבוי מחליף כל רשומה בזו שבגיבוי; היומן כפי שהוא עכשיו נשמר קודם בגיבוי חדש.</translation>
     </message>
     <message>

@@ -434,15 +434,17 @@ int Show(QStringList args, FILE *out, FILE *err)
         }
     }
     for (const OtherVersion &version : others) {
-        Print(out, (version.setAside
-                        //: The line of "show --all" above a version of the day that was set aside: its
-                        //: file, and where and when it was saved.
-                        ? CommandLine::tr("--- %1 (set aside, %2)")
-                        //: The line of "show --all" above another version of the day: its file, and where
-                        //: and when it was saved.
-                        : CommandLine::tr("--- %1 (other version, %2)"))
-                           .arg(version.copy.fileName, SavedWhere(version))
-                       + QLatin1Char('\n'));
+        QString naming;
+        if (version.setAside) {
+            //: The line of "show --all" above a version of the day that was set aside: its file, and where
+            //: and when it was saved.
+            naming = CommandLine::tr("--- %1 (set aside, %2)");
+        } else {
+            //: The line of "show --all" above another version of the day: its file, and where and when it
+            //: was saved.
+            naming = CommandLine::tr("--- %1 (other version, %2)");
+        }
+        Print(out, naming.arg(version.copy.fileName, SavedWhere(version)) + QLatin1Char('\n'));
         if (ReadOtherVersion(version, password, &rtf, &error)) {
             QString fault;
             Print(out, EntryAsText(rtf, &fault));

@@ -235,16 +235,18 @@ void TCompareVersions::ShowOther(const QTextDocument &other, const QString &note
         differences.second.isEmpty() ? QString()
                                      : tr("Only in the other version: %1.")
                                            .arg(markedPhrases(OtherView->toPlainText(), differences.second)));
-    Summary->setText(note
-                     + (!differences.compared
-                            ? tr("These versions are too long to mark their differences.")
-                        : differences.first.isEmpty() && differences.second.isEmpty()
-                            ? tr("The two versions hold the same words.")
-                            //: %1 and %2 are numbers of words.
-                            : tr("Words only this version has: %1. Words only the other has: %2. They are marked "
-                                 "in each.")
-                                  .arg(differences.first.size())
-                                  .arg(differences.second.size())));
+    QString summary;
+    if (!differences.compared) {
+        summary = tr("These versions are too long to mark their differences.");
+    } else if (differences.first.isEmpty() && differences.second.isEmpty()) {
+        summary = tr("The two versions hold the same words.");
+    } else {
+        //: %1 and %2 are numbers of words.
+        summary = tr("Words only this version has: %1. Words only the other has: %2. They are marked in each.")
+                      .arg(differences.first.size())
+                      .arg(differences.second.size());
+    }
+    Summary->setText(note + summary);
 }
 
 void TCompareVersions::WatchOther(const QString &fileName, const std::function<bool(QTextDocument *)> &reread)
@@ -257,12 +259,14 @@ void TCompareVersions::WatchOther(const QString &fileName, const std::function<b
             watcher->addPath(fileName);
         QTextDocument other;
         const bool readable = reread(&other);
-        if (readable)
+        if (readable) {
             //: Comes before the sentence that counts the words only one version has; ends with a space.
-            ShowOther(other, tr("The other version changed on disk and was read again. "));
-        else
+            const QString note = tr("The other version changed on disk and was read again. ");
+            ShowOther(other, note);
+        } else {
             Summary->setText(tr("The other version changed on disk and can no longer be read: nothing is "
                                 "settled from this window."));
+        }
         KeepOtherButton->setEnabled(readable);
         KeepBothButton->setEnabled(readable);
     });

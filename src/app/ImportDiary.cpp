@@ -46,13 +46,15 @@ QStringList LeftOutNotes(const ImportSource &source)
                                        [&](const QString &problem) { return problem.contains(relative); });
         if (named)
             continue;
-        out << (dated.match(relative).hasMatch()
-                    //: %1 is a note's file name.
-                    ? TImportDiaryForm::tr("%1: nothing written in it, left out").arg(relative)
-                    //: %1 is a note's file name.
-                    : TImportDiaryForm::tr("%1: no date in its name (a daily note is named as 2024-03-05.md), "
-                                           "left out")
-                          .arg(relative));
+        if (dated.match(relative).hasMatch()) {
+            //: %1 is a note's file name.
+            out << TImportDiaryForm::tr("%1: nothing written in it, left out").arg(relative);
+        } else {
+            //: %1 is a note's file name.
+            out << TImportDiaryForm::tr("%1: no date in its name (a daily note is named as 2024-03-05.md), "
+                                        "left out")
+                       .arg(relative);
+        }
     }
     out.sort();
     return out;

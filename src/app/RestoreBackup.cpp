@@ -23,14 +23,16 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
     Explanation = new QLabel(this);
     Explanation->setWordWrap(true);
     const int keep = BackupsToKeep();
-    Explanation->setText(
-        keep == 0 ? tr("Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those below "
-                       "replaces every entry with the snapshot's.")
-                  //: %1 is how many snapshots are kept.
-                  : tr("Quillary! keeps a snapshot of the diary each day it starts and at each password change "
-                       "(the last %1). Restoring one replaces every entry with the snapshot's; the diary as it is "
-                       "now is kept in a new snapshot first.")
-                        .arg(keep));
+    if (keep == 0) {
+        Explanation->setText(tr("Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those "
+                                "below replaces every entry with the snapshot's."));
+    } else {
+        //: %1 is how many snapshots are kept.
+        Explanation->setText(tr("Quillary! keeps a snapshot of the diary each day it starts and at each password "
+                                "change (the last %1). Restoring one replaces every entry with the snapshot's; "
+                                "the diary as it is now is kept in a new snapshot first.")
+                                 .arg(keep));
+    }
     layout->addWidget(Explanation);
 
     SnapshotList = new QTreeWidget(this);
