@@ -23,6 +23,7 @@
 #include "store/IniConflicts.h"
 #include "store/KeySettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -36,6 +37,12 @@
 
 namespace {
 
+// The context of the command line's texts.
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 constexpr int Done = 0;
 constexpr int NothingFound = 1;
 constexpr int CannotOpen = 2;
@@ -44,64 +51,102 @@ constexpr int CannotReadSource = 66;
 constexpr int CannotMakeFolder = 73;
 constexpr int DiaryInUse = 75;
 
-const char Usage[] =
-    "Usage: quillary [--home DIR] COMMAND ...\n"
-    "       quillary [-iconic]                 open the diary's window\n"
-    "\n"
-    "Commands that only read the diary (they may run while the window is open):\n"
-    "  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd<TAB>a line around it\n"
-    "  search --tag NAME [--tag NAME] [[--whole-words] TEXT]\n"
-    "                                every entry holding all the tags NAME (and TEXT, when\n"
-    "                                given), as search prints them: the line around TEXT, or\n"
-    "                                around the first tag\n"
-    "  tags                          every tag written in the entries (a word written with #):\n"
-    "                                #tag<TAB>its entries<TAB>the date of its last (yyyy-mm-dd),\n"
-    "                                the most used first, then by name\n"
-    "  show [--all] DATE             the text of the entry of DATE (--all: and of its\n"
-    "                                other versions, each under a line naming it)\n"
-    "  list [FROM [TO]]              the dates that have entries\n"
-    "  list --tag NAME [--tag NAME] [FROM [TO]]\n"
-    "                                the dates of the entries holding all the tags NAME\n"
-    "  list --conflicts              the other versions sync engines kept beside entries\n"
-    "                                (search looks in them too)\n"
-    "  onthisday [DATE]              the entries of DATE's day in earlier years (default:\n"
-    "                                today), newest first: yyyy-mm-dd<TAB>N years ago<TAB>its\n"
-    "                                first line; 29 February shows on 28 February of other\n"
-    "                                years\n"
-    "  stats [--year YYYY]           the diary's figures, one \"name: value\" a line: entries,\n"
-    "                                words (and in each year), words per entry, the longest\n"
-    "                                and the current run of days written, the month and\n"
-    "                                weekday written most, the first and last entry; with\n"
-    "                                --year, of that year's entries only\n"
-    "  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR\n"
-    "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
-    "                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown\n"
-    "                                daily notes, yyyy-mm-dd.md with pictures in attachments/,\n"
-    "                                as one HTML book, Diary.html, or as a jrnl journal,\n"
-    "                                journal.txt; a DIR that is not there is made\n"
-    "\n"
-    "A command that writes the diary (it refuses while the window has the diary open):\n"
-    "  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH\n"
-    "                                brings in another program's diary: a RedNotebook data\n"
-    "                                folder, a jrnl JSON export, journal file or folder, a Day\n"
-    "                                One JSON export (.zip), a Mini Diary JSON export, or a\n"
-    "                                folder of daily Markdown notes (YYYY-MM-DD.md); the format\n"
-    "                                is guessed from PATH without --from.  It prints what it\n"
-    "                                finds; --dry-run stops there.  A snapshot is made first,\n"
-    "                                and a second import of the same source adds nothing\n"
-    "\n"
-    "Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else\n"
-    "the one the window opens. With a password, it is read from the terminal (or from the first\n"
-    "line of standard input when that is no terminal).\n"
-    "\n"
-    "  --help       this text\n"
-    "  --version    the program's version\n"
-    "\n"
-    "Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)\n"
-    "or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,\n"
-    "tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import\n"
-    "that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be\n"
-    "made, 75 the diary open in the window (import).\n";
+// The text of --help (and after a wrong argument), in the language the program speaks.
+QString Usage()
+{
+    const QString pieces[] = {
+        //: The command line's --help: the options and the words in capitals stay as they are.
+        CommandLine::tr("Usage: quillary [--home DIR] COMMAND ...\n"
+                        "       quillary [-iconic]                 open the diary's window"),
+        QString(),
+        //: The command line's --help: a heading above the commands.
+        CommandLine::tr("Commands that only read the diary (they may run while the window is open):"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd<TAB>a line around it"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  search --tag NAME [--tag NAME] [[--whole-words] TEXT]\n"
+                        "                                every entry holding all the tags NAME (and TEXT, when\n"
+                        "                                given), as search prints them: the line around TEXT, or\n"
+                        "                                around the first tag"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  tags                          every tag written in the entries (a word written with #):\n"
+                        "                                #tag<TAB>its entries<TAB>the date of its last (yyyy-mm-dd),\n"
+                        "                                the most used first, then by name"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  show [--all] DATE             the text of the entry of DATE (--all: and of its\n"
+                        "                                other versions, each under a line naming it)"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  list [FROM [TO]]              the dates that have entries"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  list --tag NAME [--tag NAME] [FROM [TO]]\n"
+                        "                                the dates of the entries holding all the tags NAME"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  list --conflicts              the other versions sync engines kept beside entries\n"
+                        "                                (search looks in them too)"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  onthisday [DATE]              the entries of DATE's day in earlier years (default:\n"
+                        "                                today), newest first: yyyy-mm-dd<TAB>N years ago<TAB>its\n"
+                        "                                first line; 29 February shows on 28 February of other\n"
+                        "                                years"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  stats [--year YYYY]           the diary's figures, one \"name: value\" a line: entries,\n"
+                        "                                words (and in each year), words per entry, the longest\n"
+                        "                                and the current run of days written, the month and\n"
+                        "                                weekday written most, the first and last entry; with\n"
+                        "                                --year, of that year's entries only"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR\n"
+                        "                                writes entries into DIR as yyyymmdd.RTF (as the window's\n"
+                        "                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown\n"
+                        "                                daily notes, yyyy-mm-dd.md with pictures in attachments/,\n"
+                        "                                as one HTML book, Diary.html, or as a jrnl journal,\n"
+                        "                                journal.txt; a DIR that is not there is made"),
+        QString(),
+        //: The command line's --help: a heading above the commands.
+        CommandLine::tr("A command that writes the diary (it refuses while the window has the diary open):"),
+        //: The command line's --help: the command, its options and the words in capitals stay as they are;
+        //: the description begins in column 33, and so do its further lines.
+        CommandLine::tr("  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH\n"
+                        "                                brings in another program's diary: a RedNotebook data\n"
+                        "                                folder, a jrnl JSON export, journal file or folder, a Day\n"
+                        "                                One JSON export (.zip), a Mini Diary JSON export, or a\n"
+                        "                                folder of daily Markdown notes (YYYY-MM-DD.md); the format\n"
+                        "                                is guessed from PATH without --from.  It prints what it\n"
+                        "                                finds; --dry-run stops there.  A snapshot is made first,\n"
+                        "                                and a second import of the same source adds nothing"),
+        QString(),
+        //: The command line's --help: --home, DIR and QUILLARY_HOME stay as they are.
+        CommandLine::tr("Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else\n"
+                        "the one the window opens. With a password, it is read from the terminal (or from the first\n"
+                        "line of standard input when that is no terminal)."),
+        QString(),
+        //: The command line's --help: the options stay as they are.
+        CommandLine::tr("  --help       this text\n"
+                        "  --version    the program's version"),
+        QString(),
+        //: The command line's --help: the numbers are the program's exit status, and the words
+        //: in parentheses and capitals name its commands and arguments.
+        CommandLine::tr("Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)\n"
+                        "or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,\n"
+                        "tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import\n"
+                        "that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be\n"
+                        "made, 75 the diary open in the window (import)."),
+    };
+    QString text;
+    for (const QString &piece : pieces)
+        text += piece + QLatin1Char('\n');
+    return text;
+}
 
 void Print(FILE *file, const QString &text)
 {
@@ -109,10 +154,16 @@ void Print(FILE *file, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
 }
 
+// A message to the person at the terminal, after the program's name.
+void Tell(FILE *err, const QString &message)
+{
+    Print(err, QStringLiteral("quillary: %1\n").arg(message));
+}
+
 int UsageFailure(FILE *err, const QString &why)
 {
-    Print(err, QStringLiteral("quillary: %1\n").arg(why));
-    std::fputs(Usage, err);
+    Tell(err, why);
+    Print(err, Usage());
     return UsageError;
 }
 
@@ -140,7 +191,8 @@ QString ReadPassword(FILE *err)
 {
     std::string line;
     if (::isatty(STDIN_FILENO)) {
-        std::fputs("Password: ", err);
+        //: The command line's prompt for the diary's password (or passphrase).
+        Print(err, CommandLine::tr("Password: "));
         std::fflush(err);
         const bool quiet = ::tcgetattr(STDIN_FILENO, &savedTerminal) == 0;
         struct sigaction previous = {};
@@ -177,21 +229,21 @@ QString ReadPassword(FILE *err)
 bool OpenDiary(FILE *err, DiaryKey *key)
 {
     if (QFileInfo::exists(JournalsFolder() + QStringLiteral("PASSWORD.JNL"))) {
-        Print(err, QStringLiteral("quillary: a change of the diary's password is unfinished; start "
-                                  "the window once to complete it\n"));
+        Tell(err, CommandLine::tr("a change of the diary's password is unfinished; start the window once to "
+                                  "complete it"));
         return false;
     }
     const DiarySecurity security = ReadDiarySecurity(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
     if (!security.error.isEmpty()) {
-        Print(err, QStringLiteral("quillary: cannot open the diary: %1\n").arg(security.error));
+        Tell(err, CommandLine::tr("cannot open the diary: %1").arg(security.error));
         return false;
     }
     // The same gate as the window's: nothing is read or written under a key
     // that is not the entries' own.
     if (const QString gap = ProtectionGap(); !gap.isEmpty()) {
-        Print(err, QStringLiteral("quillary: cannot open the diary: %1. Start the window once to take the "
-                                  "settings back; nothing was written\n")
-                       .arg(gap));
+        Tell(err, CommandLine::tr("cannot open the diary: %1. Start the window once to take the settings back; "
+                                  "nothing was written")
+                      .arg(gap));
         return false;
     }
     if (!security.strong && security.password.isEmpty()) {
@@ -200,7 +252,7 @@ bool OpenDiary(FILE *err, DiaryKey *key)
     }
     if (security.strong) {
         if (const QString changed = ChangedKeySettings(security.parameters); !changed.isEmpty()) {
-            Print(err, QStringLiteral("quillary: cannot open the diary: %1\n").arg(changed));
+            Tell(err, CommandLine::tr("cannot open the diary: %1").arg(changed));
             return false;
         }
     }
@@ -217,10 +269,10 @@ bool OpenDiary(FILE *err, DiaryKey *key)
         return true;
     }
     if (security.strong && (LimitsAboveProgram(security.parameters) || LimitsBelowProgram(security.parameters)))
-        Print(err, QStringLiteral("quillary: wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) "
-                                  "differ from the program's\n"));
+        Tell(err, CommandLine::tr("wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ "
+                                  "from the program's"));
     else
-        Print(err, QStringLiteral("quillary: wrong password\n"));
+        Tell(err, CommandLine::tr("wrong password"));
     return false;
 }
 
@@ -243,12 +295,12 @@ bool TakeTags(QStringList *args, QStringList *tags, QString *why)
             continue;
         }
         if (i + 1 >= args->size()) {
-            *why = QStringLiteral("--tag needs a NAME");
+            *why = CommandLine::tr("--tag needs a NAME");
             return false;
         }
         const QString name = TagName(args->at(i + 1));
         if (name.isEmpty()) {
-            *why = QStringLiteral("%1 is no tag: a tag is one word of letters, digits, - and _, with a letter")
+            *why = CommandLine::tr("%1 is no tag: a tag is one word of letters, digits, - and _, with a letter")
                        .arg(args->at(i + 1));
             return false;
         }
@@ -265,7 +317,7 @@ QList<EntryMatches> TaggedEntries(const QDate &first, const QDate &last, const Q
     QList<EntryMatches> found;
     for (const EntryMatches &m : EntriesWithTags(first, last, key, tags, true)) {
         if (!m.error.isEmpty()) {
-            Print(err, QStringLiteral("quillary: %1\n").arg(m.error));
+            Tell(err, m.error);
             *unreadable = true;
             continue;
         }
@@ -297,7 +349,7 @@ int Search(QStringList args, FILE *out, FILE *err)
         return !found.isEmpty() ? Done : unreadable ? CannotOpen : NothingFound;
     }
     if (args.size() != 1 || args.first().isEmpty())
-        return UsageFailure(err, QStringLiteral("search needs one TEXT"));
+        return UsageFailure(err, CommandLine::tr("search needs one TEXT"));
     DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
@@ -331,7 +383,7 @@ int Search(QStringList args, FILE *out, FILE *err)
     int found = 0;
     for (const EntryMatches &m : FindAllEntries(first, last, args.first(), password, whole)) {
         if (!m.error.isEmpty()) {
-            Print(err, QStringLiteral("quillary: %1\n").arg(m.error));
+            Tell(err, m.error);
             continue;
         }
         ++found;
@@ -351,14 +403,14 @@ int Show(QStringList args, FILE *out, FILE *err)
     const bool all = args.removeAll(QStringLiteral("--all")) > 0;
     QDate date;
     if (args.size() != 1 || !ParseDate(args.first(), &date))
-        return UsageFailure(err, QStringLiteral("show needs one DATE, as 2024-03-05"));
+        return UsageFailure(err, CommandLine::tr("show needs one DATE, as 2024-03-05"));
     DiaryKey password;
     if (!OpenDiary(err, &password))
         return CannotOpen;
     // The versions set aside too: a text turned down stays readable.
     const QList<OtherVersion> others = all ? OtherVersionsOf(date) + SetAsideVersionsOf(date) : QList<OtherVersion>();
     if (!EntryFileExists(date) && others.isEmpty()) {
-        Print(err, QStringLiteral("quillary: no entry for %1\n").arg(date.toString(Qt::ISODate)));
+        Tell(err, CommandLine::tr("no entry for %1").arg(date.toString(Qt::ISODate)));
         return NothingFound;
     }
     QByteArray rtf;
@@ -373,28 +425,35 @@ int Show(QStringList args, FILE *out, FILE *err)
             QString fault;
             Print(out, EntryAsText(rtf, &fault));
             if (!fault.isEmpty()) {
-                Print(err, QStringLiteral("quillary: %1 cannot be read: %2\n").arg(EntryFileName(date), fault));
+                Tell(err, CommandLine::tr("%1 cannot be read: %2").arg(EntryFileName(date), fault));
                 status = CannotOpen;
             }
         } else {
-            Print(err, QStringLiteral("quillary: %1\n").arg(error));
+            Tell(err, error);
             status = CannotOpen;
         }
     }
     for (const OtherVersion &version : others) {
-        Print(out, QStringLiteral("--- %1 (%2, %3)\n")
-                       .arg(version.copy.fileName,
-                            version.setAside ? QStringLiteral("set aside") : QStringLiteral("other version"),
-                            SavedWhere(version)));
+        QString naming;
+        if (version.setAside) {
+            //: The line of "show --all" above a version of the day that was set aside: its file, and where
+            //: and when it was saved.
+            naming = CommandLine::tr("--- %1 (set aside, %2)");
+        } else {
+            //: The line of "show --all" above another version of the day: its file, and where and when it
+            //: was saved.
+            naming = CommandLine::tr("--- %1 (other version, %2)");
+        }
+        Print(out, naming.arg(version.copy.fileName, SavedWhere(version)) + QLatin1Char('\n'));
         if (ReadOtherVersion(version, password, &rtf, &error)) {
             QString fault;
             Print(out, EntryAsText(rtf, &fault));
             if (!fault.isEmpty()) {
-                Print(err, QStringLiteral("quillary: %1 cannot be read: %2\n").arg(version.copy.fileName, fault));
+                Tell(err, CommandLine::tr("%1 cannot be read: %2").arg(version.copy.fileName, fault));
                 status = CannotOpen;
             }
         } else {
-            Print(err, QStringLiteral("quillary: %1\n").arg(error));
+            Tell(err, error);
             status = CannotOpen;
         }
     }
@@ -406,7 +465,7 @@ int List(QStringList args, FILE *out, FILE *err)
     if (args.contains(QStringLiteral("--conflicts"))) {
         args.removeAll(QStringLiteral("--conflicts"));
         if (!args.isEmpty())
-            return UsageFailure(err, QStringLiteral("list --conflicts takes nothing more"));
+            return UsageFailure(err, CommandLine::tr("list --conflicts takes nothing more"));
         // Names only: nothing is read or deciphered.
         const QList<OtherVersion> versions = EveryOtherVersion();
         for (const OtherVersion &version : versions)
@@ -420,13 +479,13 @@ int List(QStringList args, FILE *out, FILE *err)
     if (!TakeTags(&args, &tags, &why))
         return UsageFailure(err, why);
     if (args.size() > 2)
-        return UsageFailure(err, QStringLiteral("list takes at most FROM and TO"));
+        return UsageFailure(err, CommandLine::tr("list takes at most FROM and TO"));
     QDate from = FirstEntry();
     QDate to = LastEntry();
     if (args.size() > 0 && !ParseDate(args[0], &from))
-        return UsageFailure(err, QStringLiteral("FROM is no date as 2024-03-05"));
+        return UsageFailure(err, CommandLine::tr("FROM is no date as 2024-03-05"));
     if (args.size() > 1 && !ParseDate(args[1], &to))
-        return UsageFailure(err, QStringLiteral("TO is no date as 2024-03-05"));
+        return UsageFailure(err, CommandLine::tr("TO is no date as 2024-03-05"));
     if (!tags.isEmpty()) {
         // The tags are in the entries' texts: they are read, under the password.
         DiaryKey key;
@@ -449,7 +508,7 @@ int List(QStringList args, FILE *out, FILE *err)
 int TagsCommand(const QStringList &args, FILE *out, FILE *err)
 {
     if (!args.isEmpty())
-        return UsageFailure(err, QStringLiteral("tags takes nothing more"));
+        return UsageFailure(err, CommandLine::tr("tags takes nothing more"));
     DiaryKey key;
     if (!OpenDiary(err, &key))
         return CannotOpen;
@@ -458,7 +517,7 @@ int TagsCommand(const QStringList &args, FILE *out, FILE *err)
     const QList<TagSummary> tags =
         DiaryTags(QDate(1, 1, 1), QDate(9999, 12, 31), key, TagOrder::ByUse, &unreadable);
     for (const QString &error : std::as_const(unreadable))
-        Print(err, QStringLiteral("quillary: %1\n").arg(error));
+        Tell(err, error);
     for (const TagSummary &tag : tags)
         Print(out, QLatin1Char('#') + tag.name + QLatin1Char('\t') + QString::number(tag.entries) + QLatin1Char('\t')
                        + tag.last.toString(Qt::ISODate) + QLatin1Char('\n'));
@@ -476,21 +535,21 @@ int Export(QStringList args, FILE *out, FILE *err)
         if (arg == QLatin1String("--from") || arg == QLatin1String("--to")) {
             QDate *date = arg == QLatin1String("--from") ? &from : &to;
             if (args.isEmpty() || !ParseDate(args.takeFirst(), date))
-                return UsageFailure(err, arg + QStringLiteral(" needs a DATE, as 2024-03-05"));
+                return UsageFailure(err, CommandLine::tr("%1 needs a DATE, as 2024-03-05").arg(arg));
         } else if (arg == QLatin1String("--format")) {
             if (!ExportFormatFromKey(args.isEmpty() ? QString() : args.takeFirst(), &format))
-                return UsageFailure(err, QStringLiteral("--format is rtf, txt, md, html or jrnl"));
+                return UsageFailure(err, CommandLine::tr("--format is rtf, txt, md, html or jrnl"));
         } else if (arg.startsWith(QLatin1String("--")) || !folder.isEmpty()) {
-            return UsageFailure(err, QStringLiteral("export does not know %1").arg(arg));
+            return UsageFailure(err, CommandLine::tr("export does not know %1").arg(arg));
         } else {
             folder = arg;
         }
     }
     if (folder.isEmpty())
-        return UsageFailure(err, QStringLiteral("export needs a DIR"));
+        return UsageFailure(err, CommandLine::tr("export needs a DIR"));
     // A folder that is not there yet is made, as a file manager's copy would.
     if (!QFileInfo(folder).isDir() && (QFileInfo::exists(folder) || !QDir().mkpath(folder))) {
-        Print(err, QStringLiteral("quillary: %1 is no folder and cannot be made one\n").arg(folder));
+        Tell(err, CommandLine::tr("%1 is no folder and cannot be made one").arg(folder));
         return CannotMakeFolder;
     }
     DiaryKey password;
@@ -500,11 +559,12 @@ int Export(QStringList args, FILE *out, FILE *err)
     const int written = result.written;
     const QStringList &failed = result.failed;
     for (const QString &failure : std::as_const(failed))
-        Print(err, QStringLiteral("quillary: %1\n").arg(failure));
+        Tell(err, failure);
     const QString book = ExportBookName(format);
-    Print(out, (written == 1 ? QStringLiteral("1 entry written to %2\n")
-                             : QStringLiteral("%1 entries written to %2\n").arg(written))
-                   .arg(book.isEmpty() || written == 0 ? QDir(folder).absolutePath() : QDir(folder).absoluteFilePath(book)));
+    Print(out, CommandLine::tr("%n entries written to %1", nullptr, written)
+                       .arg(book.isEmpty() || written == 0 ? QDir(folder).absolutePath()
+                                                           : QDir(folder).absoluteFilePath(book))
+                   + QLatin1Char('\n'));
     return failed.isEmpty() ? Done : CannotOpen;
 }
 
@@ -512,14 +572,14 @@ int OnThisDayCommand(const QStringList &args, FILE *out, FILE *err)
 {
     QDate day = Today();
     if (args.size() > 1 || (args.size() == 1 && !ParseDate(args.first(), &day)))
-        return UsageFailure(err, QStringLiteral("onthisday takes at most a DATE, as 2024-03-05"));
+        return UsageFailure(err, CommandLine::tr("onthisday takes at most a DATE, as 2024-03-05"));
     DiaryKey key;
     if (!OpenDiary(err, &key))
         return CannotOpen;
     QStringList errors;
     const QList<EarlierEntry> entries = EntriesOnThisDay(day, key, 1, &errors);
     for (const QString &error : std::as_const(errors))
-        Print(err, QStringLiteral("quillary: %1\n").arg(error));
+        Tell(err, error);
     for (const EarlierEntry &entry : entries)
         Print(out, entry.date.toString(Qt::ISODate) + QLatin1Char('\t') + YearsAgoText(entry.yearsAgo)
                        + QLatin1Char('\t') + entry.beginning + QLatin1Char('\n'));
@@ -537,7 +597,7 @@ int StatsCommand(QStringList args, FILE *out, FILE *err)
         args.clear();
     }
     if (!args.isEmpty() || year < 0)
-        return UsageFailure(err, QStringLiteral("stats takes only --year YYYY, as --year 2024"));
+        return UsageFailure(err, CommandLine::tr("stats takes only --year YYYY, as --year 2024"));
     DiaryKey key;
     if (!OpenDiary(err, &key))
         return CannotOpen;
@@ -546,7 +606,7 @@ int StatsCommand(QStringList args, FILE *out, FILE *err)
     const QDate last = year ? QDate(year, 12, 31) : QDate(9999, 12, 31);
     const DiaryFigures figures = FiguresOf(CountDiaryWords(first, last, key, &unreadable), Today());
     for (const QString &error : std::as_const(unreadable))
-        Print(err, QStringLiteral("quillary: %1\n").arg(error));
+        Tell(err, error);
     Print(out, FigureLines(figures, year == 0).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return !unreadable.isEmpty() ? CannotOpen : figures.entries == 0 ? NothingFound : Done;
 }
@@ -563,19 +623,19 @@ int Import(QStringList args, FILE *out, FILE *err)
         } else if (arg == QLatin1String("--from")) {
             format = ImportFormatFromKey(args.isEmpty() ? QString() : args.takeFirst());
             if (format == ImportFormat::None)
-                return UsageFailure(err, QStringLiteral("--from is rednotebook, jrnl, dayone, minidiary or markdown"));
+                return UsageFailure(err, CommandLine::tr("--from is rednotebook, jrnl, dayone, minidiary or markdown"));
         } else if (arg.startsWith(QLatin1String("--")) || !path.isEmpty()) {
-            return UsageFailure(err, QStringLiteral("import does not know %1").arg(arg));
+            return UsageFailure(err, CommandLine::tr("import does not know %1").arg(arg));
         } else {
             path = arg;
         }
     }
     if (path.isEmpty())
-        return UsageFailure(err, QStringLiteral("import needs a PATH"));
+        return UsageFailure(err, CommandLine::tr("import needs a PATH"));
     // Writing: one program at a time writes a diary.  (A dry run reads.)
     if (!dryRun && AlreadyRunning()) {
-        Print(err, QStringLiteral("quillary: the diary is open in Quillary's window; close it (or use File > "
-                                  "Import Diary... there) and import again\n"));
+        Tell(err, CommandLine::tr("the diary is open in Quillary's window; close it (or use File > Import "
+                                  "Diary... there) and import again"));
         return DiaryInUse;
     }
     // A dry run too: the record of what came in before is sealed under the
@@ -586,11 +646,11 @@ int Import(QStringList args, FILE *out, FILE *err)
     const ImportPlan plan = PlanImport(ReadImportSource(path, format), key);
     Print(out, ImportSummary(plan));
     if (!plan.recordError.isEmpty()) {
-        Print(err, QStringLiteral("quillary: %1; nothing was imported\n").arg(plan.recordError));
+        Tell(err, CommandLine::tr("%1; nothing was imported").arg(plan.recordError));
         return CannotOpen;
     }
     if (!plan.source.refused.isEmpty()) {
-        Print(err, QStringLiteral("quillary: %1\n").arg(plan.source.refused));
+        Tell(err, plan.source.refused);
         return CannotReadSource;
     }
     if (plan.source.format == ImportFormat::None || (plan.source.pieces.isEmpty() && !plan.source.problems.isEmpty()))
@@ -602,18 +662,17 @@ int Import(QStringList args, FILE *out, FILE *err)
     QString error;
     if (MakeSnapshot(Now(), true, nullptr, &error, QStringLiteral("before an import"))
         == SnapshotResult::Failed) {
-        Print(err, QStringLiteral("quillary: nothing was imported: the diary as it is could not be kept in a "
-                                  "snapshot first: %1\n")
-                       .arg(error));
+        Tell(err, CommandLine::tr("nothing was imported: the diary as it is could not be kept in a snapshot "
+                                  "first: %1")
+                      .arg(error));
         return CannotOpen;
     }
     const ImportOutcome outcome = RunImport(plan, key, ImportFont());
     for (const QString &problem : outcome.problems)
-        Print(err, QStringLiteral("quillary: %1\n").arg(problem));
+        Tell(err, problem);
     for (const QString &failure : outcome.failed)
-        Print(err, QStringLiteral("quillary: %1\n").arg(failure));
-    Print(out, (outcome.written == 1 ? QStringLiteral("1 entry written\n")
-                                     : QStringLiteral("%1 entries written\n").arg(outcome.written)));
+        Tell(err, failure);
+    Print(out, CommandLine::tr("%n entries written", nullptr, outcome.written) + QLatin1Char('\n'));
     return outcome.failed.isEmpty() ? Done : CannotOpen;
 }
 
@@ -664,7 +723,7 @@ int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
     while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
-            std::fputs(Usage, out);
+            Print(out, Usage());
             return Done;
         }
         if (option == QLatin1String("--version")) {
@@ -673,19 +732,19 @@ int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
         }
         if (option == QLatin1String("--home")) {
             if (args.isEmpty())
-                return UsageFailure(err, QStringLiteral("--home needs a DIR"));
+                return UsageFailure(err, CommandLine::tr("--home needs a DIR"));
             const QString home = args.takeFirst();
             if (!QFileInfo(home).isDir()) {
-                Print(err, QStringLiteral("quillary: %1 is no folder\n").arg(home));
+                Tell(err, CommandLine::tr("%1 is no folder").arg(home));
                 return CannotOpen;
             }
             SetProgramFolder(QDir(home).absolutePath());
             continue;
         }
-        return UsageFailure(err, QStringLiteral("unknown option %1").arg(option));
+        return UsageFailure(err, CommandLine::tr("unknown option %1").arg(option));
     }
     if (args.isEmpty())
-        return UsageFailure(err, QStringLiteral("no COMMAND"));
+        return UsageFailure(err, CommandLine::tr("no COMMAND"));
     const QString command = args.takeFirst();
     if (command == QLatin1String("search"))
         return Search(args, out, err);
@@ -703,5 +762,5 @@ int RunCommandLine(const QStringList &arguments, FILE *out, FILE *err)
         return StatsCommand(args, out, err);
     if (command == QLatin1String("tags"))
         return TagsCommand(args, out, err);
-    return UsageFailure(err, QStringLiteral("unknown command %1").arg(command));
+    return UsageFailure(err, CommandLine::tr("unknown command %1").arg(command));
 }

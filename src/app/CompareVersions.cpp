@@ -82,7 +82,8 @@ QString markedPhrases(const QString &text, const QList<QPair<int, int>> &ranges)
     int end = -1;
     const auto close = [&] {
         if (start >= 0)
-            phrases << QStringLiteral("\u201c%1\u201d").arg(text.mid(start, end - start).simplified());
+            //: Quotes around a phrase that only one version has, as a screen reader says it.
+            phrases << TCompareVersions::tr("“%1”").arg(text.mid(start, end - start).simplified());
     };
     for (const auto &[position, length] : ranges) {
         if (start >= 0 && text.mid(end, position - end).trimmed().isEmpty()) {
@@ -97,8 +98,9 @@ QString markedPhrases(const QString &text, const QList<QPair<int, int>> &ranges)
     constexpr qsizetype Said = 10;
     if (phrases.size() <= Said)
         return phrases.join(QStringLiteral(", "));
-    return phrases.mid(0, Said).join(QStringLiteral(", "))
-        + QStringLiteral(" and %1 more").arg(phrases.size() - Said);
+    //: %1 is the list of the first ten phrases, %n how many more there are.
+    return TCompareVersions::tr("%1 and %n more", nullptr, int(phrases.size() - Said))
+        .arg(phrases.mid(0, Said).join(QStringLiteral(", ")));
 }
 } // namespace
 
@@ -146,7 +148,7 @@ TCompareVersions::TCompareVersions(const QTextDocument &entry, const QString &en
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CompareVersionsForm"));
-    setWindowTitle(QStringLiteral("Compare Versions"));
+    setWindowTitle(tr("Compare Versions"));
     auto *grid = new QGridLayout(this);
     auto *entryLabel = new QLabel(entryTitle, this);
     auto *otherLabel = new QLabel(otherTitle, this);
@@ -180,10 +182,10 @@ TCompareVersions::TCompareVersions(const QTextDocument &entry, const QString &en
     fill(EntryView, entry);
     ShowOther(other, QString());
 
-    KeepThisButton = new QPushButton(QStringLiteral("Keep &this one"), this);
-    KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), this);
-    KeepBothButton = new QPushButton(QStringLiteral("Keep &both"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    KeepThisButton = new QPushButton(tr("Keep &this one"), this);
+    KeepOtherButton = new QPushButton(tr("Keep the &other"), this);
+    KeepBothButton = new QPushButton(tr("Keep &both"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
     KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));
     KeepBothButton->setObjectName(QStringLiteral("KeepBothButton"));
@@ -227,21 +229,24 @@ void TCompareVersions::ShowOther(const QTextDocument &other, const QString &note
     // when it comes to each view.
     EntryView->setAccessibleDescription(
         differences.first.isEmpty() ? QString()
-                                    : QStringLiteral("Only in this version: %1.")
+                                    : tr("Only in this version: %1.")
                                           .arg(markedPhrases(EntryView->toPlainText(), differences.first)));
     OtherView->setAccessibleDescription(
         differences.second.isEmpty() ? QString()
-                                     : QStringLiteral("Only in the other version: %1.")
+                                     : tr("Only in the other version: %1.")
                                            .arg(markedPhrases(OtherView->toPlainText(), differences.second)));
-    Summary->setText(note
-                     + (!differences.compared
-                            ? QStringLiteral("These versions are too long to mark their differences.")
-                        : differences.first.isEmpty() && differences.second.isEmpty()
-                            ? QStringLiteral("The two versions hold the same words.")
-                            : QStringLiteral("Words only this version has: %1. Words only the other has: %2. They "
-                                             "are marked in each.")
-                                  .arg(differences.first.size())
-                                  .arg(differences.second.size())));
+    QString summary;
+    if (!differences.compared) {
+        summary = tr("These versions are too long to mark their differences.");
+    } else if (differences.first.isEmpty() && differences.second.isEmpty()) {
+        summary = tr("The two versions hold the same words.");
+    } else {
+        //: %1 and %2 are numbers of words.
+        summary = tr("Words only this version has: %1. Words only the other has: %2. They are marked in each.")
+                      .arg(differences.first.size())
+                      .arg(differences.second.size());
+    }
+    Summary->setText(note + summary);
 }
 
 void TCompareVersions::WatchOther(const QString &fileName, const std::function<bool(QTextDocument *)> &reread)
@@ -253,12 +258,15 @@ void TCompareVersions::WatchOther(const QString &fileName, const std::function<b
         if (!watcher->files().contains(fileName) && QFileInfo::exists(fileName))
             watcher->addPath(fileName);
         QTextDocument other;
-        if (reread(&other))
-            ShowOther(other, QStringLiteral("The other version changed on disk and was read again. "));
-        else
-            Summary->setText(QStringLiteral("The other version changed on disk and can no longer be read: "
-                                            "nothing is settled from this window."));
-        const bool readable = !Summary->text().contains(QStringLiteral("no longer be read"));
+        const bool readable = reread(&other);
+        if (readable) {
+            //: Comes before the sentence that counts the words only one version has; ends with a space.
+            const QString note = tr("The other version changed on disk and was read again. ");
+            ShowOther(other, note);
+        } else {
+            Summary->setText(tr("The other version changed on disk and can no longer be read: nothing is "
+                                "settled from this window."));
+        }
         KeepOtherButton->setEnabled(readable);
         KeepBothButton->setEnabled(readable);
     });

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString count(int n, const QString &one, const QString &many)
-{
-    return n == 1 ? QStringLiteral("1 ") + one : QStringLiteral("%1 ").arg(n) + many;
-}
-
 // The text files of a folder of notes that the reader left out without a
 // word: a file whose name is no date (notes.md beside 2024-03-05.md), or a
 // dated note with nothing written in it.  Hidden files and folders (an
@@ -51,10 +46,15 @@ QStringList LeftOutNotes(const ImportSource &source)
                                        [&](const QString &problem) { return problem.contains(relative); });
         if (named)
             continue;
-        out << (dated.match(relative).hasMatch()
-                    ? QStringLiteral("%1: nothing written in it, left out").arg(relative)
-                    : QStringLiteral("%1: no date in its name (a daily note is named as 2024-03-05.md), left out")
-                          .arg(relative));
+        if (dated.match(relative).hasMatch()) {
+            //: %1 is a note's file name.
+            out << TImportDiaryForm::tr("%1: nothing written in it, left out").arg(relative);
+        } else {
+            //: %1 is a note's file name.
+            out << TImportDiaryForm::tr("%1: no date in its name (a daily note is named as 2024-03-05.md), "
+                                        "left out")
+                       .arg(relative);
+        }
     }
     out.sort();
     return out;
@@ -65,12 +65,12 @@ QStringList LeftOutNotes(const ImportSource &source)
 TImportDiaryForm::TImportDiaryForm(QWidget *parent, const DiaryKey &key) : QDialog(parent), key_(key)
 {
     setObjectName(QStringLiteral("ImportDiaryForm"));
-    setWindowTitle(QStringLiteral("Import Diary"));
+    setWindowTitle(tr("Import Diary"));
     auto *layout = new QVBoxLayout(this);
     auto *explanation = new QLabel(
-        QStringLiteral("Bring in the diary of another program: a RedNotebook data folder, a jrnl export or "
-                       "journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown "
-                       "notes. Entries you have keep their text; what is imported is added after it."),
+        tr("Bring in the diary of another program: a RedNotebook data folder, a jrnl export or journal, a Day "
+           "One export (.zip), a Mini Diary export, or a folder of daily Markdown notes. Entries you have keep "
+           "their text; what is imported is added after it."),
         this);
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
@@ -80,49 +80,49 @@ TImportDiaryForm::TImportDiaryForm(QWidget *parent, const DiaryKey &key) : QDial
     PathEdit = new QLineEdit(this);
     PathEdit->setObjectName(QStringLiteral("PathEdit"));
     PathEdit->setMinimumWidth(280);
-    FolderButton = new QPushButton(QStringLiteral("Choose F&older..."), this);
+    FolderButton = new QPushButton(tr("Choose F&older..."), this);
     FolderButton->setObjectName(QStringLiteral("FolderButton"));
-    FileButton = new QPushButton(QStringLiteral("Choose Fi&le..."), this);
+    FileButton = new QPushButton(tr("Choose Fi&le..."), this);
     FileButton->setObjectName(QStringLiteral("FileButton"));
     pathRow->addWidget(PathEdit, 1);
     pathRow->addWidget(FolderButton);
     pathRow->addWidget(FileButton);
-    auto *pathLabel = new QLabel(QStringLiteral("&Diary to import:"), this);
+    auto *pathLabel = new QLabel(tr("&Diary to import:"), this);
     pathLabel->setBuddy(PathEdit);
     form->addRow(pathLabel, pathRow);
     FormatBox = new QComboBox(this);
     FormatBox->setObjectName(QStringLiteral("FormatBox"));
-    FormatBox->addItem(QStringLiteral("Find out from what it holds"), int(ImportFormat::None));
+    FormatBox->addItem(tr("Find out from what it holds"), int(ImportFormat::None));
     for (ImportFormat format : {ImportFormat::RedNotebook, ImportFormat::Jrnl, ImportFormat::DayOne,
                                 ImportFormat::MiniDiary, ImportFormat::Markdown})
         FormatBox->addItem(ImportProgramName(format), int(format));
-    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), this);
+    auto *formatLabel = new QLabel(tr("&Format:"), this);
     formatLabel->setBuddy(FormatBox);
     form->addRow(formatLabel, FormatBox);
     layout->addLayout(form);
 
-    Summary = new QLabel(QStringLiteral("Choose a folder or a file to see what it holds."), this);
+    Summary = new QLabel(tr("Choose a folder or a file to see what it holds."), this);
     Summary->setObjectName(QStringLiteral("Summary"));
     Summary->setWordWrap(true);
     Summary->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Summary->setFocusPolicy(Qt::StrongFocus); // a screen reader's user reaches it with Tab
     // Its text (the counts) is what a screen reader says; this says what it is.
-    Summary->setAccessibleDescription(QStringLiteral("What the import would do"));
+    Summary->setAccessibleDescription(tr("What the import would do"));
     layout->addWidget(Summary);
-    auto *problemsLabel = new QLabel(QStringLiteral("What cannot be &read:"), this);
+    auto *problemsLabel = new QLabel(tr("What cannot be &read:"), this);
     layout->addWidget(problemsLabel);
     ProblemList = new QListWidget(this);
     ProblemList->setObjectName(QStringLiteral("ProblemList"));
-    ProblemList->setAccessibleName(QStringLiteral("What cannot be read"));
+    ProblemList->setAccessibleName(tr("What cannot be read"));
     ProblemList->setWordWrap(true);
     problemsLabel->setBuddy(ProblemList);
     layout->addWidget(ProblemList, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    ImportButton = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
+    ImportButton = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     ImportButton->setObjectName(QStringLiteral("ImportButton"));
     ImportButton->setEnabled(false);
-    CancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -161,9 +161,9 @@ void TImportDiaryForm::choose(bool folder)
 {
     const QString start = PathEdit->text().isEmpty() ? QDir::homePath() : PathEdit->text();
     const QString chosen =
-        folder ? QFileDialog::getExistingDirectory(this, QStringLiteral("The diary's folder"), start)
-               : QFileDialog::getOpenFileName(this, QStringLiteral("The diary's export"), start,
-                                              QStringLiteral("Diary exports (*.json *.zip *.txt);;All files (*)"));
+        folder ? QFileDialog::getExistingDirectory(this, tr("The diary's folder"), start)
+               : QFileDialog::getOpenFileName(this, tr("The diary's export"), start,
+                                              tr("Diary exports (*.json *.zip *.txt);;All files (*)"));
     if (chosen.isEmpty())
         return;
     PathEdit->setText(QDir::toNativeSeparators(chosen));
@@ -177,7 +177,7 @@ void TImportDiaryForm::Preview()
     if (path.isEmpty()) {
         plan_ = ImportPlan();
         ImportButton->setEnabled(false);
-        Summary->setText(QStringLiteral("Choose a folder or a file to see what it holds."));
+        Summary->setText(tr("Choose a folder or a file to see what it holds."));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -192,29 +192,34 @@ void TImportDiaryForm::Preview()
         ProblemList->addItem(problem);
     QString text;
     if (plan_.source.format == ImportFormat::None) {
-        text = QStringLiteral("This is no diary Quillary can import.");
+        text = tr("This is no diary Quillary can import.");
     } else if (!plan_.source.refused.isEmpty()) {
-        text = QStringLiteral("%1: nothing of this can be imported. %2")
+        //: %1 is the other program's name, %2 why its diary cannot be read.
+        text = tr("%1: nothing of this can be imported. %2")
                    .arg(ImportProgramName(plan_.source.format), plan_.source.refused);
     } else {
-        text = QStringLiteral("%1: %2 with something new").arg(ImportProgramName(plan_.source.format),
-                                                              count(plan_.dates(), QStringLiteral("date"),
-                                                                    QStringLiteral("dates")));
-        text += QStringLiteral("\n%1, %2 added to entries you have")
-                    .arg(count(plan_.newEntries, QStringLiteral("new entry"), QStringLiteral("new entries")))
-                    .arg(plan_.addedTo);
-        text += QStringLiteral("\n%1").arg(count(plan_.pictures, QStringLiteral("picture"), QStringLiteral("pictures")));
+        //: %1 is the other program's name; %n how many dates its diary has that are new here.
+        text = tr("%1: %n dates with something new", nullptr, plan_.dates())
+                   .arg(ImportProgramName(plan_.source.format));
+        //: %n is how many new entries the import makes, %1 how many entries it adds to.
+        text += QLatin1Char('\n') + tr("%n new entries, %1 added to entries you have", nullptr, plan_.newEntries)
+                                       .arg(plan_.addedTo);
+        text += QLatin1Char('\n') + tr("%n pictures", nullptr, plan_.pictures);
         if (plan_.alreadyImported > 0)
-            text += QStringLiteral("\n%1 imported before, left out").arg(plan_.alreadyImported);
+            //: %n is how many entries of the other diary an earlier import brought in already.
+            text += QLatin1Char('\n') + tr("%n imported before, left out", nullptr, plan_.alreadyImported);
         if (plan_.changedSinceImport > 0)
-            text += QStringLiteral("\n%1 changed in %2 since imported: added again after the day's text, marked")
-                        .arg(plan_.changedSinceImport)
-                        .arg(ImportProgramName(plan_.source.format));
+            //: %n is how many entries of the other diary changed in the other program (%1) since an
+            //: earlier import brought them in.
+            text += QLatin1Char('\n')
+                + tr("%n changed in %1 since imported: added again after the day's text, marked", nullptr,
+                     plan_.changedSinceImport)
+                      .arg(ImportProgramName(plan_.source.format));
         if (plan_.days.isEmpty())
-            text += QStringLiteral("\nThere is nothing new to import.");
+            text += QLatin1Char('\n') + tr("There is nothing new to import.");
     }
     if (problems.isEmpty())
-        ProblemList->addItem(QStringLiteral("Everything it holds can be read."));
+        ProblemList->addItem(tr("Everything it holds can be read."));
     Summary->setText(text);
     ImportButton->setEnabled(!plan_.days.isEmpty());
     if (ImportButton->isEnabled())

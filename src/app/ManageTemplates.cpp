@@ -18,51 +18,51 @@
 TManageTemplatesForm::TManageTemplatesForm(const DiaryKey &key, QWidget *parent) : QDialog(parent), key_(key)
 {
     setObjectName(QStringLiteral("ManageTemplatesForm"));
-    setWindowTitle(QStringLiteral("Manage Templates"));
+    setWindowTitle(tr("Manage Templates"));
     auto *layout = new QGridLayout(this);
 
-    auto *listLabel = new QLabel(QStringLiteral("&Templates:"), this);
+    auto *listLabel = new QLabel(tr("&Templates:"), this);
     TemplateList = new QListWidget(this);
     TemplateList->setObjectName(QStringLiteral("TemplateList"));
-    TemplateList->setAccessibleName(QStringLiteral("Templates"));
+    TemplateList->setAccessibleName(tr("Templates"));
     listLabel->setBuddy(TemplateList);
     layout->addWidget(listLabel, 0, 0);
     layout->addWidget(TemplateList, 1, 0, 3, 1);
 
-    RenameButton = new QPushButton(QStringLiteral("&Rename..."), this);
+    RenameButton = new QPushButton(tr("&Rename..."), this);
     RenameButton->setObjectName(QStringLiteral("RenameButton"));
-    DeleteButton = new QPushButton(QStringLiteral("&Delete"), this);
+    DeleteButton = new QPushButton(tr("&Delete"), this);
     DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
     for (QPushButton *button : {RenameButton, DeleteButton})
         button->setAutoDefault(false);
     layout->addWidget(RenameButton, 1, 1);
     layout->addWidget(DeleteButton, 2, 1);
 
-    auto *newDaysLabel = new QLabel(QStringLiteral("New days start &from:"), this);
+    auto *newDaysLabel = new QLabel(tr("New days start &from:"), this);
     NewDaysBox = new QComboBox(this);
     NewDaysBox->setObjectName(QStringLiteral("NewDaysBox"));
-    NewDaysBox->setAccessibleName(QStringLiteral("New days start from"));
+    NewDaysBox->setAccessibleName(tr("New days start from"));
     newDaysLabel->setBuddy(NewDaysBox);
     auto *newDays = new QHBoxLayout;
     newDays->addWidget(newDaysLabel);
     newDays->addWidget(NewDaysBox, 1);
     layout->addLayout(newDays, 4, 0, 1, 2);
-    auto *hint = new QLabel(QStringLiteral("A new day's page shows the template filled in; nothing is "
-                                           "saved until you write on it."),
+    auto *hint = new QLabel(tr("A new day's page shows the template filled in; nothing is saved until "
+                               "you write on it."),
                             this);
     hint->setObjectName(QStringLiteral("NewDaysHint"));
     layout->addWidget(hint, 5, 0, 1, 2);
 
     auto *buttons = new QDialogButtonBox(this);
-    CloseButton = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    CloseButton = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 6, 0, 1, 2);
 
     NameDialog = new QInputDialog(this);
     NameDialog->setObjectName(QStringLiteral("NameDialog"));
-    NameDialog->setWindowTitle(QStringLiteral("Rename Template"));
-    NameDialog->setLabelText(QStringLiteral("New name:"));
+    NameDialog->setWindowTitle(tr("Rename Template"));
+    NameDialog->setLabelText(tr("New name:"));
     FitCaption(NameDialog);
 
     connect(RenameButton, &QPushButton::clicked, this, &TManageTemplatesForm::RenameChosen);
@@ -108,7 +108,7 @@ void TManageTemplatesForm::Fill(const QString &current)
     DeleteButton->setEnabled(TemplateList->currentRow() >= 0);
     const QSignalBlocker quiet(NewDaysBox);
     NewDaysBox->clear();
-    NewDaysBox->addItem(QStringLiteral("(no template)"));
+    NewDaysBox->addItem(tr("(no template)"));
     NewDaysBox->addItems(names);
     const int chosen = int(names.indexOf(NewDaysTemplate()));
     NewDaysBox->setCurrentIndex(chosen + 1);
@@ -138,7 +138,7 @@ void TManageTemplatesForm::DeleteChosen()
     if (!item)
         return;
     const QString name = item->data(Qt::UserRole).toString();
-    if (!AskConfirmation(QStringLiteral("Delete the template %1?").arg(item->text())))
+    if (!AskConfirmation(tr("Delete the template %1?").arg(item->text())))
         return;
     QString error;
     if (!DeleteTemplate(name, &error))

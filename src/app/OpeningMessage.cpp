@@ -22,12 +22,13 @@ TShowOpeningMessage::TShowOpeningMessage(QWidget *parent) : QDialog(parent)
 
     // The diary's real folder, named as this system names it.
     const QString texts[] = {
-        QStringLiteral("Quillary! is intended solely for your personal recreational use. Please do not rely on "
-                       "it for critical data storage."),
-        QStringLiteral("While Quillary! makes every attempt to keep the data safe, we cannot prevent data "
-                       "damage from such things as power failures, hard drive crashes, etc."),
-        QStringLiteral("Therefore, it is up to you to ensure that you make frequent backups of all files in the "
-                       "%1 subdirectory, as well as the QY.INI file.")
+        tr("Quillary! is intended solely for your personal recreational use. Please do not rely on it for "
+           "critical data storage."),
+        tr("While Quillary! makes every attempt to keep the data safe, we cannot prevent data damage from such "
+           "things as power failures, hard drive crashes, etc."),
+        //: %1 is the folder of the diary's entries.
+        tr("Therefore, it is up to you to ensure that you make frequent backups of all files in the %1 "
+           "subdirectory, as well as the QY.INI file.")
             .arg(QDir::toNativeSeparators(QDir::cleanPath(EntriesFolder()))),
     };
     auto *layout = new QVBoxLayout(this);
@@ -39,10 +40,10 @@ TShowOpeningMessage::TShowOpeningMessage(QWidget *parent) : QDialog(parent)
         layout->addWidget(label);
         layout->addStretch();
     }
-    DontShow = new QCheckBox(QStringLiteral("Do not show this message again"), this);
+    DontShow = new QCheckBox(tr("Do not show this message again"), this);
     DontShow->setObjectName(QStringLiteral("DontShow"));
     layout->addWidget(DontShow);
-    OKButton = new QPushButton(QStringLiteral("Ok"), this);
+    OKButton = new QPushButton(tr("Ok"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -128,7 +128,7 @@ int RunProgram(int argc, char *argv[])
     // start; the lock below lies in it.
     QString folderError;
     if (!CreateProgramFolder(&folderError)) {
-        ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(folderError));
+        ShowError(QCoreApplication::translate("Program", "Quillary! cannot open the diary: %1").arg(folderError));
         return 0;
     }
 
@@ -136,7 +136,7 @@ int RunProgram(int argc, char *argv[])
     // copies started at once must not both give the diary an id.
     if (AlreadyRunning()) {
         AskRunningCopyToShow();
-        ShowInformation(QStringLiteral("Quillary! is already running"));
+        ShowInformation(QCoreApplication::translate("Program", "Quillary! is already running"));
         return 0;
     }
     // The diary's id keys this machine's own folders for it; a diary that
@@ -147,9 +147,10 @@ int RunProgram(int argc, char *argv[])
     // files, its lock, temporary files) may be another machine's: it moves
     // out of the synced folder, unread, once.
     if (const int moved = MoveOlderMachineFiles())
-        ShowInformation(QStringLiteral("Quillary! moved %1 file(s) that an older version kept for itself out of "
-                                       "the diary folder, into %2. Nothing was deleted.")
-                            .arg(moved)
+        ShowInformation(QCoreApplication::translate("Program",
+                                                    "Quillary! moved %n file(s) that an older version kept for "
+                                                    "itself out of the diary folder, into %1. Nothing was deleted.",
+                                                    nullptr, moved)
                             .arg(LeftoversFolder()));
 
     // A password change that a crash interrupted is completed or undone
@@ -158,23 +159,27 @@ int RunProgram(int argc, char *argv[])
     QString recoveryError;
     QStringList keptByRestore;
     if (!FinishInterruptedRestore(&recoveryError, &keptByRestore)) {
-        ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(recoveryError));
+        ShowError(QCoreApplication::translate("Program", "Quillary! cannot open the diary: %1").arg(recoveryError));
         return 0;
     }
     if (!keptByRestore.isEmpty())
-        ShowInformation(QStringLiteral("A restore that was interrupted is complete. %1 file(s) that arrived from "
-                                       "another machine during it are kept as other versions: %2")
-                            .arg(keptByRestore.size())
+        ShowInformation(QCoreApplication::translate("Program",
+                                                    "A restore that was interrupted is complete. %n file(s) that "
+                                                    "arrived from another machine during it are kept as other "
+                                                    "versions: %1",
+                                                    nullptr, int(keptByRestore.size()))
                             .arg(keptByRestore.join(QStringLiteral(", "))));
     QStringList keptByChange;
     if (!RecoverPasswordChange(&recoveryError, &keptByChange)) {
-        ShowError(QStringLiteral("Quillary! cannot open the diary: %1").arg(recoveryError));
+        ShowError(QCoreApplication::translate("Program", "Quillary! cannot open the diary: %1").arg(recoveryError));
         return 0;
     }
     if (!keptByChange.isEmpty())
-        ShowInformation(QStringLiteral("A password change that was interrupted is complete. %1 file(s) that "
-                                       "arrived from another machine during it are kept as other versions: %2")
-                            .arg(keptByChange.size())
+        ShowInformation(QCoreApplication::translate("Program",
+                                                    "A password change that was interrupted is complete. %n file(s) "
+                                                    "that arrived from another machine during it are kept as other "
+                                                    "versions: %1",
+                                                    nullptr, int(keptByChange.size()))
                             .arg(keptByChange.join(QStringLiteral(", "))));
 
     ListenForTestCommands();
@@ -189,8 +194,10 @@ int RunProgram(int argc, char *argv[])
     QString ignoreError;
     const QString ignoreFile = AddDiarySyncIgnoreLines(&ignoreError);
     if (!ignoreFile.isEmpty())
-        ShowInformation(QStringLiteral("The diary is in a Syncthing folder: Quillary! added the files each machine "
-                                       "keeps for itself to %1, so that they are not synced.")
+        ShowInformation(QCoreApplication::translate("Program",
+                                                    "The diary is in a Syncthing folder: Quillary! added the files "
+                                                    "each machine keeps for itself to %1, so that they are not "
+                                                    "synced.")
                             .arg(ignoreFile));
     DiaryKey key;
     // Strongly encrypted entries under a QY.INI that names no strong
@@ -213,8 +220,8 @@ int RunProgram(int argc, char *argv[])
     if (key.IsStrong())
         mainScreen.StrongKey = key;
     if (!settingsWhole)
-        mainScreen.OpenReadOnly(QStringLiteral("The diary is open read-only: QY.INI lost its strong encryption "
-                                               "settings."));
+        mainScreen.OpenReadOnly(QCoreApplication::translate(
+            "Program", "The diary is open read-only: QY.INI lost its strong encryption settings."));
     mainScreen.StartMinimized = minimized;
     if (!mainScreen.FormCreate())
         return 0;
@@ -249,7 +256,8 @@ int RunProgram(int argc, char *argv[])
         auto *watcher = new QFutureWatcher<QString>(&mainScreen);
         QObject::connect(watcher, &QFutureWatcherBase::finished, &mainScreen, [watcher] {
             if (!watcher->result().isEmpty())
-                ShowError(QStringLiteral("Today's backup of the diary could not be made: %1").arg(watcher->result()));
+                ShowError(QCoreApplication::translate("Program", "Today's backup of the diary could not be made: %1")
+                              .arg(watcher->result()));
             watcher->deleteLater();
         });
         watcher->setFuture(snapshot);

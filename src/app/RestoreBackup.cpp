@@ -16,27 +16,30 @@
 TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RestoreBackupForm"));
-    setWindowTitle(QStringLiteral("Restore from Backup"));
+    setWindowTitle(tr("Restore from Backup"));
     snapshots_ = ListSnapshots();
 
     auto *layout = new QVBoxLayout(this);
     Explanation = new QLabel(this);
     Explanation->setWordWrap(true);
     const int keep = BackupsToKeep();
-    Explanation->setText(
-        keep == 0 ? QStringLiteral("Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of "
-                                   "those below replaces every entry with the snapshot's.")
-                  : QStringLiteral("Quillary! keeps a snapshot of the diary each day it starts and at each "
-                                   "password change (the last %1). Restoring one replaces every entry with the "
-                                   "snapshot's; the diary as it is now is kept in a new snapshot first.")
-                        .arg(keep));
+    if (keep == 0) {
+        Explanation->setText(tr("Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those "
+                                "below replaces every entry with the snapshot's."));
+    } else {
+        //: %1 is how many snapshots are kept.
+        Explanation->setText(tr("Quillary! keeps a snapshot of the diary each day it starts and at each password "
+                                "change (the last %1). Restoring one replaces every entry with the snapshot's; "
+                                "the diary as it is now is kept in a new snapshot first.")
+                                 .arg(keep));
+    }
     layout->addWidget(Explanation);
 
     SnapshotList = new QTreeWidget(this);
     SnapshotList->setObjectName(QStringLiteral("SnapshotList"));
-    SnapshotList->setAccessibleName(QStringLiteral("Snapshots"));
+    SnapshotList->setAccessibleName(tr("Snapshots"));
     SnapshotList->setRootIsDecorated(false);
-    SnapshotList->setHeaderLabels({QStringLiteral("Made"), QStringLiteral("Entries")});
+    SnapshotList->setHeaderLabels({tr("Made"), tr("Entries")});
     SnapshotList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     SnapshotList->header()->setStretchLastSection(false);
     for (const BackupSnapshot &snapshot : std::as_const(snapshots_)) {
@@ -45,7 +48,7 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
         row->setText(0, FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
                             + QStringLiteral("  ") + snapshot.made.time().toString(QStringLiteral("HH:mm:ss"))
                             + (snapshot.why.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(snapshot.why))
-                            + (snapshot.inDiaryFolder ? QStringLiteral("  (in the diary folder)") : QString()));
+                            + (snapshot.inDiaryFolder ? QStringLiteral("  ") + tr("(in the diary folder)") : QString()));
         row->setToolTip(0, row->text(0));
         row->setText(1, QString::number(snapshot.entries));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -55,15 +58,15 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
     layout->addWidget(SnapshotList, 1);
 
     if (snapshots_.isEmpty()) {
-        auto *none = new QLabel(QStringLiteral("There is no snapshot yet."), this);
+        auto *none = new QLabel(tr("There is no snapshot yet."), this);
         layout->addWidget(none);
     }
 
     auto *buttons = new QDialogButtonBox(this);
-    RestoreButton = buttons->addButton(QStringLiteral("&Restore"), QDialogButtonBox::AcceptRole);
+    RestoreButton = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     RestoreButton->setObjectName(QStringLiteral("RestoreButton"));
     RestoreButton->setEnabled(!snapshots_.isEmpty());
-    CancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    CancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
