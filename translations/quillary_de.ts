@@ -2,6 +2,336 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillary [--home DIR] COMMAND ...
+       quillary [-iconic]                 open the diary&apos;s window</source>
+        <extracomment>The command line&apos;s --help: the options and the words in capitals stay as they are.</extracomment>
+        <translation>Aufruf: quillary [--home DIR] COMMAND ...
+        quillary [-iconic]                öffnet das Fenster des Tagebuchs</translation>
+    </message>
+    <message>
+        <source>Commands that only read the diary (they may run while the window is open):</source>
+        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
+        <translation>Befehle, die das Tagebuch nur lesen (sie dürfen laufen, während das Fenster offen ist):</translation>
+    </message>
+    <message>
+        <source>  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd&lt;TAB&gt;a line around it</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  search [--whole-words] TEXT   jeder Eintrag, der TEXT enthält: yyyy-mm-dd&lt;TAB&gt;eine Zeile um
+                                die Fundstelle</translation>
+    </message>
+    <message>
+        <source>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
+                                every entry holding all the tags NAME (and TEXT, when
+                                given), as search prints them: the line around TEXT, or
+                                around the first tag</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
+                                jeder Eintrag mit allen Schlagwörtern NAME (und mit TEXT, wenn
+                                angegeben), ausgegeben wie bei search: die Zeile um TEXT oder
+                                um das erste Schlagwort</translation>
+    </message>
+    <message>
+        <source>  tags                          every tag written in the entries (a word written with #):
+                                #tag&lt;TAB&gt;its entries&lt;TAB&gt;the date of its last (yyyy-mm-dd),
+                                the most used first, then by name</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  tags                          jedes Schlagwort in den Einträgen (ein mit # geschriebenes
+                                Wort): #Schlagwort&lt;TAB&gt;seine Einträge&lt;TAB&gt;das Datum des
+                                letzten (yyyy-mm-dd), die meistgenutzten zuerst, dann nach
+                                Namen</translation>
+    </message>
+    <message>
+        <source>  show [--all] DATE             the text of the entry of DATE (--all: and of its
+                                other versions, each under a line naming it)</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  show [--all] DATE             der Text des Eintrags vom DATE (--all: auch der seiner anderen
+                                Fassungen, jede unter einer Zeile, die sie nennt)</translation>
+    </message>
+    <message>
+        <source>  list [FROM [TO]]              the dates that have entries</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list [FROM [TO]]              die Daten, an denen es Einträge gibt</translation>
+    </message>
+    <message>
+        <source>  list --tag NAME [--tag NAME] [FROM [TO]]
+                                the dates of the entries holding all the tags NAME</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list --tag NAME [--tag NAME] [FROM [TO]]
+                                die Daten der Einträge mit allen Schlagwörtern NAME</translation>
+    </message>
+    <message>
+        <source>  list --conflicts              the other versions sync engines kept beside entries
+                                (search looks in them too)</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list --conflicts              die anderen Fassungen, die Sync-Programme neben Einträgen
+                                abgelegt haben (search durchsucht sie auch)</translation>
+    </message>
+    <message>
+        <source>  onthisday [DATE]              the entries of DATE&apos;s day in earlier years (default:
+                                today), newest first: yyyy-mm-dd&lt;TAB&gt;N years ago&lt;TAB&gt;its
+                                first line; 29 February shows on 28 February of other
+                                years</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  onthisday [DATE]              die Einträge vom Tag des DATE in früheren Jahren (Vorgabe:
+                                heute), die neuesten zuerst: yyyy-mm-dd&lt;TAB&gt;vor N
+                                Jahren&lt;TAB&gt;ihre erste Zeile; der 29. Februar erscheint in
+                                anderen Jahren am 28. Februar</translation>
+    </message>
+    <message>
+        <source>  stats [--year YYYY]           the diary&apos;s figures, one &quot;name: value&quot; a line: entries,
+                                words (and in each year), words per entry, the longest
+                                and the current run of days written, the month and
+                                weekday written most, the first and last entry; with
+                                --year, of that year&apos;s entries only</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  stats [--year YYYY]           die Zahlen des Tagebuchs, je Zeile ein „Name: Wert“: Einträge,
+                                Wörter (auch je Jahr), Wörter je Eintrag, die längste und die
+                                aktuelle Folge beschriebener Tage, der Monat und der Wochentag
+                                mit den meisten Einträgen, der erste und der letzte Eintrag;
+                                mit --year nur für die Einträge dieses Jahres</translation>
+    </message>
+    <message>
+        <source>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
+                                writes entries into DIR as yyyymmdd.RTF (as the window&apos;s
+                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown
+                                daily notes, yyyy-mm-dd.md with pictures in attachments/,
+                                as one HTML book, Diary.html, or as a jrnl journal,
+                                journal.txt; a DIR that is not there is made</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
+                                schreibt Einträge in DIR: als yyyymmdd.RTF (wie der Export im
+                                Fenster), als UTF-8-Text yyyymmdd.txt, als tägliche
+                                Markdown-Notizen yyyy-mm-dd.md mit Bildern in attachments/,
+                                als ein HTML-Buch Diary.html oder als jrnl-Journal
+                                journal.txt; ein DIR, den es nicht gibt, wird angelegt</translation>
+    </message>
+    <message>
+        <source>A command that writes the diary (it refuses while the window has the diary open):</source>
+        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
+        <translation>Ein Befehl, der ins Tagebuch schreibt (nicht, solange das Tagebuch im Fenster offen ist):</translation>
+    </message>
+    <message>
+        <source>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
+                                brings in another program&apos;s diary: a RedNotebook data
+                                folder, a jrnl JSON export, journal file or folder, a Day
+                                One JSON export (.zip), a Mini Diary JSON export, or a
+                                folder of daily Markdown notes (YYYY-MM-DD.md); the format
+                                is guessed from PATH without --from.  It prints what it
+                                finds; --dry-run stops there.  A snapshot is made first,
+                                and a second import of the same source adds nothing</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
+                                übernimmt das Tagebuch eines anderen Programms: einen
+                                RedNotebook-Datenordner, einen jrnl-JSON-Export, eine
+                                jrnl-Journaldatei oder einen jrnl-Ordner, einen
+                                Day-One-JSON-Export (.zip), einen Mini-Diary-JSON-Export oder
+                                einen Ordner täglicher Markdown-Notizen (YYYY-MM-DD.md); ohne
+                                --from wird das Format an PATH erkannt. Es zeigt, was es
+                                findet; mit --dry-run endet es dort. Vorher wird eine
+                                Sicherung angelegt, und ein zweiter Import derselben Quelle
+                                fügt nichts hinzu</translation>
+    </message>
+    <message>
+        <source>Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else
+the one the window opens. With a password, it is read from the terminal (or from the first
+line of standard input when that is no terminal).</source>
+        <extracomment>The command line&apos;s --help: --home, DIR and QUILLARY_HOME stay as they are.</extracomment>
+        <translation>Daten werden als 2024-03-05 geschrieben. Das Tagebuch ist das von --home DIR, sonst das von
+QUILLARY_HOME, sonst das, welches das Fenster öffnet. Hat es ein Passwort, wird es vom
+Terminal gelesen (oder aus der ersten Zeile der Standardeingabe, wenn diese kein Terminal
+ist).</translation>
+    </message>
+    <message>
+        <source>  --help       this text
+  --version    the program&apos;s version</source>
+        <extracomment>The command line&apos;s --help: the options stay as they are.</extracomment>
+        <translation>  --help       dieser Text
+  --version    die Version des Programms</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)
+or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,
+tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import
+that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be
+made, 75 the diary open in the window (import).</source>
+        <extracomment>The command line&apos;s --help: the numbers are the program&apos;s exit status, and the words in parentheses and capitals name its commands and arguments.</extracomment>
+        <translation>Rückgabewert: 0 erledigt, 1 nichts gefunden (search, tags, list --tag, onthisday, stats), kein
+solcher Eintrag (show) oder nichts Neues zu importieren, 2 falsches Passwort, unlesbares
+Tagebuch, ein Eintrag nicht gelesen (stats, tags: die Zahlen sind ohne ihn) oder nicht
+geschrieben, 64 falsche Argumente, 66 ein PATH zum Importieren, der kein Tagebuch enthält, das
+Quillary liest (oder mehr, als ein Import liest, oder eine ZIP-Bombe), 73 ein Exportordner,
+den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fenster geöffnet
+(import).</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <extracomment>The command line&apos;s prompt for the diary&apos;s password (or passphrase).</extracomment>
+        <translation>Passwort: </translation>
+    </message>
+    <message>
+        <source>a change of the diary&apos;s password is unfinished; start the window once to complete it</source>
+        <translation>eine Änderung des Passworts des Tagebuchs ist nicht abgeschlossen; starten Sie einmal das Fenster, um sie abzuschließen</translation>
+    </message>
+    <message>
+        <source>cannot open the diary: %1</source>
+        <translation>das Tagebuch kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the diary: %1. Start the window once to take the settings back; nothing was written</source>
+        <translation>das Tagebuch kann nicht geöffnet werden: %1. Starten Sie einmal das Fenster, um die Einstellungen zurückzuholen; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s</source>
+        <translation>falsches Passwort, oder die Schlüsseleinstellungen in QY.INI (OpsLimit, MemLimit) weichen von denen des Programms ab</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>falsches Passwort</translation>
+    </message>
+    <message>
+        <source>--tag needs a NAME</source>
+        <translation>--tag braucht einen NAME</translation>
+    </message>
+    <message>
+        <source>%1 is no tag: a tag is one word of letters, digits, - and _, with a letter</source>
+        <translation>%1 ist kein Schlagwort: ein Schlagwort ist ein Wort aus Buchstaben, Ziffern, - und _, mit mindestens einem Buchstaben</translation>
+    </message>
+    <message>
+        <source>search needs one TEXT</source>
+        <translation>search braucht genau einen TEXT</translation>
+    </message>
+    <message>
+        <source>show needs one DATE, as 2024-03-05</source>
+        <translation>show braucht genau ein DATE, etwa 2024-03-05</translation>
+    </message>
+    <message>
+        <source>no entry for %1</source>
+        <translation>kein Eintrag am %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>--- %1 (set aside, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
+        <translation>--- %1 (beiseitegelegt, %2)</translation>
+    </message>
+    <message>
+        <source>--- %1 (other version, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
+        <translation>--- %1 (andere Fassung, %2)</translation>
+    </message>
+    <message>
+        <source>list --conflicts takes nothing more</source>
+        <translation>list --conflicts nimmt nichts weiter an</translation>
+    </message>
+    <message>
+        <source>list takes at most FROM and TO</source>
+        <translation>list nimmt höchstens FROM und TO an</translation>
+    </message>
+    <message>
+        <source>FROM is no date as 2024-03-05</source>
+        <translation>FROM ist kein Datum wie 2024-03-05</translation>
+    </message>
+    <message>
+        <source>TO is no date as 2024-03-05</source>
+        <translation>TO ist kein Datum wie 2024-03-05</translation>
+    </message>
+    <message>
+        <source>tags takes nothing more</source>
+        <translation>tags nimmt nichts weiter an</translation>
+    </message>
+    <message>
+        <source>%1 needs a DATE, as 2024-03-05</source>
+        <translation>%1 braucht ein DATE, etwa 2024-03-05</translation>
+    </message>
+    <message>
+        <source>--format is rtf, txt, md, html or jrnl</source>
+        <translation>--format ist rtf, txt, md, html oder jrnl</translation>
+    </message>
+    <message>
+        <source>export does not know %1</source>
+        <translation>export kennt %1 nicht</translation>
+    </message>
+    <message>
+        <source>export needs a DIR</source>
+        <translation>export braucht einen DIR</translation>
+    </message>
+    <message>
+        <source>%1 is no folder and cannot be made one</source>
+        <translation>%1 ist kein Ordner und kann nicht als Ordner angelegt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written to %1</source>
+        <translation>
+            <numerusform>%n Eintrag nach %1 geschrieben</numerusform>
+            <numerusform>%n Einträge nach %1 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>onthisday takes at most a DATE, as 2024-03-05</source>
+        <translation>onthisday nimmt höchstens ein DATE an, etwa 2024-03-05</translation>
+    </message>
+    <message>
+        <source>stats takes only --year YYYY, as --year 2024</source>
+        <translation>stats nimmt nur --year YYYY an, etwa --year 2024</translation>
+    </message>
+    <message>
+        <source>--from is rednotebook, jrnl, dayone, minidiary or markdown</source>
+        <translation>--from ist rednotebook, jrnl, dayone, minidiary oder markdown</translation>
+    </message>
+    <message>
+        <source>import does not know %1</source>
+        <translation>import kennt %1 nicht</translation>
+    </message>
+    <message>
+        <source>import needs a PATH</source>
+        <translation>import braucht einen PATH</translation>
+    </message>
+    <message>
+        <source>the diary is open in Quillary&apos;s window; close it (or use File &gt; Import Diary... there) and import again</source>
+        <translation>das Tagebuch ist im Fenster von Quillary geöffnet; schließen Sie es (oder verwenden Sie dort Datei &gt; Tagebuch importieren...) und importieren Sie erneut</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; es wurde nichts importiert</translation>
+    </message>
+    <message>
+        <source>nothing was imported: the diary as it is could not be kept in a snapshot first: %1</source>
+        <translation>es wurde nichts importiert: das Tagebuch konnte vorher nicht in einer Sicherung festgehalten werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written</source>
+        <translation>
+            <numerusform>%n Eintrag geschrieben</numerusform>
+            <numerusform>%n Einträge geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--home needs a DIR</source>
+        <translation>--home braucht einen DIR</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>no COMMAND</source>
+        <translation>kein COMMAND</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+</context>
+<context>
     <name>DiaryStatistics</name>
     <message>
         <source>The entry could not be read</source>
@@ -28,6 +358,50 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillary! cannot open the diary: %1</source>
+        <translation>Quillary! kann das Tagebuch nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Quillary! is already running</source>
+        <translation>Quillary! läuft bereits</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
+        <translation>
+            <numerusform>Quillary! hat %n Datei, die eine ältere Version für sich selbst angelegt hatte, aus dem Ordner des Tagebuchs nach %1 verschoben. Es wurde nichts gelöscht.</numerusform>
+            <numerusform>Quillary! hat %n Dateien, die eine ältere Version für sich selbst angelegt hatte, aus dem Ordner des Tagebuchs nach %1 verschoben. Es wurde nichts gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>Eine unterbrochene Wiederherstellung ist abgeschlossen. %n Datei, die währenddessen von einem anderen Computer kam, wird als andere Fassung aufbewahrt: %1</numerusform>
+            <numerusform>Eine unterbrochene Wiederherstellung ist abgeschlossen. %n Dateien, die währenddessen von einem anderen Computer kamen, werden als andere Fassungen aufbewahrt: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>Eine unterbrochene Passwortänderung ist abgeschlossen. %n Datei, die währenddessen von einem anderen Computer kam, wird als andere Fassung aufbewahrt: %1</numerusform>
+            <numerusform>Eine unterbrochene Passwortänderung ist abgeschlossen. %n Dateien, die währenddessen von einem anderen Computer kamen, werden als andere Fassungen aufbewahrt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The diary is in a Syncthing folder: Quillary! added the files each machine keeps for itself to %1, so that they are not synced.</source>
+        <translation>Das Tagebuch liegt in einem Syncthing-Ordner: Quillary! hat die Dateien, die jeder Computer für sich behält, in %1 eingetragen, damit sie nicht synchronisiert werden.</translation>
+    </message>
+    <message>
+        <source>The diary is open read-only: QY.INI lost its strong encryption settings.</source>
+        <translation>Das Tagebuch ist schreibgeschützt geöffnet: QY.INI hat seine Einstellungen zur starken Verschlüsselung verloren.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the diary could not be made: %1</source>
+        <translation>Die heutige Sicherung des Tagebuchs konnte nicht angelegt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -62,6 +436,72 @@
         <source>%1, %2</source>
         <extracomment>A day of the calendar for a screen reader: its date, then what its marks show (&quot;has an entry&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareVersions</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotes around a phrase that only one version has, as a screen reader says it.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare Versions</source>
+        <translation>Fassungen vergleichen</translation>
+    </message>
+    <message>
+        <source>Keep &amp;this one</source>
+        <translation>&amp;Diese behalten</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;other</source>
+        <translation>&amp;Andere behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Only in this version: %1.</source>
+        <translation>Nur in dieser Fassung: %1.</translation>
+    </message>
+    <message>
+        <source>Only in the other version: %1.</source>
+        <translation>Nur in der anderen Fassung: %1.</translation>
+    </message>
+    <message>
+        <source>These versions are too long to mark their differences.</source>
+        <translation>Diese Fassungen sind zu lang, um ihre Unterschiede zu markieren.</translation>
+    </message>
+    <message>
+        <source>The two versions hold the same words.</source>
+        <translation>Beide Fassungen enthalten dieselben Wörter.</translation>
+    </message>
+    <message>
+        <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
+        <extracomment>%1 and %2 are numbers of words.</extracomment>
+        <translation>Wörter nur in dieser Fassung: %1. Wörter nur in der anderen: %2. Sie sind in beiden markiert.</translation>
+    </message>
+    <message>
+        <source>The other version changed on disk and was read again. </source>
+        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
+        <translation>Die andere Fassung hat sich auf der Festplatte geändert und wurde neu gelesen. </translation>
+    </message>
+    <message>
+        <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
+        <translation>Die andere Fassung hat sich auf der Festplatte geändert und kann nicht mehr gelesen werden: in diesem Fenster wird nichts entschieden.</translation>
     </message>
 </context>
 <context>
@@ -401,6 +841,139 @@ und einem Enddatum drucken</translation>
     </message>
 </context>
 <context>
+    <name>TImportDiaryForm</name>
+    <message>
+        <source>%1: nothing written in it, left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
+        <translation>%1: nichts darin geschrieben, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
+        <translation>%1: kein Datum im Namen (eine tägliche Notiz heißt etwa 2024-03-05.md), ausgelassen</translation>
+    </message>
+    <message>
+        <source>Import Diary</source>
+        <translation>Tagebuch importieren</translation>
+    </message>
+    <message>
+        <source>Bring in the diary of another program: a RedNotebook data folder, a jrnl export or journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown notes. Entries you have keep their text; what is imported is added after it.</source>
+        <translation>Übernehmen Sie das Tagebuch eines anderen Programms: einen RedNotebook-Datenordner, einen jrnl-Export oder ein jrnl-Journal, einen Day-One-Export (.zip), einen Mini-Diary-Export oder einen Ordner täglicher Markdown-Notizen. Vorhandene Einträge behalten ihren Text; Importiertes wird danach angefügt.</translation>
+    </message>
+    <message>
+        <source>Choose F&amp;older...</source>
+        <translation>&amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Choose Fi&amp;le...</source>
+        <translation>Datei w&amp;ählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Diary to import:</source>
+        <translation>&amp;Zu importierendes Tagebuch:</translation>
+    </message>
+    <message>
+        <source>Find out from what it holds</source>
+        <translation>Am Inhalt erkennen</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Choose a folder or a file to see what it holds.</source>
+        <translation>Wählen Sie einen Ordner oder eine Datei, um zu sehen, was darin ist.</translation>
+    </message>
+    <message>
+        <source>What the import would do</source>
+        <translation>Was der Import tun würde</translation>
+    </message>
+    <message>
+        <source>What cannot be &amp;read:</source>
+        <translation>&amp;Nicht lesbar:</translation>
+    </message>
+    <message>
+        <source>What cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s folder</source>
+        <translation>Ordner des Tagebuchs</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s export</source>
+        <translation>Export des Tagebuchs</translation>
+    </message>
+    <message>
+        <source>Diary exports (*.json *.zip *.txt);;All files (*)</source>
+        <translation>Tagebuch-Exporte (*.json *.zip *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>This is no diary Quillary can import.</source>
+        <translation>Dies ist kein Tagebuch, das Quillary importieren kann.</translation>
+    </message>
+    <message>
+        <source>%1: nothing of this can be imported. %2</source>
+        <extracomment>%1 is the other program&apos;s name, %2 why its diary cannot be read.</extracomment>
+        <translation>%1: davon kann nichts importiert werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n dates with something new</source>
+        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
+        <translation>
+            <numerusform>%1: %n Tag mit Neuem</numerusform>
+            <numerusform>%1: %n Tage mit Neuem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new entries, %1 added to entries you have</source>
+        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
+        <translation>
+            <numerusform>%n neuer Eintrag, %1 vorhandene Einträge ergänzt</numerusform>
+            <numerusform>%n neue Einträge, %1 vorhandene Einträge ergänzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n imported before, left out</source>
+        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
+        <translation>
+            <numerusform>%n schon früher importiert, ausgelassen</numerusform>
+            <numerusform>%n schon früher importiert, ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
+        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
+        <translation>
+            <numerusform>%n seit dem Import in %1 geändert: erneut nach dem Text des Tages angefügt, markiert</numerusform>
+            <numerusform>%n seit dem Import in %1 geändert: erneut nach dem Text des Tages angefügt, markiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is nothing new to import.</source>
+        <translation>Es gibt nichts Neues zu importieren.</translation>
+    </message>
+    <message>
+        <source>Everything it holds can be read.</source>
+        <translation>Alles darin kann gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <source>Language and Spelling</source>
@@ -459,6 +1032,61 @@ und einem Enddatum drucken</translation>
     <message>
         <source>&amp;Language and Spelling...</source>
         <translation>S&amp;prache und Rechtschreibung...</translation>
+    </message>
+</context>
+<context>
+    <name>TManageTemplatesForm</name>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Vorlagen verwalten</translation>
+    </message>
+    <message>
+        <source>&amp;Templates:</source>
+        <translation>&amp;Vorlagen:</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>New days start &amp;from:</source>
+        <translation>Neue Tage beginnen &amp;mit:</translation>
+    </message>
+    <message>
+        <source>New days start from</source>
+        <translation>Neue Tage beginnen mit</translation>
+    </message>
+    <message>
+        <source>A new day&apos;s page shows the template filled in; nothing is saved until you write on it.</source>
+        <translation>Die Seite eines neuen Tages zeigt die ausgefüllte Vorlage; gespeichert wird erst, wenn Sie darauf schreiben.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>(no template)</source>
+        <translation>(keine Vorlage)</translation>
+    </message>
+    <message>
+        <source>Delete the template %1?</source>
+        <translation>Die Vorlage %1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -616,6 +1244,74 @@ und einem Enddatum drucken</translation>
     <message>
         <source>A tag is one word of letters, digits, - and _, with a letter.</source>
         <translation>Ein Schlagwort ist ein Wort aus Buchstaben, Ziffern, - und _, mit mindestens einem Buchstaben.</translation>
+    </message>
+</context>
+<context>
+    <name>TRestoreBackupForm</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those below replaces every entry with the snapshot&apos;s.</source>
+        <translation>Sicherungen sind ausgeschaltet ([Backups] Keep=0 in QY.INI). Eine der folgenden wiederherzustellen ersetzt jeden Eintrag durch den der Sicherung.</translation>
+    </message>
+    <message>
+        <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <extracomment>%1 is how many snapshots are kept.</extracomment>
+        <translation>Quillary! legt an jedem Tag, an dem es startet, und bei jeder Passwortänderung eine Sicherung des Tagebuchs an (die letzten %1 bleiben). Eine wiederherzustellen ersetzt jeden Eintrag durch den der Sicherung; das Tagebuch, wie es jetzt ist, wird vorher in einer neuen Sicherung festgehalten.</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>(in the diary folder)</source>
+        <translation>(im Ordner des Tagebuchs)</translation>
+    </message>
+    <message>
+        <source>There is no snapshot yet.</source>
+        <translation>Es gibt noch keine Sicherung.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TShowOpeningMessage</name>
+    <message>
+        <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
+        <translation>Quillary! ist allein für Ihren persönlichen Gebrauch in der Freizeit gedacht. Bitte verlassen Sie sich nicht darauf, um wichtige Daten aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>While Quillary! makes every attempt to keep the data safe, we cannot prevent data damage from such things as power failures, hard drive crashes, etc.</source>
+        <translation>Quillary! tut alles, um die Daten sicher aufzubewahren, doch Schäden durch Stromausfälle, defekte Festplatten usw. können wir nicht verhindern.</translation>
+    </message>
+    <message>
+        <source>Therefore, it is up to you to ensure that you make frequent backups of all files in the %1 subdirectory, as well as the QY.INI file.</source>
+        <extracomment>%1 is the folder of the diary&apos;s entries.</extracomment>
+        <translation>Sorgen Sie deshalb selbst für häufige Sicherungen aller Dateien im Unterordner %1 sowie der Datei QY.INI.</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -988,702 +1684,6 @@ Zum Öffnen anklicken oder mit den Pfeiltasten wählen und die Eingabetaste drü
     <message>
         <source>The entry of %1 could not be read</source>
         <translation>Der Eintrag vom %1 konnte nicht gelesen werden</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Usage: quillary [--home DIR] COMMAND ...
-       quillary [-iconic]                 open the diary&apos;s window</source>
-        <extracomment>The command line&apos;s --help: the options and the words in capitals stay as they are.</extracomment>
-        <translation>Aufruf: quillary [--home DIR] COMMAND ...
-        quillary [-iconic]                öffnet das Fenster des Tagebuchs</translation>
-    </message>
-    <message>
-        <source>Commands that only read the diary (they may run while the window is open):</source>
-        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
-        <translation>Befehle, die das Tagebuch nur lesen (sie dürfen laufen, während das Fenster offen ist):</translation>
-    </message>
-    <message>
-        <source>  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd&lt;TAB&gt;a line around it</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  search [--whole-words] TEXT   jeder Eintrag, der TEXT enthält: yyyy-mm-dd&lt;TAB&gt;eine Zeile um
-                                die Fundstelle</translation>
-    </message>
-    <message>
-        <source>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
-                                every entry holding all the tags NAME (and TEXT, when
-                                given), as search prints them: the line around TEXT, or
-                                around the first tag</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
-                                jeder Eintrag mit allen Schlagwörtern NAME (und mit TEXT, wenn
-                                angegeben), ausgegeben wie bei search: die Zeile um TEXT oder
-                                um das erste Schlagwort</translation>
-    </message>
-    <message>
-        <source>  tags                          every tag written in the entries (a word written with #):
-                                #tag&lt;TAB&gt;its entries&lt;TAB&gt;the date of its last (yyyy-mm-dd),
-                                the most used first, then by name</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  tags                          jedes Schlagwort in den Einträgen (ein mit # geschriebenes
-                                Wort): #Schlagwort&lt;TAB&gt;seine Einträge&lt;TAB&gt;das Datum des
-                                letzten (yyyy-mm-dd), die meistgenutzten zuerst, dann nach
-                                Namen</translation>
-    </message>
-    <message>
-        <source>  show [--all] DATE             the text of the entry of DATE (--all: and of its
-                                other versions, each under a line naming it)</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  show [--all] DATE             der Text des Eintrags vom DATE (--all: auch der seiner anderen
-                                Fassungen, jede unter einer Zeile, die sie nennt)</translation>
-    </message>
-    <message>
-        <source>  list [FROM [TO]]              the dates that have entries</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list [FROM [TO]]              die Daten, an denen es Einträge gibt</translation>
-    </message>
-    <message>
-        <source>  list --tag NAME [--tag NAME] [FROM [TO]]
-                                the dates of the entries holding all the tags NAME</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list --tag NAME [--tag NAME] [FROM [TO]]
-                                die Daten der Einträge mit allen Schlagwörtern NAME</translation>
-    </message>
-    <message>
-        <source>  list --conflicts              the other versions sync engines kept beside entries
-                                (search looks in them too)</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list --conflicts              die anderen Fassungen, die Sync-Programme neben Einträgen
-                                abgelegt haben (search durchsucht sie auch)</translation>
-    </message>
-    <message>
-        <source>  onthisday [DATE]              the entries of DATE&apos;s day in earlier years (default:
-                                today), newest first: yyyy-mm-dd&lt;TAB&gt;N years ago&lt;TAB&gt;its
-                                first line; 29 February shows on 28 February of other
-                                years</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  onthisday [DATE]              die Einträge vom Tag des DATE in früheren Jahren (Vorgabe:
-                                heute), die neuesten zuerst: yyyy-mm-dd&lt;TAB&gt;vor N
-                                Jahren&lt;TAB&gt;ihre erste Zeile; der 29. Februar erscheint in
-                                anderen Jahren am 28. Februar</translation>
-    </message>
-    <message>
-        <source>  stats [--year YYYY]           the diary&apos;s figures, one &quot;name: value&quot; a line: entries,
-                                words (and in each year), words per entry, the longest
-                                and the current run of days written, the month and
-                                weekday written most, the first and last entry; with
-                                --year, of that year&apos;s entries only</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  stats [--year YYYY]           die Zahlen des Tagebuchs, je Zeile ein „Name: Wert“: Einträge,
-                                Wörter (auch je Jahr), Wörter je Eintrag, die längste und die
-                                aktuelle Folge beschriebener Tage, der Monat und der Wochentag
-                                mit den meisten Einträgen, der erste und der letzte Eintrag;
-                                mit --year nur für die Einträge dieses Jahres</translation>
-    </message>
-    <message>
-        <source>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
-                                writes entries into DIR as yyyymmdd.RTF (as the window&apos;s
-                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown
-                                daily notes, yyyy-mm-dd.md with pictures in attachments/,
-                                as one HTML book, Diary.html, or as a jrnl journal,
-                                journal.txt; a DIR that is not there is made</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
-                                schreibt Einträge in DIR: als yyyymmdd.RTF (wie der Export im
-                                Fenster), als UTF-8-Text yyyymmdd.txt, als tägliche
-                                Markdown-Notizen yyyy-mm-dd.md mit Bildern in attachments/,
-                                als ein HTML-Buch Diary.html oder als jrnl-Journal
-                                journal.txt; ein DIR, den es nicht gibt, wird angelegt</translation>
-    </message>
-    <message>
-        <source>A command that writes the diary (it refuses while the window has the diary open):</source>
-        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
-        <translation>Ein Befehl, der ins Tagebuch schreibt (nicht, solange das Tagebuch im Fenster offen ist):</translation>
-    </message>
-    <message>
-        <source>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
-                                brings in another program&apos;s diary: a RedNotebook data
-                                folder, a jrnl JSON export, journal file or folder, a Day
-                                One JSON export (.zip), a Mini Diary JSON export, or a
-                                folder of daily Markdown notes (YYYY-MM-DD.md); the format
-                                is guessed from PATH without --from.  It prints what it
-                                finds; --dry-run stops there.  A snapshot is made first,
-                                and a second import of the same source adds nothing</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
-                                übernimmt das Tagebuch eines anderen Programms: einen
-                                RedNotebook-Datenordner, einen jrnl-JSON-Export, eine
-                                jrnl-Journaldatei oder einen jrnl-Ordner, einen
-                                Day-One-JSON-Export (.zip), einen Mini-Diary-JSON-Export oder
-                                einen Ordner täglicher Markdown-Notizen (YYYY-MM-DD.md); ohne
-                                --from wird das Format an PATH erkannt. Es zeigt, was es
-                                findet; mit --dry-run endet es dort. Vorher wird eine
-                                Sicherung angelegt, und ein zweiter Import derselben Quelle
-                                fügt nichts hinzu</translation>
-    </message>
-    <message>
-        <source>Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else
-the one the window opens. With a password, it is read from the terminal (or from the first
-line of standard input when that is no terminal).</source>
-        <extracomment>The command line&apos;s --help: --home, DIR and QUILLARY_HOME stay as they are.</extracomment>
-        <translation>Daten werden als 2024-03-05 geschrieben. Das Tagebuch ist das von --home DIR, sonst das von
-QUILLARY_HOME, sonst das, welches das Fenster öffnet. Hat es ein Passwort, wird es vom
-Terminal gelesen (oder aus der ersten Zeile der Standardeingabe, wenn diese kein Terminal
-ist).</translation>
-    </message>
-    <message>
-        <source>  --help       this text
-  --version    the program&apos;s version</source>
-        <extracomment>The command line&apos;s --help: the options stay as they are.</extracomment>
-        <translation>  --help       dieser Text
-  --version    die Version des Programms</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)
-or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,
-tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import
-that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be
-made, 75 the diary open in the window (import).</source>
-        <extracomment>The command line&apos;s --help: the numbers are the program&apos;s exit status, and the words in parentheses and capitals name its commands and arguments.</extracomment>
-        <translation>Rückgabewert: 0 erledigt, 1 nichts gefunden (search, tags, list --tag, onthisday, stats), kein
-solcher Eintrag (show) oder nichts Neues zu importieren, 2 falsches Passwort, unlesbares
-Tagebuch, ein Eintrag nicht gelesen (stats, tags: die Zahlen sind ohne ihn) oder nicht
-geschrieben, 64 falsche Argumente, 66 ein PATH zum Importieren, der kein Tagebuch enthält, das
-Quillary liest (oder mehr, als ein Import liest, oder eine ZIP-Bombe), 73 ein Exportordner,
-den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fenster geöffnet
-(import).</translation>
-    </message>
-    <message>
-        <source>Password: </source>
-        <extracomment>The command line&apos;s prompt for the diary&apos;s password (or passphrase).</extracomment>
-        <translation>Passwort: </translation>
-    </message>
-    <message>
-        <source>a change of the diary&apos;s password is unfinished; start the window once to complete it</source>
-        <translation>eine Änderung des Passworts des Tagebuchs ist nicht abgeschlossen; starten Sie einmal das Fenster, um sie abzuschließen</translation>
-    </message>
-    <message>
-        <source>cannot open the diary: %1</source>
-        <translation>das Tagebuch kann nicht geöffnet werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot open the diary: %1. Start the window once to take the settings back; nothing was written</source>
-        <translation>das Tagebuch kann nicht geöffnet werden: %1. Starten Sie einmal das Fenster, um die Einstellungen zurückzuholen; es wurde nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s</source>
-        <translation>falsches Passwort, oder die Schlüsseleinstellungen in QY.INI (OpsLimit, MemLimit) weichen von denen des Programms ab</translation>
-    </message>
-    <message>
-        <source>wrong password</source>
-        <translation>falsches Passwort</translation>
-    </message>
-    <message>
-        <source>--tag needs a NAME</source>
-        <translation>--tag braucht einen NAME</translation>
-    </message>
-    <message>
-        <source>%1 is no tag: a tag is one word of letters, digits, - and _, with a letter</source>
-        <translation>%1 ist kein Schlagwort: ein Schlagwort ist ein Wort aus Buchstaben, Ziffern, - und _, mit mindestens einem Buchstaben</translation>
-    </message>
-    <message>
-        <source>search needs one TEXT</source>
-        <translation>search braucht genau einen TEXT</translation>
-    </message>
-    <message>
-        <source>show needs one DATE, as 2024-03-05</source>
-        <translation>show braucht genau ein DATE, etwa 2024-03-05</translation>
-    </message>
-    <message>
-        <source>no entry for %1</source>
-        <translation>kein Eintrag am %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>--- %1 (set aside, %2)</source>
-        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
-        <translation>--- %1 (beiseitegelegt, %2)</translation>
-    </message>
-    <message>
-        <source>--- %1 (other version, %2)</source>
-        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
-        <translation>--- %1 (andere Fassung, %2)</translation>
-    </message>
-    <message>
-        <source>list --conflicts takes nothing more</source>
-        <translation>list --conflicts nimmt nichts weiter an</translation>
-    </message>
-    <message>
-        <source>list takes at most FROM and TO</source>
-        <translation>list nimmt höchstens FROM und TO an</translation>
-    </message>
-    <message>
-        <source>FROM is no date as 2024-03-05</source>
-        <translation>FROM ist kein Datum wie 2024-03-05</translation>
-    </message>
-    <message>
-        <source>TO is no date as 2024-03-05</source>
-        <translation>TO ist kein Datum wie 2024-03-05</translation>
-    </message>
-    <message>
-        <source>tags takes nothing more</source>
-        <translation>tags nimmt nichts weiter an</translation>
-    </message>
-    <message>
-        <source>%1 needs a DATE, as 2024-03-05</source>
-        <translation>%1 braucht ein DATE, etwa 2024-03-05</translation>
-    </message>
-    <message>
-        <source>--format is rtf, txt, md, html or jrnl</source>
-        <translation>--format ist rtf, txt, md, html oder jrnl</translation>
-    </message>
-    <message>
-        <source>export does not know %1</source>
-        <translation>export kennt %1 nicht</translation>
-    </message>
-    <message>
-        <source>export needs a DIR</source>
-        <translation>export braucht einen DIR</translation>
-    </message>
-    <message>
-        <source>%1 is no folder and cannot be made one</source>
-        <translation>%1 ist kein Ordner und kann nicht als Ordner angelegt werden</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries written to %1</source>
-        <translation>
-            <numerusform>%n Eintrag nach %1 geschrieben</numerusform>
-            <numerusform>%n Einträge nach %1 geschrieben</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>onthisday takes at most a DATE, as 2024-03-05</source>
-        <translation>onthisday nimmt höchstens ein DATE an, etwa 2024-03-05</translation>
-    </message>
-    <message>
-        <source>stats takes only --year YYYY, as --year 2024</source>
-        <translation>stats nimmt nur --year YYYY an, etwa --year 2024</translation>
-    </message>
-    <message>
-        <source>--from is rednotebook, jrnl, dayone, minidiary or markdown</source>
-        <translation>--from ist rednotebook, jrnl, dayone, minidiary oder markdown</translation>
-    </message>
-    <message>
-        <source>import does not know %1</source>
-        <translation>import kennt %1 nicht</translation>
-    </message>
-    <message>
-        <source>import needs a PATH</source>
-        <translation>import braucht einen PATH</translation>
-    </message>
-    <message>
-        <source>the diary is open in Quillary&apos;s window; close it (or use File &gt; Import Diary... there) and import again</source>
-        <translation>das Tagebuch ist im Fenster von Quillary geöffnet; schließen Sie es (oder verwenden Sie dort Datei &gt; Tagebuch importieren...) und importieren Sie erneut</translation>
-    </message>
-    <message>
-        <source>%1; nothing was imported</source>
-        <translation>%1; es wurde nichts importiert</translation>
-    </message>
-    <message>
-        <source>nothing was imported: the diary as it is could not be kept in a snapshot first: %1</source>
-        <translation>es wurde nichts importiert: das Tagebuch konnte vorher nicht in einer Sicherung festgehalten werden: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries written</source>
-        <translation>
-            <numerusform>%n Eintrag geschrieben</numerusform>
-            <numerusform>%n Einträge geschrieben</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--home needs a DIR</source>
-        <translation>--home braucht einen DIR</translation>
-    </message>
-    <message>
-        <source>%1 is no folder</source>
-        <translation>%1 ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>unbekannte Option %1</translation>
-    </message>
-    <message>
-        <source>no COMMAND</source>
-        <translation>kein COMMAND</translation>
-    </message>
-    <message>
-        <source>unknown command %1</source>
-        <translation>unbekannter Befehl %1</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>Quillary! cannot open the diary: %1</source>
-        <translation>Quillary! kann das Tagebuch nicht öffnen: %1</translation>
-    </message>
-    <message>
-        <source>Quillary! is already running</source>
-        <translation>Quillary! läuft bereits</translation>
-    </message>
-    <message numerus="yes">
-        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
-        <translation>
-            <numerusform>Quillary! hat %n Datei, die eine ältere Version für sich selbst angelegt hatte, aus dem Ordner des Tagebuchs nach %1 verschoben. Es wurde nichts gelöscht.</numerusform>
-            <numerusform>Quillary! hat %n Dateien, die eine ältere Version für sich selbst angelegt hatte, aus dem Ordner des Tagebuchs nach %1 verschoben. Es wurde nichts gelöscht.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>Eine unterbrochene Wiederherstellung ist abgeschlossen. %n Datei, die währenddessen von einem anderen Computer kam, wird als andere Fassung aufbewahrt: %1</numerusform>
-            <numerusform>Eine unterbrochene Wiederherstellung ist abgeschlossen. %n Dateien, die währenddessen von einem anderen Computer kamen, werden als andere Fassungen aufbewahrt: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>Eine unterbrochene Passwortänderung ist abgeschlossen. %n Datei, die währenddessen von einem anderen Computer kam, wird als andere Fassung aufbewahrt: %1</numerusform>
-            <numerusform>Eine unterbrochene Passwortänderung ist abgeschlossen. %n Dateien, die währenddessen von einem anderen Computer kamen, werden als andere Fassungen aufbewahrt: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The diary is in a Syncthing folder: Quillary! added the files each machine keeps for itself to %1, so that they are not synced.</source>
-        <translation>Das Tagebuch liegt in einem Syncthing-Ordner: Quillary! hat die Dateien, die jeder Computer für sich behält, in %1 eingetragen, damit sie nicht synchronisiert werden.</translation>
-    </message>
-    <message>
-        <source>The diary is open read-only: QY.INI lost its strong encryption settings.</source>
-        <translation>Das Tagebuch ist schreibgeschützt geöffnet: QY.INI hat seine Einstellungen zur starken Verschlüsselung verloren.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s backup of the diary could not be made: %1</source>
-        <translation>Die heutige Sicherung des Tagebuchs konnte nicht angelegt werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TCompareVersions</name>
-    <message>
-        <source>“%1”</source>
-        <extracomment>Quotes around a phrase that only one version has, as a screen reader says it.</extracomment>
-        <translation>„%1“</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
-        <translation>
-            <numerusform>%1 und %n weitere</numerusform>
-            <numerusform>%1 und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Compare Versions</source>
-        <translation>Fassungen vergleichen</translation>
-    </message>
-    <message>
-        <source>Keep &amp;this one</source>
-        <translation>&amp;Diese behalten</translation>
-    </message>
-    <message>
-        <source>Keep the &amp;other</source>
-        <translation>&amp;Andere behalten</translation>
-    </message>
-    <message>
-        <source>Keep &amp;both</source>
-        <translation>&amp;Beide behalten</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Only in this version: %1.</source>
-        <translation>Nur in dieser Fassung: %1.</translation>
-    </message>
-    <message>
-        <source>Only in the other version: %1.</source>
-        <translation>Nur in der anderen Fassung: %1.</translation>
-    </message>
-    <message>
-        <source>These versions are too long to mark their differences.</source>
-        <translation>Diese Fassungen sind zu lang, um ihre Unterschiede zu markieren.</translation>
-    </message>
-    <message>
-        <source>The two versions hold the same words.</source>
-        <translation>Beide Fassungen enthalten dieselben Wörter.</translation>
-    </message>
-    <message>
-        <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
-        <extracomment>%1 and %2 are numbers of words.</extracomment>
-        <translation>Wörter nur in dieser Fassung: %1. Wörter nur in der anderen: %2. Sie sind in beiden markiert.</translation>
-    </message>
-    <message>
-        <source>The other version changed on disk and was read again. </source>
-        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
-        <translation>Die andere Fassung hat sich auf der Festplatte geändert und wurde neu gelesen. </translation>
-    </message>
-    <message>
-        <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
-        <translation>Die andere Fassung hat sich auf der Festplatte geändert und kann nicht mehr gelesen werden: in diesem Fenster wird nichts entschieden.</translation>
-    </message>
-</context>
-<context>
-    <name>TImportDiaryForm</name>
-    <message>
-        <source>%1: nothing written in it, left out</source>
-        <extracomment>%1 is a note&apos;s file name.</extracomment>
-        <translation>%1: nichts darin geschrieben, ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
-        <extracomment>%1 is a note&apos;s file name.</extracomment>
-        <translation>%1: kein Datum im Namen (eine tägliche Notiz heißt etwa 2024-03-05.md), ausgelassen</translation>
-    </message>
-    <message>
-        <source>Import Diary</source>
-        <translation>Tagebuch importieren</translation>
-    </message>
-    <message>
-        <source>Bring in the diary of another program: a RedNotebook data folder, a jrnl export or journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown notes. Entries you have keep their text; what is imported is added after it.</source>
-        <translation>Übernehmen Sie das Tagebuch eines anderen Programms: einen RedNotebook-Datenordner, einen jrnl-Export oder ein jrnl-Journal, einen Day-One-Export (.zip), einen Mini-Diary-Export oder einen Ordner täglicher Markdown-Notizen. Vorhandene Einträge behalten ihren Text; Importiertes wird danach angefügt.</translation>
-    </message>
-    <message>
-        <source>Choose F&amp;older...</source>
-        <translation>&amp;Ordner wählen...</translation>
-    </message>
-    <message>
-        <source>Choose Fi&amp;le...</source>
-        <translation>Datei w&amp;ählen...</translation>
-    </message>
-    <message>
-        <source>&amp;Diary to import:</source>
-        <translation>&amp;Zu importierendes Tagebuch:</translation>
-    </message>
-    <message>
-        <source>Find out from what it holds</source>
-        <translation>Am Inhalt erkennen</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;Format:</translation>
-    </message>
-    <message>
-        <source>Choose a folder or a file to see what it holds.</source>
-        <translation>Wählen Sie einen Ordner oder eine Datei, um zu sehen, was darin ist.</translation>
-    </message>
-    <message>
-        <source>What the import would do</source>
-        <translation>Was der Import tun würde</translation>
-    </message>
-    <message>
-        <source>What cannot be &amp;read:</source>
-        <translation>&amp;Nicht lesbar:</translation>
-    </message>
-    <message>
-        <source>What cannot be read</source>
-        <translation>Nicht lesbar</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The diary&apos;s folder</source>
-        <translation>Ordner des Tagebuchs</translation>
-    </message>
-    <message>
-        <source>The diary&apos;s export</source>
-        <translation>Export des Tagebuchs</translation>
-    </message>
-    <message>
-        <source>Diary exports (*.json *.zip *.txt);;All files (*)</source>
-        <translation>Tagebuch-Exporte (*.json *.zip *.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>This is no diary Quillary can import.</source>
-        <translation>Dies ist kein Tagebuch, das Quillary importieren kann.</translation>
-    </message>
-    <message>
-        <source>%1: nothing of this can be imported. %2</source>
-        <extracomment>%1 is the other program&apos;s name, %2 why its diary cannot be read.</extracomment>
-        <translation>%1: davon kann nichts importiert werden. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n dates with something new</source>
-        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
-        <translation>
-            <numerusform>%1: %n Tag mit Neuem</numerusform>
-            <numerusform>%1: %n Tage mit Neuem</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new entries, %1 added to entries you have</source>
-        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
-        <translation>
-            <numerusform>%n neuer Eintrag, %1 vorhandene Einträge ergänzt</numerusform>
-            <numerusform>%n neue Einträge, %1 vorhandene Einträge ergänzt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pictures</source>
-        <translation>
-            <numerusform>%n Bild</numerusform>
-            <numerusform>%n Bilder</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n imported before, left out</source>
-        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
-        <translation>
-            <numerusform>%n schon früher importiert, ausgelassen</numerusform>
-            <numerusform>%n schon früher importiert, ausgelassen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
-        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
-        <translation>
-            <numerusform>%n seit dem Import in %1 geändert: erneut nach dem Text des Tages angefügt, markiert</numerusform>
-            <numerusform>%n seit dem Import in %1 geändert: erneut nach dem Text des Tages angefügt, markiert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is nothing new to import.</source>
-        <translation>Es gibt nichts Neues zu importieren.</translation>
-    </message>
-    <message>
-        <source>Everything it holds can be read.</source>
-        <translation>Alles darin kann gelesen werden.</translation>
-    </message>
-</context>
-<context>
-    <name>TManageTemplatesForm</name>
-    <message>
-        <source>Manage Templates</source>
-        <translation>Vorlagen verwalten</translation>
-    </message>
-    <message>
-        <source>&amp;Templates:</source>
-        <translation>&amp;Vorlagen:</translation>
-    </message>
-    <message>
-        <source>Templates</source>
-        <translation>Vorlagen</translation>
-    </message>
-    <message>
-        <source>&amp;Rename...</source>
-        <translation>&amp;Umbenennen...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>New days start &amp;from:</source>
-        <translation>Neue Tage beginnen &amp;mit:</translation>
-    </message>
-    <message>
-        <source>New days start from</source>
-        <translation>Neue Tage beginnen mit</translation>
-    </message>
-    <message>
-        <source>A new day&apos;s page shows the template filled in; nothing is saved until you write on it.</source>
-        <translation>Die Seite eines neuen Tages zeigt die ausgefüllte Vorlage; gespeichert wird erst, wenn Sie darauf schreiben.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Rename Template</source>
-        <translation>Vorlage umbenennen</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>Neuer Name:</translation>
-    </message>
-    <message>
-        <source>(no template)</source>
-        <translation>(keine Vorlage)</translation>
-    </message>
-    <message>
-        <source>Delete the template %1?</source>
-        <translation>Die Vorlage %1 löschen?</translation>
-    </message>
-</context>
-<context>
-    <name>TRestoreBackupForm</name>
-    <message>
-        <source>Restore from Backup</source>
-        <translation>Aus Sicherung wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those below replaces every entry with the snapshot&apos;s.</source>
-        <translation>Sicherungen sind ausgeschaltet ([Backups] Keep=0 in QY.INI). Eine der folgenden wiederherzustellen ersetzt jeden Eintrag durch den der Sicherung.</translation>
-    </message>
-    <message>
-        <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
-        <extracomment>%1 is how many snapshots are kept.</extracomment>
-        <translation>Quillary! legt an jedem Tag, an dem es startet, und bei jeder Passwortänderung eine Sicherung des Tagebuchs an (die letzten %1 bleiben). Eine wiederherzustellen ersetzt jeden Eintrag durch den der Sicherung; das Tagebuch, wie es jetzt ist, wird vorher in einer neuen Sicherung festgehalten.</translation>
-    </message>
-    <message>
-        <source>Snapshots</source>
-        <translation>Sicherungen</translation>
-    </message>
-    <message>
-        <source>Made</source>
-        <translation>Angelegt</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Einträge</translation>
-    </message>
-    <message>
-        <source>(in the diary folder)</source>
-        <translation>(im Ordner des Tagebuchs)</translation>
-    </message>
-    <message>
-        <source>There is no snapshot yet.</source>
-        <translation>Es gibt noch keine Sicherung.</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>TShowOpeningMessage</name>
-    <message>
-        <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
-        <translation>Quillary! ist allein für Ihren persönlichen Gebrauch in der Freizeit gedacht. Bitte verlassen Sie sich nicht darauf, um wichtige Daten aufzubewahren.</translation>
-    </message>
-    <message>
-        <source>While Quillary! makes every attempt to keep the data safe, we cannot prevent data damage from such things as power failures, hard drive crashes, etc.</source>
-        <translation>Quillary! tut alles, um die Daten sicher aufzubewahren, doch Schäden durch Stromausfälle, defekte Festplatten usw. können wir nicht verhindern.</translation>
-    </message>
-    <message>
-        <source>Therefore, it is up to you to ensure that you make frequent backups of all files in the %1 subdirectory, as well as the QY.INI file.</source>
-        <extracomment>%1 is the folder of the diary&apos;s entries.</extracomment>
-        <translation>Sorgen Sie deshalb selbst für häufige Sicherungen aller Dateien im Unterordner %1 sowie der Datei QY.INI.</translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation>Diese Meldung nicht mehr anzeigen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>

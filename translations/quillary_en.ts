@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>%n entries written to %1</source>
+        <translation>
+            <numerusform>%n entry written to %1</numerusform>
+            <numerusform>%n entries written to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written</source>
+        <translation>
+            <numerusform>%n entry written</numerusform>
+            <numerusform>%n entries written</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message numerus="yes">
+        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
+        <translation>
+            <numerusform>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</numerusform>
+            <numerusform>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
+            <numerusform>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
+            <numerusform>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCompareVersions</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TFindAllForm</name>
     <message numerus="yes">
         <source>%n matches</source>
@@ -26,6 +78,48 @@
         <translation>
             <numerusform>%1: %Ln word</numerusform>
             <numerusform>%1: %Ln words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TImportDiaryForm</name>
+    <message numerus="yes">
+        <source>%1: %n dates with something new</source>
+        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
+        <translation>
+            <numerusform>%1: %n date with something new</numerusform>
+            <numerusform>%1: %n dates with something new</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new entries, %1 added to entries you have</source>
+        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
+        <translation>
+            <numerusform>%n new entry, %1 added to entries you have</numerusform>
+            <numerusform>%n new entries, %1 added to entries you have</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n picture</numerusform>
+            <numerusform>%n pictures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n imported before, left out</source>
+        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
+        <translation>
+            <numerusform>%n imported before, left out</numerusform>
+            <numerusform>%n imported before, left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
+        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
+        <translation>
+            <numerusform>%n changed in %1 since imported: added again after the day&apos;s text, marked</numerusform>
+            <numerusform>%n changed in %1 since imported: added again after the day&apos;s text, marked</numerusform>
         </translation>
     </message>
 </context>
@@ -103,100 +197,6 @@
         <translation>
             <numerusform>(%n entry could not be read: %1)</numerusform>
             <numerusform>(%n entries could not be read: %1)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message numerus="yes">
-        <source>%n entries written to %1</source>
-        <translation>
-            <numerusform>%n entry written to %1</numerusform>
-            <numerusform>%n entries written to %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries written</source>
-        <translation>
-            <numerusform>%n entry written</numerusform>
-            <numerusform>%n entries written</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message numerus="yes">
-        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
-        <translation>
-            <numerusform>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</numerusform>
-            <numerusform>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
-            <numerusform>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
-            <numerusform>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TCompareVersions</name>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
-        <translation>
-            <numerusform>%1 and %n more</numerusform>
-            <numerusform>%1 and %n more</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TImportDiaryForm</name>
-    <message numerus="yes">
-        <source>%1: %n dates with something new</source>
-        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
-        <translation>
-            <numerusform>%1: %n date with something new</numerusform>
-            <numerusform>%1: %n dates with something new</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new entries, %1 added to entries you have</source>
-        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
-        <translation>
-            <numerusform>%n new entry, %1 added to entries you have</numerusform>
-            <numerusform>%n new entries, %1 added to entries you have</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pictures</source>
-        <translation>
-            <numerusform>%n picture</numerusform>
-            <numerusform>%n pictures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n imported before, left out</source>
-        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
-        <translation>
-            <numerusform>%n imported before, left out</numerusform>
-            <numerusform>%n imported before, left out</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
-        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
-        <translation>
-            <numerusform>%n changed in %1 since imported: added again after the day&apos;s text, marked</numerusform>
-            <numerusform>%n changed in %1 since imported: added again after the day&apos;s text, marked</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillary [--home DIR] COMMAND ...
+       quillary [-iconic]                 open the diary&apos;s window</source>
+        <extracomment>The command line&apos;s --help: the options and the words in capitals stay as they are.</extracomment>
+        <translation>Uso: quillary [--home DIR] COMMAND ...
+     quillary [-iconic]                   abre la ventana del diario</translation>
+    </message>
+    <message>
+        <source>Commands that only read the diary (they may run while the window is open):</source>
+        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
+        <translation>Órdenes que solo leen el diario (pueden ejecutarse con la ventana abierta):</translation>
+    </message>
+    <message>
+        <source>  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd&lt;TAB&gt;a line around it</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  search [--whole-words] TEXT   cada entrada que contiene TEXT: yyyy-mm-dd&lt;TAB&gt;una línea a su
+                                alrededor</translation>
+    </message>
+    <message>
+        <source>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
+                                every entry holding all the tags NAME (and TEXT, when
+                                given), as search prints them: the line around TEXT, or
+                                around the first tag</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
+                                cada entrada con todas las etiquetas NAME (y con TEXT, si se
+                                da), mostrada como la muestra search: la línea alrededor de
+                                TEXT o de la primera etiqueta</translation>
+    </message>
+    <message>
+        <source>  tags                          every tag written in the entries (a word written with #):
+                                #tag&lt;TAB&gt;its entries&lt;TAB&gt;the date of its last (yyyy-mm-dd),
+                                the most used first, then by name</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  tags                          cada etiqueta escrita en las entradas (una palabra escrita con
+                                #): #etiqueta&lt;TAB&gt;sus entradas&lt;TAB&gt;la fecha de la última
+                                (yyyy-mm-dd), las más usadas primero, luego por nombre</translation>
+    </message>
+    <message>
+        <source>  show [--all] DATE             the text of the entry of DATE (--all: and of its
+                                other versions, each under a line naming it)</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  show [--all] DATE             el texto de la entrada de DATE (--all: y el de sus otras
+                                versiones, cada una bajo una línea que la nombra)</translation>
+    </message>
+    <message>
+        <source>  list [FROM [TO]]              the dates that have entries</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list [FROM [TO]]              las fechas que tienen entradas</translation>
+    </message>
+    <message>
+        <source>  list --tag NAME [--tag NAME] [FROM [TO]]
+                                the dates of the entries holding all the tags NAME</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list --tag NAME [--tag NAME] [FROM [TO]]
+                                las fechas de las entradas con todas las etiquetas NAME</translation>
+    </message>
+    <message>
+        <source>  list --conflicts              the other versions sync engines kept beside entries
+                                (search looks in them too)</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list --conflicts              las otras versiones que los programas de sincronización
+                                dejaron junto a las entradas (search también busca en ellas)</translation>
+    </message>
+    <message>
+        <source>  onthisday [DATE]              the entries of DATE&apos;s day in earlier years (default:
+                                today), newest first: yyyy-mm-dd&lt;TAB&gt;N years ago&lt;TAB&gt;its
+                                first line; 29 February shows on 28 February of other
+                                years</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  onthisday [DATE]              las entradas del día de DATE en años anteriores (por defecto:
+                                hoy), las más recientes primero: yyyy-mm-dd&lt;TAB&gt;hace N
+                                años&lt;TAB&gt;su primera línea; el 29 de febrero aparece el 28 de
+                                febrero de los demás años</translation>
+    </message>
+    <message>
+        <source>  stats [--year YYYY]           the diary&apos;s figures, one &quot;name: value&quot; a line: entries,
+                                words (and in each year), words per entry, the longest
+                                and the current run of days written, the month and
+                                weekday written most, the first and last entry; with
+                                --year, of that year&apos;s entries only</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  stats [--year YYYY]           las cifras del diario, un «nombre: valor» por línea: entradas,
+                                palabras (también por año), palabras por entrada, la racha más
+                                larga y la actual de días escritos, el mes y el día de la
+                                semana con más escritura, la primera y la última entrada; con
+                                --year, solo de las entradas de ese año</translation>
+    </message>
+    <message>
+        <source>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
+                                writes entries into DIR as yyyymmdd.RTF (as the window&apos;s
+                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown
+                                daily notes, yyyy-mm-dd.md with pictures in attachments/,
+                                as one HTML book, Diary.html, or as a jrnl journal,
+                                journal.txt; a DIR that is not there is made</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
+                                escribe entradas en DIR como yyyymmdd.RTF (como la exportación
+                                de la ventana), como texto UTF-8 yyyymmdd.txt, como notas
+                                diarias de Markdown yyyy-mm-dd.md con las imágenes en
+                                attachments/, como un libro HTML Diary.html o como un diario
+                                de jrnl journal.txt; un DIR que no existe se crea</translation>
+    </message>
+    <message>
+        <source>A command that writes the diary (it refuses while the window has the diary open):</source>
+        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
+        <translation>Una orden que escribe en el diario (se niega mientras la ventana tiene el diario abierto):</translation>
+    </message>
+    <message>
+        <source>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
+                                brings in another program&apos;s diary: a RedNotebook data
+                                folder, a jrnl JSON export, journal file or folder, a Day
+                                One JSON export (.zip), a Mini Diary JSON export, or a
+                                folder of daily Markdown notes (YYYY-MM-DD.md); the format
+                                is guessed from PATH without --from.  It prints what it
+                                finds; --dry-run stops there.  A snapshot is made first,
+                                and a second import of the same source adds nothing</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
+                                trae el diario de otro programa: una carpeta de datos de
+                                RedNotebook, una exportación JSON, un archivo o una carpeta de
+                                jrnl, una exportación JSON de Day One (.zip), una exportación
+                                JSON de Mini Diary o una carpeta de notas diarias de Markdown
+                                (YYYY-MM-DD.md); sin --from, el formato se deduce de PATH.
+                                Muestra lo que encuentra; --dry-run se detiene ahí. Antes se
+                                hace una copia de seguridad, y una segunda importación de la
+                                misma fuente no añade nada</translation>
+    </message>
+    <message>
+        <source>Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else
+the one the window opens. With a password, it is read from the terminal (or from the first
+line of standard input when that is no terminal).</source>
+        <extracomment>The command line&apos;s --help: --home, DIR and QUILLARY_HOME stay as they are.</extracomment>
+        <translation>Las fechas se escriben 2024-03-05. El diario es el de --home DIR, si no el de QUILLARY_HOME,
+si no el que abre la ventana. Si tiene contraseña, se lee del terminal (o de la primera línea
+de la entrada estándar cuando esta no es un terminal).</translation>
+    </message>
+    <message>
+        <source>  --help       this text
+  --version    the program&apos;s version</source>
+        <extracomment>The command line&apos;s --help: the options stay as they are.</extracomment>
+        <translation>  --help       este texto
+  --version    la versión del programa</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)
+or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,
+tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import
+that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be
+made, 75 the diary open in the window (import).</source>
+        <extracomment>The command line&apos;s --help: the numbers are the program&apos;s exit status, and the words in parentheses and capitals name its commands and arguments.</extracomment>
+        <translation>Código de salida: 0 hecho, 1 nada encontrado (search, tags, list --tag, onthisday, stats), no
+hay tal entrada (show) o nada nuevo que importar, 2 contraseña incorrecta, diario ilegible,
+una entrada no leída (stats, tags: las cifras son sin ella) o no escrita, 64 argumentos
+incorrectos, 66 un PATH que importar que no contiene ningún diario que Quillary lea (o más de
+lo que lee una importación, o una bomba zip), 73 una carpeta de exportación que no existe y no
+se puede crear, 75 el diario abierto en la ventana (import).</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <extracomment>The command line&apos;s prompt for the diary&apos;s password (or passphrase).</extracomment>
+        <translation>Contraseña: </translation>
+    </message>
+    <message>
+        <source>a change of the diary&apos;s password is unfinished; start the window once to complete it</source>
+        <translation>un cambio de la contraseña del diario quedó sin terminar; abre la ventana una vez para completarlo</translation>
+    </message>
+    <message>
+        <source>cannot open the diary: %1</source>
+        <translation>no se puede abrir el diario: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the diary: %1. Start the window once to take the settings back; nothing was written</source>
+        <translation>no se puede abrir el diario: %1. Abre la ventana una vez para recuperar los ajustes; no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s</source>
+        <translation>contraseña incorrecta, o los ajustes de clave de QY.INI (OpsLimit, MemLimit) no coinciden con los del programa</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>--tag needs a NAME</source>
+        <translation>--tag necesita un NAME</translation>
+    </message>
+    <message>
+        <source>%1 is no tag: a tag is one word of letters, digits, - and _, with a letter</source>
+        <translation>%1 no es una etiqueta: una etiqueta es una palabra de letras, cifras, - y _, con al menos una letra</translation>
+    </message>
+    <message>
+        <source>search needs one TEXT</source>
+        <translation>search necesita un solo TEXT</translation>
+    </message>
+    <message>
+        <source>show needs one DATE, as 2024-03-05</source>
+        <translation>show necesita una sola DATE, como 2024-03-05</translation>
+    </message>
+    <message>
+        <source>no entry for %1</source>
+        <translation>no hay entrada el %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>--- %1 (set aside, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
+        <translation>--- %1 (apartada, %2)</translation>
+    </message>
+    <message>
+        <source>--- %1 (other version, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
+        <translation>--- %1 (otra versión, %2)</translation>
+    </message>
+    <message>
+        <source>list --conflicts takes nothing more</source>
+        <translation>list --conflicts no admite nada más</translation>
+    </message>
+    <message>
+        <source>list takes at most FROM and TO</source>
+        <translation>list admite como mucho FROM y TO</translation>
+    </message>
+    <message>
+        <source>FROM is no date as 2024-03-05</source>
+        <translation>FROM no es una fecha como 2024-03-05</translation>
+    </message>
+    <message>
+        <source>TO is no date as 2024-03-05</source>
+        <translation>TO no es una fecha como 2024-03-05</translation>
+    </message>
+    <message>
+        <source>tags takes nothing more</source>
+        <translation>tags no admite nada más</translation>
+    </message>
+    <message>
+        <source>%1 needs a DATE, as 2024-03-05</source>
+        <translation>%1 necesita una DATE, como 2024-03-05</translation>
+    </message>
+    <message>
+        <source>--format is rtf, txt, md, html or jrnl</source>
+        <translation>--format es rtf, txt, md, html o jrnl</translation>
+    </message>
+    <message>
+        <source>export does not know %1</source>
+        <translation>export no conoce %1</translation>
+    </message>
+    <message>
+        <source>export needs a DIR</source>
+        <translation>export necesita un DIR</translation>
+    </message>
+    <message>
+        <source>%1 is no folder and cannot be made one</source>
+        <translation>%1 no es una carpeta y no se puede crear como tal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written to %1</source>
+        <translation>
+            <numerusform>%n entrada escrita en %1</numerusform>
+            <numerusform>%n entradas escritas en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>onthisday takes at most a DATE, as 2024-03-05</source>
+        <translation>onthisday admite como mucho una DATE, como 2024-03-05</translation>
+    </message>
+    <message>
+        <source>stats takes only --year YYYY, as --year 2024</source>
+        <translation>stats solo admite --year YYYY, como --year 2024</translation>
+    </message>
+    <message>
+        <source>--from is rednotebook, jrnl, dayone, minidiary or markdown</source>
+        <translation>--from es rednotebook, jrnl, dayone, minidiary o markdown</translation>
+    </message>
+    <message>
+        <source>import does not know %1</source>
+        <translation>import no conoce %1</translation>
+    </message>
+    <message>
+        <source>import needs a PATH</source>
+        <translation>import necesita un PATH</translation>
+    </message>
+    <message>
+        <source>the diary is open in Quillary&apos;s window; close it (or use File &gt; Import Diary... there) and import again</source>
+        <translation>el diario está abierto en la ventana de Quillary; ciérrala (o usa allí Archivo &gt; Importar diario...) e importa de nuevo</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; no se ha importado nada</translation>
+    </message>
+    <message>
+        <source>nothing was imported: the diary as it is could not be kept in a snapshot first: %1</source>
+        <translation>no se ha importado nada: no se pudo guardar antes el diario tal como está en una copia de seguridad: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written</source>
+        <translation>
+            <numerusform>%n entrada escrita</numerusform>
+            <numerusform>%n entradas escritas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--home needs a DIR</source>
+        <translation>--home necesita un DIR</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>no COMMAND</source>
+        <translation>falta COMMAND</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>orden desconocida %1</translation>
+    </message>
+</context>
+<context>
     <name>DiaryStatistics</name>
     <message>
         <source>The entry could not be read</source>
@@ -28,6 +354,50 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillary! cannot open the diary: %1</source>
+        <translation>Quillary! no puede abrir el diario: %1</translation>
+    </message>
+    <message>
+        <source>Quillary! is already running</source>
+        <translation>Quillary! ya se está ejecutando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
+        <translation>
+            <numerusform>Quillary! ha movido %n archivo que una versión anterior guardaba para sí fuera de la carpeta del diario, a %1. No se ha borrado nada.</numerusform>
+            <numerusform>Quillary! ha movido %n archivos que una versión anterior guardaba para sí fuera de la carpeta del diario, a %1. No se ha borrado nada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>Se ha completado una restauración que se interrumpió. %n archivo que llegó de otro equipo mientras tanto se guarda como otra versión: %1</numerusform>
+            <numerusform>Se ha completado una restauración que se interrumpió. %n archivos que llegaron de otro equipo mientras tanto se guardan como otras versiones: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>Se ha completado un cambio de contraseña que se interrumpió. %n archivo que llegó de otro equipo mientras tanto se guarda como otra versión: %1</numerusform>
+            <numerusform>Se ha completado un cambio de contraseña que se interrumpió. %n archivos que llegaron de otro equipo mientras tanto se guardan como otras versiones: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The diary is in a Syncthing folder: Quillary! added the files each machine keeps for itself to %1, so that they are not synced.</source>
+        <translation>El diario está en una carpeta de Syncthing: Quillary! ha añadido a %1 los archivos que cada equipo guarda para sí, para que no se sincronicen.</translation>
+    </message>
+    <message>
+        <source>The diary is open read-only: QY.INI lost its strong encryption settings.</source>
+        <translation>El diario está abierto en solo lectura: QY.INI ha perdido sus ajustes de cifrado fuerte.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the diary could not be made: %1</source>
+        <translation>No se pudo hacer la copia de seguridad de hoy del diario: %1</translation>
     </message>
 </context>
 <context>
@@ -62,6 +432,72 @@
         <source>%1, %2</source>
         <extracomment>A day of the calendar for a screen reader: its date, then what its marks show (&quot;has an entry&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareVersions</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotes around a phrase that only one version has, as a screen reader says it.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare Versions</source>
+        <translation>Comparar versiones</translation>
+    </message>
+    <message>
+        <source>Keep &amp;this one</source>
+        <translation>Conservar &amp;esta</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;other</source>
+        <translation>Conservar la &amp;otra</translation>
+    </message>
+    <message>
+        <source>Keep &amp;both</source>
+        <translation>Conservar &amp;ambas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Only in this version: %1.</source>
+        <translation>Solo en esta versión: %1.</translation>
+    </message>
+    <message>
+        <source>Only in the other version: %1.</source>
+        <translation>Solo en la otra versión: %1.</translation>
+    </message>
+    <message>
+        <source>These versions are too long to mark their differences.</source>
+        <translation>Estas versiones son demasiado largas para marcar sus diferencias.</translation>
+    </message>
+    <message>
+        <source>The two versions hold the same words.</source>
+        <translation>Las dos versiones tienen las mismas palabras.</translation>
+    </message>
+    <message>
+        <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
+        <extracomment>%1 and %2 are numbers of words.</extracomment>
+        <translation>Palabras solo de esta versión: %1. Palabras solo de la otra: %2. Están marcadas en cada una.</translation>
+    </message>
+    <message>
+        <source>The other version changed on disk and was read again. </source>
+        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
+        <translation>La otra versión ha cambiado en el disco y se ha vuelto a leer. </translation>
+    </message>
+    <message>
+        <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
+        <translation>La otra versión ha cambiado en el disco y ya no se puede leer: desde esta ventana no se resuelve nada.</translation>
     </message>
 </context>
 <context>
@@ -401,6 +837,139 @@ y una final</translation>
     </message>
 </context>
 <context>
+    <name>TImportDiaryForm</name>
+    <message>
+        <source>%1: nothing written in it, left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
+        <translation>%1: no tiene nada escrito, se omite</translation>
+    </message>
+    <message>
+        <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
+        <translation>%1: no hay fecha en su nombre (una nota diaria se llama como 2024-03-05.md), se omite</translation>
+    </message>
+    <message>
+        <source>Import Diary</source>
+        <translation>Importar diario</translation>
+    </message>
+    <message>
+        <source>Bring in the diary of another program: a RedNotebook data folder, a jrnl export or journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown notes. Entries you have keep their text; what is imported is added after it.</source>
+        <translation>Trae el diario de otro programa: una carpeta de datos de RedNotebook, una exportación o un diario de jrnl, una exportación de Day One (.zip), una exportación de Mini Diary o una carpeta de notas diarias de Markdown. Tus entradas conservan su texto; lo importado se añade a continuación.</translation>
+    </message>
+    <message>
+        <source>Choose F&amp;older...</source>
+        <translation>Elegir ca&amp;rpeta...</translation>
+    </message>
+    <message>
+        <source>Choose Fi&amp;le...</source>
+        <translation>Elegir arc&amp;hivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Diary to import:</source>
+        <translation>&amp;Diario que importar:</translation>
+    </message>
+    <message>
+        <source>Find out from what it holds</source>
+        <translation>Deducir de su contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>Choose a folder or a file to see what it holds.</source>
+        <translation>Elige una carpeta o un archivo para ver lo que contiene.</translation>
+    </message>
+    <message>
+        <source>What the import would do</source>
+        <translation>Lo que haría la importación</translation>
+    </message>
+    <message>
+        <source>What cannot be &amp;read:</source>
+        <translation>Lo que no se puede &amp;leer:</translation>
+    </message>
+    <message>
+        <source>What cannot be read</source>
+        <translation>Lo que no se puede leer</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s folder</source>
+        <translation>Carpeta del diario</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s export</source>
+        <translation>Exportación del diario</translation>
+    </message>
+    <message>
+        <source>Diary exports (*.json *.zip *.txt);;All files (*)</source>
+        <translation>Exportaciones de diario (*.json *.zip *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>This is no diary Quillary can import.</source>
+        <translation>No es un diario que Quillary pueda importar.</translation>
+    </message>
+    <message>
+        <source>%1: nothing of this can be imported. %2</source>
+        <extracomment>%1 is the other program&apos;s name, %2 why its diary cannot be read.</extracomment>
+        <translation>%1: no se puede importar nada de esto. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n dates with something new</source>
+        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
+        <translation>
+            <numerusform>%1: %n fecha con algo nuevo</numerusform>
+            <numerusform>%1: %n fechas con algo nuevo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new entries, %1 added to entries you have</source>
+        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
+        <translation>
+            <numerusform>%n entrada nueva, %1 entradas existentes ampliadas</numerusform>
+            <numerusform>%n entradas nuevas, %1 entradas existentes ampliadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n imported before, left out</source>
+        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
+        <translation>
+            <numerusform>%n ya importada, se omite</numerusform>
+            <numerusform>%n ya importadas, se omiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
+        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
+        <translation>
+            <numerusform>%n cambiada en %1 desde la importación: se añade otra vez tras el texto del día, marcada</numerusform>
+            <numerusform>%n cambiadas en %1 desde la importación: se añaden otra vez tras el texto del día, marcadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is nothing new to import.</source>
+        <translation>No hay nada nuevo que importar.</translation>
+    </message>
+    <message>
+        <source>Everything it holds can be read.</source>
+        <translation>Todo lo que contiene se puede leer.</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <source>Language and Spelling</source>
@@ -459,6 +1028,61 @@ y una final</translation>
     <message>
         <source>&amp;Language and Spelling...</source>
         <translation>&amp;Idioma y ortografía...</translation>
+    </message>
+</context>
+<context>
+    <name>TManageTemplatesForm</name>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Gestionar plantillas</translation>
+    </message>
+    <message>
+        <source>&amp;Templates:</source>
+        <translation>&amp;Plantillas:</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Cambiar &amp;nombre...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>New days start &amp;from:</source>
+        <translation>Los días nuevos parten &amp;de:</translation>
+    </message>
+    <message>
+        <source>New days start from</source>
+        <translation>Los días nuevos parten de</translation>
+    </message>
+    <message>
+        <source>A new day&apos;s page shows the template filled in; nothing is saved until you write on it.</source>
+        <translation>La página de un día nuevo muestra la plantilla rellenada; no se guarda nada hasta que escribas en ella.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Cambiar nombre de plantilla</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>(no template)</source>
+        <translation>(ninguna plantilla)</translation>
+    </message>
+    <message>
+        <source>Delete the template %1?</source>
+        <translation>¿Eliminar la plantilla %1?</translation>
     </message>
 </context>
 <context>
@@ -616,6 +1240,74 @@ y una final</translation>
     <message>
         <source>A tag is one word of letters, digits, - and _, with a letter.</source>
         <translation>Una etiqueta es una palabra de letras, cifras, - y _, con al menos una letra.</translation>
+    </message>
+</context>
+<context>
+    <name>TRestoreBackupForm</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those below replaces every entry with the snapshot&apos;s.</source>
+        <translation>Las copias de seguridad están desactivadas ([Backups] Keep=0 en QY.INI). Restaurar una de las de abajo sustituye cada entrada por la de la copia.</translation>
+    </message>
+    <message>
+        <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <extracomment>%1 is how many snapshots are kept.</extracomment>
+        <translation>Quillary! hace una copia de seguridad del diario cada día que se inicia y en cada cambio de contraseña (guarda las últimas %1). Restaurar una sustituye cada entrada por la de la copia; antes, el diario tal como está ahora se guarda en una copia nueva.</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>(in the diary folder)</source>
+        <translation>(en la carpeta del diario)</translation>
+    </message>
+    <message>
+        <source>There is no snapshot yet.</source>
+        <translation>Todavía no hay ninguna copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TShowOpeningMessage</name>
+    <message>
+        <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
+        <translation>Quillary! está pensado solo para tu uso personal y de ocio. No confíes en él para guardar datos importantes.</translation>
+    </message>
+    <message>
+        <source>While Quillary! makes every attempt to keep the data safe, we cannot prevent data damage from such things as power failures, hard drive crashes, etc.</source>
+        <translation>Aunque Quillary! hace todo lo posible por mantener los datos a salvo, no podemos evitar que se dañen por cortes de luz, averías del disco duro, etc.</translation>
+    </message>
+    <message>
+        <source>Therefore, it is up to you to ensure that you make frequent backups of all files in the %1 subdirectory, as well as the QY.INI file.</source>
+        <extracomment>%1 is the folder of the diary&apos;s entries.</extracomment>
+        <translation>Por eso te corresponde hacer a menudo copias de seguridad de todos los archivos de la subcarpeta %1, así como del archivo QY.INI.</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -988,698 +1680,6 @@ Haz clic en uno, o elígelo con las flechas y pulsa Intro, para abrirlo.</transl
     <message>
         <source>The entry of %1 could not be read</source>
         <translation>No se pudo leer la entrada del %1</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Usage: quillary [--home DIR] COMMAND ...
-       quillary [-iconic]                 open the diary&apos;s window</source>
-        <extracomment>The command line&apos;s --help: the options and the words in capitals stay as they are.</extracomment>
-        <translation>Uso: quillary [--home DIR] COMMAND ...
-     quillary [-iconic]                   abre la ventana del diario</translation>
-    </message>
-    <message>
-        <source>Commands that only read the diary (they may run while the window is open):</source>
-        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
-        <translation>Órdenes que solo leen el diario (pueden ejecutarse con la ventana abierta):</translation>
-    </message>
-    <message>
-        <source>  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd&lt;TAB&gt;a line around it</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  search [--whole-words] TEXT   cada entrada que contiene TEXT: yyyy-mm-dd&lt;TAB&gt;una línea a su
-                                alrededor</translation>
-    </message>
-    <message>
-        <source>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
-                                every entry holding all the tags NAME (and TEXT, when
-                                given), as search prints them: the line around TEXT, or
-                                around the first tag</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
-                                cada entrada con todas las etiquetas NAME (y con TEXT, si se
-                                da), mostrada como la muestra search: la línea alrededor de
-                                TEXT o de la primera etiqueta</translation>
-    </message>
-    <message>
-        <source>  tags                          every tag written in the entries (a word written with #):
-                                #tag&lt;TAB&gt;its entries&lt;TAB&gt;the date of its last (yyyy-mm-dd),
-                                the most used first, then by name</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  tags                          cada etiqueta escrita en las entradas (una palabra escrita con
-                                #): #etiqueta&lt;TAB&gt;sus entradas&lt;TAB&gt;la fecha de la última
-                                (yyyy-mm-dd), las más usadas primero, luego por nombre</translation>
-    </message>
-    <message>
-        <source>  show [--all] DATE             the text of the entry of DATE (--all: and of its
-                                other versions, each under a line naming it)</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  show [--all] DATE             el texto de la entrada de DATE (--all: y el de sus otras
-                                versiones, cada una bajo una línea que la nombra)</translation>
-    </message>
-    <message>
-        <source>  list [FROM [TO]]              the dates that have entries</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list [FROM [TO]]              las fechas que tienen entradas</translation>
-    </message>
-    <message>
-        <source>  list --tag NAME [--tag NAME] [FROM [TO]]
-                                the dates of the entries holding all the tags NAME</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list --tag NAME [--tag NAME] [FROM [TO]]
-                                las fechas de las entradas con todas las etiquetas NAME</translation>
-    </message>
-    <message>
-        <source>  list --conflicts              the other versions sync engines kept beside entries
-                                (search looks in them too)</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list --conflicts              las otras versiones que los programas de sincronización
-                                dejaron junto a las entradas (search también busca en ellas)</translation>
-    </message>
-    <message>
-        <source>  onthisday [DATE]              the entries of DATE&apos;s day in earlier years (default:
-                                today), newest first: yyyy-mm-dd&lt;TAB&gt;N years ago&lt;TAB&gt;its
-                                first line; 29 February shows on 28 February of other
-                                years</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  onthisday [DATE]              las entradas del día de DATE en años anteriores (por defecto:
-                                hoy), las más recientes primero: yyyy-mm-dd&lt;TAB&gt;hace N
-                                años&lt;TAB&gt;su primera línea; el 29 de febrero aparece el 28 de
-                                febrero de los demás años</translation>
-    </message>
-    <message>
-        <source>  stats [--year YYYY]           the diary&apos;s figures, one &quot;name: value&quot; a line: entries,
-                                words (and in each year), words per entry, the longest
-                                and the current run of days written, the month and
-                                weekday written most, the first and last entry; with
-                                --year, of that year&apos;s entries only</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  stats [--year YYYY]           las cifras del diario, un «nombre: valor» por línea: entradas,
-                                palabras (también por año), palabras por entrada, la racha más
-                                larga y la actual de días escritos, el mes y el día de la
-                                semana con más escritura, la primera y la última entrada; con
-                                --year, solo de las entradas de ese año</translation>
-    </message>
-    <message>
-        <source>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
-                                writes entries into DIR as yyyymmdd.RTF (as the window&apos;s
-                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown
-                                daily notes, yyyy-mm-dd.md with pictures in attachments/,
-                                as one HTML book, Diary.html, or as a jrnl journal,
-                                journal.txt; a DIR that is not there is made</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
-                                escribe entradas en DIR como yyyymmdd.RTF (como la exportación
-                                de la ventana), como texto UTF-8 yyyymmdd.txt, como notas
-                                diarias de Markdown yyyy-mm-dd.md con las imágenes en
-                                attachments/, como un libro HTML Diary.html o como un diario
-                                de jrnl journal.txt; un DIR que no existe se crea</translation>
-    </message>
-    <message>
-        <source>A command that writes the diary (it refuses while the window has the diary open):</source>
-        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
-        <translation>Una orden que escribe en el diario (se niega mientras la ventana tiene el diario abierto):</translation>
-    </message>
-    <message>
-        <source>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
-                                brings in another program&apos;s diary: a RedNotebook data
-                                folder, a jrnl JSON export, journal file or folder, a Day
-                                One JSON export (.zip), a Mini Diary JSON export, or a
-                                folder of daily Markdown notes (YYYY-MM-DD.md); the format
-                                is guessed from PATH without --from.  It prints what it
-                                finds; --dry-run stops there.  A snapshot is made first,
-                                and a second import of the same source adds nothing</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
-                                trae el diario de otro programa: una carpeta de datos de
-                                RedNotebook, una exportación JSON, un archivo o una carpeta de
-                                jrnl, una exportación JSON de Day One (.zip), una exportación
-                                JSON de Mini Diary o una carpeta de notas diarias de Markdown
-                                (YYYY-MM-DD.md); sin --from, el formato se deduce de PATH.
-                                Muestra lo que encuentra; --dry-run se detiene ahí. Antes se
-                                hace una copia de seguridad, y una segunda importación de la
-                                misma fuente no añade nada</translation>
-    </message>
-    <message>
-        <source>Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else
-the one the window opens. With a password, it is read from the terminal (or from the first
-line of standard input when that is no terminal).</source>
-        <extracomment>The command line&apos;s --help: --home, DIR and QUILLARY_HOME stay as they are.</extracomment>
-        <translation>Las fechas se escriben 2024-03-05. El diario es el de --home DIR, si no el de QUILLARY_HOME,
-si no el que abre la ventana. Si tiene contraseña, se lee del terminal (o de la primera línea
-de la entrada estándar cuando esta no es un terminal).</translation>
-    </message>
-    <message>
-        <source>  --help       this text
-  --version    the program&apos;s version</source>
-        <extracomment>The command line&apos;s --help: the options stay as they are.</extracomment>
-        <translation>  --help       este texto
-  --version    la versión del programa</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)
-or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,
-tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import
-that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be
-made, 75 the diary open in the window (import).</source>
-        <extracomment>The command line&apos;s --help: the numbers are the program&apos;s exit status, and the words in parentheses and capitals name its commands and arguments.</extracomment>
-        <translation>Código de salida: 0 hecho, 1 nada encontrado (search, tags, list --tag, onthisday, stats), no
-hay tal entrada (show) o nada nuevo que importar, 2 contraseña incorrecta, diario ilegible,
-una entrada no leída (stats, tags: las cifras son sin ella) o no escrita, 64 argumentos
-incorrectos, 66 un PATH que importar que no contiene ningún diario que Quillary lea (o más de
-lo que lee una importación, o una bomba zip), 73 una carpeta de exportación que no existe y no
-se puede crear, 75 el diario abierto en la ventana (import).</translation>
-    </message>
-    <message>
-        <source>Password: </source>
-        <extracomment>The command line&apos;s prompt for the diary&apos;s password (or passphrase).</extracomment>
-        <translation>Contraseña: </translation>
-    </message>
-    <message>
-        <source>a change of the diary&apos;s password is unfinished; start the window once to complete it</source>
-        <translation>un cambio de la contraseña del diario quedó sin terminar; abre la ventana una vez para completarlo</translation>
-    </message>
-    <message>
-        <source>cannot open the diary: %1</source>
-        <translation>no se puede abrir el diario: %1</translation>
-    </message>
-    <message>
-        <source>cannot open the diary: %1. Start the window once to take the settings back; nothing was written</source>
-        <translation>no se puede abrir el diario: %1. Abre la ventana una vez para recuperar los ajustes; no se ha escrito nada</translation>
-    </message>
-    <message>
-        <source>wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s</source>
-        <translation>contraseña incorrecta, o los ajustes de clave de QY.INI (OpsLimit, MemLimit) no coinciden con los del programa</translation>
-    </message>
-    <message>
-        <source>wrong password</source>
-        <translation>contraseña incorrecta</translation>
-    </message>
-    <message>
-        <source>--tag needs a NAME</source>
-        <translation>--tag necesita un NAME</translation>
-    </message>
-    <message>
-        <source>%1 is no tag: a tag is one word of letters, digits, - and _, with a letter</source>
-        <translation>%1 no es una etiqueta: una etiqueta es una palabra de letras, cifras, - y _, con al menos una letra</translation>
-    </message>
-    <message>
-        <source>search needs one TEXT</source>
-        <translation>search necesita un solo TEXT</translation>
-    </message>
-    <message>
-        <source>show needs one DATE, as 2024-03-05</source>
-        <translation>show necesita una sola DATE, como 2024-03-05</translation>
-    </message>
-    <message>
-        <source>no entry for %1</source>
-        <translation>no hay entrada el %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>no se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>--- %1 (set aside, %2)</source>
-        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
-        <translation>--- %1 (apartada, %2)</translation>
-    </message>
-    <message>
-        <source>--- %1 (other version, %2)</source>
-        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
-        <translation>--- %1 (otra versión, %2)</translation>
-    </message>
-    <message>
-        <source>list --conflicts takes nothing more</source>
-        <translation>list --conflicts no admite nada más</translation>
-    </message>
-    <message>
-        <source>list takes at most FROM and TO</source>
-        <translation>list admite como mucho FROM y TO</translation>
-    </message>
-    <message>
-        <source>FROM is no date as 2024-03-05</source>
-        <translation>FROM no es una fecha como 2024-03-05</translation>
-    </message>
-    <message>
-        <source>TO is no date as 2024-03-05</source>
-        <translation>TO no es una fecha como 2024-03-05</translation>
-    </message>
-    <message>
-        <source>tags takes nothing more</source>
-        <translation>tags no admite nada más</translation>
-    </message>
-    <message>
-        <source>%1 needs a DATE, as 2024-03-05</source>
-        <translation>%1 necesita una DATE, como 2024-03-05</translation>
-    </message>
-    <message>
-        <source>--format is rtf, txt, md, html or jrnl</source>
-        <translation>--format es rtf, txt, md, html o jrnl</translation>
-    </message>
-    <message>
-        <source>export does not know %1</source>
-        <translation>export no conoce %1</translation>
-    </message>
-    <message>
-        <source>export needs a DIR</source>
-        <translation>export necesita un DIR</translation>
-    </message>
-    <message>
-        <source>%1 is no folder and cannot be made one</source>
-        <translation>%1 no es una carpeta y no se puede crear como tal</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries written to %1</source>
-        <translation>
-            <numerusform>%n entrada escrita en %1</numerusform>
-            <numerusform>%n entradas escritas en %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>onthisday takes at most a DATE, as 2024-03-05</source>
-        <translation>onthisday admite como mucho una DATE, como 2024-03-05</translation>
-    </message>
-    <message>
-        <source>stats takes only --year YYYY, as --year 2024</source>
-        <translation>stats solo admite --year YYYY, como --year 2024</translation>
-    </message>
-    <message>
-        <source>--from is rednotebook, jrnl, dayone, minidiary or markdown</source>
-        <translation>--from es rednotebook, jrnl, dayone, minidiary o markdown</translation>
-    </message>
-    <message>
-        <source>import does not know %1</source>
-        <translation>import no conoce %1</translation>
-    </message>
-    <message>
-        <source>import needs a PATH</source>
-        <translation>import necesita un PATH</translation>
-    </message>
-    <message>
-        <source>the diary is open in Quillary&apos;s window; close it (or use File &gt; Import Diary... there) and import again</source>
-        <translation>el diario está abierto en la ventana de Quillary; ciérrala (o usa allí Archivo &gt; Importar diario...) e importa de nuevo</translation>
-    </message>
-    <message>
-        <source>%1; nothing was imported</source>
-        <translation>%1; no se ha importado nada</translation>
-    </message>
-    <message>
-        <source>nothing was imported: the diary as it is could not be kept in a snapshot first: %1</source>
-        <translation>no se ha importado nada: no se pudo guardar antes el diario tal como está en una copia de seguridad: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries written</source>
-        <translation>
-            <numerusform>%n entrada escrita</numerusform>
-            <numerusform>%n entradas escritas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--home needs a DIR</source>
-        <translation>--home necesita un DIR</translation>
-    </message>
-    <message>
-        <source>%1 is no folder</source>
-        <translation>%1 no es una carpeta</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>opción desconocida %1</translation>
-    </message>
-    <message>
-        <source>no COMMAND</source>
-        <translation>falta COMMAND</translation>
-    </message>
-    <message>
-        <source>unknown command %1</source>
-        <translation>orden desconocida %1</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>Quillary! cannot open the diary: %1</source>
-        <translation>Quillary! no puede abrir el diario: %1</translation>
-    </message>
-    <message>
-        <source>Quillary! is already running</source>
-        <translation>Quillary! ya se está ejecutando</translation>
-    </message>
-    <message numerus="yes">
-        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
-        <translation>
-            <numerusform>Quillary! ha movido %n archivo que una versión anterior guardaba para sí fuera de la carpeta del diario, a %1. No se ha borrado nada.</numerusform>
-            <numerusform>Quillary! ha movido %n archivos que una versión anterior guardaba para sí fuera de la carpeta del diario, a %1. No se ha borrado nada.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>Se ha completado una restauración que se interrumpió. %n archivo que llegó de otro equipo mientras tanto se guarda como otra versión: %1</numerusform>
-            <numerusform>Se ha completado una restauración que se interrumpió. %n archivos que llegaron de otro equipo mientras tanto se guardan como otras versiones: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>Se ha completado un cambio de contraseña que se interrumpió. %n archivo que llegó de otro equipo mientras tanto se guarda como otra versión: %1</numerusform>
-            <numerusform>Se ha completado un cambio de contraseña que se interrumpió. %n archivos que llegaron de otro equipo mientras tanto se guardan como otras versiones: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The diary is in a Syncthing folder: Quillary! added the files each machine keeps for itself to %1, so that they are not synced.</source>
-        <translation>El diario está en una carpeta de Syncthing: Quillary! ha añadido a %1 los archivos que cada equipo guarda para sí, para que no se sincronicen.</translation>
-    </message>
-    <message>
-        <source>The diary is open read-only: QY.INI lost its strong encryption settings.</source>
-        <translation>El diario está abierto en solo lectura: QY.INI ha perdido sus ajustes de cifrado fuerte.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s backup of the diary could not be made: %1</source>
-        <translation>No se pudo hacer la copia de seguridad de hoy del diario: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TCompareVersions</name>
-    <message>
-        <source>“%1”</source>
-        <extracomment>Quotes around a phrase that only one version has, as a screen reader says it.</extracomment>
-        <translation>«%1»</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
-        <translation>
-            <numerusform>%1 y %n más</numerusform>
-            <numerusform>%1 y %n más</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Compare Versions</source>
-        <translation>Comparar versiones</translation>
-    </message>
-    <message>
-        <source>Keep &amp;this one</source>
-        <translation>Conservar &amp;esta</translation>
-    </message>
-    <message>
-        <source>Keep the &amp;other</source>
-        <translation>Conservar la &amp;otra</translation>
-    </message>
-    <message>
-        <source>Keep &amp;both</source>
-        <translation>Conservar &amp;ambas</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Only in this version: %1.</source>
-        <translation>Solo en esta versión: %1.</translation>
-    </message>
-    <message>
-        <source>Only in the other version: %1.</source>
-        <translation>Solo en la otra versión: %1.</translation>
-    </message>
-    <message>
-        <source>These versions are too long to mark their differences.</source>
-        <translation>Estas versiones son demasiado largas para marcar sus diferencias.</translation>
-    </message>
-    <message>
-        <source>The two versions hold the same words.</source>
-        <translation>Las dos versiones tienen las mismas palabras.</translation>
-    </message>
-    <message>
-        <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
-        <extracomment>%1 and %2 are numbers of words.</extracomment>
-        <translation>Palabras solo de esta versión: %1. Palabras solo de la otra: %2. Están marcadas en cada una.</translation>
-    </message>
-    <message>
-        <source>The other version changed on disk and was read again. </source>
-        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
-        <translation>La otra versión ha cambiado en el disco y se ha vuelto a leer. </translation>
-    </message>
-    <message>
-        <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
-        <translation>La otra versión ha cambiado en el disco y ya no se puede leer: desde esta ventana no se resuelve nada.</translation>
-    </message>
-</context>
-<context>
-    <name>TImportDiaryForm</name>
-    <message>
-        <source>%1: nothing written in it, left out</source>
-        <extracomment>%1 is a note&apos;s file name.</extracomment>
-        <translation>%1: no tiene nada escrito, se omite</translation>
-    </message>
-    <message>
-        <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
-        <extracomment>%1 is a note&apos;s file name.</extracomment>
-        <translation>%1: no hay fecha en su nombre (una nota diaria se llama como 2024-03-05.md), se omite</translation>
-    </message>
-    <message>
-        <source>Import Diary</source>
-        <translation>Importar diario</translation>
-    </message>
-    <message>
-        <source>Bring in the diary of another program: a RedNotebook data folder, a jrnl export or journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown notes. Entries you have keep their text; what is imported is added after it.</source>
-        <translation>Trae el diario de otro programa: una carpeta de datos de RedNotebook, una exportación o un diario de jrnl, una exportación de Day One (.zip), una exportación de Mini Diary o una carpeta de notas diarias de Markdown. Tus entradas conservan su texto; lo importado se añade a continuación.</translation>
-    </message>
-    <message>
-        <source>Choose F&amp;older...</source>
-        <translation>Elegir ca&amp;rpeta...</translation>
-    </message>
-    <message>
-        <source>Choose Fi&amp;le...</source>
-        <translation>Elegir arc&amp;hivo...</translation>
-    </message>
-    <message>
-        <source>&amp;Diary to import:</source>
-        <translation>&amp;Diario que importar:</translation>
-    </message>
-    <message>
-        <source>Find out from what it holds</source>
-        <translation>Deducir de su contenido</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;Formato:</translation>
-    </message>
-    <message>
-        <source>Choose a folder or a file to see what it holds.</source>
-        <translation>Elige una carpeta o un archivo para ver lo que contiene.</translation>
-    </message>
-    <message>
-        <source>What the import would do</source>
-        <translation>Lo que haría la importación</translation>
-    </message>
-    <message>
-        <source>What cannot be &amp;read:</source>
-        <translation>Lo que no se puede &amp;leer:</translation>
-    </message>
-    <message>
-        <source>What cannot be read</source>
-        <translation>Lo que no se puede leer</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The diary&apos;s folder</source>
-        <translation>Carpeta del diario</translation>
-    </message>
-    <message>
-        <source>The diary&apos;s export</source>
-        <translation>Exportación del diario</translation>
-    </message>
-    <message>
-        <source>Diary exports (*.json *.zip *.txt);;All files (*)</source>
-        <translation>Exportaciones de diario (*.json *.zip *.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>This is no diary Quillary can import.</source>
-        <translation>No es un diario que Quillary pueda importar.</translation>
-    </message>
-    <message>
-        <source>%1: nothing of this can be imported. %2</source>
-        <extracomment>%1 is the other program&apos;s name, %2 why its diary cannot be read.</extracomment>
-        <translation>%1: no se puede importar nada de esto. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n dates with something new</source>
-        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
-        <translation>
-            <numerusform>%1: %n fecha con algo nuevo</numerusform>
-            <numerusform>%1: %n fechas con algo nuevo</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new entries, %1 added to entries you have</source>
-        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
-        <translation>
-            <numerusform>%n entrada nueva, %1 entradas existentes ampliadas</numerusform>
-            <numerusform>%n entradas nuevas, %1 entradas existentes ampliadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pictures</source>
-        <translation>
-            <numerusform>%n imagen</numerusform>
-            <numerusform>%n imágenes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n imported before, left out</source>
-        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
-        <translation>
-            <numerusform>%n ya importada, se omite</numerusform>
-            <numerusform>%n ya importadas, se omiten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
-        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
-        <translation>
-            <numerusform>%n cambiada en %1 desde la importación: se añade otra vez tras el texto del día, marcada</numerusform>
-            <numerusform>%n cambiadas en %1 desde la importación: se añaden otra vez tras el texto del día, marcadas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is nothing new to import.</source>
-        <translation>No hay nada nuevo que importar.</translation>
-    </message>
-    <message>
-        <source>Everything it holds can be read.</source>
-        <translation>Todo lo que contiene se puede leer.</translation>
-    </message>
-</context>
-<context>
-    <name>TManageTemplatesForm</name>
-    <message>
-        <source>Manage Templates</source>
-        <translation>Gestionar plantillas</translation>
-    </message>
-    <message>
-        <source>&amp;Templates:</source>
-        <translation>&amp;Plantillas:</translation>
-    </message>
-    <message>
-        <source>Templates</source>
-        <translation>Plantillas</translation>
-    </message>
-    <message>
-        <source>&amp;Rename...</source>
-        <translation>Cambiar &amp;nombre...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>New days start &amp;from:</source>
-        <translation>Los días nuevos parten &amp;de:</translation>
-    </message>
-    <message>
-        <source>New days start from</source>
-        <translation>Los días nuevos parten de</translation>
-    </message>
-    <message>
-        <source>A new day&apos;s page shows the template filled in; nothing is saved until you write on it.</source>
-        <translation>La página de un día nuevo muestra la plantilla rellenada; no se guarda nada hasta que escribas en ella.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Rename Template</source>
-        <translation>Cambiar nombre de plantilla</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>Nombre nuevo:</translation>
-    </message>
-    <message>
-        <source>(no template)</source>
-        <translation>(ninguna plantilla)</translation>
-    </message>
-    <message>
-        <source>Delete the template %1?</source>
-        <translation>¿Eliminar la plantilla %1?</translation>
-    </message>
-</context>
-<context>
-    <name>TRestoreBackupForm</name>
-    <message>
-        <source>Restore from Backup</source>
-        <translation>Restaurar copia de seguridad</translation>
-    </message>
-    <message>
-        <source>Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those below replaces every entry with the snapshot&apos;s.</source>
-        <translation>Las copias de seguridad están desactivadas ([Backups] Keep=0 en QY.INI). Restaurar una de las de abajo sustituye cada entrada por la de la copia.</translation>
-    </message>
-    <message>
-        <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
-        <extracomment>%1 is how many snapshots are kept.</extracomment>
-        <translation>Quillary! hace una copia de seguridad del diario cada día que se inicia y en cada cambio de contraseña (guarda las últimas %1). Restaurar una sustituye cada entrada por la de la copia; antes, el diario tal como está ahora se guarda en una copia nueva.</translation>
-    </message>
-    <message>
-        <source>Snapshots</source>
-        <translation>Copias de seguridad</translation>
-    </message>
-    <message>
-        <source>Made</source>
-        <translation>Creada</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Entradas</translation>
-    </message>
-    <message>
-        <source>(in the diary folder)</source>
-        <translation>(en la carpeta del diario)</translation>
-    </message>
-    <message>
-        <source>There is no snapshot yet.</source>
-        <translation>Todavía no hay ninguna copia de seguridad.</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>TShowOpeningMessage</name>
-    <message>
-        <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
-        <translation>Quillary! está pensado solo para tu uso personal y de ocio. No confíes en él para guardar datos importantes.</translation>
-    </message>
-    <message>
-        <source>While Quillary! makes every attempt to keep the data safe, we cannot prevent data damage from such things as power failures, hard drive crashes, etc.</source>
-        <translation>Aunque Quillary! hace todo lo posible por mantener los datos a salvo, no podemos evitar que se dañen por cortes de luz, averías del disco duro, etc.</translation>
-    </message>
-    <message>
-        <source>Therefore, it is up to you to ensure that you make frequent backups of all files in the %1 subdirectory, as well as the QY.INI file.</source>
-        <extracomment>%1 is the folder of the diary&apos;s entries.</extracomment>
-        <translation>Por eso te corresponde hacer a menudo copias de seguridad de todos los archivos de la subcarpeta %1, así como del archivo QY.INI.</translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation>No volver a mostrar este mensaje</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,331 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillary [--home DIR] COMMAND ...
+       quillary [-iconic]                 open the diary&apos;s window</source>
+        <extracomment>The command line&apos;s --help: the options and the words in capitals stay as they are.</extracomment>
+        <translation>Utilisation : quillary [--home DIR] COMMAND ...
+              quillary [-iconic]          ouvre la fenêtre du journal</translation>
+    </message>
+    <message>
+        <source>Commands that only read the diary (they may run while the window is open):</source>
+        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
+        <translation>Commandes qui ne font que lire le journal (possibles pendant que la fenêtre est ouverte) :</translation>
+    </message>
+    <message>
+        <source>  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd&lt;TAB&gt;a line around it</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  search [--whole-words] TEXT   chaque entrée contenant TEXT : yyyy-mm-dd&lt;TAB&gt;une ligne autour</translation>
+    </message>
+    <message>
+        <source>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
+                                every entry holding all the tags NAME (and TEXT, when
+                                given), as search prints them: the line around TEXT, or
+                                around the first tag</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
+                                chaque entrée portant toutes les étiquettes NAME (et contenant
+                                TEXT, s’il est donné), affichée comme par search : la ligne
+                                autour de TEXT, ou autour de la première étiquette</translation>
+    </message>
+    <message>
+        <source>  tags                          every tag written in the entries (a word written with #):
+                                #tag&lt;TAB&gt;its entries&lt;TAB&gt;the date of its last (yyyy-mm-dd),
+                                the most used first, then by name</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  tags                          chaque étiquette écrite dans les entrées (un mot écrit avec #)
+                                : #étiquette&lt;TAB&gt;ses entrées&lt;TAB&gt;la date de la dernière
+                                (yyyy-mm-dd), les plus utilisées d’abord, puis par nom</translation>
+    </message>
+    <message>
+        <source>  show [--all] DATE             the text of the entry of DATE (--all: and of its
+                                other versions, each under a line naming it)</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  show [--all] DATE             le texte de l’entrée de DATE (--all : et celui de ses autres
+                                versions, chacune sous une ligne qui la nomme)</translation>
+    </message>
+    <message>
+        <source>  list [FROM [TO]]              the dates that have entries</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list [FROM [TO]]              les dates qui ont des entrées</translation>
+    </message>
+    <message>
+        <source>  list --tag NAME [--tag NAME] [FROM [TO]]
+                                the dates of the entries holding all the tags NAME</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list --tag NAME [--tag NAME] [FROM [TO]]
+                                les dates des entrées portant toutes les étiquettes NAME</translation>
+    </message>
+    <message>
+        <source>  list --conflicts              the other versions sync engines kept beside entries
+                                (search looks in them too)</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  list --conflicts              les autres versions que des outils de synchronisation ont
+                                laissées à côté des entrées (search y cherche aussi)</translation>
+    </message>
+    <message>
+        <source>  onthisday [DATE]              the entries of DATE&apos;s day in earlier years (default:
+                                today), newest first: yyyy-mm-dd&lt;TAB&gt;N years ago&lt;TAB&gt;its
+                                first line; 29 February shows on 28 February of other
+                                years</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  onthisday [DATE]              les entrées du jour de DATE les années précédentes (par défaut
+                                : aujourd’hui), les plus récentes d’abord : yyyy-mm-dd&lt;TAB&gt;il
+                                y a N ans&lt;TAB&gt;sa première ligne ; le 29 février apparaît le 28
+                                février des autres années</translation>
+    </message>
+    <message>
+        <source>  stats [--year YYYY]           the diary&apos;s figures, one &quot;name: value&quot; a line: entries,
+                                words (and in each year), words per entry, the longest
+                                and the current run of days written, the month and
+                                weekday written most, the first and last entry; with
+                                --year, of that year&apos;s entries only</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  stats [--year YYYY]           les chiffres du journal, un « nom : valeur » par ligne :
+                                entrées, mots (et par année), mots par entrée, la plus longue
+                                et l’actuelle série de jours écrits, le mois et le jour de la
+                                semaine les plus écrits, la première et la dernière entrée ;
+                                avec --year, pour les seules entrées de cette année</translation>
+    </message>
+    <message>
+        <source>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
+                                writes entries into DIR as yyyymmdd.RTF (as the window&apos;s
+                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown
+                                daily notes, yyyy-mm-dd.md with pictures in attachments/,
+                                as one HTML book, Diary.html, or as a jrnl journal,
+                                journal.txt; a DIR that is not there is made</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
+                                écrit les entrées dans DIR en yyyymmdd.RTF (comme l’export de
+                                la fenêtre), en texte UTF-8 yyyymmdd.txt, en notes
+                                quotidiennes Markdown yyyy-mm-dd.md avec les images dans
+                                attachments/, en un livre HTML Diary.html, ou en journal jrnl
+                                journal.txt ; un DIR qui n’existe pas est créé</translation>
+    </message>
+    <message>
+        <source>A command that writes the diary (it refuses while the window has the diary open):</source>
+        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
+        <translation>Une commande qui écrit dans le journal (elle refuse tant que la fenêtre a le journal ouvert) :</translation>
+    </message>
+    <message>
+        <source>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
+                                brings in another program&apos;s diary: a RedNotebook data
+                                folder, a jrnl JSON export, journal file or folder, a Day
+                                One JSON export (.zip), a Mini Diary JSON export, or a
+                                folder of daily Markdown notes (YYYY-MM-DD.md); the format
+                                is guessed from PATH without --from.  It prints what it
+                                finds; --dry-run stops there.  A snapshot is made first,
+                                and a second import of the same source adds nothing</source>
+        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
+        <translation>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
+                                reprend le journal d’un autre programme : un dossier de
+                                données RedNotebook, un export JSON, un fichier ou un dossier
+                                jrnl, un export JSON Day One (.zip), un export JSON Mini
+                                Diary, ou un dossier de notes quotidiennes Markdown
+                                (YYYY-MM-DD.md) ; sans --from, le format est deviné d’après
+                                PATH. Elle affiche ce qu’elle trouve ; --dry-run s’arrête là.
+                                Une sauvegarde est faite d’abord, et un second import de la
+                                même source n’ajoute rien</translation>
+    </message>
+    <message>
+        <source>Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else
+the one the window opens. With a password, it is read from the terminal (or from the first
+line of standard input when that is no terminal).</source>
+        <extracomment>The command line&apos;s --help: --home, DIR and QUILLARY_HOME stay as they are.</extracomment>
+        <translation>Les dates s’écrivent 2024-03-05. Le journal est celui de --home DIR, sinon celui de
+QUILLARY_HOME, sinon celui qu’ouvre la fenêtre. S’il a un mot de passe, celui-ci est lu au
+terminal (ou sur la première ligne de l’entrée standard quand ce n’est pas un terminal).</translation>
+    </message>
+    <message>
+        <source>  --help       this text
+  --version    the program&apos;s version</source>
+        <extracomment>The command line&apos;s --help: the options stay as they are.</extracomment>
+        <translation>  --help       ce texte
+  --version    la version du programme</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)
+or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,
+tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import
+that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be
+made, 75 the diary open in the window (import).</source>
+        <extracomment>The command line&apos;s --help: the numbers are the program&apos;s exit status, and the words in parentheses and capitals name its commands and arguments.</extracomment>
+        <translation>Code de sortie : 0 fait, 1 rien trouvé (search, tags, list --tag, onthisday, stats), pas
+d’entrée pour ce jour (show) ou rien de nouveau à importer, 2 mot de passe erroné, journal
+illisible, une entrée non lue (stats, tags : les chiffres sont sans elle) ou non écrite, 64
+arguments erronés, 66 un PATH à importer qui ne contient aucun journal que Quillary lit (ou
+plus qu’un import ne lit, ou une bombe zip), 73 un dossier d’export qui n’existe pas et ne
+peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <extracomment>The command line&apos;s prompt for the diary&apos;s password (or passphrase).</extracomment>
+        <translation>Mot de passe : </translation>
+    </message>
+    <message>
+        <source>a change of the diary&apos;s password is unfinished; start the window once to complete it</source>
+        <translation>un changement du mot de passe du journal est inachevé ; démarrez une fois la fenêtre pour le terminer</translation>
+    </message>
+    <message>
+        <source>cannot open the diary: %1</source>
+        <translation>impossible d’ouvrir le journal : %1</translation>
+    </message>
+    <message>
+        <source>cannot open the diary: %1. Start the window once to take the settings back; nothing was written</source>
+        <translation>impossible d’ouvrir le journal : %1. Démarrez une fois la fenêtre pour récupérer les réglages ; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s</source>
+        <translation>mot de passe erroné, ou les réglages de clé de QY.INI (OpsLimit, MemLimit) diffèrent de ceux du programme</translation>
+    </message>
+    <message>
+        <source>wrong password</source>
+        <translation>mot de passe erroné</translation>
+    </message>
+    <message>
+        <source>--tag needs a NAME</source>
+        <translation>--tag demande un NAME</translation>
+    </message>
+    <message>
+        <source>%1 is no tag: a tag is one word of letters, digits, - and _, with a letter</source>
+        <translation>%1 n’est pas une étiquette : une étiquette est un mot fait de lettres, de chiffres, de - et de _, avec au moins une lettre</translation>
+    </message>
+    <message>
+        <source>search needs one TEXT</source>
+        <translation>search demande un seul TEXT</translation>
+    </message>
+    <message>
+        <source>show needs one DATE, as 2024-03-05</source>
+        <translation>show demande une seule DATE, comme 2024-03-05</translation>
+    </message>
+    <message>
+        <source>no entry for %1</source>
+        <translation>pas d’entrée le %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>--- %1 (set aside, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
+        <translation>--- %1 (mise de côté, %2)</translation>
+    </message>
+    <message>
+        <source>--- %1 (other version, %2)</source>
+        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
+        <translation>--- %1 (autre version, %2)</translation>
+    </message>
+    <message>
+        <source>list --conflicts takes nothing more</source>
+        <translation>list --conflicts n’accepte rien de plus</translation>
+    </message>
+    <message>
+        <source>list takes at most FROM and TO</source>
+        <translation>list accepte au plus FROM et TO</translation>
+    </message>
+    <message>
+        <source>FROM is no date as 2024-03-05</source>
+        <translation>FROM n’est pas une date comme 2024-03-05</translation>
+    </message>
+    <message>
+        <source>TO is no date as 2024-03-05</source>
+        <translation>TO n’est pas une date comme 2024-03-05</translation>
+    </message>
+    <message>
+        <source>tags takes nothing more</source>
+        <translation>tags n’accepte rien de plus</translation>
+    </message>
+    <message>
+        <source>%1 needs a DATE, as 2024-03-05</source>
+        <translation>%1 demande une DATE, comme 2024-03-05</translation>
+    </message>
+    <message>
+        <source>--format is rtf, txt, md, html or jrnl</source>
+        <translation>--format vaut rtf, txt, md, html ou jrnl</translation>
+    </message>
+    <message>
+        <source>export does not know %1</source>
+        <translation>export ne connaît pas %1</translation>
+    </message>
+    <message>
+        <source>export needs a DIR</source>
+        <translation>export demande un DIR</translation>
+    </message>
+    <message>
+        <source>%1 is no folder and cannot be made one</source>
+        <translation>%1 n’est pas un dossier et ne peut pas en devenir un</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written to %1</source>
+        <translation>
+            <numerusform>%n entrée écrite dans %1</numerusform>
+            <numerusform>%n entrées écrites dans %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>onthisday takes at most a DATE, as 2024-03-05</source>
+        <translation>onthisday accepte au plus une DATE, comme 2024-03-05</translation>
+    </message>
+    <message>
+        <source>stats takes only --year YYYY, as --year 2024</source>
+        <translation>stats n’accepte que --year YYYY, comme --year 2024</translation>
+    </message>
+    <message>
+        <source>--from is rednotebook, jrnl, dayone, minidiary or markdown</source>
+        <translation>--from vaut rednotebook, jrnl, dayone, minidiary ou markdown</translation>
+    </message>
+    <message>
+        <source>import does not know %1</source>
+        <translation>import ne connaît pas %1</translation>
+    </message>
+    <message>
+        <source>import needs a PATH</source>
+        <translation>import demande un PATH</translation>
+    </message>
+    <message>
+        <source>the diary is open in Quillary&apos;s window; close it (or use File &gt; Import Diary... there) and import again</source>
+        <translation>le journal est ouvert dans la fenêtre de Quillary ; fermez-la (ou utilisez-y Fichier &gt; Importer un journal...) et importez de nouveau</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1 ; rien n’a été importé</translation>
+    </message>
+    <message>
+        <source>nothing was imported: the diary as it is could not be kept in a snapshot first: %1</source>
+        <translation>rien n’a été importé : le journal tel qu’il est n’a pas pu être gardé d’abord dans une sauvegarde : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries written</source>
+        <translation>
+            <numerusform>%n entrée écrite</numerusform>
+            <numerusform>%n entrées écrites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>--home needs a DIR</source>
+        <translation>--home demande un DIR</translation>
+    </message>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>no COMMAND</source>
+        <translation>pas de COMMAND</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+</context>
+<context>
     <name>DiaryStatistics</name>
     <message>
         <source>The entry could not be read</source>
@@ -28,6 +353,50 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Quillary! cannot open the diary: %1</source>
+        <translation>Quillary! ne peut pas ouvrir le journal : %1</translation>
+    </message>
+    <message>
+        <source>Quillary! is already running</source>
+        <translation>Quillary! est déjà en cours d’exécution</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
+        <translation>
+            <numerusform>Quillary! a déplacé %n fichier qu’une version plus ancienne gardait pour elle-même hors du dossier du journal, vers %1. Rien n’a été supprimé.</numerusform>
+            <numerusform>Quillary! a déplacé %n fichiers qu’une version plus ancienne gardait pour elle-même hors du dossier du journal, vers %1. Rien n’a été supprimé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>Une restauration interrompue est terminée. %n fichier arrivé d’un autre ordinateur pendant celle-ci est gardé comme autre version : %1</numerusform>
+            <numerusform>Une restauration interrompue est terminée. %n fichiers arrivés d’un autre ordinateur pendant celle-ci sont gardés comme autres versions : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
+        <translation>
+            <numerusform>Un changement de mot de passe interrompu est terminé. %n fichier arrivé d’un autre ordinateur pendant celui-ci est gardé comme autre version : %1</numerusform>
+            <numerusform>Un changement de mot de passe interrompu est terminé. %n fichiers arrivés d’un autre ordinateur pendant celui-ci sont gardés comme autres versions : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The diary is in a Syncthing folder: Quillary! added the files each machine keeps for itself to %1, so that they are not synced.</source>
+        <translation>Le journal est dans un dossier Syncthing : Quillary! a ajouté à %1 les fichiers que chaque ordinateur garde pour lui, afin qu’ils ne soient pas synchronisés.</translation>
+    </message>
+    <message>
+        <source>The diary is open read-only: QY.INI lost its strong encryption settings.</source>
+        <translation>Le journal est ouvert en lecture seule : QY.INI a perdu ses réglages de chiffrement fort.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s backup of the diary could not be made: %1</source>
+        <translation>La sauvegarde du journal d’aujourd’hui n’a pas pu être faite : %1</translation>
     </message>
 </context>
 <context>
@@ -62,6 +431,72 @@
         <source>%1, %2</source>
         <extracomment>A day of the calendar for a screen reader: its date, then what its marks show (&quot;has an entry&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCompareVersions</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>Quotes around a phrase that only one version has, as a screen reader says it.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Compare Versions</source>
+        <translation>Comparer les versions</translation>
+    </message>
+    <message>
+        <source>Keep &amp;this one</source>
+        <translation>Garder &amp;celle-ci</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;other</source>
+        <translation>Garder l’&amp;autre</translation>
+    </message>
+    <message>
+        <source>Keep &amp;both</source>
+        <translation>Garder les &amp;deux</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Only in this version: %1.</source>
+        <translation>Seulement dans cette version : %1.</translation>
+    </message>
+    <message>
+        <source>Only in the other version: %1.</source>
+        <translation>Seulement dans l’autre version : %1.</translation>
+    </message>
+    <message>
+        <source>These versions are too long to mark their differences.</source>
+        <translation>Ces versions sont trop longues pour marquer leurs différences.</translation>
+    </message>
+    <message>
+        <source>The two versions hold the same words.</source>
+        <translation>Les deux versions contiennent les mêmes mots.</translation>
+    </message>
+    <message>
+        <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
+        <extracomment>%1 and %2 are numbers of words.</extracomment>
+        <translation>Mots de cette version seule : %1. Mots de l’autre seule : %2. Ils sont marqués dans chacune.</translation>
+    </message>
+    <message>
+        <source>The other version changed on disk and was read again. </source>
+        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
+        <translation>L’autre version a changé sur le disque et a été relue. </translation>
+    </message>
+    <message>
+        <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
+        <translation>L’autre version a changé sur le disque et ne peut plus être lue : rien n’est réglé depuis cette fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -401,6 +836,139 @@ et une date de fin</translation>
     </message>
 </context>
 <context>
+    <name>TImportDiaryForm</name>
+    <message>
+        <source>%1: nothing written in it, left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
+        <translation>%1 : rien n’y est écrit, laissé de côté</translation>
+    </message>
+    <message>
+        <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
+        <extracomment>%1 is a note&apos;s file name.</extracomment>
+        <translation>%1 : pas de date dans son nom (une note quotidienne se nomme comme 2024-03-05.md), laissé de côté</translation>
+    </message>
+    <message>
+        <source>Import Diary</source>
+        <translation>Importer un journal</translation>
+    </message>
+    <message>
+        <source>Bring in the diary of another program: a RedNotebook data folder, a jrnl export or journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown notes. Entries you have keep their text; what is imported is added after it.</source>
+        <translation>Reprenez le journal d’un autre programme : un dossier de données RedNotebook, un export ou un journal jrnl, un export Day One (.zip), un export Mini Diary, ou un dossier de notes quotidiennes Markdown. Vos entrées gardent leur texte ; ce qui est importé est ajouté à la suite.</translation>
+    </message>
+    <message>
+        <source>Choose F&amp;older...</source>
+        <translation>Choisir un d&amp;ossier...</translation>
+    </message>
+    <message>
+        <source>Choose Fi&amp;le...</source>
+        <translation>Choisir un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Diary to import:</source>
+        <translation>&amp;Journal à importer :</translation>
+    </message>
+    <message>
+        <source>Find out from what it holds</source>
+        <translation>Déduire de son contenu</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>Forma&amp;t :</translation>
+    </message>
+    <message>
+        <source>Choose a folder or a file to see what it holds.</source>
+        <translation>Choisissez un dossier ou un fichier pour voir ce qu’il contient.</translation>
+    </message>
+    <message>
+        <source>What the import would do</source>
+        <translation>Ce que ferait l’import</translation>
+    </message>
+    <message>
+        <source>What cannot be &amp;read:</source>
+        <translation>Ce qui ne peut pas être &amp;lu :</translation>
+    </message>
+    <message>
+        <source>What cannot be read</source>
+        <translation>Ce qui ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s folder</source>
+        <translation>Dossier du journal</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s export</source>
+        <translation>Export du journal</translation>
+    </message>
+    <message>
+        <source>Diary exports (*.json *.zip *.txt);;All files (*)</source>
+        <translation>Exports de journal (*.json *.zip *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>This is no diary Quillary can import.</source>
+        <translation>Ce n’est pas un journal que Quillary sait importer.</translation>
+    </message>
+    <message>
+        <source>%1: nothing of this can be imported. %2</source>
+        <extracomment>%1 is the other program&apos;s name, %2 why its diary cannot be read.</extracomment>
+        <translation>%1 : rien de ceci ne peut être importé. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n dates with something new</source>
+        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
+        <translation>
+            <numerusform>%1 : %n date avec du nouveau</numerusform>
+            <numerusform>%1 : %n dates avec du nouveau</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new entries, %1 added to entries you have</source>
+        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
+        <translation>
+            <numerusform>%n nouvelle entrée, %1 entrées existantes complétées</numerusform>
+            <numerusform>%n nouvelles entrées, %1 entrées existantes complétées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n imported before, left out</source>
+        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
+        <translation>
+            <numerusform>%n déjà importée, laissée de côté</numerusform>
+            <numerusform>%n déjà importées, laissées de côté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
+        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
+        <translation>
+            <numerusform>%n modifiée dans %1 depuis l’import : ajoutée de nouveau après le texte du jour, marquée</numerusform>
+            <numerusform>%n modifiées dans %1 depuis l’import : ajoutées de nouveau après le texte du jour, marquées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is nothing new to import.</source>
+        <translation>Il n’y a rien de nouveau à importer.</translation>
+    </message>
+    <message>
+        <source>Everything it holds can be read.</source>
+        <translation>Tout son contenu peut être lu.</translation>
+    </message>
+</context>
+<context>
     <name>TLanguageChoice</name>
     <message>
         <source>Language and Spelling</source>
@@ -459,6 +1027,61 @@ et une date de fin</translation>
     <message>
         <source>&amp;Language and Spelling...</source>
         <translation>&amp;Langue et orthographe...</translation>
+    </message>
+</context>
+<context>
+    <name>TManageTemplatesForm</name>
+    <message>
+        <source>Manage Templates</source>
+        <translation>Gérer les modèles</translation>
+    </message>
+    <message>
+        <source>&amp;Templates:</source>
+        <translation>&amp;Modèles :</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Renommer...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>New days start &amp;from:</source>
+        <translation>Les nouveaux jours partent &amp;de :</translation>
+    </message>
+    <message>
+        <source>New days start from</source>
+        <translation>Les nouveaux jours partent de</translation>
+    </message>
+    <message>
+        <source>A new day&apos;s page shows the template filled in; nothing is saved until you write on it.</source>
+        <translation>La page d’un nouveau jour montre le modèle rempli ; rien n’est enregistré tant que vous n’y écrivez pas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Renommer le modèle</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>(no template)</source>
+        <translation>(aucun modèle)</translation>
+    </message>
+    <message>
+        <source>Delete the template %1?</source>
+        <translation>Supprimer le modèle %1 ?</translation>
     </message>
 </context>
 <context>
@@ -616,6 +1239,74 @@ et une date de fin</translation>
     <message>
         <source>A tag is one word of letters, digits, - and _, with a letter.</source>
         <translation>Une étiquette est un mot de lettres, de chiffres, de - et de _, avec au moins une lettre.</translation>
+    </message>
+</context>
+<context>
+    <name>TRestoreBackupForm</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those below replaces every entry with the snapshot&apos;s.</source>
+        <translation>Les sauvegardes sont désactivées ([Backups] Keep=0 dans QY.INI). Restaurer l’une de celles ci-dessous remplace chaque entrée par celle de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <extracomment>%1 is how many snapshots are kept.</extracomment>
+        <translation>Quillary! fait une sauvegarde du journal chaque jour où il démarre et à chaque changement de mot de passe (il garde les %1 dernières). En restaurer une remplace chaque entrée par celle de la sauvegarde ; le journal tel qu’il est maintenant est d’abord gardé dans une nouvelle sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Créée</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>(in the diary folder)</source>
+        <translation>(dans le dossier du journal)</translation>
+    </message>
+    <message>
+        <source>There is no snapshot yet.</source>
+        <translation>Il n’y a pas encore de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TShowOpeningMessage</name>
+    <message>
+        <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
+        <translation>Quillary! est destiné uniquement à votre usage personnel de loisir. Ne comptez pas sur lui pour conserver des données importantes.</translation>
+    </message>
+    <message>
+        <source>While Quillary! makes every attempt to keep the data safe, we cannot prevent data damage from such things as power failures, hard drive crashes, etc.</source>
+        <translation>Quillary! fait tout pour garder les données en sécurité, mais nous ne pouvons pas empêcher qu’elles soient endommagées par une coupure de courant, une panne de disque dur, etc.</translation>
+    </message>
+    <message>
+        <source>Therefore, it is up to you to ensure that you make frequent backups of all files in the %1 subdirectory, as well as the QY.INI file.</source>
+        <extracomment>%1 is the folder of the diary&apos;s entries.</extracomment>
+        <translation>Il vous appartient donc de faire souvent des sauvegardes de tous les fichiers du sous-dossier %1, ainsi que du fichier QY.INI.</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>Ne plus afficher ce message</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -988,697 +1679,6 @@ Cliquez sur un carré, ou choisissez-le avec les flèches et appuyez sur Entrée
     <message>
         <source>The entry of %1 could not be read</source>
         <translation>L&apos;entrée du %1 n&apos;a pas pu être lue</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Usage: quillary [--home DIR] COMMAND ...
-       quillary [-iconic]                 open the diary&apos;s window</source>
-        <extracomment>The command line&apos;s --help: the options and the words in capitals stay as they are.</extracomment>
-        <translation>Utilisation : quillary [--home DIR] COMMAND ...
-              quillary [-iconic]          ouvre la fenêtre du journal</translation>
-    </message>
-    <message>
-        <source>Commands that only read the diary (they may run while the window is open):</source>
-        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
-        <translation>Commandes qui ne font que lire le journal (possibles pendant que la fenêtre est ouverte) :</translation>
-    </message>
-    <message>
-        <source>  search [--whole-words] TEXT   every entry holding TEXT: yyyy-mm-dd&lt;TAB&gt;a line around it</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  search [--whole-words] TEXT   chaque entrée contenant TEXT : yyyy-mm-dd&lt;TAB&gt;une ligne autour</translation>
-    </message>
-    <message>
-        <source>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
-                                every entry holding all the tags NAME (and TEXT, when
-                                given), as search prints them: the line around TEXT, or
-                                around the first tag</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  search --tag NAME [--tag NAME] [[--whole-words] TEXT]
-                                chaque entrée portant toutes les étiquettes NAME (et contenant
-                                TEXT, s’il est donné), affichée comme par search : la ligne
-                                autour de TEXT, ou autour de la première étiquette</translation>
-    </message>
-    <message>
-        <source>  tags                          every tag written in the entries (a word written with #):
-                                #tag&lt;TAB&gt;its entries&lt;TAB&gt;the date of its last (yyyy-mm-dd),
-                                the most used first, then by name</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  tags                          chaque étiquette écrite dans les entrées (un mot écrit avec #)
-                                : #étiquette&lt;TAB&gt;ses entrées&lt;TAB&gt;la date de la dernière
-                                (yyyy-mm-dd), les plus utilisées d’abord, puis par nom</translation>
-    </message>
-    <message>
-        <source>  show [--all] DATE             the text of the entry of DATE (--all: and of its
-                                other versions, each under a line naming it)</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  show [--all] DATE             le texte de l’entrée de DATE (--all : et celui de ses autres
-                                versions, chacune sous une ligne qui la nomme)</translation>
-    </message>
-    <message>
-        <source>  list [FROM [TO]]              the dates that have entries</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list [FROM [TO]]              les dates qui ont des entrées</translation>
-    </message>
-    <message>
-        <source>  list --tag NAME [--tag NAME] [FROM [TO]]
-                                the dates of the entries holding all the tags NAME</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list --tag NAME [--tag NAME] [FROM [TO]]
-                                les dates des entrées portant toutes les étiquettes NAME</translation>
-    </message>
-    <message>
-        <source>  list --conflicts              the other versions sync engines kept beside entries
-                                (search looks in them too)</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  list --conflicts              les autres versions que des outils de synchronisation ont
-                                laissées à côté des entrées (search y cherche aussi)</translation>
-    </message>
-    <message>
-        <source>  onthisday [DATE]              the entries of DATE&apos;s day in earlier years (default:
-                                today), newest first: yyyy-mm-dd&lt;TAB&gt;N years ago&lt;TAB&gt;its
-                                first line; 29 February shows on 28 February of other
-                                years</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  onthisday [DATE]              les entrées du jour de DATE les années précédentes (par défaut
-                                : aujourd’hui), les plus récentes d’abord : yyyy-mm-dd&lt;TAB&gt;il
-                                y a N ans&lt;TAB&gt;sa première ligne ; le 29 février apparaît le 28
-                                février des autres années</translation>
-    </message>
-    <message>
-        <source>  stats [--year YYYY]           the diary&apos;s figures, one &quot;name: value&quot; a line: entries,
-                                words (and in each year), words per entry, the longest
-                                and the current run of days written, the month and
-                                weekday written most, the first and last entry; with
-                                --year, of that year&apos;s entries only</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  stats [--year YYYY]           les chiffres du journal, un « nom : valeur » par ligne :
-                                entrées, mots (et par année), mots par entrée, la plus longue
-                                et l’actuelle série de jours écrits, le mois et le jour de la
-                                semaine les plus écrits, la première et la dernière entrée ;
-                                avec --year, pour les seules entrées de cette année</translation>
-    </message>
-    <message>
-        <source>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
-                                writes entries into DIR as yyyymmdd.RTF (as the window&apos;s
-                                export does), as UTF-8 text, yyyymmdd.txt, as Markdown
-                                daily notes, yyyy-mm-dd.md with pictures in attachments/,
-                                as one HTML book, Diary.html, or as a jrnl journal,
-                                journal.txt; a DIR that is not there is made</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  export [--from DATE] [--to DATE] [--format rtf|txt|md|html|jrnl] DIR
-                                écrit les entrées dans DIR en yyyymmdd.RTF (comme l’export de
-                                la fenêtre), en texte UTF-8 yyyymmdd.txt, en notes
-                                quotidiennes Markdown yyyy-mm-dd.md avec les images dans
-                                attachments/, en un livre HTML Diary.html, ou en journal jrnl
-                                journal.txt ; un DIR qui n’existe pas est créé</translation>
-    </message>
-    <message>
-        <source>A command that writes the diary (it refuses while the window has the diary open):</source>
-        <extracomment>The command line&apos;s --help: a heading above the commands.</extracomment>
-        <translation>Une commande qui écrit dans le journal (elle refuse tant que la fenêtre a le journal ouvert) :</translation>
-    </message>
-    <message>
-        <source>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
-                                brings in another program&apos;s diary: a RedNotebook data
-                                folder, a jrnl JSON export, journal file or folder, a Day
-                                One JSON export (.zip), a Mini Diary JSON export, or a
-                                folder of daily Markdown notes (YYYY-MM-DD.md); the format
-                                is guessed from PATH without --from.  It prints what it
-                                finds; --dry-run stops there.  A snapshot is made first,
-                                and a second import of the same source adds nothing</source>
-        <extracomment>The command line&apos;s --help: the command, its options and the words in capitals stay as they are; the description begins in column 33, and so do its further lines.</extracomment>
-        <translation>  import [--dry-run] [--from rednotebook|jrnl|dayone|minidiary|markdown] PATH
-                                reprend le journal d’un autre programme : un dossier de
-                                données RedNotebook, un export JSON, un fichier ou un dossier
-                                jrnl, un export JSON Day One (.zip), un export JSON Mini
-                                Diary, ou un dossier de notes quotidiennes Markdown
-                                (YYYY-MM-DD.md) ; sans --from, le format est deviné d’après
-                                PATH. Elle affiche ce qu’elle trouve ; --dry-run s’arrête là.
-                                Une sauvegarde est faite d’abord, et un second import de la
-                                même source n’ajoute rien</translation>
-    </message>
-    <message>
-        <source>Dates are written 2024-03-05. The diary is the one of --home DIR, else QUILLARY_HOME, else
-the one the window opens. With a password, it is read from the terminal (or from the first
-line of standard input when that is no terminal).</source>
-        <extracomment>The command line&apos;s --help: --home, DIR and QUILLARY_HOME stay as they are.</extracomment>
-        <translation>Les dates s’écrivent 2024-03-05. Le journal est celui de --home DIR, sinon celui de
-QUILLARY_HOME, sinon celui qu’ouvre la fenêtre. S’il a un mot de passe, celui-ci est lu au
-terminal (ou sur la première ligne de l’entrée standard quand ce n’est pas un terminal).</translation>
-    </message>
-    <message>
-        <source>  --help       this text
-  --version    the program&apos;s version</source>
-        <extracomment>The command line&apos;s --help: the options stay as they are.</extracomment>
-        <translation>  --help       ce texte
-  --version    la version du programme</translation>
-    </message>
-    <message>
-        <source>Exit status: 0 done, 1 nothing found (search, tags, list --tag, onthisday, stats), no such entry (show)
-or nothing new to import, 2 wrong password, unreadable diary, an entry not read (stats,
-tags: the figures are without it) or not written, 64 wrong arguments, 66 a PATH to import
-that holds no diary Quillary reads (or more than an import reads, or a zip bomb), 73 an export folder that is not there and cannot be
-made, 75 the diary open in the window (import).</source>
-        <extracomment>The command line&apos;s --help: the numbers are the program&apos;s exit status, and the words in parentheses and capitals name its commands and arguments.</extracomment>
-        <translation>Code de sortie : 0 fait, 1 rien trouvé (search, tags, list --tag, onthisday, stats), pas
-d’entrée pour ce jour (show) ou rien de nouveau à importer, 2 mot de passe erroné, journal
-illisible, une entrée non lue (stats, tags : les chiffres sont sans elle) ou non écrite, 64
-arguments erronés, 66 un PATH à importer qui ne contient aucun journal que Quillary lit (ou
-plus qu’un import ne lit, ou une bombe zip), 73 un dossier d’export qui n’existe pas et ne
-peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
-    </message>
-    <message>
-        <source>Password: </source>
-        <extracomment>The command line&apos;s prompt for the diary&apos;s password (or passphrase).</extracomment>
-        <translation>Mot de passe : </translation>
-    </message>
-    <message>
-        <source>a change of the diary&apos;s password is unfinished; start the window once to complete it</source>
-        <translation>un changement du mot de passe du journal est inachevé ; démarrez une fois la fenêtre pour le terminer</translation>
-    </message>
-    <message>
-        <source>cannot open the diary: %1</source>
-        <translation>impossible d’ouvrir le journal : %1</translation>
-    </message>
-    <message>
-        <source>cannot open the diary: %1. Start the window once to take the settings back; nothing was written</source>
-        <translation>impossible d’ouvrir le journal : %1. Démarrez une fois la fenêtre pour récupérer les réglages ; rien n’a été écrit</translation>
-    </message>
-    <message>
-        <source>wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s</source>
-        <translation>mot de passe erroné, ou les réglages de clé de QY.INI (OpsLimit, MemLimit) diffèrent de ceux du programme</translation>
-    </message>
-    <message>
-        <source>wrong password</source>
-        <translation>mot de passe erroné</translation>
-    </message>
-    <message>
-        <source>--tag needs a NAME</source>
-        <translation>--tag demande un NAME</translation>
-    </message>
-    <message>
-        <source>%1 is no tag: a tag is one word of letters, digits, - and _, with a letter</source>
-        <translation>%1 n’est pas une étiquette : une étiquette est un mot fait de lettres, de chiffres, de - et de _, avec au moins une lettre</translation>
-    </message>
-    <message>
-        <source>search needs one TEXT</source>
-        <translation>search demande un seul TEXT</translation>
-    </message>
-    <message>
-        <source>show needs one DATE, as 2024-03-05</source>
-        <translation>show demande une seule DATE, comme 2024-03-05</translation>
-    </message>
-    <message>
-        <source>no entry for %1</source>
-        <translation>pas d’entrée le %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>--- %1 (set aside, %2)</source>
-        <extracomment>The line of &quot;show --all&quot; above a version of the day that was set aside: its file, and where and when it was saved.</extracomment>
-        <translation>--- %1 (mise de côté, %2)</translation>
-    </message>
-    <message>
-        <source>--- %1 (other version, %2)</source>
-        <extracomment>The line of &quot;show --all&quot; above another version of the day: its file, and where and when it was saved.</extracomment>
-        <translation>--- %1 (autre version, %2)</translation>
-    </message>
-    <message>
-        <source>list --conflicts takes nothing more</source>
-        <translation>list --conflicts n’accepte rien de plus</translation>
-    </message>
-    <message>
-        <source>list takes at most FROM and TO</source>
-        <translation>list accepte au plus FROM et TO</translation>
-    </message>
-    <message>
-        <source>FROM is no date as 2024-03-05</source>
-        <translation>FROM n’est pas une date comme 2024-03-05</translation>
-    </message>
-    <message>
-        <source>TO is no date as 2024-03-05</source>
-        <translation>TO n’est pas une date comme 2024-03-05</translation>
-    </message>
-    <message>
-        <source>tags takes nothing more</source>
-        <translation>tags n’accepte rien de plus</translation>
-    </message>
-    <message>
-        <source>%1 needs a DATE, as 2024-03-05</source>
-        <translation>%1 demande une DATE, comme 2024-03-05</translation>
-    </message>
-    <message>
-        <source>--format is rtf, txt, md, html or jrnl</source>
-        <translation>--format vaut rtf, txt, md, html ou jrnl</translation>
-    </message>
-    <message>
-        <source>export does not know %1</source>
-        <translation>export ne connaît pas %1</translation>
-    </message>
-    <message>
-        <source>export needs a DIR</source>
-        <translation>export demande un DIR</translation>
-    </message>
-    <message>
-        <source>%1 is no folder and cannot be made one</source>
-        <translation>%1 n’est pas un dossier et ne peut pas en devenir un</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries written to %1</source>
-        <translation>
-            <numerusform>%n entrée écrite dans %1</numerusform>
-            <numerusform>%n entrées écrites dans %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>onthisday takes at most a DATE, as 2024-03-05</source>
-        <translation>onthisday accepte au plus une DATE, comme 2024-03-05</translation>
-    </message>
-    <message>
-        <source>stats takes only --year YYYY, as --year 2024</source>
-        <translation>stats n’accepte que --year YYYY, comme --year 2024</translation>
-    </message>
-    <message>
-        <source>--from is rednotebook, jrnl, dayone, minidiary or markdown</source>
-        <translation>--from vaut rednotebook, jrnl, dayone, minidiary ou markdown</translation>
-    </message>
-    <message>
-        <source>import does not know %1</source>
-        <translation>import ne connaît pas %1</translation>
-    </message>
-    <message>
-        <source>import needs a PATH</source>
-        <translation>import demande un PATH</translation>
-    </message>
-    <message>
-        <source>the diary is open in Quillary&apos;s window; close it (or use File &gt; Import Diary... there) and import again</source>
-        <translation>le journal est ouvert dans la fenêtre de Quillary ; fermez-la (ou utilisez-y Fichier &gt; Importer un journal...) et importez de nouveau</translation>
-    </message>
-    <message>
-        <source>%1; nothing was imported</source>
-        <translation>%1 ; rien n’a été importé</translation>
-    </message>
-    <message>
-        <source>nothing was imported: the diary as it is could not be kept in a snapshot first: %1</source>
-        <translation>rien n’a été importé : le journal tel qu’il est n’a pas pu être gardé d’abord dans une sauvegarde : %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries written</source>
-        <translation>
-            <numerusform>%n entrée écrite</numerusform>
-            <numerusform>%n entrées écrites</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>--home needs a DIR</source>
-        <translation>--home demande un DIR</translation>
-    </message>
-    <message>
-        <source>%1 is no folder</source>
-        <translation>%1 n’est pas un dossier</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>option inconnue %1</translation>
-    </message>
-    <message>
-        <source>no COMMAND</source>
-        <translation>pas de COMMAND</translation>
-    </message>
-    <message>
-        <source>unknown command %1</source>
-        <translation>commande inconnue %1</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>Quillary! cannot open the diary: %1</source>
-        <translation>Quillary! ne peut pas ouvrir le journal : %1</translation>
-    </message>
-    <message>
-        <source>Quillary! is already running</source>
-        <translation>Quillary! est déjà en cours d’exécution</translation>
-    </message>
-    <message numerus="yes">
-        <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
-        <translation>
-            <numerusform>Quillary! a déplacé %n fichier qu’une version plus ancienne gardait pour elle-même hors du dossier du journal, vers %1. Rien n’a été supprimé.</numerusform>
-            <numerusform>Quillary! a déplacé %n fichiers qu’une version plus ancienne gardait pour elle-même hors du dossier du journal, vers %1. Rien n’a été supprimé.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A restore that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>Une restauration interrompue est terminée. %n fichier arrivé d’un autre ordinateur pendant celle-ci est gardé comme autre version : %1</numerusform>
-            <numerusform>Une restauration interrompue est terminée. %n fichiers arrivés d’un autre ordinateur pendant celle-ci sont gardés comme autres versions : %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>A password change that was interrupted is complete. %n file(s) that arrived from another machine during it are kept as other versions: %1</source>
-        <translation>
-            <numerusform>Un changement de mot de passe interrompu est terminé. %n fichier arrivé d’un autre ordinateur pendant celui-ci est gardé comme autre version : %1</numerusform>
-            <numerusform>Un changement de mot de passe interrompu est terminé. %n fichiers arrivés d’un autre ordinateur pendant celui-ci sont gardés comme autres versions : %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The diary is in a Syncthing folder: Quillary! added the files each machine keeps for itself to %1, so that they are not synced.</source>
-        <translation>Le journal est dans un dossier Syncthing : Quillary! a ajouté à %1 les fichiers que chaque ordinateur garde pour lui, afin qu’ils ne soient pas synchronisés.</translation>
-    </message>
-    <message>
-        <source>The diary is open read-only: QY.INI lost its strong encryption settings.</source>
-        <translation>Le journal est ouvert en lecture seule : QY.INI a perdu ses réglages de chiffrement fort.</translation>
-    </message>
-    <message>
-        <source>Today&apos;s backup of the diary could not be made: %1</source>
-        <translation>La sauvegarde du journal d’aujourd’hui n’a pas pu être faite : %1</translation>
-    </message>
-</context>
-<context>
-    <name>TCompareVersions</name>
-    <message>
-        <source>“%1”</source>
-        <extracomment>Quotes around a phrase that only one version has, as a screen reader says it.</extracomment>
-        <translation>«&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <extracomment>%1 is the list of the first ten phrases, %n how many more there are.</extracomment>
-        <translation>
-            <numerusform>%1 et %n autre</numerusform>
-            <numerusform>%1 et %n autres</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Compare Versions</source>
-        <translation>Comparer les versions</translation>
-    </message>
-    <message>
-        <source>Keep &amp;this one</source>
-        <translation>Garder &amp;celle-ci</translation>
-    </message>
-    <message>
-        <source>Keep the &amp;other</source>
-        <translation>Garder l’&amp;autre</translation>
-    </message>
-    <message>
-        <source>Keep &amp;both</source>
-        <translation>Garder les &amp;deux</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Only in this version: %1.</source>
-        <translation>Seulement dans cette version : %1.</translation>
-    </message>
-    <message>
-        <source>Only in the other version: %1.</source>
-        <translation>Seulement dans l’autre version : %1.</translation>
-    </message>
-    <message>
-        <source>These versions are too long to mark their differences.</source>
-        <translation>Ces versions sont trop longues pour marquer leurs différences.</translation>
-    </message>
-    <message>
-        <source>The two versions hold the same words.</source>
-        <translation>Les deux versions contiennent les mêmes mots.</translation>
-    </message>
-    <message>
-        <source>Words only this version has: %1. Words only the other has: %2. They are marked in each.</source>
-        <extracomment>%1 and %2 are numbers of words.</extracomment>
-        <translation>Mots de cette version seule : %1. Mots de l’autre seule : %2. Ils sont marqués dans chacune.</translation>
-    </message>
-    <message>
-        <source>The other version changed on disk and was read again. </source>
-        <extracomment>Comes before the sentence that counts the words only one version has; ends with a space.</extracomment>
-        <translation>L’autre version a changé sur le disque et a été relue. </translation>
-    </message>
-    <message>
-        <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
-        <translation>L’autre version a changé sur le disque et ne peut plus être lue : rien n’est réglé depuis cette fenêtre.</translation>
-    </message>
-</context>
-<context>
-    <name>TImportDiaryForm</name>
-    <message>
-        <source>%1: nothing written in it, left out</source>
-        <extracomment>%1 is a note&apos;s file name.</extracomment>
-        <translation>%1 : rien n’y est écrit, laissé de côté</translation>
-    </message>
-    <message>
-        <source>%1: no date in its name (a daily note is named as 2024-03-05.md), left out</source>
-        <extracomment>%1 is a note&apos;s file name.</extracomment>
-        <translation>%1 : pas de date dans son nom (une note quotidienne se nomme comme 2024-03-05.md), laissé de côté</translation>
-    </message>
-    <message>
-        <source>Import Diary</source>
-        <translation>Importer un journal</translation>
-    </message>
-    <message>
-        <source>Bring in the diary of another program: a RedNotebook data folder, a jrnl export or journal, a Day One export (.zip), a Mini Diary export, or a folder of daily Markdown notes. Entries you have keep their text; what is imported is added after it.</source>
-        <translation>Reprenez le journal d’un autre programme : un dossier de données RedNotebook, un export ou un journal jrnl, un export Day One (.zip), un export Mini Diary, ou un dossier de notes quotidiennes Markdown. Vos entrées gardent leur texte ; ce qui est importé est ajouté à la suite.</translation>
-    </message>
-    <message>
-        <source>Choose F&amp;older...</source>
-        <translation>Choisir un d&amp;ossier...</translation>
-    </message>
-    <message>
-        <source>Choose Fi&amp;le...</source>
-        <translation>Choisir un &amp;fichier...</translation>
-    </message>
-    <message>
-        <source>&amp;Diary to import:</source>
-        <translation>&amp;Journal à importer :</translation>
-    </message>
-    <message>
-        <source>Find out from what it holds</source>
-        <translation>Déduire de son contenu</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>Forma&amp;t :</translation>
-    </message>
-    <message>
-        <source>Choose a folder or a file to see what it holds.</source>
-        <translation>Choisissez un dossier ou un fichier pour voir ce qu’il contient.</translation>
-    </message>
-    <message>
-        <source>What the import would do</source>
-        <translation>Ce que ferait l’import</translation>
-    </message>
-    <message>
-        <source>What cannot be &amp;read:</source>
-        <translation>Ce qui ne peut pas être &amp;lu :</translation>
-    </message>
-    <message>
-        <source>What cannot be read</source>
-        <translation>Ce qui ne peut pas être lu</translation>
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation>&amp;Importer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The diary&apos;s folder</source>
-        <translation>Dossier du journal</translation>
-    </message>
-    <message>
-        <source>The diary&apos;s export</source>
-        <translation>Export du journal</translation>
-    </message>
-    <message>
-        <source>Diary exports (*.json *.zip *.txt);;All files (*)</source>
-        <translation>Exports de journal (*.json *.zip *.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>This is no diary Quillary can import.</source>
-        <translation>Ce n’est pas un journal que Quillary sait importer.</translation>
-    </message>
-    <message>
-        <source>%1: nothing of this can be imported. %2</source>
-        <extracomment>%1 is the other program&apos;s name, %2 why its diary cannot be read.</extracomment>
-        <translation>%1 : rien de ceci ne peut être importé. %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n dates with something new</source>
-        <extracomment>%1 is the other program&apos;s name; %n how many dates its diary has that are new here.</extracomment>
-        <translation>
-            <numerusform>%1 : %n date avec du nouveau</numerusform>
-            <numerusform>%1 : %n dates avec du nouveau</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new entries, %1 added to entries you have</source>
-        <extracomment>%n is how many new entries the import makes, %1 how many entries it adds to.</extracomment>
-        <translation>
-            <numerusform>%n nouvelle entrée, %1 entrées existantes complétées</numerusform>
-            <numerusform>%n nouvelles entrées, %1 entrées existantes complétées</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pictures</source>
-        <translation>
-            <numerusform>%n image</numerusform>
-            <numerusform>%n images</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n imported before, left out</source>
-        <extracomment>%n is how many entries of the other diary an earlier import brought in already.</extracomment>
-        <translation>
-            <numerusform>%n déjà importée, laissée de côté</numerusform>
-            <numerusform>%n déjà importées, laissées de côté</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n changed in %1 since imported: added again after the day&apos;s text, marked</source>
-        <extracomment>%n is how many entries of the other diary changed in the other program (%1) since an earlier import brought them in.</extracomment>
-        <translation>
-            <numerusform>%n modifiée dans %1 depuis l’import : ajoutée de nouveau après le texte du jour, marquée</numerusform>
-            <numerusform>%n modifiées dans %1 depuis l’import : ajoutées de nouveau après le texte du jour, marquées</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is nothing new to import.</source>
-        <translation>Il n’y a rien de nouveau à importer.</translation>
-    </message>
-    <message>
-        <source>Everything it holds can be read.</source>
-        <translation>Tout son contenu peut être lu.</translation>
-    </message>
-</context>
-<context>
-    <name>TManageTemplatesForm</name>
-    <message>
-        <source>Manage Templates</source>
-        <translation>Gérer les modèles</translation>
-    </message>
-    <message>
-        <source>&amp;Templates:</source>
-        <translation>&amp;Modèles :</translation>
-    </message>
-    <message>
-        <source>Templates</source>
-        <translation>Modèles</translation>
-    </message>
-    <message>
-        <source>&amp;Rename...</source>
-        <translation>&amp;Renommer...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
-    </message>
-    <message>
-        <source>New days start &amp;from:</source>
-        <translation>Les nouveaux jours partent &amp;de :</translation>
-    </message>
-    <message>
-        <source>New days start from</source>
-        <translation>Les nouveaux jours partent de</translation>
-    </message>
-    <message>
-        <source>A new day&apos;s page shows the template filled in; nothing is saved until you write on it.</source>
-        <translation>La page d’un nouveau jour montre le modèle rempli ; rien n’est enregistré tant que vous n’y écrivez pas.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Rename Template</source>
-        <translation>Renommer le modèle</translation>
-    </message>
-    <message>
-        <source>New name:</source>
-        <translation>Nouveau nom :</translation>
-    </message>
-    <message>
-        <source>(no template)</source>
-        <translation>(aucun modèle)</translation>
-    </message>
-    <message>
-        <source>Delete the template %1?</source>
-        <translation>Supprimer le modèle %1 ?</translation>
-    </message>
-</context>
-<context>
-    <name>TRestoreBackupForm</name>
-    <message>
-        <source>Restore from Backup</source>
-        <translation>Restaurer une sauvegarde</translation>
-    </message>
-    <message>
-        <source>Snapshots are turned off ([Backups] Keep=0 in QY.INI). Restoring one of those below replaces every entry with the snapshot&apos;s.</source>
-        <translation>Les sauvegardes sont désactivées ([Backups] Keep=0 dans QY.INI). Restaurer l’une de celles ci-dessous remplace chaque entrée par celle de la sauvegarde.</translation>
-    </message>
-    <message>
-        <source>Quillary! keeps a snapshot of the diary each day it starts and at each password change (the last %1). Restoring one replaces every entry with the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
-        <extracomment>%1 is how many snapshots are kept.</extracomment>
-        <translation>Quillary! fait une sauvegarde du journal chaque jour où il démarre et à chaque changement de mot de passe (il garde les %1 dernières). En restaurer une remplace chaque entrée par celle de la sauvegarde ; le journal tel qu’il est maintenant est d’abord gardé dans une nouvelle sauvegarde.</translation>
-    </message>
-    <message>
-        <source>Snapshots</source>
-        <translation>Sauvegardes</translation>
-    </message>
-    <message>
-        <source>Made</source>
-        <translation>Créée</translation>
-    </message>
-    <message>
-        <source>Entries</source>
-        <translation>Entrées</translation>
-    </message>
-    <message>
-        <source>(in the diary folder)</source>
-        <translation>(dans le dossier du journal)</translation>
-    </message>
-    <message>
-        <source>There is no snapshot yet.</source>
-        <translation>Il n’y a pas encore de sauvegarde.</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>TShowOpeningMessage</name>
-    <message>
-        <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
-        <translation>Quillary! est destiné uniquement à votre usage personnel de loisir. Ne comptez pas sur lui pour conserver des données importantes.</translation>
-    </message>
-    <message>
-        <source>While Quillary! makes every attempt to keep the data safe, we cannot prevent data damage from such things as power failures, hard drive crashes, etc.</source>
-        <translation>Quillary! fait tout pour garder les données en sécurité, mais nous ne pouvons pas empêcher qu’elles soient endommagées par une coupure de courant, une panne de disque dur, etc.</translation>
-    </message>
-    <message>
-        <source>Therefore, it is up to you to ensure that you make frequent backups of all files in the %1 subdirectory, as well as the QY.INI file.</source>
-        <extracomment>%1 is the folder of the diary&apos;s entries.</extracomment>
-        <translation>Il vous appartient donc de faire souvent des sauvegardes de tous les fichiers du sous-dossier %1, ainsi que du fichier QY.INI.</translation>
-    </message>
-    <message>
-        <source>Do not show this message again</source>
-        <translation>Ne plus afficher ce message</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
     </message>
 </context>
 </TS>
