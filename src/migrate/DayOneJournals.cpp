@@ -3,6 +3,7 @@
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ QList<ImportedPiece> ParseDayOneJournal(const QByteArray &json, const QString &w
         const QJsonObject entry = entries[i].toObject();
         QDateTime moment = QDateTime::fromString(entry.value(QLatin1String("creationDate")).toString(), Qt::ISODate);
         if (!moment.isValid()) {
-            *problems << QStringLiteral("%1: entry %2 has no creation date").arg(where).arg(i + 1);
+            *problems << QCoreApplication::translate("ImportSources", "%1: entry %2 has no creation date").arg(where).arg(i + 1);
             continue;
         }
         // The day as the writer lived it: in the entry's own time zone,
@@ -95,10 +96,12 @@ QList<ImportedPiece> ParseDayOneJournal(const QByteArray &json, const QString &w
 
 namespace {
 
-// Day One's pieces with their photos found where locate says they are.
+// Day One's pieces with their photos found where locate says they are;
+// missingText words the problem of a photo that is not (%1 the journal, %2
+// the photo, %3 the date).
 void addDayOnePieces(QList<ImportedPiece> pieces, const QHash<QString, QString> &photos, const QString &journal,
                      bool severalJournals, const std::function<bool(const QString &, PictureSource *)> &locate,
-                     const QString &missing, ImportSource *source)
+                     const QString &missingText, ImportSource *source)
 {
     static const QRegularExpression moment(QStringLiteral("^dayone-moment:/+(.+)$"));
     for (ImportedPiece &piece : pieces) {
@@ -109,9 +112,9 @@ void addDayOnePieces(QList<ImportedPiece> pieces, const QHash<QString, QString> 
             if (!member.isEmpty() && locate(member, &picture))
                 piece.pictures.insert(link, picture);
             else
-                source->problems << QStringLiteral("%1: the photo %2 of %3 is %4")
+                source->problems << QString(missingText)
                                         .arg(journal, member.isEmpty() ? link : member,
-                                             piece.date.toString(Qt::ISODate), missing);
+                                             piece.date.toString(Qt::ISODate));
         }
         // Several journals may share nothing but their program.
         if (severalJournals)
@@ -141,7 +144,7 @@ void readDayOneFiles(const QString &path, ImportSource *source)
                         journals.size() > 1, [&folder](const QString &member, PictureSource *picture) {
                             *picture = PictureSource{QDir(folder).filePath(member), QString()};
                             return QFileInfo(picture->file).isFile();
-                        }, QStringLiteral("missing"), source);
+                        }, QCoreApplication::translate("ImportSources", "%1: the photo %2 of %3 is missing"), source);
     }
 }
 
@@ -179,7 +182,7 @@ void readDayOne(const QString &path, ImportSource *source)
         const bool sized = zip_stat_index(archive.get(), zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE);
         if (sized && (st.valid & ZIP_STAT_COMP_SIZE)) {
             if (const QString bomb = zipBomb(st.size, st.comp_size); !bomb.isEmpty()) {
-                refuse(source, QStringLiteral("%1: %2 %3; nothing of it is imported").arg(path, name, bomb));
+                refuse(source, QCoreApplication::translate("ImportSources", "%1: %2 %3; nothing of it is imported").arg(path, name, bomb));
                 return;
             }
         }
@@ -190,7 +193,7 @@ void readDayOne(const QString &path, ImportSource *source)
         }
     }
     if (journalBytes > quint64(MaxSourceBytes)) {
-        refuse(source, QStringLiteral("%1: its journals unpack to %2 MB, more than the %3 MB an import reads; "
+        refuse(source, QCoreApplication::translate("ImportSources", "%1: its journals unpack to %2 MB, more than the %3 MB an import reads; "
                                       "nothing of it is imported")
                            .arg(path)
                            .arg(journalBytes >> 20)
@@ -199,7 +202,7 @@ void readDayOne(const QString &path, ImportSource *source)
     }
     journals.sort();
     if (journals.isEmpty())
-        source->problems << QStringLiteral("%1: holds no journal (.json)").arg(QFileInfo(path).fileName());
+        source->problems << QCoreApplication::translate("ImportSources", "%1: holds no journal (.json)").arg(QFileInfo(path).fileName());
     for (const QString &journal : std::as_const(journals)) {
         QByteArray bytes;
         const zip_int64_t index = zip_name_locate(archive.get(), journal.toUtf8().constData(), 0);
@@ -212,7 +215,7 @@ void readDayOne(const QString &path, ImportSource *source)
                         journals.size() > 1, [&names, &path](const QString &member, PictureSource *picture) {
                             *picture = PictureSource{path, member};
                             return names.contains(member);
-                        }, QStringLiteral("missing from the zip"), source);
+                        }, QCoreApplication::translate("ImportSources", "%1: the photo %2 of %3 is missing from the zip"), source);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "store/EntryFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
@@ -157,11 +158,11 @@ bool ExportFormatFromKey(const QString &key, ExportFormat *format)
 QString ExportFormatName(ExportFormat format)
 {
     switch (format) {
-    case ExportFormat::Rtf: return QStringLiteral("Rich Text Format (RTF)");
-    case ExportFormat::Text: return QStringLiteral("plain text");
-    case ExportFormat::Markdown: return QStringLiteral("Markdown daily notes");
-    case ExportFormat::Html: return QStringLiteral("one HTML book");
-    case ExportFormat::Jrnl: return QStringLiteral("a jrnl journal");
+    case ExportFormat::Rtf: return QCoreApplication::translate("DiaryExport", "Rich Text Format (RTF)");
+    case ExportFormat::Text: return QCoreApplication::translate("DiaryExport", "plain text");
+    case ExportFormat::Markdown: return QCoreApplication::translate("DiaryExport", "Markdown daily notes");
+    case ExportFormat::Html: return QCoreApplication::translate("DiaryExport", "one HTML book");
+    case ExportFormat::Jrnl: return QCoreApplication::translate("DiaryExport", "a jrnl journal");
     }
     return QString();
 }
@@ -327,6 +328,7 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
     struct Converted
     {
         QString error;    // the entry could not be read
+        QString note;     // the same, as the HTML book says it
         QByteArray bytes; // its file, or its part of the book
         QList<std::pair<QString, QByteArray>> attachments;
     };
@@ -359,7 +361,9 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
         // names it, and left out.
         if (!fault.isEmpty()) {
             done = Converted();
-            done.error = QStringLiteral("%1 cannot be read: %2").arg(EntryFileName(date), fault);
+            done.error = QCoreApplication::translate("DiaryExport", "%1 cannot be read: %2").arg(EntryFileName(date), fault);
+            // The book says it in its own (English) words.
+            done.note = QStringLiteral("%1 cannot be read: %2").arg(EntryFileName(date), fault);
         }
         return done;
     };
@@ -375,7 +379,7 @@ ExportResult ExportDiary(ExportFormat format, const QDate &first, const QDate &l
             if (!done.error.isEmpty()) {
                 result.failed << done.error;
                 if (format == ExportFormat::Html) // its place in the contents says why it is empty
-                    book += htmlArticle(date, QStringLiteral("<p>(%1)</p>").arg(done.error.toHtmlEscaped()));
+                    book += htmlArticle(date, QStringLiteral("<p>(%1)</p>").arg(done.note.toHtmlEscaped()));
                 continue;
             }
             QString error;

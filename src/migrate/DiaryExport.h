@@ -28,7 +28,8 @@ enum class ExportFormat { Rtf, Text, Markdown, Html, Jrnl };
 // "rtf", "txt", "md", "html", "jrnl" and back (false for another word).
 QString ExportFormatKey(ExportFormat format);
 bool ExportFormatFromKey(const QString &key, ExportFormat *format);
-// How the windows name it: "Rich Text Format (RTF)", "plain text", ...
+// How the windows name it, in the program's language: "Rich Text Format
+// (RTF)", "plain text", ...
 QString ExportFormatName(ExportFormat format);
 
 // The one file of a format that writes one (Diary.html, journal.txt), else

@@ -18,6 +18,7 @@
 #include "tools/PictureFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -53,7 +54,7 @@ QByteArray ledgerLines(const DiaryKey &key, QString *error)
         QString reason;
         if (!OpenImportRecord(file.readAll(), key, &opened, &reason)) {
             if (error && error->isEmpty())
-                *error = QStringLiteral("The record of imports %1 cannot be read: %2").arg(name, reason);
+                *error = QCoreApplication::translate("DiaryImport", "The record of imports %1 cannot be read: %2").arg(name, reason);
             continue;
         }
         for (const QByteArray &line : opened.split('\n')) {
@@ -165,7 +166,7 @@ bool loadPicture(const PictureSource &source, QByteArray *bytes, QString *error)
     // A picture is read whole: none larger than a zip member may be.
     constexpr qint64 MaxPictureFile = qint64(256) << 20;
     if (file.size() > MaxPictureFile) {
-        *error = QStringLiteral("%1: larger than %2 MB, left out").arg(source.file).arg(MaxPictureFile >> 20);
+        *error = QCoreApplication::translate("DiaryImport", "%1: larger than %2 MB, left out").arg(source.file).arg(MaxPictureFile >> 20);
         return false;
     }
     *bytes = file.readAll();
@@ -313,7 +314,7 @@ void convertPiece(const ImportedPiece &piece, const QFont &font, QTextDocument *
             continue;
         }
         if (found) // missing ones were listed when the source was read
-            *problems << (error.isEmpty() ? QStringLiteral("%1: no picture Quillary can read").arg(name) : error);
+            *problems << (error.isEmpty() ? QCoreApplication::translate("DiaryImport", "%1: no picture Quillary can read").arg(name) : error);
         QTextCharFormat plain;
         cursor.insertText(QStringLiteral("[%1]").arg(name), plain);
     }
@@ -397,7 +398,7 @@ ImportPlan PlanImport(ImportSource source, const DiaryKey &key)
     }
     for (auto it = byDate.begin(); it != byDate.end(); ++it) {
         if (entries.Kind(it.key()) == FileKind::Other) {
-            plan.source.problems << QStringLiteral("%1: something other than an entry has its name; left out")
+            plan.source.problems << QCoreApplication::translate("DiaryImport", "%1: something other than an entry has its name; left out")
                                         .arg(it.key().toString(Qt::ISODate));
             continue;
         }
@@ -418,14 +419,21 @@ ImportPlan PlanImport(ImportSource source, const DiaryKey &key)
 
 QString ImportSummary(const ImportPlan &plan)
 {
-    QString text = QStringLiteral("source: %1 (%2)\n").arg(plan.source.path, ImportProgramName(plan.source.format));
-    text += QStringLiteral("dates: %1\n").arg(plan.dates());
-    text += QStringLiteral("new entries: %1\n").arg(plan.newEntries);
-    text += QStringLiteral("added to existing entries: %1\n").arg(plan.addedTo);
-    text += QStringLiteral("pictures: %1\n").arg(plan.pictures);
-    text += QStringLiteral("already imported: %1\n").arg(plan.alreadyImported);
-    text += QStringLiteral("changed since imported: %1\n").arg(plan.changedSinceImport);
-    text += QStringLiteral("cannot read: %1\n").arg(plan.source.problems.size());
+    const auto line = [](const char *label, const QString &value) {
+        return QCoreApplication::translate("DiaryImport", label).arg(value) + QLatin1Char('\n');
+    };
+    //: A line of the import's preview: the path and the name of the program whose diary it is.
+    QString text = QCoreApplication::translate("DiaryImport", "source: %1 (%2)")
+                       .arg(plan.source.path, ImportProgramShownName(plan.source.format))
+        + QLatin1Char('\n');
+    text += line(QT_TRANSLATE_NOOP("DiaryImport", "dates: %1"), QString::number(plan.dates()));
+    text += line(QT_TRANSLATE_NOOP("DiaryImport", "new entries: %1"), QString::number(plan.newEntries));
+    text += line(QT_TRANSLATE_NOOP("DiaryImport", "added to existing entries: %1"), QString::number(plan.addedTo));
+    text += line(QT_TRANSLATE_NOOP("DiaryImport", "pictures: %1"), QString::number(plan.pictures));
+    text += line(QT_TRANSLATE_NOOP("DiaryImport", "already imported: %1"), QString::number(plan.alreadyImported));
+    text += line(QT_TRANSLATE_NOOP("DiaryImport", "changed since imported: %1"),
+                 QString::number(plan.changedSinceImport));
+    text += line(QT_TRANSLATE_NOOP("DiaryImport", "cannot read: %1"), QString::number(plan.source.problems.size()));
     for (const QString &problem : plan.source.problems)
         text += QStringLiteral("  %1\n").arg(problem);
     return text;
@@ -529,7 +537,7 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
     QByteArray ledger = ledgerLines(key, &unreadable);
     if (!unreadable.isEmpty()) {
         // Written over, it would lose what came in before.
-        outcome.failed << unreadable + QStringLiteral("; nothing was imported");
+        outcome.failed << QCoreApplication::translate("DiaryImport", "%1; nothing was imported").arg(unreadable);
         return outcome;
     }
     // The dates are written in batches: a batch's entries go to the disk
@@ -573,7 +581,7 @@ ImportOutcome RunImport(const ImportPlan &plan, const DiaryKey &key, const QFont
         made.fileName = entries.FileName(day.date);
         const FileKind kind = KindOfFile(made.fileName);
         if (day.exists != (kind == FileKind::Regular) || kind == FileKind::Other) {
-            made.failure = QStringLiteral("%1 changed since the preview; left out").arg(made.fileName);
+            made.failure = QCoreApplication::translate("DiaryImport", "%1 changed since the preview; left out").arg(made.fileName);
             return made;
         }
         // An entry that cannot be read is never replaced.

@@ -48,8 +48,8 @@ struct ImportPlan
 // is written.
 ImportPlan PlanImport(ImportSource source, const DiaryKey &key = DiaryKey());
 
-// The preview as the command line prints it: one "name: value" a line, then
-// what could not be read.
+// The preview as the command line prints it, in the program's language: one
+// "name: value" a line, then what could not be read.
 QString ImportSummary(const ImportPlan &plan);
 
 // The font of the text brought in (the diary's default font).

@@ -47,7 +47,7 @@ protected:
 TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("Export"), parent)
 {
     setObjectName(QStringLiteral("SaveOptions"));
-    setWindowTitle(QStringLiteral("Export Options"));
+    setWindowTitle(tr("Export Options"));
 
     // The ending date under the starting date.
     auto *dates = new QGridLayout(Panel1);
@@ -66,19 +66,19 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Label2 = new QLabel(QStringLiteral("Save to path"), Panel2);
+    Label2 = new QLabel(tr("Save to path"), Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
     DriveComboBox1 = new TDriveComboBox(Panel2);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
+    DriveComboBox1->setAccessibleName(tr("Drive"));
     LabelBoxesForScreenReaders(this);
     DirectoryListBox1 = new TDirectoryListBox(Panel2);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setAccessibleName(QStringLiteral("Save to path"));
+    DirectoryListBox1->setAccessibleName(tr("Save to path"));
     Label2->setBuddy(DirectoryListBox1);
-    NewFolderButton = new QPushButton(QStringLiteral("New Folder"), Panel2);
+    NewFolderButton = new QPushButton(tr("New Folder"), Panel2);
     NewFolderButton->setObjectName(QStringLiteral("NewFolderButton"));
-    NewFolderButton->setToolTip(QStringLiteral("Make a new folder in the folder shown"));
+    NewFolderButton->setToolTip(tr("Make a new folder in the folder shown"));
     NewFolderButton->setAutoDefault(false);
     connect(NewFolderButton, &QPushButton::clicked, this, &TSaveOptions::NewFolderButtonClick);
     auto *folders = new QVBoxLayout(Panel2);
@@ -99,7 +99,7 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     folderButtons->addWidget(NewFolderButton);
     folders->addLayout(folderButtons);
 
-    Label3 = new QLabel(QStringLiteral("Files will be saved in the form: YYYYMMDD.RTF. For instance, "
+    Label3 = new QLabel(tr("Files will be saved in the form: YYYYMMDD.RTF. For instance, "
                                        "the entry for October 15, 1998 will be saved as 19981015.RTF."),
                         this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -108,14 +108,14 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
     FormatBox = new QComboBox(this);
     FormatBox->setObjectName(QStringLiteral("FormatBox"));
     const std::pair<ExportFormat, const char *> formats[] = {
-        {ExportFormat::Rtf, "Rich Text Format (RTF)"}, {ExportFormat::Text, "Plain text"},
-        {ExportFormat::Markdown, "Markdown daily notes"}, {ExportFormat::Html, "One HTML book"},
-        {ExportFormat::Jrnl, "jrnl journal"}};
+        {ExportFormat::Rtf, QT_TR_NOOP("Rich Text Format (RTF)")}, {ExportFormat::Text, QT_TR_NOOP("Plain text")},
+        {ExportFormat::Markdown, QT_TR_NOOP("Markdown daily notes")}, {ExportFormat::Html, QT_TR_NOOP("One HTML book")},
+        {ExportFormat::Jrnl, QT_TR_NOOP("jrnl journal")}};
     for (const auto &[format, caption] : formats)
-        FormatBox->addItem(QString::fromLatin1(caption), int(format));
+        FormatBox->addItem(tr(caption), int(format));
     FormatBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FormatBox->setMinimumContentsLength(16);
-    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), this);
+    auto *formatLabel = new QLabel(tr("&Format:"), this);
     formatLabel->setBuddy(FormatBox);
     formatLabel->setMinimumWidth(formatLabel->sizeHint().width());
     auto *formatRow = new QHBoxLayout;
@@ -125,18 +125,18 @@ TSaveOptions::TSaveOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("
         switch (ChosenFormat()) {
         case ExportFormat::Rtf: Label3->setText(rtfForm); break;
         case ExportFormat::Text:
-            Label3->setText(QStringLiteral("Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text."));
+            Label3->setText(tr("Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text."));
             break;
         case ExportFormat::Markdown:
-            Label3->setText(QStringLiteral("Files will be saved in the form: YYYY-MM-DD.md (the entry for October "
+            Label3->setText(tr("Files will be saved in the form: YYYY-MM-DD.md (the entry for October "
                                            "15, 1998 as 1998-10-15.md), pictures in the folder attachments."));
             break;
         case ExportFormat::Html:
-            Label3->setText(QStringLiteral("All the entries go into one file, Diary.html, with a list of contents; "
+            Label3->setText(tr("All the entries go into one file, Diary.html, with a list of contents; "
                                            "any web browser shows and prints it."));
             break;
         case ExportFormat::Jrnl:
-            Label3->setText(QStringLiteral("All the entries go into one file, journal.txt, which jrnl reads with "
+            Label3->setText(tr("All the entries go into one file, journal.txt, which jrnl reads with "
                                            "jrnl --import."));
             break;
         }
@@ -205,8 +205,8 @@ void TSaveOptions::NewFolderButtonClick()
 {
     QInputDialog ask(this);
     ask.setObjectName(QStringLiteral("NewFolderName"));
-    ask.setWindowTitle(QStringLiteral("New Folder"));
-    ask.setLabelText(QStringLiteral("Name of the new folder in %1:")
+    ask.setWindowTitle(tr("New Folder"));
+    ask.setLabelText(tr("Name of the new folder in %1:")
                          .arg(DirectoryListBox1->Directory()));
     if (ask.exec() != QDialog::Accepted)
         return;

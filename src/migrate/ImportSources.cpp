@@ -1,6 +1,7 @@
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -47,6 +48,13 @@ QString ImportProgramName(ImportFormat format)
     case ImportFormat::None: break;
     }
     return QString();
+}
+
+QString ImportProgramShownName(ImportFormat format)
+{
+    if (format == ImportFormat::Markdown)
+        return QCoreApplication::translate("ImportSources", "Markdown notes");
+    return ImportProgramName(format);
 }
 
 QStringList PictureLinks(const QString &text, ImportMarkup markup)
@@ -161,15 +169,15 @@ ImportSource ReadImportSource(const QString &typed, ImportFormat format)
     source.format = format == ImportFormat::None ? GuessImportFormat(path) : format;
     const QFileInfo info(path);
     if (!info.exists()) {
-        source.problems << QStringLiteral("%1: not found").arg(path);
+        source.problems << QCoreApplication::translate("ImportSources", "%1: not found").arg(path);
         return source;
     }
     const bool wantsFolder = source.format == ImportFormat::RedNotebook || source.format == ImportFormat::Markdown;
     const bool eitherWay = source.format == ImportFormat::Jrnl || source.format == ImportFormat::DayOne;
     if (source.format != ImportFormat::None && !eitherWay && wantsFolder != info.isDir()) {
-        source.problems << QStringLiteral("%1: %2 is read from a %3").arg(path, ImportProgramName(source.format),
-                                                                          wantsFolder ? QStringLiteral("folder")
-                                                                                      : QStringLiteral("file"));
+        source.problems << (wantsFolder ? QCoreApplication::translate("ImportSources", "%1: %2 is read from a folder")
+                                        : QCoreApplication::translate("ImportSources", "%1: %2 is read from a file"))
+                               .arg(path, ImportProgramShownName(source.format));
         return source;
     }
     switch (source.format) {
@@ -179,7 +187,7 @@ ImportSource ReadImportSource(const QString &typed, ImportFormat format)
     case ImportFormat::MiniDiary: readMiniDiary(path, &source); break;
     case ImportFormat::Markdown: readMarkdown(path, &source); break;
     case ImportFormat::None:
-        source.problems << QStringLiteral("%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or "
+        source.problems << QCoreApplication::translate("ImportSources", "%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or "
                                           "Markdown notes)")
                                .arg(path);
         break;

@@ -21,9 +21,13 @@ enum class ImportFormat { None, RedNotebook, Jrnl, DayOne, MiniDiary, Markdown }
 // them) and back; None for a word that is none of them.
 QString ImportFormatKey(ImportFormat format);
 ImportFormat ImportFormatFromKey(const QString &key);
-// The program's name as the entries and the windows say it: "RedNotebook",
-// "jrnl", "Day One", "Mini Diary", "Markdown notes".
+// The program's name as the entries say it: "RedNotebook", "jrnl", "Day
+// One", "Mini Diary", "Markdown notes" (English whatever the language of
+// the program: it is written into the entries).
 QString ImportProgramName(ImportFormat format);
+// The name as the windows and messages say it: the same names, "Markdown
+// notes" in the program's language.
+QString ImportProgramShownName(ImportFormat format);
 
 // What a path holds, from its name and a look at its content: a folder of
 // YYYY-MM.txt months is RedNotebook's, a folder of daily notes Markdown (or

@@ -2,6 +2,7 @@
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -87,7 +88,7 @@ QList<ImportedPiece> ParseJrnlJson(const QByteArray &json, const QString &where,
         piece.date = isoDate(entry.value(QLatin1String("date")).toString());
         piece.time = QTime::fromString(entry.value(QLatin1String("time")).toString(), QStringLiteral("HH:mm"));
         if (!piece.date.isValid()) {
-            *problems << QStringLiteral("%1: entry %2 has no date as 2024-03-05").arg(where).arg(i + 1);
+            *problems << QCoreApplication::translate("ImportSources", "%1: entry %2 has no date as 2024-03-05").arg(where).arg(i + 1);
             continue;
         }
         if (!piece.time.isValid())
@@ -135,7 +136,7 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
             if (!refused)
                 finish();
             refused = true;
-            *problems << QStringLiteral("%1: line %2: \"%3\" is dated otherwise than [2024-03-05 09:30] (jrnl's "
+            *problems << QCoreApplication::translate("ImportSources", "%1: line %2: \"%3\" is dated otherwise than [2024-03-05 09:30] (jrnl's "
                                         "timeformat \"%Y-%m-%d %H:%M\"); the entry is left out")
                              .arg(where)
                              .arg(i + 1)
@@ -147,7 +148,7 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
                 continue;
             if (pieces.isEmpty()) {
                 if (!line.trimmed().isEmpty())
-                    *problems << QStringLiteral("%1: line %2 belongs to no entry").arg(where).arg(i + 1);
+                    *problems << QCoreApplication::translate("ImportSources", "%1: line %2 belongs to no entry").arg(where).arg(i + 1);
             } else {
                 body << line;
             }
@@ -167,7 +168,7 @@ QList<ImportedPiece> ParseJrnlText(const QByteArray &bytes, const QString &where
             hour = 0;
         piece.time = QTime(hour, m.captured(3).toInt());
         if (!piece.date.isValid() || !piece.time.isValid()) {
-            *problems << QStringLiteral("%1: line %2: no date and time as [2024-03-05 09:30]").arg(where).arg(i + 1);
+            *problems << QCoreApplication::translate("ImportSources", "%1: line %2: no date and time as [2024-03-05 09:30]").arg(where).arg(i + 1);
             piece.date = QDate();
         }
         QString first = m.captured(5);

@@ -2,6 +2,7 @@
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -18,7 +19,7 @@ QList<ImportedPiece> ParseMiniDiary(const QByteArray &json, const QString &where
         ImportedPiece piece;
         piece.date = isoDate(it.key());
         if (!piece.date.isValid()) {
-            *problems << QStringLiteral("%1: \"%2\" is no date as 2024-03-05").arg(where, it.key().left(40));
+            *problems << QCoreApplication::translate("ImportSources", "%1: \"%2\" is no date as 2024-03-05").arg(where, it.key().left(40));
             continue;
         }
         const QJsonObject entry = it.value().toObject();

@@ -2,6 +2,7 @@
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -24,13 +25,13 @@ QList<ImportedPiece> ParseRedNotebookMonth(const QByteArray &yaml, int year, int
     try {
         root = YAML::Load(yaml.toStdString() + "\n" + endOfMonth + ": end\n");
     } catch (const YAML::Exception &e) {
-        *problems << QStringLiteral("%1: line %2: %3").arg(where).arg(e.mark.line + 1).arg(QString::fromStdString(e.msg));
+        *problems << QCoreApplication::translate("ImportSources", "%1: line %2: %3").arg(where).arg(e.mark.line + 1).arg(QString::fromStdString(e.msg));
         return pieces;
     }
     const YAML::Node &days = root;
     const YAML::Node end = days.IsMap() ? days[endOfMonth] : YAML::Node();
     if (!end.IsDefined() || !end.IsScalar() || end.Scalar() != "end") {
-        *problems << QStringLiteral("%1: cut short or damaged (a quoted text or a day does not end); RedNotebook "
+        *problems << QCoreApplication::translate("ImportSources", "%1: cut short or damaged (a quoted text or a day does not end); RedNotebook "
                                     "would not open it, and none of its days is imported")
                          .arg(where);
         return pieces;
@@ -41,7 +42,7 @@ QList<ImportedPiece> ParseRedNotebookMonth(const QByteArray &yaml, int year, int
         const int number = day.first.IsScalar() ? QString::fromStdString(day.first.Scalar()).toInt() : 0;
         const QDate date(year, month, number);
         if (!date.isValid() || !day.second.IsMap()) {
-            *problems << QStringLiteral("%1: line %2: no day of %3-%4")
+            *problems << QCoreApplication::translate("ImportSources", "%1: line %2: no day of %3-%4")
                              .arg(where)
                              .arg(day.first.Mark().line + 1)
                              .arg(year, 4, 10, QLatin1Char('0'))

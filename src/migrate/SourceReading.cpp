@@ -4,6 +4,7 @@
 #include "migrate/SourceReading.h"
 #include "output/TagGrammar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ bool readSmallFile(const QString &path, QByteArray *bytes, QStringList *problems
         return false;
     }
     if (file.size() > MaxSourceFile) {
-        *problems << QStringLiteral("%1: larger than 64 MB, left out").arg(path);
+        *problems << QCoreApplication::translate("ImportSources", "%1: larger than 64 MB, left out").arg(path);
         return false;
     }
     *bytes = file.readAll();
@@ -63,11 +64,11 @@ QString decodeText(const QByteArray &bytes, const QString &where, QStringList *p
     if (windows.isValid()) {
         text = windows(bytes);
         if (!windows.hasError()) {
-            *problems << QStringLiteral("%1: not UTF-8; read as Latin-1 (Windows-1252)").arg(where);
+            *problems << QCoreApplication::translate("ImportSources", "%1: not UTF-8; read as Latin-1 (Windows-1252)").arg(where);
             return text;
         }
     }
-    *problems << QStringLiteral("%1: not UTF-8; read as Latin-1").arg(where);
+    *problems << QCoreApplication::translate("ImportSources", "%1: not UTF-8; read as Latin-1").arg(where);
     return QString::fromLatin1(bytes);
 }
 
@@ -93,7 +94,7 @@ bool parseJson(const QByteArray &json, const QString &where, QStringList *proble
     *object = QJsonDocument::fromJson(json, &error).object();
     if (error.error == QJsonParseError::NoError)
         return true;
-    *problems << QStringLiteral("%1: at byte %2: %3").arg(where).arg(error.offset).arg(error.errorString());
+    *problems << QCoreApplication::translate("ImportSources", "%1: at byte %2: %3").arg(where).arg(error.offset).arg(error.errorString());
     return false;
 }
 
@@ -110,7 +111,7 @@ bool withinBudget(const QStringList &files, const QString &path, ImportSource *s
         total += QFileInfo(file).size();
     if (total <= MaxSourceBytes)
         return true;
-    refuse(source, QStringLiteral("%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it "
+    refuse(source, QCoreApplication::translate("ImportSources", "%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it "
                                   "is imported")
                        .arg(path)
                        .arg(total >> 20)
@@ -136,7 +137,7 @@ void resolveFilePictures(ImportedPiece *piece, const QString &folder, const QHas
         if (!path.isEmpty() && QFileInfo(path).isFile())
             piece->pictures.insert(link, PictureSource{path, QString()});
         else
-            *problems << QStringLiteral("%1: the picture %2 of %3 is missing").arg(where, link,
+            *problems << QCoreApplication::translate("ImportSources", "%1: the picture %2 of %3 is missing").arg(where, link,
                                                                                  piece->date.toString(Qt::ISODate));
     }
 }

@@ -2,6 +2,7 @@
 #include "migrate/ImportSources.h"
 #include "migrate/SourceReading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 using namespace SourceReading;
@@ -13,11 +14,11 @@ bool readMember(zip_t *archive, zip_uint64_t index, qint64 maxMember, QByteArray
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
-        *why = QStringLiteral("cannot be read");
+        *why = QCoreApplication::translate("ImportSources", "cannot be read");
         return false;
     }
     if (st.size > zip_uint64_t(maxMember)) {
-        *why = QStringLiteral("larger than %1 MB, left out").arg(maxMember >> 20);
+        *why = QCoreApplication::translate("ImportSources", "larger than %1 MB, left out").arg(maxMember >> 20);
         return false;
     }
     if (const QString bomb = zipBomb(st.size, (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : st.size);
@@ -35,7 +36,7 @@ bool readMember(zip_t *archive, zip_uint64_t index, qint64 maxMember, QByteArray
     const zip_int64_t got = zip_fread(member, bytes->data(), st.size);
     zip_fclose(member);
     if (got < 0 || zip_uint64_t(got) != st.size) {
-        *why = QStringLiteral("is damaged");
+        *why = QCoreApplication::translate("ImportSources", "is damaged");
         return false;
     }
     return true;
@@ -45,7 +46,7 @@ QString zipBomb(quint64 size, quint64 packed)
 {
     if (size <= (quint64(1) << 20) || size / MaxZipRatio <= packed)
         return QString();
-    return QStringLiteral("unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read")
+    return QCoreApplication::translate("ImportSources", "unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read")
         .arg(size >> 20)
         .arg((packed + 1023) >> 10)
         .arg(MaxZipRatio);
@@ -102,12 +103,12 @@ bool ReadZipMember(const QString &zipFile, const QString &member, QByteArray *by
         return false;
     const zip_int64_t index = zip_name_locate(archive.get(), member.toUtf8().constData(), 0);
     if (index < 0) {
-        *error = QStringLiteral("%1 is not in %2").arg(member, zipFile);
+        *error = QCoreApplication::translate("ImportSources", "%1 is not in %2").arg(member, zipFile);
         return false;
     }
     QString why;
     if (!readMember(archive.get(), zip_uint64_t(index), qint64(256) << 20, bytes, &why)) {
-        *error = QStringLiteral("%1 in %2: %3").arg(member, zipFile, why);
+        *error = QCoreApplication::translate("ImportSources", "%1 in %2: %3").arg(member, zipFile, why);
         return false;
     }
     return true;

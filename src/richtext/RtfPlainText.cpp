@@ -7,6 +7,7 @@
 #include "richtext/RtfReader.h"
 #include "richtext/SymbolFontText.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <QHash>
@@ -84,7 +85,8 @@ public:
     // or empty.
     QString DepthError() const
     {
-        return tooDeep_ ? QStringLiteral("The RTF groups are nested more than %1 levels deep.").arg(MaxDepth)
+        return tooDeep_ ? QCoreApplication::translate("RtfReader", "The RTF groups are nested more than %1 levels deep.")
+                              .arg(MaxDepth)
                         : QString();
     }
     QString Run();

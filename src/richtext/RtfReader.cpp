@@ -2,6 +2,8 @@
 
 #include "richtext/RtfReaderParser.h"
 
+#include <QCoreApplication>
+
 namespace RtfReading {
 
 bool Parser::Run(QString *error)
@@ -36,7 +38,7 @@ bool Parser::Run(QString *error)
 
         if (token.type == RtfToken::GroupOpen) {
             if (stack_.size() >= MaxGroupDepth) {
-                *error = QStringLiteral("The RTF groups are nested more than %1 levels deep.")
+                *error = QCoreApplication::translate("RtfReader", "The RTF groups are nested more than %1 levels deep.")
                              .arg(MaxGroupDepth);
                 ok = false;
                 break;
@@ -86,7 +88,7 @@ bool Parser::Run(QString *error)
         }
     }
     if (!started && ok) {
-        *error = QStringLiteral("The data is not an RTF document.");
+        *error = QCoreApplication::translate("RtfReader", "The data is not an RTF document.");
         ok = false;
     }
     if (started) {
@@ -642,7 +644,7 @@ bool RtfReader::Read(const QByteArray &rtf, QTextDocument *document)
     document->clear();
     RtfFormat::SetDefaultTab(document, RtfFormat::DefaultTabTwips);
     if (!LooksLikeRtf(rtf)) {
-        error_ = QStringLiteral("The data is not an RTF document.");
+        error_ = QCoreApplication::translate("RtfReader", "The data is not an RTF document.");
         return false;
     }
     Parser parser(QByteArrayView(rtf).sliced(RtfStart(rtf)), document);

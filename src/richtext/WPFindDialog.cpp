@@ -15,32 +15,32 @@
 TWPFindDialog::TWPFindDialog(TWPRichText *editor, bool replace)
     : QDialog(editor->window()), editor_(editor)
 {
-    setWindowTitle(replace ? QStringLiteral("Replace") : QStringLiteral("Find"));
+    setWindowTitle(replace ? tr("Replace") : tr("Find"));
     setModal(false);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     FindWhat = new QLineEdit(this);
-    form->addRow(QStringLiteral("Fi&nd what:"), FindWhat);
+    form->addRow(tr("Fi&nd what:"), FindWhat);
     if (replace) {
         ReplaceWith = new QLineEdit(this);
-        form->addRow(QStringLiteral("Re&place with:"), ReplaceWith);
+        form->addRow(tr("Re&place with:"), ReplaceWith);
     }
     layout->addLayout(form);
-    MatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    MatchCase = new QCheckBox(tr("Match &case"), this);
     layout->addWidget(MatchCase);
 
     auto *buttons = new QDialogButtonBox(this);
-    FindNextButton = buttons->addButton(QStringLiteral("&Find Next"), QDialogButtonBox::ActionRole);
+    FindNextButton = buttons->addButton(tr("&Find Next"), QDialogButtonBox::ActionRole);
     FindNextButton->setDefault(true);
     connect(FindNextButton, &QPushButton::clicked, this, [this] {
         if (!FindNext())
-            ShowInformation(QStringLiteral("The text was not found."));
+            ShowInformation(tr("The text was not found."));
     });
     if (replace) {
-        ReplaceButton = buttons->addButton(QStringLiteral("&Replace"), QDialogButtonBox::ActionRole);
+        ReplaceButton = buttons->addButton(tr("&Replace"), QDialogButtonBox::ActionRole);
         connect(ReplaceButton, &QPushButton::clicked, this, &TWPFindDialog::Replace);
         ReplaceAllButton =
-            buttons->addButton(QStringLiteral("Replace &All"), QDialogButtonBox::ActionRole);
+            buttons->addButton(tr("Replace &All"), QDialogButtonBox::ActionRole);
         connect(ReplaceAllButton, &QPushButton::clicked, this, &TWPFindDialog::ReplaceAll);
     }
     buttons->addButton(QDialogButtonBox::Cancel);

@@ -34,7 +34,7 @@ TWPFontDialog::TWPFontDialog(QWidget *parent) : QFontDialog(parent)
     for (int i = 0; i < TWPRichText::ColorTable().size(); ++i)
         ColorList->addItem(Swatch(TWPRichText::ColorOf(i)), TWPRichText::ColorName(i),
                            TWPRichText::ColorOf(i));
-    auto *label = new QLabel(QStringLiteral("&Color:"), this);
+    auto *label = new QLabel(tr("&Color:"), this);
     label->setBuddy(ColorList);
 
     // Beside the underline and strike-out boxes, where the effects are.
@@ -95,6 +95,6 @@ void TWPFontDialog::SetSelectedColor(const QColor &color)
             return;
         }
     }
-    ColorList->addItem(Swatch(color), QStringLiteral("Custom"), color);
+    ColorList->addItem(Swatch(color), tr("Custom"), color);
     ColorList->setCurrentIndex(CustomColorRow);
 }

@@ -93,10 +93,12 @@ const QList<QColor> &TWPRichText::ColorTable()
 
 QString TWPRichText::ColorName(int index)
 {
-    static const char *const names[16] = {"Black", "Maroon", "Green", "Olive", "Navy", "Purple",
-                                          "Teal", "Gray", "Silver", "Red", "Lime", "Yellow",
-                                          "Blue", "Fuchsia", "Aqua", "White"};
-    return index >= 0 && index < 16 ? QString::fromLatin1(names[index]) : QString();
+    static const char *const names[16] = {
+        QT_TR_NOOP("Black"), QT_TR_NOOP("Maroon"), QT_TR_NOOP("Green"),   QT_TR_NOOP("Olive"),
+        QT_TR_NOOP("Navy"),  QT_TR_NOOP("Purple"), QT_TR_NOOP("Teal"),    QT_TR_NOOP("Gray"),
+        QT_TR_NOOP("Silver"), QT_TR_NOOP("Red"),   QT_TR_NOOP("Lime"),    QT_TR_NOOP("Yellow"),
+        QT_TR_NOOP("Blue"),  QT_TR_NOOP("Fuchsia"), QT_TR_NOOP("Aqua"),   QT_TR_NOOP("White")};
+    return index >= 0 && index < 16 ? tr(names[index]) : QString();
 }
 
 QTextCharFormat TWPRichText::DefaultCharFormat()
@@ -215,12 +217,12 @@ bool TWPRichText::LoadFromFile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        error_ = QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString());
+        error_ = tr("Cannot read %1: %2").arg(fileName, file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error_ = QStringLiteral("Cannot read %1: %2").arg(fileName, file.errorString());
+        error_ = tr("Cannot read %1: %2").arg(fileName, file.errorString());
         return false;
     }
     return LoadFromBytes(bytes);

@@ -23,7 +23,7 @@ TWPRuler::TWPRuler(QWidget *parent) : QWidget(parent)
 {
     setFixedHeight(22);
     setMouseTracking(false);
-    setToolTip(QStringLiteral("Drag the indents and tab stops; click to set a tab"));
+    setToolTip(tr("Drag the indents and tab stops; click to set a tab"));
 }
 
 QSize TWPRuler::sizeHint() const

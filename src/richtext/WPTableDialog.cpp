@@ -9,7 +9,7 @@
 TWPTableDialog::TWPTableDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TableDialog"));
-    setWindowTitle(QStringLiteral("Insert Table"));
+    setWindowTitle(tr("Insert Table"));
     Rows = new QSpinBox(this);
     Rows->setObjectName(QStringLiteral("Rows"));
     Rows->setRange(1, 500);
@@ -22,8 +22,8 @@ TWPTableDialog::TWPTableDialog(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("&Rows:"), Rows);
-    layout->addRow(QStringLiteral("&Columns:"), Columns);
+    layout->addRow(tr("&Rows:"), Rows);
+    layout->addRow(tr("&Columns:"), Columns);
     layout->addRow(buttons);
     // Its size known before it is placed, its caption whole.
     FitDialog(this);

@@ -45,7 +45,7 @@ TWPTagCompletion::TWPTagCompletion(TWPRichText *editor)
     list_->setAttribute(Qt::WA_ShowWithoutActivating);
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setObjectName(QStringLiteral("TagCompletion"));
-    list_->setAccessibleName(QStringLiteral("Tags"));
+    list_->setAccessibleName(tr("Tags"));
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->hide();
@@ -69,8 +69,8 @@ bool TWPTagCompletion::IsShown() const
 
 QString TWPTagCompletion::SpokenItem(const TWPTagChoice &choice)
 {
-    return choice.entries == 1 ? QStringLiteral("%1, 1 entry").arg(choice.name)
-                               : QStringLiteral("%1, %2 entries").arg(choice.name).arg(choice.entries);
+    //: What a screen reader says of a tag offered to complete the one typed: its name and how many entries have it.
+    return tr("%1, %n entries", nullptr, choice.entries).arg(choice.name);
 }
 
 bool TWPTagCompletion::TypedTag(int *hash, QString *typed) const
@@ -177,7 +177,7 @@ void TWPTagCompletion::SayCurrent()
     const QListWidgetItem *item = list_->currentItem();
     if (!item)
         return;
-    emit editor_->Announcement(QStringLiteral("%1, %2 of %3")
+    emit editor_->Announcement(tr("%1, %2 of %3")
                                    .arg(item->data(Qt::AccessibleTextRole).toString())
                                    .arg(list_->currentRow() + 1)
                                    .arg(list_->count()));
@@ -200,7 +200,7 @@ void TWPTagCompletion::Complete()
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.insertText(name, typing);
     editor_->setTextCursor(cursor);
-    emit editor_->Announcement(QStringLiteral("#%1 completed").arg(name));
+    emit editor_->Announcement(tr("#%1 completed").arg(name));
 }
 
 bool TWPTagCompletion::WantsKey(const QKeyEvent *event) const

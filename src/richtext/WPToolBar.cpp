@@ -158,9 +158,9 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     rows->addLayout(extraRow_);
 
     FontNameList = new QFontComboBox(this);
-    FontNameList->setToolTip(QStringLiteral("Font"));
+    FontNameList->setToolTip(tr("Font"));
     // Named by what they set, not by the value they show.
-    FontNameList->setAccessibleName(QStringLiteral("Font"));
+    FontNameList->setAccessibleName(tr("Font"));
     FontNameList->setFixedWidth(140);
     FontNameList->setFixedHeight(22);
     top->addWidget(FontNameList);
@@ -169,50 +169,50 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     FontSizeList->setEditable(true);
     FontSizeList->setInsertPolicy(QComboBox::NoInsert);
     FontSizeList->setCompleter(nullptr); // "1" is one point, not the start of "10"
-    FontSizeList->setToolTip(QStringLiteral("Font Size"));
-    FontSizeList->setAccessibleName(QStringLiteral("Font size"));
+    FontSizeList->setToolTip(tr("Font Size"));
+    FontSizeList->setAccessibleName(tr("Font size"));
     for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
         FontSizeList->addItem(QString::number(size));
     FontSizeList->setFixedSize(50, 22);
     top->addWidget(FontSizeList);
     TextColorList = new QComboBox(this);
-    TextColorList->setToolTip(QStringLiteral("Text Color"));
-    TextColorList->setAccessibleName(QStringLiteral("Text colour"));
+    TextColorList->setToolTip(tr("Text Color"));
+    TextColorList->setAccessibleName(tr("Text colour"));
     FillColors(TextColorList);
     TextColorList->setFixedSize(84, 22);
     top->addWidget(TextColorList);
     BackgroundColorList = new QComboBox(this);
-    BackgroundColorList->setToolTip(QStringLiteral("Background Color"));
-    BackgroundColorList->setAccessibleName(QStringLiteral("Highlight"));
-    BackgroundColorList->addItem(QStringLiteral("None"));
+    BackgroundColorList->setToolTip(tr("Background Color"));
+    BackgroundColorList->setAccessibleName(tr("Highlight"));
+    BackgroundColorList->addItem(tr("None"));
     FillColors(BackgroundColorList);
     BackgroundColorList->setFixedSize(84, 22);
     top->addWidget(BackgroundColorList);
     top->addSpacing(GroupSpacing);
     LabelBoxesForScreenReaders(this);
 
-    AddIcon(top, QStringLiteral("Normal"), Letter(QStringLiteral("N"), false, false, false, false), false);
-    AddIcon(top, QStringLiteral("Bold"), Letter(QStringLiteral("B"), true, false, false, false), true);
-    AddIcon(top, QStringLiteral("Italic"), Letter(QStringLiteral("I"), false, true, false, false), true);
-    AddIcon(top, QStringLiteral("Underline"), Letter(QStringLiteral("U"), false, false, true, false), true);
-    AddIcon(top, QStringLiteral("StrikeOut"), Letter(QStringLiteral("S"), false, false, false, true), true)
-        ->setAccessibleName(QStringLiteral("Strike-out")); // (said as the menu says it; the hint keeps its words)
+    AddIcon(top, QT_TR_NOOP("Normal"), Letter(QStringLiteral("N"), false, false, false, false), false);
+    AddIcon(top, QT_TR_NOOP("Bold"), Letter(QStringLiteral("B"), true, false, false, false), true);
+    AddIcon(top, QT_TR_NOOP("Italic"), Letter(QStringLiteral("I"), false, true, false, false), true);
+    AddIcon(top, QT_TR_NOOP("Underline"), Letter(QStringLiteral("U"), false, false, true, false), true);
+    AddIcon(top, QT_TR_NOOP("StrikeOut"), Letter(QStringLiteral("S"), false, false, false, true), true)
+        ->setAccessibleName(tr("Strike-out")); // (said as the menu says it; the hint keeps its words)
     top->addSpacing(GroupSpacing);
-    AddIcon(top, QStringLiteral("Left Justified"), Lines(Qt::AlignLeft), true);
-    AddIcon(top, QStringLiteral("Right Justified"), Lines(Qt::AlignRight), true);
-    AddIcon(top, QStringLiteral("Justified"), Lines(Qt::AlignJustify), true);
-    AddIcon(top, QStringLiteral("Centered"), Lines(Qt::AlignHCenter), true);
-    AddIcon(top, QStringLiteral("Bullets"), ListItems(false), true);
-    AddIcon(top, QStringLiteral("Numbering"), ListItems(true), true);
+    AddIcon(top, QT_TR_NOOP("Left Justified"), Lines(Qt::AlignLeft), true);
+    AddIcon(top, QT_TR_NOOP("Right Justified"), Lines(Qt::AlignRight), true);
+    AddIcon(top, QT_TR_NOOP("Justified"), Lines(Qt::AlignJustify), true);
+    AddIcon(top, QT_TR_NOOP("Centered"), Lines(Qt::AlignHCenter), true);
+    AddIcon(top, QT_TR_NOOP("Bullets"), ListItems(false), true);
+    AddIcon(top, QT_TR_NOOP("Numbering"), ListItems(true), true);
     // The edit icons open the second row, before the program's own
     // controls, so the whole tool bar fits the page's designed width.
-    AddIcon(extraRow_, QStringLiteral("Copy"), Drawn(QStringLiteral("copy")), false);
-    AddIcon(extraRow_, QStringLiteral("Cut"), Drawn(QStringLiteral("cut")), false);
-    AddIcon(extraRow_, QStringLiteral("Paste"), Drawn(QStringLiteral("paste")), false);
-    AddIcon(extraRow_, QStringLiteral("Select All"), Drawn(QStringLiteral("all")), false);
-    AddIcon(extraRow_, QStringLiteral("Find"), Drawn(QStringLiteral("find")), false);
-    AddIcon(extraRow_, QStringLiteral("Find and Replace"), Drawn(QStringLiteral("replace")), false);
-    AddIcon(extraRow_, QStringLiteral("Spell Check"), Drawn(QStringLiteral("spell")), false);
+    AddIcon(extraRow_, QT_TR_NOOP("Copy"), Drawn(QStringLiteral("copy")), false);
+    AddIcon(extraRow_, QT_TR_NOOP("Cut"), Drawn(QStringLiteral("cut")), false);
+    AddIcon(extraRow_, QT_TR_NOOP("Paste"), Drawn(QStringLiteral("paste")), false);
+    AddIcon(extraRow_, QT_TR_NOOP("Select All"), Drawn(QStringLiteral("all")), false);
+    AddIcon(extraRow_, QT_TR_NOOP("Find"), Drawn(QStringLiteral("find")), false);
+    AddIcon(extraRow_, QT_TR_NOOP("Find and Replace"), Drawn(QStringLiteral("replace")), false);
+    AddIcon(extraRow_, QT_TR_NOOP("Spell Check"), Drawn(QStringLiteral("spell")), false);
     extraRow_->addSpacing(GroupSpacing);
     top->addStretch(1);
     extraRow_->addStretch(1);
@@ -244,13 +244,16 @@ TWPToolBar::TWPToolBar(QWidget *parent) : QWidget(parent)
     });
 }
 
-QToolButton *TWPToolBar::AddIcon(QHBoxLayout *row, const QString &hint, const QIcon &icon,
+QToolButton *TWPToolBar::AddIcon(QHBoxLayout *row, const char *englishHint, const QIcon &icon,
                                  bool checkable)
 {
+    // The English hint names the icon (Icon() finds it by it); the hint
+    // shown and said is the translated one.
+    const QString hint = QString::fromLatin1(englishHint);
     auto *button = new QToolButton(this);
     button->setIcon(icon);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    button->setToolTip(tr(englishHint));
+    button->setAccessibleName(tr(englishHint));
     button->setObjectName(hint);
     button->setAutoRaise(true);
     button->setCheckable(checkable);
@@ -318,7 +321,7 @@ QToolButton *TWPToolBar::AddIcon(QHBoxLayout *row, const QString &hint, const QI
 QToolButton *TWPToolBar::Icon(const QString &hint) const
 {
     for (QToolButton *button : icons_) {
-        if (button->toolTip() == hint)
+        if (button->objectName() == hint)
             return button;
     }
     return nullptr;
@@ -407,8 +410,8 @@ void TWPToolBar::ConfirmFontName(bool toPage)
 
 void TWPToolBar::ShowFontFallback(const QString &asked, const QString &used, bool now)
 {
-    const QString note = QStringLiteral("%1 is not installed: %2 is used instead").arg(asked, used);
-    FontNameList->setToolTip(QStringLiteral("Font (") + note + QLatin1Char(')'));
+    const QString note = tr("%1 is not installed: %2 is used instead").arg(asked, used);
+    FontNameList->setToolTip(tr("Font (%1)").arg(note));
     FontNameList->setAccessibleDescription(note);
     if (now)
         QToolTip::showText(FontNameList->mapToGlobal(QPoint(0, FontNameList->height())), note, FontNameList);
@@ -448,7 +451,7 @@ void TWPToolBar::UpdateFromEditor()
     // a screen reader its events at every key typed.
     if (!family.isEmpty() && FontNameList->currentText() != family) {
         // (a note that a typed name fell back holds until the font changes)
-        FontNameList->setToolTip(QStringLiteral("Font"));
+        FontNameList->setToolTip(tr("Font"));
         FontNameList->setAccessibleDescription(QString());
         FontNameList->setCurrentFont(QFont(family));
         // A family this machine lacks (an entry written elsewhere) keeps its

@@ -32,7 +32,8 @@ public:
     QComboBox *FontSizeList = nullptr;
     QComboBox *TextColorList = nullptr;
     QComboBox *BackgroundColorList = nullptr;
-    // By their hints: "Normal", "Bold", ... "Spell Check".
+    // By their English hints (their object names): "Normal", "Bold", ...
+    // "Spell Check".
     QToolButton *Icon(const QString &hint) const;
 
     // The codes the tool bar reports for its spell-check icon.
@@ -55,7 +56,7 @@ signals:
     void IconSelection(int kind, const QString &text, int group, int number, int index);
 
 private:
-    QToolButton *AddIcon(QHBoxLayout *row, const QString &hint, const QIcon &icon,
+    QToolButton *AddIcon(QHBoxLayout *row, const char *englishHint, const QIcon &icon,
                          bool checkable);
     void UpdateFromEditor();
     // Changes the selection's attributes, or those of the text typed next;

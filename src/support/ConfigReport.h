@@ -48,5 +48,7 @@ qint64 ColorsOfDepth(int bitsPerPixel);
 // The report, a line each, in its order: the date, [Product],
 // [Environment], [QY.INI].  Every labelled line is a label of 13
 // characters, a tab and the value.  Numbers take the locale's thousands
-// separator; dates and times the program's formats.
+// separator; dates and times the program's formats.  Its words stay
+// English in every language of the program: it is written for technical
+// support to read, and its labels line up in one column.
 QStringList ConfigurationReport(const SystemFacts &facts, const Preferences &settings);

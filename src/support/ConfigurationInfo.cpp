@@ -18,12 +18,12 @@
 TConfigurationInfo::TConfigurationInfo(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Configuration Information"));
+    setWindowTitle(tr("Configuration Information"));
 
     Label1 = new QLabel(
-        QStringLiteral("The information below helps technical support answer your questions. "
-                       "Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an "
-                       "e-mail; Save As... keeps it in a text file."),
+        tr("The information below helps technical support answer your questions. "
+           "Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an "
+           "e-mail; Save As... keeps it in a text file."),
         this);
     Label1->setWordWrap(true);
 
@@ -44,9 +44,9 @@ TConfigurationInfo::TConfigurationInfo(QWidget *parent)
     // values up in one column.
     Memo1->setTabStopDistance(QFontMetricsF(courier).horizontalAdvance(QString(14, QLatin1Char('x'))));
 
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button1 = new QPushButton(QStringLiteral("Copy to Clipboard"), this);
-    Button3 = new QPushButton(QStringLiteral("Save As..."), this);
+    Button2 = new QPushButton(tr("OK"), this);
+    Button1 = new QPushButton(tr("Copy to Clipboard"), this);
+    Button3 = new QPushButton(tr("Save As..."), this);
     Button2->setDefault(true);
     connect(Button2, &QPushButton::clicked, this, &TConfigurationInfo::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TConfigurationInfo::Button1Click);
@@ -65,8 +65,8 @@ TConfigurationInfo::TConfigurationInfo(QWidget *parent)
     resize(420, 373);
 
     ChooseSaveFile = [this](const QString &folder, const QString &name) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), QDir(folder).filePath(name),
-                                            QStringLiteral("Text files (*.TXT)"));
+        return QFileDialog::getSaveFileName(this, tr("Save As"), QDir(folder).filePath(name),
+                                            tr("Text files (*.TXT)"));
     };
 }
 
@@ -99,7 +99,7 @@ void TConfigurationInfo::Button1Click()
 {
     // Lines end in CR LF on the clipboard, as mail programs expect.
     QGuiApplication::clipboard()->setText(Lines().join(QStringLiteral("\r\n")));
-    ShowInformation(QStringLiteral("Information copied to the clipboard"));
+    ShowInformation(tr("Information copied to the clipboard"));
 }
 
 void TConfigurationInfo::Button3Click()
@@ -114,5 +114,5 @@ void TConfigurationInfo::Button3Click()
         ShowError(error); // the report stays in the dialog
         return;
     }
-    ShowInformation(QStringLiteral("Information was saved as: ") + QFileInfo(name).absoluteFilePath());
+    ShowInformation(tr("Information was saved as: %1").arg(QFileInfo(name).absoluteFilePath()));
 }

@@ -89,7 +89,7 @@ QString THelpWindow::HelpFolder()
 
 THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Quillary! Help"));
+    setWindowTitle(tr("Quillary! Help"));
     // Escape closes it, wherever the keys are in it.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -98,11 +98,11 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Topics = new QListWidget(this);
-    Topics->setAccessibleName(QStringLiteral("Topics"));
-    Topics->setObjectName(QStringLiteral("Topics"));
+    Topics->setAccessibleName(tr("Topics"));
+    Topics->setObjectName(tr("Topics"));
     Browser = new QTextBrowser(this);
     ReadTextAsScreenReadersDo(Browser);
-    Browser->setAccessibleName(QStringLiteral("Help text"));
+    Browser->setAccessibleName(tr("Help text"));
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenExternalLinks(true);
     // A caret the arrows move, so that a screen reader reads the topic line
@@ -143,7 +143,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     connect(Topics, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ShowTopic(item->data(Qt::UserRole).toString()); });
 
-    auto *bar = addToolBar(QStringLiteral("Help"));
+    auto *bar = addToolBar(tr("Help"));
     bar->setMovable(false);
     const auto button = [this, bar](const QString &text, QStyle::StandardPixmap icon) {
         auto *b = new QToolButton(bar);
@@ -153,15 +153,15 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
         bar->addWidget(b);
         return b;
     };
-    ContentsButton = button(QStringLiteral("Contents"), QStyle::SP_DirHomeIcon);
-    BackButton = button(QStringLiteral("Back"), QStyle::SP_ArrowBack);
-    ForwardButton = button(QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+    ContentsButton = button(tr("Contents"), QStyle::SP_DirHomeIcon);
+    BackButton = button(tr("Back"), QStyle::SP_ArrowBack);
+    ForwardButton = button(tr("Forward"), QStyle::SP_ArrowForward);
     BackButton->setShortcut(QKeySequence::Back);
     ForwardButton->setShortcut(QKeySequence::Forward);
     bar->addSeparator();
     SearchBox = new QLineEdit(bar);
-    SearchBox->setPlaceholderText(QStringLiteral("Search the help"));
-    SearchBox->setAccessibleName(QStringLiteral("Search the help"));
+    SearchBox->setPlaceholderText(tr("Search the help"));
+    SearchBox->setAccessibleName(tr("Search the help"));
     SearchBox->setClearButtonEnabled(true);
     bar->addWidget(SearchBox);
     connect(ContentsButton, &QToolButton::clicked, this, [this] { ShowTopic(TopicOfContext(1009)); });
@@ -233,14 +233,14 @@ void ShowHelpContext(int context)
     static QPointer<THelpWindow> window;
     const QString topic = THelpWindow::TopicOfContext(context);
     if (THelpWindow::HelpFolder().isEmpty()) {
-        ShowError(QStringLiteral("The help of Quillary! is not installed: its folder \"help\" is neither "
-                                 "beside the program nor in ../share/quillary."));
+        ShowError(THelpWindow::tr("The help of Quillary! is not installed: its folder \"help\" is neither "
+                                  "beside the program nor in ../share/quillary."));
         return;
     }
     if (!window)
         window = new THelpWindow(MainWindow()); // goes with the main window
     if (!window->ShowTopic(topic)) {
-        ShowError(QStringLiteral("The help has no topic for context %1.").arg(context));
+        ShowError(THelpWindow::tr("The help has no topic for context %1.").arg(context));
         return;
     }
     window->show();

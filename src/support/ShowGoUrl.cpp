@@ -12,8 +12,8 @@
 TShowGoURLForm::TShowGoURLForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    Label2 = new QLabel(QStringLiteral("This web page contains both instructions and links for downloading the "
-                                       "bonus \nart files:"),
+    Label2 = new QLabel(tr("This web page contains both instructions and links for downloading the "
+                           "bonus \nart files:"),
                         this);
     QFont ten = Label2->font();
     ten.setPointSize(10);
@@ -28,12 +28,12 @@ TShowGoURLForm::TShowGoURLForm(QWidget *parent)
     link.setUnderline(true);
     UrlLabel->setFont(link);
 
-    Label1 = new QLabel(QStringLiteral("Click the link to open your browser and go to the web page. Right-click on "
-                                       "the \nlink to copy it to the clipboard."),
+    Label1 = new QLabel(tr("Click the link to open your browser and go to the web page. Right-click on "
+                           "the \nlink to copy it to the clipboard."),
                         this);
     Label1->setWordWrap(true);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Ok"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Ok"), this);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 

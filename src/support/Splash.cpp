@@ -45,11 +45,11 @@ QPixmap TSplashform::Logo(qreal ratio)
 TSplashform::TSplashform(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("About Quillary!"));
+    setWindowTitle(tr("About Quillary!"));
 
     Image1 = new QLabel(this);
     Image1->setPixmap(Logo(devicePixelRatioF()));
-    VersionLabel = new QLabel(QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion), this);
+    VersionLabel = new QLabel(tr("Version %1").arg(QString::fromLatin1(ProgramVersion)), this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     Label3216 = new QLabel(this);
     Label3216->setObjectName(QStringLiteral("Label3216"));
@@ -59,7 +59,7 @@ TSplashform::TSplashform(QWidget *parent)
 
     URLPanel = new QWidget(this);
     URLPanel->setObjectName(QStringLiteral("URLPanel"));
-    auto *visit = new QLabel(QStringLiteral("Visit our online store:"), URLPanel);
+    auto *visit = new QLabel(tr("Visit our online store:"), URLPanel);
     QFont ten(QStringLiteral("Arial"));
     ten.setPointSize(10);
     visit->setFont(ten);
@@ -75,7 +75,7 @@ TSplashform::TSplashform(QWidget *parent)
     panel->addStretch();
     URLPanel->hide();
 
-    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Ok"), this);
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Ok"), this);
     OKButton->setDefault(true);
     OKButton->hide();
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -100,6 +100,6 @@ TSplashform::TSplashform(QWidget *parent)
 
     // Set when the box is made.
     // What this build is (the older program only ever was a 32-bit one).
-    Label3216->setText(QSysInfo::WordSize == 64 ? QStringLiteral("64-bit version") : QStringLiteral("32-bit version"));
+    Label3216->setText(QSysInfo::WordSize == 64 ? tr("64-bit version") : tr("32-bit version"));
     URLPanel->show();
 }

@@ -60,29 +60,32 @@ TFloatingPalette::TFloatingPalette(QWidget *parent)
     }();
     Q_UNUSED(installed);
     setObjectName(QStringLiteral("FloatingPalette"));
-    setWindowTitle(QStringLiteral("Icons"));
+    setWindowTitle(tr("Icons"));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     setFont(font);
 
     MainMenu1 = new QMenuBar(this);
-    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
+    File1 = MainMenu1->addMenu(tr("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    auto item = [this](QAction *&action, const char *name, const QString &caption, void (TFloatingPalette::*slot)()) {
-        action = File1->addAction(caption);
+    // Each set's item keeps its English caption as data: a file's set is
+    // found by it, whatever language the menu is shown in.
+    auto item = [this](QAction *&action, const char *name, const char *caption, void (TFloatingPalette::*slot)()) {
+        action = File1->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
+        action->setData(QString::fromLatin1(caption));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, slot);
     };
-    item(mnuActivitiesICL, "mnuActivitiesICL", QStringLiteral("Activities"), &TFloatingPalette::mnuActivitiesICLClick);
-    item(mnuEventsICL, "mnuEventsICL", QStringLiteral("Events"), &TFloatingPalette::mnuEventsICLClick);
-    item(mnuHolidaysICL, "mnuHolidaysICL", QStringLiteral("Holidays"), &TFloatingPalette::mnuHolidaysICLClick);
-    item(mnuMisc1ICL, "mnuMisc1ICL", QStringLiteral("Miscellaneous #1"), &TFloatingPalette::mnuMisc1ICLClick);
-    item(mnuMisc2ICL, "mnuMisc2ICL", QStringLiteral("Miscellaneous #2"), &TFloatingPalette::mnuMisc2ICLClick);
-    item(mnuBonusIconSets, "mnuBonusIconSets", QStringLiteral("Bonus Icon Sets"),
+    item(mnuActivitiesICL, "mnuActivitiesICL", QT_TR_NOOP("Activities"), &TFloatingPalette::mnuActivitiesICLClick);
+    item(mnuEventsICL, "mnuEventsICL", QT_TR_NOOP("Events"), &TFloatingPalette::mnuEventsICLClick);
+    item(mnuHolidaysICL, "mnuHolidaysICL", QT_TR_NOOP("Holidays"), &TFloatingPalette::mnuHolidaysICLClick);
+    item(mnuMisc1ICL, "mnuMisc1ICL", QT_TR_NOOP("Miscellaneous #1"), &TFloatingPalette::mnuMisc1ICLClick);
+    item(mnuMisc2ICL, "mnuMisc2ICL", QT_TR_NOOP("Miscellaneous #2"), &TFloatingPalette::mnuMisc2ICLClick);
+    item(mnuBonusIconSets, "mnuBonusIconSets", QT_TR_NOOP("Bonus Icon Sets"),
          &TFloatingPalette::mnuBonusIconSetsClick);
     mnuBonusIconSets->setCheckable(false);
-    item(mnuOtherIconFile, "mnuOtherIconFile", QStringLiteral("Other..."), &TFloatingPalette::mnuOtherIconFileClick);
+    item(mnuOtherIconFile, "mnuOtherIconFile", QT_TR_NOOP("Other..."), &TFloatingPalette::mnuOtherIconFileClick);
 
     OpenIconCollectionDialog = new QFileDialog(this);
     OpenIconCollectionDialog->setObjectName(QStringLiteral("OpenIconCollectionDialog"));
@@ -91,13 +94,13 @@ TFloatingPalette::TFloatingPalette(QWidget *parent)
     OpenIconCollectionDialog->setDefaultSuffix(QStringLiteral("ICL"));
     OpenIconCollectionDialog->setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = {
-        QStringLiteral("All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)"),
-        QStringLiteral("ICL Files (*.ICL)"),
-        QStringLiteral("DLL Files (*.DLL)"),
-        QStringLiteral("EXE Files (*.EXE)"),
-        QStringLiteral("ICO Files (*.ICO)"),
-        QStringLiteral("NIL Files (*.NIL)"),
-        QStringLiteral("ICL and ICO Files (*.ICL *.ICO)"),
+        tr("All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)"),
+        tr("ICL Files (*.ICL)"),
+        tr("DLL Files (*.DLL)"),
+        tr("EXE Files (*.EXE)"),
+        tr("ICO Files (*.ICO)"),
+        tr("NIL Files (*.NIL)"),
+        tr("ICL and ICO Files (*.ICL *.ICO)"),
     };
     OpenIconCollectionDialog->setNameFilters(filters);
     OpenIconCollectionDialog->selectNameFilter(filters.last());
@@ -118,7 +121,7 @@ TFloatingPalette::TFloatingPalette(QWidget *parent)
     white.setColor(QPalette::Base, Qt::white);
     IconListBox->setPalette(white);
     IconListBox->setEnabled(false);
-    IconListBox->setToolTip(QStringLiteral("Drag and drop icons onto the diary entry.  Icons\nwill become part of the text."));
+    IconListBox->setToolTip(tr("Drag and drop icons onto the diary entry.  Icons\nwill become part of the text."));
     panelLayout->addWidget(IconListBox);
 
     auto *layout = new QVBoxLayout(this);
@@ -191,8 +194,10 @@ void TFloatingPalette::LoadIconFile(const QString &name)
     if (BonusMenu)
         items += BonusMenu->actions();
     for (QAction *item : items) {
-        // Captions are compared without the access-key marker.
-        const bool match = AsciiUpper(item->text().remove(QLatin1Char('&'))) == target;
+        // A set's English caption, or a bonus set's name, without the
+        // access-key marker.
+        const QString caption = item->data().isValid() ? item->data().toString() : item->text();
+        const bool match = AsciiUpper(QString(caption).remove(QLatin1Char('&'))) == target;
         if (item->isCheckable())
             item->setChecked(match);
         found = found || match;
@@ -253,7 +258,7 @@ void TFloatingPalette::mnuOtherIconFileClick()
     if (RunOpenDialog(OpenIconCollectionDialog))
         IconListBox->SetFileName(chosen());
     while (IconListBox->NumberOfIcons() == 0) {
-        ShowInformation(QStringLiteral("No icons found in ") + chosen());
+        ShowInformation(tr("No icons found in %1").arg(chosen()));
         if (!RunOpenDialog(OpenIconCollectionDialog))
             break;
         IconListBox->SetFileName(chosen());
@@ -267,8 +272,8 @@ void TFloatingPalette::mnuBonusIconSetsClick()
 {
     if (bonusHasItems_)
         return;
-    ShowInformation(QStringLiteral("No Bonus Sets Found!\r\rBonus icon sets must be downloaded from\r"
-                                   "the Quillary web site.\r\rClick on Help > Visit the Bonus Artwork Web Page"));
+    ShowInformation(tr("No Bonus Sets Found!\r\rBonus icon sets must be downloaded from\r"
+                       "the Quillary web site.\r\rClick on Help > Visit the Bonus Artwork Web Page"));
 }
 
 bool TFloatingPalette::eventFilter(QObject *watched, QEvent *event)

@@ -71,7 +71,7 @@ TIconListBox::TIconListBox(QWidget *parent) : QListWidget(parent)
     setUniformItemSizes(true);
     setMovement(QListView::Static);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setAccessibleName(QStringLiteral("Icons"));
+    setAccessibleName(tr("Icons"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSpacing(0);
@@ -114,7 +114,7 @@ void TIconListBox::Reload()
         // place in the library.
         const QString name = drawnFrom.isEmpty() ? QString() : UnicodeSymbolName(drawnFrom.at(i));
         item->setData(Qt::AccessibleTextRole, !name.isEmpty() ? name
-                                                              : QStringLiteral("Icon %1 of %2, %3")
+                                                              : tr("Icon %1 of %2, %3")
                                                                     .arg(i + 1)
                                                                     .arg(numberOfIcons_)
                                                                     .arg(QFileInfo(resolved_).completeBaseName()));

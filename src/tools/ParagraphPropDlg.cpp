@@ -28,7 +28,7 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ParagraphPropDlg"));
-    setWindowTitle(QStringLiteral("Paragraph Properties"));
+    setWindowTitle(tr("Paragraph Properties"));
 
     auto box = [](QLineEdit *&edit, const char *name, QWidget *owner) {
         edit = new QLineEdit(owner);
@@ -37,7 +37,7 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
         return edit;
     };
     auto label = [](QLabel *&l, const char *text, QWidget *buddy, QWidget *owner) {
-        l = new QLabel(QString::fromLatin1(text), owner);
+        l = new QLabel(tr(text), owner);
         l->setBuddy(buddy);
         return l;
     };
@@ -54,8 +54,8 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     left->setSpacing(2);
     box(LeftIndent, "LeftIndent", this);
     box(RightIndent, "RightIndent", this);
-    pair(left, label(Label1, "Left Indent", LeftIndent, this), LeftIndent);
-    pair(left, label(Label2, "Right Indent", RightIndent, this), RightIndent);
+    pair(left, label(Label1, QT_TR_NOOP("Left Indent"), LeftIndent, this), LeftIndent);
+    pair(left, label(Label2, QT_TR_NOOP("Right Indent"), RightIndent, this), RightIndent);
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -64,11 +64,11 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     bevel->setSpacing(2);
     FirstIndentCombo = new QComboBox(Bevel1);
     FirstIndentCombo->setObjectName(QStringLiteral("FirstIndentCombo"));
-    FirstIndentCombo->addItems({QStringLiteral("Same as Left Indent"), QStringLiteral("Indented by")});
-    FirstIndentCombo->setToolTip(QStringLiteral("Specify special handling for first line indent"));
+    FirstIndentCombo->addItems({tr("Same as Left Indent"), tr("Indented by")});
+    FirstIndentCombo->setToolTip(tr("Specify special handling for first line indent"));
     box(FirstIndent, "FirstIndent", Bevel1);
-    FirstIndent->setAccessibleName(QStringLiteral("First line indented by"));
-    bevel->addWidget(label(Label3, "First Indent", FirstIndentCombo, Bevel1));
+    FirstIndent->setAccessibleName(tr("First line indented by"));
+    bevel->addWidget(label(Label3, QT_TR_NOOP("First Indent"), FirstIndentCombo, Bevel1));
     bevel->addWidget(FirstIndentCombo);
     bevel->addWidget(FirstIndent);
     left->addSpacing(8);
@@ -79,29 +79,32 @@ TParagraphPropDlg::TParagraphPropDlg(QWidget *parent)
     auto *middle = new QVBoxLayout;
     middle->setSpacing(2);
     box(SpaceBeforePts, "SpaceBeforePts", this)
-        ->setToolTip(QStringLiteral("Specify spacing before paragraph in points (1 point=1/72 inch)"));
+        ->setToolTip(tr("Specify spacing before paragraph in points (1 point=1/72 inch)"));
     box(SpaceAfterPts, "SpaceAfterPts", this)
-        ->setToolTip(QStringLiteral("Specify spacing after paragraph in points (1 point=1/72 inch)"));
+        ->setToolTip(tr("Specify spacing after paragraph in points (1 point=1/72 inch)"));
     box(LineHeightPts, "LineHeightPts", this)
-        ->setToolTip(QStringLiteral("Specify spacing between lines of paragraph in points (1 point=1/72 inch)"));
+        ->setToolTip(tr("Specify spacing between lines of paragraph in points (1 point=1/72 inch)"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Inch"), QStringLiteral("Cm")});
-    ComboBox1->setToolTip(QStringLiteral("Change unit of measurement to inches or centimeters"));
+    // The unit's English name goes with its item: the boxes' unit is read
+    // from it, whatever language the list is shown in.
+    ComboBox1->addItem(tr("Inch"), QStringLiteral("Inch"));
+    ComboBox1->addItem(tr("Cm"), QStringLiteral("Cm"));
+    ComboBox1->setToolTip(tr("Change unit of measurement to inches or centimeters"));
     ComboBox1->setFixedWidth(81);
-    pair(middle, label(Label4, "Space before (pts)", SpaceBeforePts, this), SpaceBeforePts);
-    pair(middle, label(Label5, "Space after (pts)", SpaceAfterPts, this), SpaceAfterPts);
-    pair(middle, label(Label6, "Line Height (pts)", LineHeightPts, this), LineHeightPts);
-    pair(middle, label(Label7, "Units", ComboBox1, this), ComboBox1);
+    pair(middle, label(Label4, QT_TR_NOOP("Space before (pts)"), SpaceBeforePts, this), SpaceBeforePts);
+    pair(middle, label(Label5, QT_TR_NOOP("Space after (pts)"), SpaceAfterPts, this), SpaceAfterPts);
+    pair(middle, label(Label6, QT_TR_NOOP("Line Height (pts)"), LineHeightPts, this), LineHeightPts);
+    pair(middle, label(Label7, QT_TR_NOOP("Units"), ComboBox1, this), ComboBox1);
     middle->addStretch();
 
     // Right column: the buttons.
     auto *right = new QVBoxLayout;
     right->setSpacing(8);
-    Okbutton = new QPushButton(QStringLiteral("OK"), this);
+    Okbutton = new QPushButton(tr("OK"), this);
     Okbutton->setObjectName(QStringLiteral("Okbutton"));
     Okbutton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     for (QPushButton *button : {Okbutton, CancelButton})
         button->setFixedSize(75, 25);
@@ -223,7 +226,7 @@ void TParagraphPropDlg::SetBoxText(QLineEdit *box, const QString &text)
 void TParagraphPropDlg::ShowValues()
 {
     const QLocale locale = QLocale::system();
-    const ParagraphUnit indents = IndentUnitOfText(ComboBox1->currentText());
+    const ParagraphUnit indents = IndentUnitOfText(ComboBox1->currentData().toString());
     for (QLineEdit *box : Boxes()) {
         const bool points = box->objectName().toUpper().contains(QLatin1String("PTS"));
         SetBoxText(box, BoxTextOfTwips(*FieldOf(box), points ? ParagraphUnit::Points : indents, locale));
@@ -233,7 +236,8 @@ void TParagraphPropDlg::ShowValues()
 void TParagraphPropDlg::EditChange(QLineEdit *box)
 {
     const bool points = box->objectName().toUpper().contains(QLatin1String("PTS"));
-    const ParagraphUnit unit = points ? ParagraphUnit::Points : IndentUnitOfText(ComboBox1->currentText());
+    const ParagraphUnit unit =
+        points ? ParagraphUnit::Points : IndentUnitOfText(ComboBox1->currentData().toString());
     QString error;
     if (!TwipsOfBoxText(box->text(), unit, QLocale::system(), FieldOf(box), &error)) {
         // The value stays what it was.
@@ -246,14 +250,16 @@ void TParagraphPropDlg::EditChange(QLineEdit *box)
 
 void TParagraphPropDlg::SetHints()
 {
-    QString word;
-    if (ComboBox1->currentIndex() == 0)
-        word = QStringLiteral("inches");
-    else if (ComboBox1->currentIndex() == 1)
-        word = QStringLiteral("centimeters");
-    LeftIndent->setToolTip(QStringLiteral("Specify left indent for the paragraph in ") + word);
-    RightIndent->setToolTip(QStringLiteral("Specify right indent for the paragraph in ") + word);
-    FirstIndent->setToolTip(QStringLiteral("Specify first line indent for the paragraph in ") + word);
+    // Whole sentences for each unit, as a translation words them.
+    if (ComboBox1->currentIndex() == 1) {
+        LeftIndent->setToolTip(tr("Specify left indent for the paragraph in centimeters"));
+        RightIndent->setToolTip(tr("Specify right indent for the paragraph in centimeters"));
+        FirstIndent->setToolTip(tr("Specify first line indent for the paragraph in centimeters"));
+    } else {
+        LeftIndent->setToolTip(tr("Specify left indent for the paragraph in inches"));
+        RightIndent->setToolTip(tr("Specify right indent for the paragraph in inches"));
+        FirstIndent->setToolTip(tr("Specify first line indent for the paragraph in inches"));
+    }
 }
 
 void TParagraphPropDlg::ComboBox1Change()

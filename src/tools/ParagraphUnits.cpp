@@ -1,5 +1,7 @@
 #include "tools/ParagraphUnits.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -76,7 +78,7 @@ bool TwipsOfBoxText(const QString &text, ParagraphUnit unit, const QLocale &loca
         value = reader.toDouble(text, &ok);
         if (!ok || !std::isfinite(value)) {
             if (error)
-                *error = QStringLiteral("'%1' is not a valid floating point value").arg(text);
+                *error = QCoreApplication::translate("ParagraphUnits", "'%1' is not a valid floating point value").arg(text);
             return false;
         }
     }
@@ -92,7 +94,7 @@ bool TwipsOfBoxText(const QString &text, ParagraphUnit unit, const QLocale &loca
     if (!(rounded >= double(std::numeric_limits<int>::min())
           && rounded <= double(std::numeric_limits<int>::max()))) {
         if (error)
-            *error = QStringLiteral("Invalid floating point operation");
+            *error = QCoreApplication::translate("ParagraphUnits", "Invalid floating point operation");
         return false;
     }
     *twips = int(rounded);

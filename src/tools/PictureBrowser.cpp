@@ -27,32 +27,33 @@
 TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImageBrowser"));
-    setWindowTitle(QStringLiteral("Load Image File  "));
+    //: Title of the picture browser, which picks a picture to put into the entry.
+    setWindowTitle(tr("Load Image File  "));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     setFont(font);
     setFixedSize(579, 470);
 
-    PathLabel = new QLabel(QStringLiteral("&Path:"), this);
+    PathLabel = new QLabel(tr("&Path:"), this);
     PathEdit = new QLineEdit(this);
     PathEdit->setObjectName(QStringLiteral("PathEdit"));
-    PathEdit->setToolTip(QStringLiteral("Type a folder and press Enter"));
+    PathEdit->setToolTip(tr("Type a folder and press Enter"));
     PathLabel->setBuddy(PathEdit);
     PathEdit->installEventFilter(this);
     DriveComboBox1 = new TDriveComboBox(this);
     DriveComboBox1->setFixedWidth(259);
-    DriveComboBox1->setAccessibleName(QStringLiteral("Drive"));
+    DriveComboBox1->setAccessibleName(tr("Drive"));
     LabelBoxesForScreenReaders(this);
     DirectoryListBox1 = new TDirectoryListBox(this);
     DirectoryListBox1->setFixedSize(259, 200);
-    DirectoryListBox1->setAccessibleName(QStringLiteral("Folders"));
+    DirectoryListBox1->setAccessibleName(tr("Folders"));
     // A click only selects: opening on the click refilled the list under
     // the mouse, and the double-click's second click opened another row.
     DirectoryListBox1->SetOpenOnClick(false);
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    FileListBox1->setAccessibleName(QStringLiteral("Pictures"));
+    FileListBox1->setAccessibleName(tr("Pictures"));
     FileListBox1->setFixedSize(259, 120);
     Panel3 = new QLabel(this);
     Panel3->setFixedSize(260, 18);
@@ -74,15 +75,15 @@ TImageBrowser::TImageBrowser(QWidget *parent) : QDialog(parent)
     Image1Label->move(7, 6);
 
     SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setAccessibleName(QStringLiteral("Zoom (percent)"));
+    SpinEdit1->setAccessibleName(tr("Zoom (percent)"));
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setRange(25, 200);
     SpinEdit1->setSingleStep(5);
     SpinEdit1->setValue(100);
-    Label1 = new QLabel(QStringLiteral("percent"), this);
-    OKButton = new QPushButton(QStringLiteral("Ok"), this);
+    Label1 = new QLabel(tr("percent"), this);
+    OKButton = new QPushButton(tr("Ok"), this);
     OKButton->setDefault(true);
-    Cancelbutton = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancelbutton = new QPushButton(tr("Cancel"), this);
 
     auto *left = new QVBoxLayout;
     auto *pathRow = new QHBoxLayout;
@@ -177,7 +178,7 @@ void TImageBrowser::PathEditEnter()
         }
         return;
     }
-    ShowError(QStringLiteral("There is no folder %1.").arg(QDir::toNativeSeparators(path)));
+    ShowError(tr("There is no folder %1.").arg(QDir::toNativeSeparators(path)));
     PathEdit->selectAll();
 }
 
@@ -216,6 +217,7 @@ void TImageBrowser::FileListBox1Change()
     const QString ext = name.mid(name.lastIndexOf(QLatin1Char('.'))).toUpper();
     QImage loaded;
     QString error;
+    bool tooLarge = false;
     QByteArray jpeg;
     if (ext == QLatin1String(".ICO")) {
         const QImage icon = IconLibrary(name).Icon(0);
@@ -227,7 +229,7 @@ void TImageBrowser::FileListBox1Change()
             painter.drawImage(0, 0, icon);
         }
     } else {
-        loaded = LoadPictureFile(name, &error);
+        loaded = LoadPictureFile(name, &error, &tooLarge);
         // A JPEG by its content, whatever its name ends with (.jpeg too).
         if (!loaded.isNull() && QImageReader::imageFormat(name) == "jpeg") {
             QFile file(name);
@@ -238,8 +240,8 @@ void TImageBrowser::FileListBox1Change()
     QCoreApplication::processEvents();
     if (loaded.isNull()) {
         if (ext == QLatin1String(".BMP"))
-            ShowError(QStringLiteral("Error loading file!"));
-        else if (error.contains(QLatin1String("too large")))
+            ShowError(tr("Error loading file!"));
+        else if (tooLarge)
             ShowError(error);
         Image1 = QImage();
         if (ext != QLatin1String(".BMP") && ext != QLatin1String(".ICO")) {

@@ -1,5 +1,6 @@
 #include "tools/PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -225,7 +226,7 @@ QImage DecodeTarga(const QByteArray &bytes)
     return image;
 }
 
-QImage LoadPictureFile(const QString &fileName, QString *error)
+QImage LoadPictureFile(const QString &fileName, QString *error, bool *tooLarge)
 {
     const QString name = QFileInfo(fileName).fileName();
     auto fail = [&](const QString &why) {
@@ -233,14 +234,17 @@ QImage LoadPictureFile(const QString &fileName, QString *error)
             *error = why;
         return QImage();
     };
+    if (tooLarge)
+        *tooLarge = false;
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1 cannot be opened.").arg(name));
+        return fail(QCoreApplication::translate("PictureFiles", "%1 cannot be opened.").arg(name));
     if (PictureFileType(fileName) == 8 || PictureFileType(fileName) == 7) {
         const QByteArray bytes = file.read(MaxPicturePixels * 4 + 1024 * 1024);
         const QImage image = PictureFileType(fileName) == 8 ? DecodePcx(bytes) : DecodeTarga(bytes);
         if (image.isNull())
-            return fail(QStringLiteral("%1 is not a picture this program can read.").arg(name));
+            return fail(QCoreApplication::translate("PictureFiles", "%1 is not a picture this program can read.")
+                            .arg(name));
         return image;
     }
     QImageReader reader(&file);
@@ -252,15 +256,20 @@ QImage LoadPictureFile(const QString &fileName, QString *error)
     }
     reader.setDecideFormatFromContent(PictureFileType(fileName) == 0);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels)
-        return fail(QStringLiteral("%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.")
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxPicturePixels) {
+        if (tooLarge)
+            *tooLarge = true;
+        return fail(QCoreApplication::translate("PictureFiles", "%1 is too large: %2 by %3 pixels; the largest "
+                                                                "picture is 8000 by 8000 pixels.")
                         .arg(name)
                         .arg(size.width())
                         .arg(size.height()));
+    }
     reader.setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)) + 1);
     QImage image = reader.read();
     if (image.isNull())
-        return fail(QStringLiteral("%1 is not a picture this program can read.").arg(name));
+        return fail(QCoreApplication::translate("PictureFiles", "%1 is not a picture this program can read.")
+                        .arg(name));
     return image;
 }
 

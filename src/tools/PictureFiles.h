@@ -29,8 +29,9 @@ constexpr qint64 MaxPicturePixels = qint64(8000) * 8000;
 // Reads a picture file: BMP, DIB, RLE (run-length bitmaps), JPEG (JPG,
 // JIF) and GIF through Qt's readers, PCX and Targa through our decoders; other
 // extensions by their content.  Null with an error text when the file
-// cannot be read or the picture is larger than MaxPicturePixels.
-QImage LoadPictureFile(const QString &fileName, QString *error);
+// cannot be read or the picture is larger than MaxPicturePixels (then
+// *tooLarge, when given, is true).
+QImage LoadPictureFile(const QString &fileName, QString *error, bool *tooLarge = nullptr);
 
 // The size of a picture at a zoom of 25 to 200 percent: each side times
 // a factor of the percent times 0.01 held in single precision, truncated,

@@ -44,14 +44,14 @@ QLineEdit *ColouredBox(QWidget *parent, const char *name, const QColor &colour)
 TSpellCheckDialog::TSpellCheckDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SpellCheckDialog"));
-    setWindowTitle(QStringLiteral("Spell Check"));
+    setWindowTitle(tr("Spell Check"));
     setSizeGripEnabled(true);
 
     Word = ColouredBox(this, "Word", Qt::red);
     ReplaceAs = ColouredBox(this, "ReplaceAs", Qt::blue);
     WordList = new QListWidget(this);
     WordList->setObjectName(QStringLiteral("WordList"));
-    WordList->setAccessibleName(QStringLiteral("Suggestions"));
+    WordList->setAccessibleName(tr("Suggestions"));
     QFont bold = WordList->font();
     bold.setBold(true);
     WordList->setFont(bold);
@@ -63,10 +63,10 @@ TSpellCheckDialog::TSpellCheckDialog(QWidget *parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    button(GetNextWordButton, "GetNextWordButton", QStringLiteral("&Skip Word"));
-    button(Replace, "Replace", QStringLiteral("&Replace"));
-    button(Addbutton, "Addbutton", QStringLiteral("Add"));
-    button(Cancel, "Cancel", QStringLiteral("&Cancel"));
+    button(GetNextWordButton, "GetNextWordButton", tr("&Skip Word"));
+    button(Replace, "Replace", tr("&Replace"));
+    button(Addbutton, "Addbutton", tr("Add"));
+    button(Cancel, "Cancel", tr("&Cancel"));
 
     auto label = [this](const QString &text, QWidget *buddy) {
         auto *l = new QLabel(text, this);
@@ -74,11 +74,11 @@ TSpellCheckDialog::TSpellCheckDialog(QWidget *parent) : QDialog(parent)
         return l;
     };
     auto *boxes = new QVBoxLayout;
-    boxes->addWidget(label(QStringLiteral("Possible spelling error"), Word));
+    boxes->addWidget(label(tr("Possible spelling error"), Word));
     boxes->addWidget(Word);
-    boxes->addWidget(label(QStringLiteral("Replace with"), ReplaceAs));
+    boxes->addWidget(label(tr("Replace with"), ReplaceAs));
     boxes->addWidget(ReplaceAs);
-    boxes->addWidget(label(QStringLiteral("Possible replacements"), WordList));
+    boxes->addWidget(label(tr("Possible replacements"), WordList));
     boxes->addWidget(WordList, 1);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b : {GetNextWordButton, Replace, Addbutton, Cancel})
@@ -179,12 +179,12 @@ void TSpellCheckDialog::CheckNextWord()
         // Without any dictionary nothing was checked: saying the check is
         // complete would tell the user the entry is spelt right.
         if (AcropSpell1.HasDictionary())
-            ShowInformation(QStringLiteral("Spell check complete"));
+            ShowInformation(tr("Spell check complete"));
         else
-            ShowError(QStringLiteral("Spell check needs a dictionary, and none was found. "
-                                     "Install the hunspell-en-us package, or put quillry.dct "
-                                     "and quillry.aff (a Hunspell dictionary) in the program "
-                                     "folder."));
+            ShowError(tr("Spell check needs a dictionary, and none was found. "
+                         "Install the hunspell-en-us package, or put quillry.dct "
+                         "and quillry.aff (a Hunspell dictionary) in the program "
+                         "folder."));
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + CloseMessage)));
     }
 }
@@ -235,8 +235,7 @@ void TSpellCheckDialog::ReplaceClick()
 void TSpellCheckDialog::AddbuttonClick()
 {
     if (!Word->text().isEmpty() && AcropSpell1.AddWord(Word->text(), UserDictionary) < 0)
-        ShowError(QStringLiteral("\"%1\" could not be added to the dictionary. %2")
-                      .arg(Word->text(), AcropSpell1.ErrorString()));
+        ShowError(tr("\"%1\" could not be added to the dictionary. %2").arg(Word->text(), AcropSpell1.ErrorString()));
     CheckNextWord();
 }
 

@@ -155,8 +155,7 @@ bool TSpellHighlighter::AddToDictionary(const QString &word)
             : checker_.OpenUserDictionary(user);
     }
     if (userDictionary_ < 0 || checker_.AddWord(word, userDictionary_) < 0) {
-        ShowError(QStringLiteral("\"%1\" could not be added to the dictionary. %2")
-                      .arg(word, checker_.ErrorString()));
+        ShowError(tr("\"%1\" could not be added to the dictionary. %2").arg(word, checker_.ErrorString()));
         return false;
     }
     return true;
@@ -200,11 +199,11 @@ void TSpellHighlighter::AddSpellingCommands(QMenu *menu, const QPoint &viewportP
         });
     }
     if (suggestions.isEmpty())
-        add(QStringLiteral("(no suggestions)"))->setEnabled(false);
+        add(tr("(no suggestions)"))->setEnabled(false);
     menu->insertSeparator(first);
-    connect(add(QStringLiteral("Add to Dictionary")), &QAction::triggered, this,
+    connect(add(tr("Add to Dictionary")), &QAction::triggered, this,
             [this, word] { AddToDictionary(word); });
-    connect(add(QStringLiteral("Ignore")), &QAction::triggered, this,
+    connect(add(tr("Ignore")), &QAction::triggered, this,
             [word] { IgnoreSpelling(word); });
     if (first)
         menu->insertSeparator(first);

@@ -5,6 +5,7 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -233,7 +234,7 @@ private:
         if (!ReadRegularFile(file_, &bytes, error))
             return false;
         if (bytes.size() > MaxUserListBytes) {
-            *error = QStringLiteral("%1 is too large to be a word list").arg(file_);
+            *error = QCoreApplication::translate("TAcropSpell", "%1 is too large to be a word list").arg(file_);
             return false;
         }
         if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -243,7 +244,7 @@ private:
         for (const char c : bytes) {
             const auto u = static_cast<unsigned char>(c);
             if (u < 0x20 && c != '\n' && c != '\r' && c != '\t') {
-                *error = QStringLiteral("%1 is not a list of words").arg(file_);
+                *error = QCoreApplication::translate("TAcropSpell", "%1 is not a list of words").arg(file_);
                 return false;
             }
         }
@@ -292,7 +293,7 @@ bool TAcropSpell::OpenDictionary(const QString &fileName)
         return true;
     main_ = SpellDictionary::Load(fileName);
     if (!main_) {
-        error_ = QStringLiteral("No spelling dictionary at %1").arg(fileName);
+        error_ = QCoreApplication::translate("TAcropSpell", "No spelling dictionary at %1").arg(fileName);
         return false;
     }
     DictionaryName = fileName;

@@ -2,6 +2,7 @@
 
 #include "richtext/SymbolFontText.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -442,7 +443,7 @@ QStringList SymbolNamesOf(const QString &family, const SymbolSet &set)
                 name = SpokenGlyphName(glyphNames.at(int(glyph)));
         }
         if (name.isEmpty())
-            name = QStringLiteral("Symbol %1 of %2").arg(own).arg(family);
+            name = QCoreApplication::translate("SymbolFonts", "Symbol %1 of %2").arg(own).arg(family);
         names << name;
     }
     return names;

@@ -22,7 +22,8 @@ constexpr int CellWidth = (530 - 10 - 4) / Columns;
 TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Sigilbox"));
-    setWindowTitle(QStringLiteral("Sigilbox"));
+    //: Title of the window that picks a symbol (a special character) to put into the entry.
+    setWindowTitle(tr("Sigilbox"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
@@ -32,12 +33,12 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     Panel1 = new QFrame(this);
     Panel1->setFixedHeight(37);
     auto *top = new QHBoxLayout(Panel1);
-    Label1 = new QLabel(QStringLiteral("&Font"), Panel1);
+    Label1 = new QLabel(tr("&Font"), Panel1);
     SymbolSets = new QComboBox(Panel1);
     SymbolSets->setObjectName(QStringLiteral("SymbolSets"));
     SymbolSets->setEditable(false);
     SymbolSets->setFixedWidth(204);
-    SymbolSets->setToolTip(QStringLiteral("Select a symbol font set"));
+    SymbolSets->setToolTip(tr("Select a symbol font set"));
     Label1->setBuddy(SymbolSets);
     top->addWidget(Label1);
     top->addWidget(SymbolSets);
@@ -48,7 +49,7 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     middle->setContentsMargins(5, 5, 5, 5);
     SymbolList = new QListWidget(Panel3);
     SymbolList->setObjectName(QStringLiteral("SymbolList"));
-    SymbolList->setAccessibleName(QStringLiteral("Characters of the font"));
+    SymbolList->setAccessibleName(tr("Characters of the font"));
     SymbolList->setFlow(QListView::TopToBottom);
     SymbolList->setWrapping(true);
     SymbolList->setResizeMode(QListView::Adjust);
@@ -70,10 +71,10 @@ TSigilbox::TSigilbox(QWidget *parent) : QDialog(parent)
     panel2 = new QFrame(this);
     panel2->setFixedHeight(43);
     auto *bottom = new QHBoxLayout(panel2);
-    CopyCharButton = new QPushButton(QStringLiteral("Ok"), panel2);
+    CopyCharButton = new QPushButton(tr("Ok"), panel2);
     CopyCharButton->setObjectName(QStringLiteral("CopyCharButton"));
-    CopyCharButton->setToolTip(QStringLiteral("Copy the selected symbol to the label"));
-    OKButton = new QPushButton(QStringLiteral("Cancel"), panel2);
+    CopyCharButton->setToolTip(tr("Copy the selected symbol to the label"));
+    OKButton = new QPushButton(tr("Cancel"), panel2);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     for (QPushButton *button : {CopyCharButton, OKButton}) {
         button->setFixedSize(78, 33);
@@ -114,7 +115,7 @@ void TSigilbox::LoadFontsList()
     SymbolSets->clear();
     const SymbolFontChoice choice = ChooseSymbolFonts(InstalledFonts());
     if (choice.fonts.isEmpty()) {
-        ShowInformation(QStringLiteral("No Symbol fonts installed"));
+        ShowInformation(tr("No Symbol fonts installed"));
         noFonts_ = true;
         return;
     }
@@ -147,7 +148,7 @@ void TSigilbox::SetGridFont(const QString &family)
         const uint shownCode = set.kind == SymbolSet::Kind::PrivateCodes ? code - 0xF000 : code;
         const QString where = set.kind == SymbolSet::Kind::Unicode
             ? QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper()
-            : QStringLiteral("Code %1").arg(shownCode);
+            : tr("Code %1").arg(shownCode);
         // The tooltip shows the name and the code; a screen reader says the name.
         item->setToolTip(spoken.at(i) == where ? where : spoken.at(i) + QStringLiteral(" (") + where + QLatin1Char(')'));
         item->setData(Qt::AccessibleTextRole, spoken.at(i));
