@@ -208,31 +208,31 @@ void TMainScreen::buildActionPanel()
         button->installEventFilter(accessKeys);
         connect(button, &QPushButton::clicked, this, handler);
     };
-    add(SaveButton, "SaveButton", QStringLiteral("&Save"), 9, 65, QStyle::SP_DialogSaveButton, true,
+    add(SaveButton, "SaveButton", tr("&Save"), 9, 65, QStyle::SP_DialogSaveButton, true,
         &TMainScreen::SaveChanges1Click);
-    add(CancelButton, "CancelButton", QStringLiteral("&Cancel"), 78, 66,
+    add(CancelButton, "CancelButton", tr("&Cancel"), 78, 66,
         QStyle::SP_DialogCancelButton, true, &TMainScreen::CancelButtonClick);
-    add(FirstButton, "FirstButton", QStringLiteral("Fi&rst"), 155, 48, QStyle::SP_MediaSkipBackward,
+    add(FirstButton, "FirstButton", tr("Fi&rst"), 155, 48, QStyle::SP_MediaSkipBackward,
         true, &TMainScreen::FirstButtonClick);
-    add(PriorButton, "PriorButton", QStringLiteral("&Prev"), 208, 48, QStyle::SP_MediaSeekBackward,
+    add(PriorButton, "PriorButton", tr("&Prev"), 208, 48, QStyle::SP_MediaSeekBackward,
         true, &TMainScreen::PriorButtonClick);
-    add(BitBtn1, "BitBtn1", QStringLiteral("Today"), 261, 48, QStyle::SP_CustomBase, false,
+    add(BitBtn1, "BitBtn1", tr("Today"), 261, 48, QStyle::SP_CustomBase, false,
         &TMainScreen::BitBtn1Click);
-    add(Nextbutton, "Nextbutton", QStringLiteral("&Next"), 314, 48, QStyle::SP_MediaSeekForward, true,
+    add(Nextbutton, "Nextbutton", tr("&Next"), 314, 48, QStyle::SP_MediaSeekForward, true,
         &TMainScreen::NextButtonClick);
-    add(LastButton, "LastButton", QStringLiteral("&Last"), 367, 48, QStyle::SP_MediaSkipForward, true,
+    add(LastButton, "LastButton", tr("&Last"), 367, 48, QStyle::SP_MediaSkipForward, true,
         &TMainScreen::LastButtonClick);
     CalendarButton = new QPushButton(row);
     CalendarButton->setObjectName(QStringLiteral("CalendarButton"));
     CalendarButton->setGeometry(418, 4, 29, 29);
     CalendarButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    CalendarButton->setToolTip(QStringLiteral("Select a date"));
+    CalendarButton->setToolTip(tr("Select a date"));
     CalendarButton->setFocusPolicy(Qt::TabFocus);
     connect(CalendarButton, &QPushButton::clicked, this, &TMainScreen::CalendarButtonClick);
     // Its letters are all taken (Help, Find, Edit, Alt+D), so it has no access key.
-    add(Hidebutton, "Hidebutton", QStringLiteral("Hide"), 474, 58, QStyle::SP_TitleBarMinButton,
+    add(Hidebutton, "Hidebutton", tr("Hide"), 474, 58, QStyle::SP_TitleBarMinButton,
         true, &TMainScreen::HideButtonClick);
-    add(ExplorerButton1, "ExplorerButton1", QStringLiteral("E&xit"), 537, 63,
+    add(ExplorerButton1, "ExplorerButton1", tr("E&xit"), 537, 63,
         QStyle::SP_DialogCloseButton, true, &TMainScreen::exit1Click);
     // Glyphs at the right of the caption.
     for (QPushButton *b : {Nextbutton, LastButton, Hidebutton, ExplorerButton1})
@@ -250,8 +250,11 @@ void TMainScreen::ShowOnThisDayLine()
     const qsizetype count = DatesOnThisDay(CurrentDate).size();
     if (count == 0)
         return;
-    OnThisDayLine->setText(QStringLiteral("<a href=\"#on-this-day\">On this day: %1 from earlier years</a>")
-                               .arg(count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count)));
+    // The link under the date at start (English's "1 entry" also where no
+    // translation is loaded).
+    const QString line = count == 1 ? tr("On this day: 1 entry from earlier years")
+                                    : tr("On this day: %n entries from earlier years", nullptr, int(count));
+    OnThisDayLine->setText(QStringLiteral("<a href=\"#on-this-day\">%1</a>").arg(line.toHtmlEscaped()));
     onThisDayShownFor_ = CurrentDate;
     OnThisDayLine->show();
     FormResize();
@@ -305,12 +308,13 @@ void TMainScreen::SetDateCaption()
     // and the desktop's bridge gives the name-changed event no new name to
     // say: the new name is announced.  The calendar and the menus move the
     // focus to the page, which says its name then.
-    const QString name = QStringLiteral("Entry for ") + heading;
+    //: The page's name for a screen reader; %1 is the date as the heading shows it.
+    const QString name = tr("Entry for %1").arg(heading);
     const bool renamed = !WPRichText1->accessibleName().isEmpty() && WPRichText1->accessibleName() != name;
     WPRichText1->setAccessibleName(name);
     // A day without an entry is said to be one: an empty page says nothing
     // of itself.
-    const QString empty = EntryExists ? QString() : QStringLiteral("No entry yet");
+    const QString empty = EntryExists ? QString() : tr("No entry yet");
     if (WPRichText1->accessibleDescription() != empty)
         WPRichText1->setAccessibleDescription(empty);
     if (renamed && Announcer && (WPRichText1->hasFocus() || SteppingButtonHasFocus()) && isActiveWindow()) {
@@ -441,7 +445,7 @@ bool TMainScreen::HandleAppMessage(QObject *, QKeyEvent *event)
         // screen reader is told the entry is saved.
         const bool changed = EntryChanged();
         if (SaveButtonClick() && changed && Announcer)
-            Announcer->Announce(QStringLiteral("Saved"));
+            Announcer->Announce(tr("Saved"));
     } else
         WPRichText1->selectAll();
     return true;
