@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Hide</source>
-        <translation>Ablegen</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Show Icon Tool</source>
-        <translation>Symbolbilder</translation>
+        <translation>Symbolbilder zeigen</translation>
     </message>
     <message>
         <source>Show/hide the icon palette</source>
@@ -815,7 +815,7 @@ im Ordner: %2</numerusform>
     </message>
     <message>
         <source>Hide Icon Tool</source>
-        <translation>Symbolbilder aus</translation>
+        <translation>Symbolbilder ausblenden</translation>
     </message>
     <message>
         <source>Icon inserted: %1</source>

@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>Show Icon Tool</source>
-        <translation>Afficher icônes</translation>
+        <translation>Afficher les icônes</translation>
     </message>
     <message>
         <source>Show/hide the icon palette</source>
@@ -815,7 +815,7 @@ dans le dossier&#xa0;: %2</numerusform>
     </message>
     <message>
         <source>Hide Icon Tool</source>
-        <translation>Masquer icônes</translation>
+        <translation>Masquer les icônes</translation>
     </message>
     <message>
         <source>Icon inserted: %1</source>

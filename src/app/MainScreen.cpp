@@ -115,7 +115,8 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
     // No smaller than the design's width, where every button of the action
     // panel and every tool bar control is in view, and a page of a few lines.
-    setMinimumSize(kDesignWidth, menuBar()->sizeHint().height() + WPToolBar2->sizeHint().height()
+    const QWidget *buttons = ActionPanel->findChild<QWidget *>(QStringLiteral("ActionButtons"));
+    setMinimumSize(qMax(kDesignWidth, buttons->width()), menuBar()->sizeHint().height() + WPToolBar2->sizeHint().height()
                                      + WPRuler1->sizeHint().height() + kMinimumPageHeight
                                      + ActionPanel->height());
 
@@ -197,46 +198,69 @@ void TMainScreen::buildActionPanel()
     centre->addWidget(row, 0, Qt::AlignHCenter);
 
     auto *accessKeys = new AccessKeyWatch(this);
-    auto add = [this, row, accessKeys](QPushButton *&button, const char *name, const QString &caption, int left,
-                                       int width, QStyle::StandardPixmap glyph, bool hasGlyph, auto handler) {
-        button = new QPushButton(caption, row);
+    // A caption longer in another language than in English widens its
+    // button by the difference, and the buttons after it move along (the
+    // row grows with them); in English every button keeps the design's place.
+    int shift = 0;
+    // A language written from right to left reads the row from the right:
+    // First at the right edge, and the arrows pointing that way.
+    const bool mirrored = isRightToLeft();
+    auto add = [this, row, accessKeys, &shift, mirrored](QPushButton *&button, const char *name, const char *caption,
+                                               int left, int width, QStyle::StandardPixmap glyph, bool hasGlyph,
+                                               auto handler) {
+        button = new QPushButton(tr(caption), row);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(left, 4, width, 29);
+        const QFontMetrics metrics = button->fontMetrics();
+        const int longer = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')))
+                           - metrics.horizontalAdvance(QString::fromUtf8(caption).remove(QLatin1Char('&')));
+        button->setGeometry(left + shift, 4, width + qMax(0, longer), 29);
+        shift += qMax(0, longer);
+        if (mirrored && (glyph == QStyle::SP_MediaSkipBackward || glyph == QStyle::SP_MediaSkipForward))
+            glyph = glyph == QStyle::SP_MediaSkipBackward ? QStyle::SP_MediaSkipForward : QStyle::SP_MediaSkipBackward;
+        else if (mirrored && (glyph == QStyle::SP_MediaSeekBackward || glyph == QStyle::SP_MediaSeekForward))
+            glyph = glyph == QStyle::SP_MediaSeekBackward ? QStyle::SP_MediaSeekForward : QStyle::SP_MediaSeekBackward;
         if (hasGlyph)
             button->setIcon(style()->standardIcon(glyph));
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(accessKeys);
         connect(button, &QPushButton::clicked, this, handler);
     };
-    add(SaveButton, "SaveButton", tr("&Save"), 9, 65, QStyle::SP_DialogSaveButton, true,
+    add(SaveButton, "SaveButton", QT_TR_NOOP("&Save"), 9, 65, QStyle::SP_DialogSaveButton, true,
         &TMainScreen::SaveChanges1Click);
-    add(CancelButton, "CancelButton", tr("&Cancel"), 78, 66,
+    add(CancelButton, "CancelButton", QT_TR_NOOP("&Cancel"), 78, 66,
         QStyle::SP_DialogCancelButton, true, &TMainScreen::CancelButtonClick);
-    add(FirstButton, "FirstButton", tr("Fi&rst"), 155, 48, QStyle::SP_MediaSkipBackward,
+    add(FirstButton, "FirstButton", QT_TR_NOOP("Fi&rst"), 155, 48, QStyle::SP_MediaSkipBackward,
         true, &TMainScreen::FirstButtonClick);
-    add(PriorButton, "PriorButton", tr("&Prev"), 208, 48, QStyle::SP_MediaSeekBackward,
+    add(PriorButton, "PriorButton", QT_TR_NOOP("&Prev"), 208, 48, QStyle::SP_MediaSeekBackward,
         true, &TMainScreen::PriorButtonClick);
-    add(BitBtn1, "BitBtn1", tr("Today"), 261, 48, QStyle::SP_CustomBase, false,
+    add(BitBtn1, "BitBtn1", QT_TR_NOOP("Today"), 261, 48, QStyle::SP_CustomBase, false,
         &TMainScreen::BitBtn1Click);
-    add(Nextbutton, "Nextbutton", tr("&Next"), 314, 48, QStyle::SP_MediaSeekForward, true,
+    add(Nextbutton, "Nextbutton", QT_TR_NOOP("&Next"), 314, 48, QStyle::SP_MediaSeekForward, true,
         &TMainScreen::NextButtonClick);
-    add(LastButton, "LastButton", tr("&Last"), 367, 48, QStyle::SP_MediaSkipForward, true,
+    add(LastButton, "LastButton", QT_TR_NOOP("&Last"), 367, 48, QStyle::SP_MediaSkipForward, true,
         &TMainScreen::LastButtonClick);
     CalendarButton = new QPushButton(row);
     CalendarButton->setObjectName(QStringLiteral("CalendarButton"));
-    CalendarButton->setGeometry(418, 4, 29, 29);
+    CalendarButton->setGeometry(418 + shift, 4, 29, 29);
     CalendarButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     CalendarButton->setToolTip(tr("Select a date"));
     CalendarButton->setFocusPolicy(Qt::TabFocus);
     connect(CalendarButton, &QPushButton::clicked, this, &TMainScreen::CalendarButtonClick);
     // Its letters are all taken (Help, Find, Edit, Alt+D), so it has no access key.
-    add(Hidebutton, "Hidebutton", tr("Hide"), 474, 58, QStyle::SP_TitleBarMinButton,
+    add(Hidebutton, "Hidebutton", QT_TR_NOOP("Hide"), 474, 58, QStyle::SP_TitleBarMinButton,
         true, &TMainScreen::HideButtonClick);
-    add(ExplorerButton1, "ExplorerButton1", tr("E&xit"), 537, 63,
+    add(ExplorerButton1, "ExplorerButton1", QT_TR_NOOP("E&xit"), 537, 63,
         QStyle::SP_DialogCloseButton, true, &TMainScreen::exit1Click);
-    // Glyphs at the right of the caption.
+    // Glyphs at the right of the caption (at the left where the row is
+    // mirrored).
     for (QPushButton *b : {Nextbutton, LastButton, Hidebutton, ExplorerButton1})
-        b->setLayoutDirection(Qt::RightToLeft);
+        b->setLayoutDirection(mirrored ? Qt::LeftToRight : Qt::RightToLeft);
+
+    row->setFixedWidth(kDesignWidth + shift);
+    if (mirrored) {
+        for (QPushButton *b : row->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            b->move(row->width() - b->x() - b->width(), b->y());
+    }
 
     SaveButton->hide();
     CancelButton->hide();

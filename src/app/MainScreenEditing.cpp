@@ -181,7 +181,14 @@ void TMainScreen::buildToolBar(QWidget *parent)
     ShowHideIconTool = new QPushButton(tr("Show Icon Tool"), WPToolBar2);
     ShowHideIconTool->setObjectName(QStringLiteral("ShowHideIconTool"));
     ShowHideIconTool->setToolTip(tr("Show/hide the icon palette"));
-    ShowHideIconTool->setFixedSize(96, 20);
+    // Wide enough for either caption where a language's are longer than
+    // English's.
+    const QFontMetrics metrics = ShowHideIconTool->fontMetrics();
+    int longer = 0;
+    for (const char *caption : {QT_TR_NOOP("Show Icon Tool"), QT_TR_NOOP("Hide Icon Tool")})
+        longer = qMax(longer, metrics.horizontalAdvance(tr(caption))
+                                  - metrics.horizontalAdvance(QString::fromLatin1(caption)));
+    ShowHideIconTool->setFixedSize(96 + longer, 20);
     ShowHideIconTool->setFocusPolicy(Qt::NoFocus);
     connect(ShowHideIconTool, &QPushButton::clicked, this, &TMainScreen::ShowHideIconToolClick);
     connect(SigilboxButton, &QToolButton::clicked, this, &TMainScreen::SigilboxButtonClick);
