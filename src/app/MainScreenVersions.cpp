@@ -4,6 +4,7 @@
 #include "app/CompareVersions.h"
 #include "app/MainScreen.h"
 
+#include "base/DateFormats.h"
 #include "base/Messages.h"
 #include "controls/Announcer.h"
 #include "controls/RingPanel.h"
@@ -16,7 +17,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
-#include <QLocale>
 #include <QVBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -303,10 +303,9 @@ void TMainScreen::DaysWithTwoVersionsClick()
     list->setObjectName(QStringLiteral("VersionDays"));
     list->setAccessibleName(tr("Days with two versions"));
     label->setBuddy(list);
-    const QLocale english(QLocale::English);
     for (const OtherVersion &version : versions) {
         auto *item = new QListWidgetItem(QStringLiteral("%1: %2")
-                                             .arg(english.toString(version.date, QStringLiteral("ddd d MMM yyyy")),
+                                             .arg(FormatDate(QStringLiteral("ddd d mmm yyyy"), version.date),
                                                   SavedWhere(version)),
                                          list);
         item->setData(Qt::UserRole, version.date);
