@@ -274,10 +274,8 @@ void TMainScreen::ShowOnThisDayLine()
     const qsizetype count = DatesOnThisDay(CurrentDate).size();
     if (count == 0)
         return;
-    // The link under the date at start (English's "1 entry" also where no
-    // translation is loaded).
-    const QString line = count == 1 ? tr("On this day: 1 entry from earlier years")
-                                    : tr("On this day: %n entries from earlier years", nullptr, int(count));
+    //: The link under the date at start: today's day and month have entries in earlier years.
+    const QString line = tr("On this day: %n entries from earlier years", nullptr, int(count));
     OnThisDayLine->setText(QStringLiteral("<a href=\"#on-this-day\">%1</a>").arg(line.toHtmlEscaped()));
     onThisDayShownFor_ = CurrentDate;
     OnThisDayLine->show();

@@ -145,9 +145,7 @@ void TMainScreen::ImportDiary1Click()
     LoadRichText();
     const QString program = ImportProgramName(plan.source.format);
     //: %1 is the program the diary came from.
-    QString message = (outcome.written == 1 ? tr("1 date was imported from %1.")
-                                            : tr("%n dates were imported from %1.", nullptr, outcome.written))
-                          .arg(program);
+    QString message = tr("%n dates were imported from %1.", nullptr, outcome.written).arg(program);
     if (outcome.cancelled)
         message += QLatin1Char(' ') + tr("The import was stopped; importing again brings in the rest.");
     //: %1 is the name of the snapshot made before the import, as the Restore from Backup window lists it.

@@ -341,11 +341,8 @@ void TMainScreen::TellOtherVersionsAtStart()
     }
     if (days.isEmpty())
         return;
-    const int count = int(days.size());
-    if (AskConfirmation(count == 1 ? tr("One day has another version, kept by a sync tool when it was written on "
-                                        "two machines. List them?")
-                                   : tr("%n days have another version, kept by a sync tool when it was written on "
-                                        "two machines. List them?",
-                                        nullptr, count)))
+    if (AskConfirmation(tr("%n days have another version, kept by a sync tool when it was written on two "
+                           "machines. List them?",
+                           nullptr, int(days.size()))))
         DaysWithTwoVersionsClick();
 }
