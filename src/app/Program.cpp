@@ -120,7 +120,9 @@ int RunProgram(int argc, char *argv[])
     else
         InstallMessageBoxes();
 
-    CheckPrinters();
+    // The printers are asked for when the user first prints: asking loads
+    // the print system's libraries, which a session that never prints
+    // would carry all along (about 3 MB).
 
     // An installed program keeps its diary in ~/Quillary, made at the first
     // start; the lock below lies in it.

@@ -90,8 +90,9 @@ public:
     {
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && text.isEmpty())
-            text = QLocale().standaloneMonthName(calendar()->Month()) + QLatin1Char(' ')
-                   + QString::number(calendar()->Year());
+            //: The calendar's name for a screen reader: a month's name and its year ("December 2026").
+            text = TCalendar::tr("%1 %2").arg(QLocale().standaloneMonthName(calendar()->Month()),
+                                              QString::number(calendar()->Year()));
         return text;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -188,7 +189,8 @@ QString TCalendar::DayName(int day) const
     const QDate date(date_.year(), date_.month(), day);
     QString name = FormatDate(QString::fromLatin1(HeadingDatePattern), date);
     const QString note = DayNote ? DayNote(date) : QString();
-    return note.isEmpty() ? name : name + QStringLiteral(", ") + note;
+    //: A day of the calendar for a screen reader: its date, then what its marks show ("has an entry").
+    return note.isEmpty() ? name : tr("%1, %2").arg(name, note);
 }
 
 void TCalendar::SetCalendarDate(const QDate &date)

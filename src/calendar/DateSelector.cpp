@@ -18,7 +18,7 @@ TDateSelector::TDateSelector(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("DateSelector"));
-    setWindowTitle(QStringLiteral("Select Date"));
+    setWindowTitle(tr("Select Date"));
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPixelSize(11);
     setFont(formFont);
@@ -52,12 +52,15 @@ TDateSelector::TDateSelector(QWidget *parent)
         const QString day = QString::number(date.day());
         QStringList notes;
         if (EntryDays_.contains(day))
-            notes << QStringLiteral("has an entry");
+            //: Said of a day of the calendar after its date.
+            notes << tr("has an entry");
         if (OtherVersionDays_.contains(day))
-            notes << QStringLiteral("has another version to settle");
+            //: Said of a day of the calendar after its date: a sync engine's conflict copy waits.
+            notes << tr("has another version to settle");
         if (TaggedDays_.contains(day) && !TaggedNote.isEmpty())
             notes << TaggedNote;
-        return notes.join(QStringLiteral(", "));
+        //: Between the notes said of a day.
+        return notes.join(tr(", "));
     };
     Calendar->DrawCalendarCellEvent = [this](QPainter &can, int col, int row, const QRect &rect,
                                              GridDrawState state, const QString &text) {
@@ -73,17 +76,15 @@ TDateSelector::TDateSelector(QWidget *parent)
         b->setToolTip(hint);
         b->setAutoDefault(false);
     };
-    button(PrevYear, "PrevYear", QStringLiteral("Year-"), QStringLiteral("Show the previous year"));
-    button(PrevMonth, "PrevMonth", QStringLiteral("Month-"),
-           QStringLiteral("Show the previous month"));
-    button(DoCurrentDate, "DoCurrentDate", QStringLiteral("Today"),
-           QStringLiteral("Show today's date"));
-    button(NextMonth, "NextMonth", QStringLiteral("Month+"), QStringLiteral("Show the next month"));
-    button(NextYear, "NextYear", QStringLiteral("Year+"), QStringLiteral("Show the next year"));
-    button(OKButton, "OKButton", QStringLiteral("Ok"), QString());
-    button(CancelButton, "CancelButton", QStringLiteral("Cancel"), QString());
-    button(OnThisDayButton, "OnThisDayButton", QStringLiteral("On This &Day"),
-           QStringLiteral("The entries of this day in earlier years"));
+    //: The buttons under the calendar: five share its width.
+    button(PrevYear, "PrevYear", tr("Year-"), tr("Show the previous year"));
+    button(PrevMonth, "PrevMonth", tr("Month-"), tr("Show the previous month"));
+    button(DoCurrentDate, "DoCurrentDate", tr("Today"), tr("Show today's date"));
+    button(NextMonth, "NextMonth", tr("Month+"), tr("Show the next month"));
+    button(NextYear, "NextYear", tr("Year+"), tr("Show the next year"));
+    button(OKButton, "OKButton", tr("Ok"), QString());
+    button(CancelButton, "CancelButton", tr("Cancel"), QString());
+    button(OnThisDayButton, "OnThisDayButton", tr("On This &Day"), tr("The entries of this day in earlier years"));
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     // The paging buttons say where they go in their captions: with a glyph
@@ -174,11 +175,12 @@ void TDateSelector::CalendarChange()
             OnMarkTagged(TaggedDays_, Calendar->Year(), Calendar->Month());
         QStringList tips;
         if (!OtherVersionDays_.isEmpty() || !TaggedDays_.isEmpty())
-            tips << QStringLiteral("A red square: the day has an entry.");
+            tips << tr("A red square: the day has an entry.");
         if (!OtherVersionDays_.isEmpty())
-            tips << QStringLiteral("A hollow square under it: the day also has another version to settle.");
+            tips << tr("A hollow square under it: the day also has another version to settle.");
         if (!TaggedDays_.isEmpty())
-            tips << QStringLiteral("A # in the corner: %1.").arg(TaggedNote);
+            //: %1 says which tags ("tagged #walk").
+            tips << tr("A # in the corner: %1.").arg(TaggedNote);
         Calendar->setToolTip(tips.join(QLatin1Char(' ')));
     }
     ShownMonth_ = Calendar->Month();

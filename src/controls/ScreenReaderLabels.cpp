@@ -49,7 +49,10 @@ QString WithValue(const QString &words, const QString &value)
 {
     if (value.isEmpty() || words.isEmpty())
         return words.isEmpty() ? value : words;
-    return words + (words.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ")) + value;
+    //: A label that ends in a colon and the value of its box, for a screen reader ("Year: 2026").
+    return words.endsWith(QLatin1Char(':')) ? QCoreApplication::translate("ScreenReaderLabels", "%1 %2").arg(words, value)
+                                            //: A box's name and its value, for a screen reader ("Text colour: Maroon").
+                                            : QCoreApplication::translate("ScreenReaderLabels", "%1: %2").arg(words, value);
 }
 
 void NameLabelsWithValue(QComboBox *box)

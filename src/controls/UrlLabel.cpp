@@ -15,7 +15,7 @@ TUrlLabel::TUrlLabel(QWidget *parent) : QLabel(parent), menu_(new QMenu(this))
     underlined.setUnderline(true);
     setFont(underlined);
     setCursor(Qt::PointingHandCursor);
-    QAction *copy = menu_->addAction(QStringLiteral("Copy"));
+    QAction *copy = menu_->addAction(tr("Copy"));
     copy->setObjectName(QStringLiteral("Copy"));
     connect(copy, &QAction::triggered, this, &TUrlLabel::CopyClick);
 }

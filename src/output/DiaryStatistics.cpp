@@ -2,6 +2,7 @@
 
 #include "output/EntryTextCache.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentMap>
@@ -227,7 +228,7 @@ DayWords CountDiaryWords(const QDate &first, const QDate &last, const DiaryKey &
             if (state == ListedEntryTexts::Text::Read)
                 count.words = words;
             else if (state == ListedEntryTexts::Text::Unreadable && count.error.isEmpty())
-                count.error = QStringLiteral("The entry could not be read");
+                count.error = QCoreApplication::translate("DiaryStatistics", "The entry could not be read");
         });
         DayWords newly;
         for (qsizetype i = from; i < to; ++i) {

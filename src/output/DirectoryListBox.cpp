@@ -91,16 +91,16 @@ bool TDirectoryListBox::CreateFolder(const QString &name, QString *error)
                                                          : directory_ + QLatin1Char('/') + name;
     auto fail = [&](const QString &reason) {
         if (error)
-            *error = QStringLiteral("The folder %1 could not be made: %2").arg(path, reason);
+            *error = tr("The folder %1 could not be made: %2").arg(path, reason);
         return false;
     };
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
         || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
-        return fail(QStringLiteral("that is no folder name"));
+        return fail(tr("that is no folder name"));
     std::error_code code;
     if (!std::filesystem::create_directory(std::filesystem::path(QFile::encodeName(path).toStdString()), code)) {
         if (!code)
-            return fail(QStringLiteral("something of that name is there already"));
+            return fail(tr("something of that name is there already"));
         return fail(QString::fromLocal8Bit(code.message().c_str()));
     }
     directory_ = cleanFolder(path);

@@ -81,7 +81,7 @@ bool TEntryPrinting::ReadEntry(const QDate &date, TWPRichText *editor) const
     }
     editor->Clear();
     if (!editor->LoadFromBytes(plain)) {
-        Unreadable << QStringLiteral("%1 cannot be read: %2").arg(EntryFileName(date), editor->ErrorString());
+        Unreadable << tr("%1 cannot be read: %2").arg(EntryFileName(date), editor->ErrorString());
         return false;
     }
     return !editor->IsEmpty();
@@ -147,17 +147,17 @@ TEntryPrinting::Result TEntryPrinting::PrintEntriesSeperate()
                 if (BeforeJob)
                     BeforeJob(++jobs);
                 if (!painter.begin(Printer))
-                    return fail(QStringLiteral("The printer could not start printing."));
+                    return fail(tr("The printer could not start printing."));
                 ++PagesPrinted;
             } else if (!newPage()) {
-                return fail(QStringLiteral("The printer could not start a new page."));
+                return fail(tr("The printer could not start a new page."));
             }
             const bool printed = PrintAllPages(
                 *AllPurpose, &painter, QPoint(-m.offX, -m.offY), newPage,
                 [this](QPainter *p, const QRect &area, int) { PrintHeader(p, area); },
                 [this](QPainter *p, const QRect &area, int) { PrintFooter(p, area); });
             if (!printed)
-                return fail(QStringLiteral("The printer could not start a new page."));
+                return fail(tr("The printer could not start a new page."));
             if (!OneJob)
                 painter.end();
         }

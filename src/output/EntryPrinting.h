@@ -3,6 +3,7 @@
 #include "richtext/WPRichText.h"
 #include "store/DiaryKey.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,8 @@ MergedMeasures ComputeMergedMeasures(const PrinterMeasures &m, const PrintMargin
 // drives it; the tests drive it with a printer that writes PDF.
 class TEntryPrinting
 {
+    Q_DECLARE_TR_FUNCTIONS(TEntryPrinting)
+
 public:
     enum class Result { Completed, Cancelled, Error };
 

@@ -6,6 +6,7 @@
 #include "richtext/RtfPlainText.h"
 #include "store/EntryFiles.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QStringMatcher>
 #include <QtConcurrent/QtConcurrentMap>
@@ -419,7 +420,7 @@ QList<EntryMatches> FindAllEntries(const QDate &first, const QDate &last, const 
             return;
         if (state == ListedEntryTexts::Text::Unreadable) {
             if (m.error.isEmpty())
-                m.error = QStringLiteral("The entry could not be read");
+                m.error = QCoreApplication::translate("EntrySearch", "The entry could not be read");
             return;
         }
         QList<qsizetype> bytePlaces;

@@ -120,7 +120,8 @@ public:
         switch (role) {
         case Qt::DisplayRole:
             if (column == 0)
-                return m.otherVersion ? FormatDate(QStringLiteral("ddddd"), m.date) + QStringLiteral(" (other version)")
+                //: A date whose entry's other version (a sync engine's conflict copy) holds the text.
+                return m.otherVersion ? TFindAllForm::tr("%1 (other version)").arg(FormatDate(QStringLiteral("ddddd"), m.date))
                                       : FormatDate(QStringLiteral("ddddd"), m.date);
             if (column == 1)
                 return readable ? QVariant(QString::number(m.count)) : QVariant();
@@ -132,12 +133,11 @@ public:
             // page's heading says it, how many matches, the text around the
             // first (the last cell's own text).
             if (column == 0)
-                return FormatDate(QString::fromLatin1(HeadingDatePattern), m.date)
-                    + (m.otherVersion ? QStringLiteral(" (other version)") : QString());
+                return m.otherVersion
+                    ? TFindAllForm::tr("%1 (other version)").arg(FormatDate(QString::fromLatin1(HeadingDatePattern), m.date))
+                    : FormatDate(QString::fromLatin1(HeadingDatePattern), m.date);
             if (column == 1)
-                return !readable ? QVariant()
-                    : m.count == 1 ? QStringLiteral("1 match")
-                                   : QStringLiteral("%1 matches").arg(m.count);
+                return !readable ? QVariant() : QVariant(TFindAllForm::tr("%n matches", nullptr, m.count));
             return {};
         }
         case Qt::TextAlignmentRole:
@@ -168,8 +168,10 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const titles[] = {"Date", "Matches", "Text"};
-        return section >= 0 && section < 3 ? QVariant(QString::fromLatin1(titles[section])) : QVariant();
+        static const char *const titles[] = {QT_TRANSLATE_NOOP("TFindAllForm", "Date"),
+                                             QT_TRANSLATE_NOOP("TFindAllForm", "Matches"),
+                                             QT_TRANSLATE_NOOP("TFindAllForm", "Text")};
+        return section >= 0 && section < 3 ? QVariant(TFindAllForm::tr(titles[section])) : QVariant();
     }
 
 private:
@@ -195,8 +197,8 @@ QThreadPool &SearchThread()
 QString CountText(int entries)
 {
     if (entries == 0)
-        return QStringLiteral("No entries");
-    return entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries);
+        return TFindAllForm::tr("No entries");
+    return TFindAllForm::tr("%n entries", nullptr, entries);
 }
 
 } // namespace
@@ -204,25 +206,25 @@ QString CountText(int entries)
 TFindAllForm::TFindAllForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FindAllForm"));
-    setWindowTitle(QStringLiteral("Find All Entries Containing"));
+    setWindowTitle(tr("Find All Entries Containing"));
     // Escape closes it, wherever the keys are in it.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     SearchBox = new QLineEdit(this);
     SearchBox->setObjectName(QStringLiteral("SearchBox"));
-    SearchBox->setPlaceholderText(QStringLiteral("Text to find"));
-    SearchBox->setAccessibleName(QStringLiteral("Text to find"));
+    SearchBox->setPlaceholderText(tr("Text to find"));
+    SearchBox->setAccessibleName(tr("Text to find"));
     SearchBox->setClearButtonEnabled(true);
-    WholeWords = new QCheckBox(QStringLiteral("&Whole words"), this);
+    WholeWords = new QCheckBox(tr("&Whole words"), this);
     WholeWords->setObjectName(QStringLiteral("WholeWords"));
-    NewestFirst = new QCheckBox(QStringLiteral("&Newest first"), this);
+    NewestFirst = new QCheckBox(tr("&Newest first"), this);
     NewestFirst->setObjectName(QStringLiteral("NewestFirst"));
     CountLabel = new QLabel(this);
     Announcer = new TAnnouncer(this);
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
 
     Results = new QTreeView(this);
-    Results->setAccessibleName(QStringLiteral("Entries found"));
+    Results->setAccessibleName(tr("Entries found"));
     Results->setObjectName(QStringLiteral("Results"));
     rowsModel_ = new TFindAllRows(this);
     rowsModel_->SetRows(rows_, false);
@@ -380,7 +382,7 @@ void TFindAllForm::Search()
     const DiaryKey key = Key ? Key() : DiaryKey();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     running_ = cancel;
-    CountLabel->setText(QStringLiteral("Searching..."));
+    CountLabel->setText(tr("Searching..."));
     auto *watcher = new QFutureWatcher<QList<EntryMatches>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, text, cancel] {
         watcher->deleteLater();
@@ -463,6 +465,5 @@ void TFindAllForm::OpenCurrent()
     emit OpenEntry(date, shownText_, WholeWords->isChecked());
     // The page opens behind this window, which keeps the focus: a screen
     // reader is told which day the page now holds, as the page names it.
-    Announcer->Announce(QStringLiteral("Entry for ") + FormatDate(QString::fromLatin1(HeadingDatePattern), date)
-                        + QStringLiteral(" opened"));
+    Announcer->Announce(tr("Entry for %1 opened").arg(FormatDate(QString::fromLatin1(HeadingDatePattern), date)));
 }

@@ -170,8 +170,13 @@ int THeatMap::heightForWidth(int width) const
 QPoint THeatMap::Origin() const
 {
     // Room at the left for the weekdays, and for the year above them.
-    const int left = std::max(fontMetrics().horizontalAdvance(QStringLiteral("Wed")),
-                              fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    // (The weekdays drawn are the locale's short names: "Wed" or longer.)
+    int left = std::max(fontMetrics().horizontalAdvance(QStringLiteral("Wed")),
+                        fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    const QLocale locale;
+    for (int row = 0; row < 7; row += 2)
+        left = std::max(left, fontMetrics().horizontalAdvance(locale.standaloneDayName(
+                                  (int(locale.firstDayOfWeek()) - 1 + row) % 7 + 1, QLocale::ShortFormat)));
     return QPoint(left + 6, fontMetrics().height() + 4);
 }
 
@@ -198,7 +203,7 @@ void THeatMap::SetYear(const YearShades &shades, const QDate &today)
     const bool sameYear = shades.year == shades_.year;
     shades_ = shades;
     today_ = today;
-    setAccessibleName(QStringLiteral("Days written in %1").arg(shades.year));
+    setAccessibleName(tr("Days written in %1").arg(shades.year));
     if (!sameYear || !focused_.isValid())
         Focus(today.year() == shades.year ? today : QDate(shades.year, 1, 1));
     else
@@ -237,13 +242,15 @@ QColor THeatMap::ShadeColour(int shade) const
 
 QString THeatMap::DayText(const QDate &date) const
 {
-    const QString mark = marked_.contains(date) && !markNote_.isEmpty() ? QStringLiteral(", ") + markNote_ : QString();
+    const QString day = FormatDate(DateFormats().LongDateFormat, date);
     const auto it = shades_.words.constFind(date);
-    if (it == shades_.words.cend())
-        return QStringLiteral("%1: no entry").arg(FormatDate(DateFormats().LongDateFormat, date)) + mark;
-    return QStringLiteral("%1: %2 %3").arg(FormatDate(DateFormats().LongDateFormat, date), QLocale().toString(it.value()),
-                                           it.value() == 1 ? QStringLiteral("word") : QStringLiteral("words"))
-        + mark;
+    const QString text = it == shades_.words.cend() ? tr("%1: no entry").arg(day)
+                                                    //: A day of the year's map and its entry's words.
+                                                    : tr("%1: %Ln words", nullptr, it.value()).arg(day);
+    if (!marked_.contains(date) || markNote_.isEmpty())
+        return text;
+    //: A day of the year's map and what marks it ("tagged #walk").
+    return tr("%1, %2").arg(text, markNote_);
 }
 
 void THeatMap::MarkDays(const QSet<QDate> &days, const QString &note)

@@ -12,24 +12,24 @@
 TLookForAll::TLookForAll(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LookForAll"));
-    setWindowTitle(QStringLiteral("Find text from any entry"));
+    setWindowTitle(tr("Find text from any entry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setPixelSize(11);
     setFont(dialogFont);
 
-    Label1 = new QLabel(QStringLiteral("Text to look for"), this);
+    Label1 = new QLabel(tr("Text to look for"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     LookForText = new QLineEdit(this);
     LookForText->setObjectName(QStringLiteral("LookForText"));
     Label1->setBuddy(LookForText);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Cancel"), this);
+                              tr("Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -16,7 +16,7 @@
 TPrintOptions::TPrintOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral("Print"), parent)
 {
     setObjectName(QStringLiteral("PrintOptions"));
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
 
     // The starting and the ending date side by side.
     auto *dates = new QGridLayout(Panel1);
@@ -38,14 +38,14 @@ TPrintOptions::TPrintOptions(QWidget *parent) : TDateRangeOptions(QStringLiteral
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setFrameShadow(QFrame::Sunken);
-    EachPageSeparate = new QRadioButton(QStringLiteral("Print each page separately"), Panel2);
+    EachPageSeparate = new QRadioButton(tr("Print each page separately"), Panel2);
     EachPageSeparate->setObjectName(QStringLiteral("EachPageSeparate"));
-    EachPageSeparate->setToolTip(QStringLiteral("Print each diary entry (day) on its own page"));
+    EachPageSeparate->setToolTip(tr("Print each diary entry (day) on its own page"));
     EachPageSeparate->setChecked(true);
-    MergePages = new QRadioButton(QStringLiteral("Merge pages "), Panel2);
+    MergePages = new QRadioButton(tr("Merge pages "), Panel2);
     MergePages->setObjectName(QStringLiteral("MergePages"));
     MergePages->setToolTip(
-        QStringLiteral("Print as many diary entries per page as possible to conserve paper"));
+        tr("Print as many diary entries per page as possible to conserve paper"));
     auto *pages = new QButtonGroup(this);
     pages->addButton(EachPageSeparate);
     pages->addButton(MergePages);

@@ -16,7 +16,7 @@ TPrintStatusForm::TPrintStatusForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("PrintStatusForm"));
-    setWindowTitle(QStringLiteral("Print Status"));
+    setWindowTitle(tr("Print Status"));
     QFont formFont(QStringLiteral("Arial"));
     formFont.setPixelSize(11);
     setFont(formFont);
@@ -35,7 +35,7 @@ TPrintStatusForm::TPrintStatusForm(QWidget *parent)
     SavedAsLabel->setMaximumWidth(420);
     SavedAsLabel->hide();
 
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     CancelButton->setAutoDefault(false);
@@ -61,7 +61,7 @@ TPrintStatusForm::TPrintStatusForm(QWidget *parent)
 
     // FormCreate
     CancelRequested = false;
-    printerstatus->setText(QStringLiteral("Printing"));
+    printerstatus->setText(tr("Printing"));
 }
 
 void TPrintStatusForm::showEvent(QShowEvent *event)
@@ -92,7 +92,7 @@ void TPrintStatusForm::CancelButtonClick()
     }
     CancelRequested = true;
     BecomeOK();
-    printerstatus->setText(QStringLiteral("Cancelled"));
+    printerstatus->setText(tr("Cancelled"));
 }
 
 void TPrintStatusForm::reject()
@@ -103,7 +103,7 @@ void TPrintStatusForm::reject()
 void TPrintStatusForm::BecomeOK()
 {
     okButton_ = true;
-    CancelButton->setText(QStringLiteral("OK"));
+    CancelButton->setText(tr("OK"));
     CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     // Once printing is over, Enter closes the window too.
     CancelButton->setDefault(true);
@@ -127,7 +127,8 @@ TEntryPrinting TPrintStatusForm::Printing()
     printing.Margins.Bottom = BottomMargin;
     printing.AfterDate = [this](const QDate &date) {
         if (!CancelRequested)
-            printerstatus->setText(QStringLiteral("Printed ") + FormatDate(QStringLiteral("ddddd"), date));
+            //: %1 is the date of the entry just printed.
+            printerstatus->setText(tr("Printed %1").arg(FormatDate(QStringLiteral("ddddd"), date)));
         // Lets the window repaint and Cancel be pressed.
         QCoreApplication::processEvents();
         return CancelRequested;
@@ -139,9 +140,7 @@ void TPrintStatusForm::TellUnreadable()
 {
     if (Unreadable.isEmpty())
         return;
-    const QString heading = Unreadable.size() == 1
-        ? QStringLiteral("1 entry could not be read and was not printed:")
-        : QStringLiteral("%1 entries could not be read and were not printed:").arg(Unreadable.size());
+    const QString heading = tr("%n entries could not be read and were not printed:", nullptr, int(Unreadable.size()));
     ShowError(heading + QStringLiteral("\n\n") + Unreadable.join(QLatin1Char('\n')));
 }
 
@@ -171,7 +170,7 @@ void TPrintStatusForm::PrintEntriesMerged()
     if (Outcome == TEntryPrinting::Result::Error) {
         // The job has been ended, so the next print command can start one.
         QApplication::beep();
-        printerstatus->setText(QStringLiteral("Error - too many pages"));
+        printerstatus->setText(tr("Error - too many pages"));
         return;
     }
     BecomeOK();
@@ -186,7 +185,7 @@ void TPrintStatusForm::ShowCompleted()
         QString error;
         if (!SaveFile(&error)) {
             Outcome = TEntryPrinting::Result::Error;
-            printerstatus->setText(QStringLiteral("Not saved"));
+            printerstatus->setText(tr("Not saved"));
             ShowError(error);
             return;
         }
@@ -194,5 +193,5 @@ void TPrintStatusForm::ShowCompleted()
         SavedAsLabel->show();
         FitDialog(this, QSize(307, 154));
     }
-    printerstatus->setText(QStringLiteral("Completed"));
+    printerstatus->setText(tr("Completed"));
 }

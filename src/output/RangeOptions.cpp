@@ -24,6 +24,38 @@ QString shortDate(const QDate &date)
 {
     return FormatDate(QStringLiteral("ddddd"), date);
 }
+
+// The three choices of the range, for the verbs the dialogs are made with.
+const char *const RangeChoices[][3] = {
+    {QT_TRANSLATE_NOOP("TDateRangeOptions", "Print current entry only"),
+     QT_TRANSLATE_NOOP("TDateRangeOptions", "Print all entries"),
+     QT_TRANSLATE_NOOP("TDateRangeOptions", "Print range of dates")},
+    {QT_TRANSLATE_NOOP("TDateRangeOptions", "Export current entry only"),
+     QT_TRANSLATE_NOOP("TDateRangeOptions", "Export all entries"),
+     QT_TRANSLATE_NOOP("TDateRangeOptions", "Export range of dates")},
+};
+
+// A choice of the range (0: the current entry, 1: all, 2: a range) with
+// the dialog's verb; a verb of its own (already in the user's language)
+// goes before the choice's words.
+QString RangeChoice(const QString &verb, int choice)
+{
+    if (verb == QLatin1String("Print"))
+        return TDateRangeOptions::tr(RangeChoices[0][choice]);
+    if (verb == QLatin1String("Export"))
+        return TDateRangeOptions::tr(RangeChoices[1][choice]);
+    switch (choice) {
+    case 0:
+        //: %1 is the dialog's verb ("Print").
+        return TDateRangeOptions::tr("%1 current entry only").arg(verb);
+    case 1:
+        //: %1 is the dialog's verb ("Print").
+        return TDateRangeOptions::tr("%1 all entries").arg(verb);
+    default:
+        //: %1 is the dialog's verb ("Print").
+        return TDateRangeOptions::tr("%1 range of dates").arg(verb);
+    }
+}
 } // namespace
 
 TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
@@ -39,14 +71,12 @@ TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(hint);
     };
-    radio(PrintCurrentOnly, "PrintCurrentOnly", verb + QStringLiteral(" current entry only"),
-          QStringLiteral("Print only the currntly showing entry"));
+    radio(PrintCurrentOnly, "PrintCurrentOnly", RangeChoice(verb, 0), tr("Print only the currntly showing entry"));
     // The hint keeps its old words; a screen reader spells them right.
-    PrintCurrentOnly->setAccessibleDescription(QStringLiteral("Print only the currently showing entry"));
-    radio(PrintAll, "PrintAll", verb + QStringLiteral(" all entries"),
-          QStringLiteral("Print all diary entries"));
-    radio(PrintRangeOfDates, "PrintRangeOfDates", verb + QStringLiteral(" range of dates"),
-          QStringLiteral("Print diary entries that fall between a starting \nand ending date"));
+    PrintCurrentOnly->setAccessibleDescription(tr("Print only the currently showing entry"));
+    radio(PrintAll, "PrintAll", RangeChoice(verb, 1), tr("Print all diary entries"));
+    radio(PrintRangeOfDates, "PrintRangeOfDates", RangeChoice(verb, 2),
+          tr("Print diary entries that fall between a starting \nand ending date"));
     // One choice at all times: clicking the chosen one again keeps it.
     auto *choices = new QButtonGroup(this);
     for (QRadioButton *b : {PrintCurrentOnly, PrintAll, PrintRangeOfDates})
@@ -81,29 +111,29 @@ TDateRangeOptions::TDateRangeOptions(const QString &verb, QWidget *parent)
         b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         connect(b, &QToolButton::clicked, this, [this, b] { CalendarFromClick(b); });
     };
-    label(DateEditLabel, "DateEditLabel", QStringLiteral("Starting Date"));
-    edit(DateEditFrom, "DateEditFrom", QStringLiteral("Print diary entries starting with this date"));
-    calendar(CalendarFrom, "CalendarFrom", QStringLiteral("Select the starting date from a calendar"));
-    DateEditFrom->setAccessibleName(QStringLiteral("Starting date"));
-    CalendarFrom->setAccessibleName(QStringLiteral("Starting date from a calendar"));
-    label(Label1, "Label1", QStringLiteral("Ending Date"));
-    edit(DateEditTo, "DateEditTo", QStringLiteral("Print diary entries up to and including this date"));
-    calendar(CalendarTo, "CalendarTo", QStringLiteral("Select the ending date from a calendar"));
-    DateEditTo->setAccessibleName(QStringLiteral("Ending date"));
-    CalendarTo->setAccessibleName(QStringLiteral("Ending date from a calendar"));
+    label(DateEditLabel, "DateEditLabel", tr("Starting Date"));
+    edit(DateEditFrom, "DateEditFrom", tr("Print diary entries starting with this date"));
+    calendar(CalendarFrom, "CalendarFrom", tr("Select the starting date from a calendar"));
+    DateEditFrom->setAccessibleName(tr("Starting date"));
+    CalendarFrom->setAccessibleName(tr("Starting date from a calendar"));
+    label(Label1, "Label1", tr("Ending Date"));
+    edit(DateEditTo, "DateEditTo", tr("Print diary entries up to and including this date"));
+    calendar(CalendarTo, "CalendarTo", tr("Select the ending date from a calendar"));
+    DateEditTo->setAccessibleName(tr("Ending date"));
+    CalendarTo->setAccessibleName(tr("Ending date from a calendar"));
     label(DateFormat, "DateFormat",
-          QStringLiteral("(use: ") + DateFormats().ShortDateFormat + QStringLiteral(")"));
+          //: %1 is the pattern of a short date ("M/d/yyyy").
+          tr("(use: %1)").arg(DateFormats().ShortDateFormat));
     // Said as an example, not spelt out as a pattern ("d M M M y y y y").
-    DateFormat->setAccessibleName(QStringLiteral("Write dates like ")
-                                  + FormatDate(DateFormats().ShortDateFormat, Today()));
+    DateFormat->setAccessibleName(tr("Write dates like %1").arg(FormatDate(DateFormats().ShortDateFormat, Today())));
     DateFormat->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("Ok"), this);
+                               tr("Ok"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                   QStringLiteral("Cancel"), this);
+                                   tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setAutoDefault(false);
 
@@ -179,8 +209,9 @@ void TDateRangeOptions::DateEditFromExit(QLineEdit *sender)
         return;
     }
     inExit_ = true; // the message box takes the focus from the box
-    ShowInformation(QStringLiteral("Please use the date format ") + DateFormats().ShortDateFormat
-                    + QStringLiteral("\n   Example: ") + shortDate(Today()));
+    //: %1 is the pattern of a short date ("M/d/yyyy"), %2 today's date written so.
+    ShowInformation(tr("Please use the date format %1\n   Example: %2").arg(DateFormats().ShortDateFormat,
+                                                                          shortDate(Today())));
     sender->setText(shortDate(sender == DateEditFrom ? FromDate : ToDate));
     sender->setFocus();
     inExit_ = false;

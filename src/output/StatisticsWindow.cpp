@@ -60,13 +60,32 @@ QString Number(qint64 n)
 
 QString Entries(int n)
 {
-    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(Number(n));
+    return TStatisticsForm::tr("%Ln entries", nullptr, n);
 }
 
 // The names of the figures, in the order shown.
-const char *const FigureNames[] = {"Entries",     "Words",          "Words per entry",     "Words in the year",
-                                   "Longest run", "Current run",    "Most-written month",  "Most-written weekday",
-                                   "First entry", "Last entry"};
+// (Each also names its value's label.)
+const char *const FigureNames[] = {
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Entries"),
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Words"),
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Words per entry"),
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Words in the year"),
+    //: The most days in a row with an entry.
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Longest run"),
+    //: The days in a row with an entry up to today.
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Current run"),
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Most-written month"),
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Most-written weekday"),
+    QT_TRANSLATE_NOOP("TStatisticsForm", "First entry"),
+    QT_TRANSLATE_NOOP("TStatisticsForm", "Last entry"),
+};
+
+// A figure's name as its value's label: "Entries:".
+QString FigureLabel(const QString &name)
+{
+    //: A figure's name before its value.
+    return TStatisticsForm::tr("%1:").arg(name);
+}
 
 } // namespace
 
@@ -76,14 +95,14 @@ TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QW
     : QDialog(parent), key_(key), shown_(shownDate.isValid() ? shownDate : Today())
 {
     setObjectName(QStringLiteral("StatisticsForm"));
-    setWindowTitle(QStringLiteral("Diary Statistics"));
+    setWindowTitle(tr("Diary Statistics"));
     auto *layout = new QVBoxLayout(this);
 
     auto *yearRow = new QHBoxLayout;
-    auto *yearLabel = new QLabel(QStringLiteral("&Year:"), this);
+    auto *yearLabel = new QLabel(tr("&Year:"), this);
     YearBox = new QComboBox(this);
     YearBox->setObjectName(QStringLiteral("YearBox"));
-    YearBox->setAccessibleName(QStringLiteral("Year"));
+    YearBox->setAccessibleName(tr("Year"));
     yearLabel->setBuddy(YearBox);
     YearBox->addItem(QString::number(shown_.year()), shown_.year());
     yearRow->addWidget(yearLabel);
@@ -94,8 +113,8 @@ TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QW
     HeatMap = new THeatMap(this);
     HeatMap->SetYear(ShadesOfYear({}, shown_.year()), Today());
     layout->addWidget(HeatMap, 0, Qt::AlignHCenter);
-    auto *hint = new QLabel(QStringLiteral("Each square is a day, darker for a longer entry.\n"
-                                           "Click one, or choose it with the arrow keys and press Enter, to open it."),
+    auto *hint = new QLabel(tr("Each square is a day, darker for a longer entry.\n"
+                              "Click one, or choose it with the arrow keys and press Enter, to open it."),
                             this);
     hint->setObjectName(QStringLiteral("HeatMapHint"));
     layout->addWidget(hint);
@@ -110,7 +129,7 @@ TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QW
         // In the Tab order, for a screen reader to say it after its name
         // (the label it is labelled by).
         value->setFocusPolicy(Qt::TabFocus);
-        auto *label = new QLabel(QString::fromLatin1(name) + QLatin1Char(':'), this);
+        auto *label = new QLabel(FigureLabel(tr(name)), this);
         // The value is read as its own text, after the name's label.
         label->setBuddy(value);
         figures_->addRow(label, value);
@@ -122,27 +141,29 @@ TStatisticsForm::TStatisticsForm(const DiaryKey &key, const QDate &shownDate, QW
     layout->addWidget(StatusLabel);
 
     auto *buttons = new QDialogButtonBox(this);
-    CopyButton = buttons->addButton(QStringLiteral("&Copy Picture"), QDialogButtonBox::ActionRole);
+    CopyButton = buttons->addButton(tr("&Copy Picture"), QDialogButtonBox::ActionRole);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    SaveButton = buttons->addButton(QStringLiteral("&Save Picture..."), QDialogButtonBox::ActionRole);
+    SaveButton = buttons->addButton(tr("&Save Picture..."), QDialogButtonBox::ActionRole);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    CloseButton = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    CloseButton = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     for (QPushButton *button : {CopyButton, SaveButton, CloseButton})
         button->setAutoDefault(false);
     layout->addWidget(buttons);
 
-    SaveDialog = new QFileDialog(this, QStringLiteral("Save Picture"));
+    SaveDialog = new QFileDialog(this, tr("Save Picture"));
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setNameFilter(QStringLiteral("PNG pictures (*.png)"));
+    SaveDialog->setNameFilter(tr("PNG pictures (*.png)"));
     SaveDialog->setDefaultSuffix(QStringLiteral("png"));
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(CopyButton, &QPushButton::clicked, this, &TStatisticsForm::CopyPicture);
     connect(SaveButton, &QPushButton::clicked, this, [this] {
-        SaveDialog->selectFile(QStringLiteral("Diary %1.png").arg(HeatMap->Year()));
+        SaveDialog->selectFile(
+            //: The name the picture of a year is offered to be saved under.
+            tr("Diary %1.png").arg(HeatMap->Year()));
         if (SaveDialog->exec() == QDialog::Accepted && !SaveDialog->selectedFiles().isEmpty())
             SavePicture(SaveDialog->selectedFiles().first());
     });
@@ -190,7 +211,7 @@ void TStatisticsForm::Start()
     if (started_)
         return;
     started_ = true;
-    StatusLabel->setText(QStringLiteral("Counting the entries..."));
+    StatusLabel->setText(tr("Counting the entries..."));
     cancel_ = std::make_shared<std::atomic_bool>(false);
     const auto cancel = cancel_;
     const DiaryKey key = key_;
@@ -217,7 +238,7 @@ void TStatisticsForm::Add(const DayWords &days)
     // The figures of what is counted so far, a few times a second.
     if (lastShown_.isValid() && lastShown_.elapsed() < 200)
         return;
-    StatusLabel->setText(QStringLiteral("Counting the entries... %1 so far").arg(Number(days_.size())));
+    StatusLabel->setText(tr("Counting the entries... %1 so far").arg(Number(days_.size())));
     ShowFigures();
     lastShown_.start();
 }
@@ -226,11 +247,10 @@ void TStatisticsForm::Finish(const QStringList &unreadable)
 {
     StatusLabel->setText(unreadable.isEmpty()
                              ? QString()
-                             : QStringLiteral("%1 not counted: %2")
-                                   .arg(unreadable.size() == 1 ? QStringLiteral("1 entry could not be read and is")
-                                                               : QStringLiteral("%1 entries could not be read and are")
-                                                                     .arg(unreadable.size()),
-                                        unreadable.first()));
+                             //: %1 is the first entry's reason.
+                             : tr("%n entries could not be read and are not counted: %1", nullptr,
+                                  int(unreadable.size()))
+                                   .arg(unreadable.first()));
     StatusLabel->setVisible(!unreadable.isEmpty());
     finished_ = true;
     ShowFigures();
@@ -257,10 +277,12 @@ void TStatisticsForm::ShowFigures()
     const auto set = [this](const char *name, const QString &text) { Figure(QString::fromLatin1(name))->setText(text); };
     const auto run = [](const DayRun &r) {
         if (r.days == 0)
-            return QStringLiteral("none");
-        return r.days == 1 ? QStringLiteral("1 day, %1").arg(DateWithoutWeekday(r.first))
-                           : QStringLiteral("%1 days, %2 to %3")
-                                 .arg(Number(r.days), DateWithoutWeekday(r.first), DateWithoutWeekday(r.last()));
+            return tr("none");
+        //: A run of one day: its date.
+        return r.days == 1 ? tr("1 day, %1").arg(DateWithoutWeekday(r.first))
+                           //: A run of days: how many, its first and its last date.
+                           : tr("%Ln days, %1 to %2", nullptr, r.days)
+                                 .arg(DateWithoutWeekday(r.first), DateWithoutWeekday(r.last()));
     };
     const QLocale locale;
     set("Entries", Number(figures.entries));
@@ -269,15 +291,15 @@ void TStatisticsForm::ShowFigures()
     set("Longest run", run(figures.longestRun));
     set("Current run", run(figures.currentRun));
     set("Most-written month", figures.busiestMonth
-                                  ? QStringLiteral("%1 (%2)").arg(locale.standaloneMonthName(figures.busiestMonth),
+                                  ? tr("%1 (%2)").arg(locale.standaloneMonthName(figures.busiestMonth),
                                                                   Entries(figures.busiestMonthEntries))
-                                  : QStringLiteral("none"));
+                                  : tr("none"));
     set("Most-written weekday", figures.busiestWeekday
-                                    ? QStringLiteral("%1 (%2)").arg(locale.standaloneDayName(figures.busiestWeekday),
+                                    ? tr("%1 (%2)").arg(locale.standaloneDayName(figures.busiestWeekday),
                                                                     Entries(figures.busiestWeekdayEntries))
-                                    : QStringLiteral("none"));
-    set("First entry", figures.first.isValid() ? LongDate(figures.first) : QStringLiteral("none"));
-    set("Last entry", figures.last.isValid() ? LongDate(figures.last) : QStringLiteral("none"));
+                                    : tr("none"));
+    set("First entry", figures.first.isValid() ? LongDate(figures.first) : tr("none"));
+    set("Last entry", figures.last.isValid() ? LongDate(figures.last) : tr("none"));
     ShowYear();
 }
 
@@ -287,9 +309,10 @@ void TStatisticsForm::ShowYear()
     const DiaryFigures &figures = shownFigures_;
     const auto label = qobject_cast<QLabel *>(figures_->labelForField(Figure(QStringLiteral("Words in the year"))));
     if (label)
-        label->setText(QStringLiteral("Words in %1:").arg(year));
+        label->setText(FigureLabel(tr("Words in %1").arg(year)));
     Figure(QStringLiteral("Words in the year"))
-        ->setText(QStringLiteral("%1 in %2").arg(Number(figures.wordsByYear.value(year)),
+        //: The words of a year and its entries: "1,234 in 5 entries".
+        ->setText(tr("%1 in %2").arg(Number(figures.wordsByYear.value(year)),
                                                  Entries(figures.entriesByYear.value(year))));
     HeatMap->SetYear(ShadesOfYear(days_, year), Today());
 }
@@ -298,7 +321,8 @@ void TStatisticsForm::MarkDays(const QSet<QDate> &days, const QString &note)
 {
     HeatMap->MarkDays(days, note);
     if (auto *hint = findChild<QLabel *>(QStringLiteral("HeatMapHint")); hint && !days.isEmpty())
-        hint->setText(hint->text() + QStringLiteral("\nA ring: %1.").arg(note));
+        //: Under the year's map when days of chosen tags are marked; %1 says which ("tagged #walk").
+        hint->setText(hint->text() + QLatin1Char('\n') + tr("A ring: %1.").arg(note));
 }
 
 void TStatisticsForm::CopyPicture()
@@ -313,9 +337,9 @@ bool TStatisticsForm::SavePicture(const QString &fileName)
     buffer.open(QIODevice::WriteOnly);
     QString error;
     if (!HeatMap->Picture().save(&buffer, "PNG"))
-        error = QStringLiteral("The picture could not be made");
+        error = tr("The picture could not be made");
     else if (WriteFileAtomically(fileName, png, &error, ExportAccess(key_)))
         return true;
-    ShowError(QStringLiteral("%1 was not saved: %2").arg(QDir::toNativeSeparators(fileName), error));
+    ShowError(tr("%1 was not saved: %2").arg(QDir::toNativeSeparators(fileName), error));
     return false;
 }

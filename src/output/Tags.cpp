@@ -9,6 +9,7 @@
 #include "store/EntryFiles.h"
 
 #include <QHash>
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentMap>
@@ -118,7 +119,7 @@ void ScanTags(const ListedEntryTexts &texts, const DiaryKey &key, const QSet<QSt
             const auto wipe = qScopeGuard([&] { WipeTextUnder(key, &utf8); });
             const ListedEntryTexts::Text state = texts.Utf8(i, &utf8, &scan.error);
             if (state == ListedEntryTexts::Text::Unreadable && scan.error.isEmpty())
-                scan.error = QStringLiteral("The entry of %1 could not be read").arg(texts.Date(i).toString(Qt::ISODate));
+                scan.error = QCoreApplication::translate("Tags", "The entry of %1 could not be read").arg(texts.Date(i).toString(Qt::ISODate));
             if (state == ListedEntryTexts::Text::Read) {
                 scan.read = true;
                 // Most entries hold no '#' at all, or none before the

@@ -86,13 +86,14 @@ QString LongDate(const QDate &date)
 
 QString EntriesText(int entries)
 {
-    return entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries);
+    return TTagsForm::tr("%n entries", nullptr, entries);
 }
 
 // What a screen reader says of a tag's row.
 QString TagSentence(const TagSummary &tag)
 {
-    return QStringLiteral("#%1: %2, the last on %3").arg(tag.name, EntriesText(tag.entries), LongDate(tag.last));
+    //: What a screen reader says of a tag: its name, how many entries hold it, the date of the last.
+    return TTagsForm::tr("#%1: %2, the last on %3").arg(tag.name, EntriesText(tag.entries), LongDate(tag.last));
 }
 
 void SortTags(QList<TagSummary> *tags, TagOrder order)
@@ -110,7 +111,7 @@ QString SomeOf(const QStringList &names)
     constexpr int Shown = 8;
     QString text = names.mid(0, Shown).join(QLatin1Char('\n'));
     if (names.size() > Shown)
-        text += QStringLiteral("\n(and %1 more)").arg(names.size() - Shown);
+        text += QLatin1Char('\n') + TTagsForm::tr("(and %n more)", nullptr, int(names.size() - Shown));
     return text;
 }
 
@@ -153,7 +154,7 @@ public:
                 return TagSentence(tag);
             if (column == 1)
                 return EntriesText(tag.entries);
-            return QStringLiteral("the last on ") + LongDate(tag.last);
+            return TTagsForm::tr("the last on %1").arg(LongDate(tag.last));
         case Qt::ToolTipRole:
             return TagSentence(tag);
         case Qt::TextAlignmentRole:
@@ -171,8 +172,10 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char *const titles[] = {"Tag", "Entries", "Last"};
-        return section >= 0 && section < 3 ? QVariant(QString::fromLatin1(titles[section])) : QVariant();
+        static const char *const titles[] = {QT_TRANSLATE_NOOP("TTagsForm", "Tag"), QT_TRANSLATE_NOOP("TTagsForm", "Entries"),
+                                             //: The column of the date of a tag's last entry.
+                                             QT_TRANSLATE_NOOP("TTagsForm", "Last")};
+        return section >= 0 && section < 3 ? QVariant(TTagsForm::tr(titles[section])) : QVariant();
     }
 
 private:
@@ -244,7 +247,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        return section == 0 ? QStringLiteral("Date") : section == 1 ? QStringLiteral("Text") : QVariant();
+        return section == 0 ? TTagsForm::tr("Date") : section == 1 ? TTagsForm::tr("Text") : QVariant();
     }
 
 private:
@@ -255,21 +258,21 @@ private:
 TTagsForm::TTagsForm(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("TagsForm"));
-    setWindowTitle(QStringLiteral("Tags"));
+    setWindowTitle(tr("Tags"));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    auto *tagsLabel = new QLabel(QStringLiteral("&Tags:"), this);
+    auto *tagsLabel = new QLabel(tr("&Tags:"), this);
     OrderBox = new QComboBox(this);
     OrderBox->setObjectName(QStringLiteral("OrderBox"));
-    OrderBox->addItem(QStringLiteral("Most used first"));
-    OrderBox->addItem(QStringLiteral("By name"));
-    OrderBox->setAccessibleName(QStringLiteral("Order of the tags"));
-    auto *orderLabel = new QLabel(QStringLiteral("&Order:"), this);
+    OrderBox->addItem(tr("Most used first"));
+    OrderBox->addItem(tr("By name"));
+    OrderBox->setAccessibleName(tr("Order of the tags"));
+    auto *orderLabel = new QLabel(tr("&Order:"), this);
     orderLabel->setBuddy(OrderBox);
 
     TagList = new QTreeView(this);
     TagList->setObjectName(QStringLiteral("TagList"));
-    TagList->setAccessibleName(QStringLiteral("Tags"));
+    TagList->setAccessibleName(tr("Tags"));
     tagsLabel->setBuddy(TagList);
     tagRows_ = new TTagRows(this);
     TagList->setModel(tagRows_);
@@ -282,11 +285,11 @@ TTagsForm::TTagsForm(QWidget *parent) : QWidget(parent, Qt::Window)
     TagList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     TagList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     TagList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    TagList->setToolTip(QStringLiteral("Ctrl or Shift with a click or the arrows chooses several tags"));
+    TagList->setToolTip(tr("Ctrl or Shift with a click or the arrows chooses several tags"));
 
-    AllOfThem = new QRadioButton(QStringLiteral("A&ll of the chosen tags"), this);
+    AllOfThem = new QRadioButton(tr("A&ll of the chosen tags"), this);
     AllOfThem->setObjectName(QStringLiteral("AllOfThem"));
-    AnyOfThem = new QRadioButton(QStringLiteral("An&y of them"), this);
+    AnyOfThem = new QRadioButton(tr("An&y of them"), this);
     AnyOfThem->setObjectName(QStringLiteral("AnyOfThem"));
     AllOfThem->setChecked(true);
 
@@ -294,10 +297,10 @@ TTagsForm::TTagsForm(QWidget *parent) : QWidget(parent, Qt::Window)
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
     Announcer = new TAnnouncer(this);
 
-    auto *entriesLabel = new QLabel(QStringLiteral("&Entries:"), this);
+    auto *entriesLabel = new QLabel(tr("&Entries:"), this);
     Entries = new QTreeView(this);
     Entries->setObjectName(QStringLiteral("Entries"));
-    Entries->setAccessibleName(QStringLiteral("Entries with the chosen tags"));
+    Entries->setAccessibleName(tr("Entries with the chosen tags"));
     entriesLabel->setBuddy(Entries);
     entryRows_ = new TTaggedEntryRows(this);
     Entries->setModel(entryRows_);
@@ -309,10 +312,10 @@ TTagsForm::TTagsForm(QWidget *parent) : QWidget(parent, Qt::Window)
     Entries->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Entries->header()->setResizeContentsPrecision(200);
 
-    RenameButton = new QPushButton(QStringLiteral("&Rename..."), this);
+    RenameButton = new QPushButton(tr("&Rename..."), this);
     RenameButton->setObjectName(QStringLiteral("RenameButton"));
-    RenameButton->setToolTip(QStringLiteral("Rename the tag in every entry, or merge it into another (F2)"));
-    CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    RenameButton->setToolTip(tr("Rename the tag in every entry, or merge it into another (F2)"));
+    CloseButton = new QPushButton(tr("&Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     for (QPushButton *button : {RenameButton, CloseButton})
         button->setAutoDefault(false);
@@ -467,7 +470,7 @@ void TTagsForm::Count()
     counting_ = cancel;
     const int generation = ++countGeneration_;
     if (tags_.isEmpty())
-        CountLabel->setText(QStringLiteral("Counting the tags..."));
+        CountLabel->setText(tr("Counting the tags..."));
     using Counted = QPair<QList<TagSummary>, QStringList>;
     auto *watcher = new QFutureWatcher<Counted>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, cancel] {
@@ -491,9 +494,7 @@ void TTagsForm::Count()
 
 QString TTagsForm::TagsCountText() const
 {
-    const QString count = tags_.isEmpty() ? QStringLiteral("No tags")
-                        : tags_.size() == 1 ? QStringLiteral("1 tag")
-                                            : QStringLiteral("%1 tags").arg(tags_.size());
+    const QString count = tags_.isEmpty() ? tr("No tags") : tr("%n tags", nullptr, int(tags_.size()));
     return count + unreadable_;
 }
 
@@ -532,10 +533,10 @@ void TTagsForm::ShowTags(const QList<TagSummary> &tags, const QStringList *unrea
     }
     TagList->viewport()->update(); // (the view heard nothing of the choice put back)
     if (unreadable) {
+        //: After the count of tags; %1 is the first unreadable entry's reason.
         unreadable_ = unreadable->isEmpty() ? QString()
-                    : unreadable->size() == 1
-                        ? QStringLiteral(" (1 entry could not be read: %1)").arg(unreadable->first())
-                        : QStringLiteral(" (%1 entries could not be read: %2)").arg(unreadable->size()).arg(unreadable->first());
+                    : QLatin1Char(' ') + tr("(%n entries could not be read: %1)", nullptr, int(unreadable->size()))
+                                             .arg(unreadable->first());
     }
     const QString count = TagsCountText();
     if (count != announced_) {
@@ -580,7 +581,8 @@ QString TTagsForm::ChoiceNote() const
         tag.prepend(QLatin1Char('#'));
     if (tags.isEmpty())
         return QString();
-    return QStringLiteral("tagged ") + tags.join(AllOfThem->isChecked() ? QStringLiteral(" and ") : QStringLiteral(" or "));
+    //: Said of the entries of the chosen tags: "tagged #walk and #rain".
+    return tr("tagged %1").arg(tags.join(AllOfThem->isChecked() ? tr(" and ") : tr(" or ")));
 }
 
 void TTagsForm::ListChoice()
@@ -599,7 +601,7 @@ void TTagsForm::ListChoice()
     const bool all = AllOfThem->isChecked();
     auto cancel = std::make_shared<std::atomic_bool>(false);
     listing_ = cancel;
-    CountLabel->setText(QStringLiteral("Listing the entries..."));
+    CountLabel->setText(tr("Listing the entries..."));
     auto *watcher = new QFutureWatcher<QList<EntryMatches>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, cancel] {
         watcher->deleteLater();
@@ -633,11 +635,12 @@ void TTagsForm::ShowEntries(const QList<EntryMatches> &rows)
     if (chosen.isEmpty()) {
         text = TagsCountText();
     } else {
-        text = readable == 0 ? QStringLiteral("No entries") : EntriesText(readable);
-        Announcer->Announce(QStringLiteral("%1 %2").arg(text, ChoiceNote()));
+        text = readable == 0 ? tr("No entries") : EntriesText(readable);
+        //: A count of entries, then the tags they hold: "3 entries tagged #walk".
+        Announcer->Announce(tr("%1 %2").arg(text, ChoiceNote()));
     }
     CountLabel->setText(text);
-    Entries->setAccessibleDescription(chosen.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(text, ChoiceNote()));
+    Entries->setAccessibleDescription(chosen.isEmpty() ? QString() : tr("%1 %2").arg(text, ChoiceNote()));
     SayCurrentEntry();
     emit ChoiceListed();
 }
@@ -656,7 +659,8 @@ void TTagsForm::SayCurrentEntry()
     if (!index.isValid() || index.row() >= entryRows_->rowCount())
         return;
     const EntryMatches &m = entryRows_->Row(index.row());
-    Entries->setAccessibleDescription(LongDate(m.date) + QStringLiteral(": ") + (m.error.isEmpty() ? m.snippet : m.error));
+    //: A date and the line of its entry around the tag.
+    Entries->setAccessibleDescription(tr("%1: %2").arg(LongDate(m.date), m.error.isEmpty() ? m.snippet : m.error));
 }
 
 QList<QDate> TTagsForm::ShownDates() const
@@ -678,7 +682,7 @@ void TTagsForm::OpenCurrent()
     const EntryMatches &m = entryRows_->Row(index.row());
     const QString tag = m.matchLength > 0 ? m.snippet.mid(m.snippetMatch, m.matchLength) : QString();
     emit OpenEntry(m.date, tag);
-    Announcer->Announce(QStringLiteral("Entry for ") + LongDate(m.date) + QStringLiteral(" opened"));
+    Announcer->Announce(tr("Entry for %1 opened").arg(LongDate(m.date)));
 }
 
 void TTagsForm::RenameCurrent()
@@ -703,21 +707,23 @@ void TTagsForm::RenameCurrent()
     for (const EntryMatches &m : EntriesWithTags(QDate(1, 1, 1), QDate(9999, 12, 31), key, {tag.name}, true))
         changing += m.error.isEmpty();
     QApplication::restoreOverrideCursor();
-    const QString undo = QStringLiteral("A snapshot of the diary is kept first: File > Restore from Backup undoes it.");
+    const QString undo = tr("A snapshot of the diary is kept first: File > Restore from Backup undoes it.");
     QString question;
     const auto into = std::find_if(tags_.cbegin(), tags_.cend(), [&](const TagSummary &other) {
         return TagKey(other.name) == TagKey(to) && TagKey(other.name) != TagKey(tag.name);
     });
     if (changing == 0) {
-        ShowInformation(QStringLiteral("No entry holds #%1 now.").arg(tag.name));
+        ShowInformation(tr("No entry holds #%1 now.").arg(tag.name));
         Count();
         return;
     }
     if (into != tags_.cend())
-        question = QStringLiteral("Merge #%1 into #%2? #%1 becomes #%2 in %3; #%2 is in %4 already. %5")
+        //: %3 and %4 are counts of entries ("3 entries"), %5 says how to undo it.
+        question = tr("Merge #%1 into #%2? #%1 becomes #%2 in %3; #%2 is in %4 already. %5")
                        .arg(tag.name, into->name, EntriesText(changing), EntriesText(into->entries), undo);
     else
-        question = QStringLiteral("Rename #%1 to #%2 in %3? %4").arg(tag.name, to, EntriesText(changing), undo);
+        //: %3 is a count of entries ("3 entries"), %4 says how to undo it.
+        question = tr("Rename #%1 to #%2 in %3? %4").arg(tag.name, to, EntriesText(changing), undo);
     if (!AskConfirmation(question))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -726,13 +732,14 @@ void TTagsForm::RenameCurrent()
     if (outcome.written > 0)
         emit EntriesRewritten();
     if (!outcome.error.isEmpty()) {
-        ShowError(QStringLiteral("#%1 was not renamed: the diary as it is could not be kept in a snapshot first: %2")
+        ShowError(tr("#%1 was not renamed: the diary as it is could not be kept in a snapshot first: %2")
                       .arg(tag.name, outcome.error));
         return;
     }
-    QString report = QStringLiteral("#%1 is now #%2 in %3.").arg(tag.name, to, EntriesText(outcome.written));
+    //: %3 is a count of entries ("3 entries").
+    QString report = tr("#%1 is now #%2 in %3.").arg(tag.name, to, EntriesText(outcome.written));
     if (!outcome.failed.isEmpty())
-        report += QStringLiteral("\n\nNot written, each as it was (%1):\n%2")
+        report += QStringLiteral("\n\n") + tr("Not written, each as it was (%1):\n%2")
                       .arg(outcome.failed.size())
                       .arg(SomeOf(outcome.failed));
     if (!outcome.leftAsIs.isEmpty()) {
@@ -741,8 +748,9 @@ void TTagsForm::RenameCurrent()
             const QDate date = QDate::fromString(QFileInfo(file).completeBaseName(), QStringLiteral("yyyyMMdd"));
             dates << (date.isValid() ? LongDate(date) : file);
         }
-        report += QStringLiteral("\n\nLeft as they are, the tag written there in pieces of different formatting "
-                                 "(rename it on the page): %1:\n%2")
+        report += QStringLiteral("\n\n")
+                  + tr("Left as they are, the tag written there in pieces of different formatting "
+                       "(rename it on the page): %1:\n%2")
                       .arg(dates.size())
                       .arg(SomeOf(dates));
     }
@@ -759,13 +767,13 @@ void TTagsForm::RenameCurrent()
 TRenameTagDialog::TRenameTagDialog(const QString &tag, QWidget *parent) : QDialog(parent), old_(tag)
 {
     setObjectName(QStringLiteral("RenameTagDialog"));
-    setWindowTitle(QStringLiteral("Rename Tag"));
-    auto *label = new QLabel(QStringLiteral("&New name of #%1 (a tag that exists merges the two):").arg(tag), this);
+    setWindowTitle(tr("Rename Tag"));
+    auto *label = new QLabel(tr("&New name of #%1 (a tag that exists merges the two):").arg(tag), this);
     label->setWordWrap(true);
     NewName = new QLineEdit(tag, this);
     NewName->setObjectName(QStringLiteral("NewName"));
     label->setBuddy(NewName);
-    NewName->setAccessibleName(QStringLiteral("New name of #%1").arg(tag));
+    NewName->setAccessibleName(tr("New name of #%1").arg(tag));
     NewName->selectAll();
     auto *buttons = new QDialogButtonBox(this);
     OKButton = buttons->addButton(QDialogButtonBox::Ok);
@@ -783,7 +791,7 @@ TRenameTagDialog::TRenameTagDialog(const QString &tag, QWidget *parent) : QDialo
         const bool ok = !name.isEmpty() && name != old_;
         OKButton->setEnabled(ok);
         hint->setText(name.isEmpty() && !NewName->text().trimmed().isEmpty()
-                          ? QStringLiteral("A tag is one word of letters, digits, - and _, with a letter.")
+                          ? tr("A tag is one word of letters, digits, - and _, with a letter.")
                           : QString());
         NewName->setAccessibleDescription(hint->text());
     });
