@@ -1033,6 +1033,878 @@ und einem Enddatum drucken</translation>
         <source>&amp;Language and Spelling...</source>
         <translation>S&amp;prache und Rechtschreibung...</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;rst</source>
+        <translation>&amp;Anfang</translation>
+    </message>
+    <message>
+        <source>&amp;Prev</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>E&amp;nde</translation>
+    </message>
+    <message>
+        <source>Select a date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>On this day: %n entries from earlier years</source>
+        <extracomment>The link under the date at start: today&apos;s day and month have entries in earlier years.</extracomment>
+        <translation>
+            <numerusform>An diesem Tag: %n Eintrag aus früheren Jahren</numerusform>
+            <numerusform>An diesem Tag: %n Einträge aus früheren Jahren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entry for %1</source>
+        <extracomment>The page&apos;s name for a screen reader; %1 is the date as the heading shows it.</extracomment>
+        <translation>Eintrag für %1</translation>
+    </message>
+    <message>
+        <source>No entry yet</source>
+        <translation>Noch kein Eintrag</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>The entry for %1 was not saved. %2</source>
+        <translation>Der Eintrag vom %1 wurde nicht gespeichert. %2</translation>
+    </message>
+    <message>
+        <source>The entry for %1 changed elsewhere while you were writing. Your version is saved in %2; the other version is kept in %3.</source>
+        <translation>Der Eintrag vom %1 wurde anderswo geändert, während Sie schrieben. Ihre Fassung ist in %2 gespeichert; die andere Fassung bleibt in %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>The entry for %1 changed elsewhere before it was deleted. It is deleted as you asked; the other version is kept in %2.</source>
+        <translation>Der Eintrag vom %1 wurde anderswo geändert, bevor er gelöscht wurde. Er ist wie gewünscht gelöscht; die andere Fassung bleibt in %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>Delete this entry?</source>
+        <translation>Diesen Eintrag löschen?</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Delete current entry</source>
+        <translation>Diesen Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Insert Page Break</source>
+        <translation>Seitenumbruch einfügen</translation>
+    </message>
+    <message>
+        <source>Paragraph properties</source>
+        <translation>Absatzeigenschaften</translation>
+    </message>
+    <message>
+        <source>Print diary entries</source>
+        <translation>Tagebucheinträge drucken</translation>
+    </message>
+    <message>
+        <source>Paste an image into the text</source>
+        <translation>Ein Bild in den Text einfügen</translation>
+    </message>
+    <message>
+        <source>Paste a symbol into the text</source>
+        <translation>Ein Sonderzeichen in den Text einfügen</translation>
+    </message>
+    <message>
+        <source>Show Icon Tool</source>
+        <translation>Symbolbilder zeigen</translation>
+    </message>
+    <message>
+        <source>Show/hide the icon palette</source>
+        <translation>Symbolbild-Palette zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle word wrap off</source>
+        <translation>Zeilenumbruch ausschalten</translation>
+    </message>
+    <message>
+        <source>Toggle word wrap on</source>
+        <translation>Zeilenumbruch einschalten</translation>
+    </message>
+    <message>
+        <source>%1 is not a file (it is a folder, a link to nothing or a device). Quillary! leaves it alone and shows no entry for this date.</source>
+        <translation>%1 ist keine Datei (sondern ein Ordner, ein Verweis ins Leere oder ein Gerät). Quillary! lässt es unberührt und zeigt für dieses Datum keinen Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 If it was written on another machine under an earlier password, or as plain text before the diary had one, the next start of Quillary! brings it in.</source>
+        <extracomment>Shown on the page of an entry that cannot be read; %1 says why.</extracomment>
+        <translation>%1 Wurde die Datei auf einem anderen Computer unter einem früheren Passwort geschrieben oder als reiner Text, bevor das Tagebuch eines hatte, übernimmt sie der nächste Start von Quillary!.</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s password was changed on another machine; %1 is written once the new password is given.</source>
+        <translation>Das Passwort des Tagebuchs wurde auf einem anderen Computer geändert; %1 wird geschrieben, sobald das neue Passwort eingegeben ist.</translation>
+    </message>
+    <message>
+        <source>Saved, but the record of entries was not: %1</source>
+        <translation>Gespeichert, aber nicht das Verzeichnis der Einträge: %1</translation>
+    </message>
+    <message>
+        <source>This entry was removed on another machine; your writing is saved again.</source>
+        <translation>Dieser Eintrag wurde auf einem anderen Computer entfernt; Ihr Text ist wieder gespeichert.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Processing entry for %1</source>
+        <translation>Eintrag vom %1 wird verarbeitet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) as Rich Text Format (RTF)
+to directory: %1</source>
+        <translation>
+            <numerusform>%n Datei als Rich Text Format (RTF) gespeichert
+im Ordner: %1</numerusform>
+            <numerusform>%n Dateien als Rich Text Format (RTF) gespeichert
+im Ordner: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n entries as %1
+in the file: %2</source>
+        <extracomment>%1 is the format&apos;s name, %2 the file.</extracomment>
+        <translation>
+            <numerusform>%n Eintrag als %1 gespeichert
+in der Datei: %2</numerusform>
+            <numerusform>%n Einträge als %1 gespeichert
+in der Datei: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n file(s) as %1
+to directory: %2</source>
+        <extracomment>%1 is the format&apos;s name, %2 the folder.</extracomment>
+        <translation>
+            <numerusform>%n Datei als %1 gespeichert
+im Ordner: %2</numerusform>
+            <numerusform>%n Dateien als %1 gespeichert
+im Ordner: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be written:
+%1</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht geschrieben werden:
+%1</numerusform>
+            <numerusform>%n Dateien konnten nicht geschrieben werden:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The diary&apos;s password was changed on another machine; nothing can be imported until the new password is given.</source>
+        <translation>Das Passwort des Tagebuchs wurde auf einem anderen Computer geändert; importiert werden kann erst, wenn das neue Passwort eingegeben ist.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the diary as it is now could not be kept in a snapshot first. %1</source>
+        <translation>Nichts wurde importiert: Das Tagebuch in seinem jetzigen Zustand konnte nicht zuvor in einer Sicherung festgehalten werden. %1</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import Diary</source>
+        <translation>Tagebuch importieren</translation>
+    </message>
+    <message>
+        <source>Importing the entry for %1</source>
+        <translation>Eintrag vom %1 wird importiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dates were imported from %1.</source>
+        <extracomment>%1 is the program the diary came from.</extracomment>
+        <translation>
+            <numerusform>%n Tag wurde aus %1 importiert.</numerusform>
+            <numerusform>%n Tage wurden aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The import was stopped; importing again brings in the rest.</source>
+        <translation>Der Import wurde angehalten; ein erneuter Import holt den Rest.</translation>
+    </message>
+    <message>
+        <source>File &gt; Restore from Backup undoes it (the snapshot &quot;%1&quot;).</source>
+        <extracomment>%1 is the name of the snapshot made before the import, as the Restore from Backup window lists it.</extracomment>
+        <translation>Datei &gt; Aus Sicherung wiederherstellen macht ihn rückgängig (die Sicherung „%1“).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s) went wrong:
+%1</source>
+        <translation>
+            <numerusform>%n Problem ist aufgetreten:
+%1</numerusform>
+            <numerusform>%n Probleme sind aufgetreten:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Date&amp;i</translation>
+    </message>
+    <message>
+        <source>Select or Change Password</source>
+        <translation>Passwort festlegen oder ändern</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print to PDF...</source>
+        <translation>Als PDF drucken...</translation>
+    </message>
+    <message>
+        <source>Export (RTF, Text, Markdown, HTML, jrnl)...</source>
+        <translation>Exportieren (RTF, Text, Markdown, HTML, jrnl)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Diary...</source>
+        <translation>Tagebuch &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Restore from Backup...</source>
+        <translation>Aus Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Spell Check</source>
+        <translation>&amp;Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>Check Spelling as You Type</source>
+        <translation>Rechtschreibung beim Schreiben prüfen</translation>
+    </message>
+    <message>
+        <source>Insert Today&apos;s &amp;Date </source>
+        <translation>Heutiges &amp;Datum einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Current Time</source>
+        <translation>Aktuelle Uhrzeit einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Table...</source>
+        <translation>Tabelle einfügen...</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Zeile einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Zeile löschen</translation>
+    </message>
+    <message>
+        <source>Insert Column</source>
+        <translation>Spalte einfügen</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>Spalte löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Text to fit Screen</source>
+        <translation>Text am Fensterrand &amp;umbrechen</translation>
+    </message>
+    <message>
+        <source>Change Default Font</source>
+        <translation>Standardschrift ändern</translation>
+    </message>
+    <message>
+        <source>Te&amp;mplates</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>Form&amp;at</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Stri&amp;ke-out</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>&amp;Linksbündig</translation>
+    </message>
+    <message>
+        <source>&amp;Centre</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>&amp;Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <source>Bulle&amp;ts</source>
+        <translation>&amp;Aufzählungszeichen</translation>
+    </message>
+    <message>
+        <source>Nu&amp;mbering</source>
+        <translation>Num&amp;merierung</translation>
+    </message>
+    <message>
+        <source>&amp;Paragraph Properties...</source>
+        <translation>Absatz&amp;eigenschaften...</translation>
+    </message>
+    <message>
+        <source>Inser&amp;t</source>
+        <translation>Ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Picture...</source>
+        <translation>&amp;Bild...</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol...</source>
+        <translation>&amp;Sonderzeichen...</translation>
+    </message>
+    <message>
+        <source>Show or Hide the &amp;Icon Tool</source>
+        <translation>Symbolbild-Palette &amp;ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Page &amp;Break</source>
+        <translation>Seiten&amp;umbruch</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>S&amp;uchen</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Current Entry</source>
+        <translation>In diesem Eintrag &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace in Current Entry</source>
+        <translation>In diesem Eintrag &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Find Any Entry Containing...</source>
+        <translation>Eintrag mit Text suchen...</translation>
+    </message>
+    <message>
+        <source>Find Next Entry Containing...</source>
+        <translation>Nächsten Eintrag mit Text suchen...</translation>
+    </message>
+    <message>
+        <source>Find All Entries Containing...</source>
+        <translation>Alle Einträge mit Text suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;On This Day...</source>
+        <translation>&amp;An diesem Tag...</translation>
+    </message>
+    <message>
+        <source>Diary &amp;Statistics...</source>
+        <translation>Tagebuch-S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Tags...</source>
+        <translation>Schlag&amp;wörter...</translation>
+    </message>
+    <message>
+        <source>Days with Two Versions...</source>
+        <translation>Tage mit zwei Fassungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Configuration Information</source>
+        <translation>Konfigurationsinformationen</translation>
+    </message>
+    <message>
+        <source>Technical Support</source>
+        <translation>Technischer Support</translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <translation>Häufig gestellte Fragen</translation>
+    </message>
+    <message>
+        <source>Visit Our Internet Website</source>
+        <translation>Unsere Website besuchen</translation>
+    </message>
+    <message>
+        <source>Visit the Bonus Artwork Web Page</source>
+        <translation>Seite mit Bonus-Grafiken besuchen</translation>
+    </message>
+    <message>
+        <source>Changing the password</source>
+        <extracomment>Begins a sentence: &quot;... changes every entry at once&quot;.</extracomment>
+        <translation>Das Ändern des Passworts</translation>
+    </message>
+    <message>
+        <source>No printers installed</source>
+        <translation>Keine Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1, each entry on pages of its own</source>
+        <translation>Gespeichert als %1, jeder Eintrag auf eigenen Seiten</translation>
+    </message>
+    <message>
+        <source>No printers installed. Print to PDF instead?</source>
+        <translation>Keine Drucker eingerichtet. Stattdessen als PDF drucken?</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Als PDF drucken</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Writing not saved on this machine is sealed under the diary&apos;s previous password. Please enter that password and press OK to bring it back; Close leaves it for another time.</source>
+        <translation>Auf diesem Computer nicht gespeicherter Text ist unter dem früheren Passwort des Tagebuchs versiegelt. Bitte geben Sie dieses Passwort ein und drücken Sie OK, um ihn zurückzuholen; Schließen lässt ihn für ein andermal.</translation>
+    </message>
+    <message>
+        <source>An earlier version of this entry was put back in place of the newest at %1; the newest may be in a snapshot (File &gt; Restore from Backup).</source>
+        <extracomment>%1 is a time of day.</extracomment>
+        <translation>Um %1 wurde eine frühere Fassung dieses Eintrags anstelle der neuesten zurückgelegt; die neueste ist vielleicht in einer Sicherung (Datei &gt; Aus Sicherung wiederherstellen).</translation>
+    </message>
+    <message>
+        <source>This day was settled otherwise on another machine at %1: its choice is the entry now, and the version kept here is set aside, listed on the bar.</source>
+        <translation>Dieser Tag wurde um %1 auf einem anderen Computer anders entschieden: Dessen Wahl ist jetzt der Eintrag, und die hier behaltene Fassung ist beiseitegelegt und auf der Leiste aufgeführt.</translation>
+    </message>
+    <message>
+        <source>This entry was changed on another machine at %1.</source>
+        <translation>Dieser Eintrag wurde um %1 auf einem anderen Computer geändert.</translation>
+    </message>
+    <message>
+        <source>This entry was removed on another machine.</source>
+        <translation>Dieser Eintrag wurde auf einem anderen Computer entfernt.</translation>
+    </message>
+    <message>
+        <source>Another program changed %1 since it was opened, and that version could not be kept: %2</source>
+        <translation>Ein anderes Programm hat %1 seit dem Öffnen geändert, und diese Fassung konnte nicht aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Restoring a snapshot</source>
+        <extracomment>Begins a sentence: &quot;... changes every entry at once&quot;.</extracomment>
+        <translation>Das Wiederherstellen einer Sicherung</translation>
+    </message>
+    <message>
+        <source>The diary had no password when this snapshot was made. Restoring it takes today&apos;s password off: from now on the diary opens without one, as it did on %1. Restore it?</source>
+        <translation>Das Tagebuch hatte kein Passwort, als diese Sicherung erstellt wurde. Das Wiederherstellen entfernt das heutige Passwort: Von nun an öffnet sich das Tagebuch ohne Passwort, wie am %1. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The diary had another password when this snapshot was made. Restoring it brings that password back as well: from now on the diary opens with the password it had on %1, not with today&apos;s. Restore it?</source>
+        <translation>Das Tagebuch hatte ein anderes Passwort, als diese Sicherung erstellt wurde. Das Wiederherstellen bringt auch dieses Passwort zurück: Von nun an öffnet sich das Tagebuch mit dem Passwort vom %1, nicht mit dem heutigen. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The snapshot of %1 cannot be restored: %2.</source>
+        <translation>Die Sicherung vom %1 kann nicht wiederhergestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Please enter the passphrase the diary had on %1 and press OK; Close restores nothing.</source>
+        <translation>Bitte geben Sie die Passphrase ein, die das Tagebuch am %1 hatte, und drücken Sie OK; Schließen stellt nichts wieder her.</translation>
+    </message>
+    <message>
+        <source>Restore the diary as it was on %1? Every entry is replaced by the snapshot&apos;s; the diary as it is now is kept in a new snapshot first.</source>
+        <translation>Das Tagebuch so wiederherstellen, wie es am %1 war? Jeder Eintrag wird durch den der Sicherung ersetzt; das Tagebuch in seinem jetzigen Zustand wird zuvor in einer neuen Sicherung festgehalten.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the diary as it is now could not be kept first. %1</source>
+        <translation>Nichts wurde wiederhergestellt: Das Tagebuch in seinem jetzigen Zustand konnte nicht zuvor festgehalten werden. %1</translation>
+    </message>
+    <message>
+        <source>The snapshot of %1 was not restored: %2</source>
+        <translation>Die Sicherung vom %1 wurde nicht wiederhergestellt: %2</translation>
+    </message>
+    <message>
+        <source>The diary is as it was on %1. Snapshots are off, so the entries as they were are kept in %2.</source>
+        <translation>Das Tagebuch ist wieder so wie am %1. Sicherungen sind ausgeschaltet, daher bleiben die bisherigen Einträge in %2 erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The diary is as it was on %1. %n file(s) arrived from another machine during the restore and are kept as other versions: %2</source>
+        <extracomment>%1 is the snapshot&apos;s date and time, %2 the files&apos; names.</extracomment>
+        <translation>
+            <numerusform>Das Tagebuch ist wieder so wie am %1. %n Datei kam während der Wiederherstellung von einem anderen Computer und bleibt als andere Fassung erhalten: %2</numerusform>
+            <numerusform>Das Tagebuch ist wieder so wie am %1. %n Dateien kamen während der Wiederherstellung von einem anderen Computer und bleiben als andere Fassungen erhalten: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The diary is as it was on %1.</source>
+        <translation>Das Tagebuch ist wieder so wie am %1.</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>These entries could not be read and were not searched: %1. %2</source>
+        <extracomment>%1 lists the dates, %2 says why the first could not be read.</extracomment>
+        <translation>Diese Einträge konnten nicht gelesen werden und wurden nicht durchsucht: %1. %2</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>Found in the other version of this day: Compare on the bar shows it.</source>
+        <translation>In der anderen Fassung dieses Tages gefunden: „Vergleichen“ auf der Leiste zeigt sie.</translation>
+    </message>
+    <message>
+        <source>Terminating Quillary!</source>
+        <translation>Quillary! wird beendet</translation>
+    </message>
+    <message>
+        <source>Quillary recovered writing for %1 that was not saved. Save keeps it; Cancel returns to the entry as it was stored.</source>
+        <translation>Quillary hat nicht gespeicherten Text vom %1 wiederhergestellt. Speichern behält ihn; Abbrechen kehrt zum gespeicherten Eintrag zurück.</translation>
+    </message>
+    <message>
+        <source>Writing not saved was recovered for %1 as well: it is shown when you open that date.</source>
+        <translation>Auch für %1 wurde nicht gespeicherter Text wiederhergestellt: Er erscheint, wenn Sie dieses Datum öffnen.</translation>
+    </message>
+    <message>
+        <source>Quillary Bonus Art Web Page</source>
+        <translation>Quillary-Bonusgrafiken</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The diary is open on %1 as well. %2 changes every entry at once: close Quillary! on %1 first and wait until the sync tool has carried every change across, then try again.</source>
+        <extracomment>%1 is the other machine&apos;s name, %2 the command (&quot;Changing the password&quot;).</extracomment>
+        <translation>Das Tagebuch ist auch auf %1 geöffnet. %2 schreibt alle Einträge auf einmal neu: Schließen Sie zuerst Quillary! auf %1 und warten Sie, bis das Sync-Programm jede Änderung übertragen hat; versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>QY.INI no longer names the strong encryption the entries are under: it was changed outside Quillary!. Write the settings back from this window&apos;s key? No keeps the diary read-only.</source>
+        <translation>QY.INI nennt die starke Verschlüsselung der Einträge nicht mehr: Die Datei wurde außerhalb von Quillary! geändert. Die Einstellungen aus dem Schlüssel dieses Fensters zurückschreiben? Nein lässt das Tagebuch schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s strong encryption settings are back in QY.INI.</source>
+        <translation>Die Einstellungen zur starken Verschlüsselung des Tagebuchs sind wieder in QY.INI.</translation>
+    </message>
+    <message>
+        <source>The diary is open read-only: QY.INI lost its strong encryption settings.</source>
+        <translation>Das Tagebuch ist schreibgeschützt geöffnet: QY.INI hat seine Einstellungen zur starken Verschlüsselung verloren.</translation>
+    </message>
+    <message>
+        <source>QY.INI was changed on another machine and its password section cannot be used: %1. Quillary! ends without writing anything.</source>
+        <translation>QY.INI wurde auf einem anderen Computer geändert, und sein Passwortabschnitt ist unbrauchbar: %1. Quillary! wird beendet, ohne etwas zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s password was removed on another machine: its entries are kept without a password from now on. Go on without a password? No ends Quillary! without writing anything.</source>
+        <translation>Das Passwort des Tagebuchs wurde auf einem anderen Computer entfernt: Seine Einträge werden von nun an ohne Passwort aufbewahrt. Ohne Passwort fortfahren? Nein beendet Quillary!, ohne etwas zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s passphrase was changed on another machine. Please enter the new passphrase and press OK; Close ends Quillary! without writing anything.</source>
+        <translation>Die Passphrase des Tagebuchs wurde auf einem anderen Computer geändert. Bitte geben Sie die neue Passphrase ein und drücken Sie OK; Schließen beendet Quillary!, ohne etwas zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s password was changed on another machine. Please enter the new password and press OK; Close ends Quillary! without writing anything.</source>
+        <translation>Das Passwort des Tagebuchs wurde auf einem anderen Computer geändert. Bitte geben Sie das neue Passwort ein und drücken Sie OK; Schließen beendet Quillary!, ohne etwas zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The diary&apos;s password was changed on another machine; this window uses the new one.</source>
+        <translation>Das Passwort des Tagebuchs wurde auf einem anderen Computer geändert; dieses Fenster verwendet das neue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The diary&apos;s password was changed on another machine; this window uses the new one, and %n file(s) written here meanwhile are sealed under it.</source>
+        <translation>
+            <numerusform>Das Passwort des Tagebuchs wurde auf einem anderen Computer geändert; dieses Fenster verwendet das neue, und %n hier inzwischen geschriebene Datei ist damit versiegelt.</numerusform>
+            <numerusform>Das Passwort des Tagebuchs wurde auf einem anderen Computer geändert; dieses Fenster verwendet das neue, und %n hier inzwischen geschriebene Dateien sind damit versiegelt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>leaves them as they are; each start names them again.</source>
+        <extracomment>Ends the question for an earlier password at start, after &quot;Close&quot;: what the Close button does.</extracomment>
+        <translation>lässt sie, wie sie sind; jeder Start nennt sie erneut.</translation>
+    </message>
+    <message>
+        <source>The diary is open read-only: %1</source>
+        <translation>Das Tagebuch ist schreibgeschützt geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <extracomment>A template&apos;s item in Edit &gt; Templates; %1 is its name.</extracomment>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <source>No templates yet</source>
+        <translation>Noch keine Vorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Page as Template...</source>
+        <translation>Seite als Vorlage &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Templates...</source>
+        <translation>Vorlagen &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>The template %1 cannot be read: %2</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Save Page as Template</source>
+        <translation>Seite als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Name der Vorlage:</translation>
+    </message>
+    <message>
+        <source>There is a template named %1. Replace it?</source>
+        <translation>Es gibt bereits eine Vorlage namens %1. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Hide Icon Tool</source>
+        <translation>Symbolbilder ausblenden</translation>
+    </message>
+    <message>
+        <source>Icon inserted: %1</source>
+        <translation>Symbolbild eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Symbol inserted: %1</source>
+        <translation>Sonderzeichen eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Other versions of this day</source>
+        <translation>Andere Fassungen dieses Tages</translation>
+    </message>
+    <message>
+        <source>Other version</source>
+        <translation>Andere Fassung</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep this one</source>
+        <translation>Diese beha&amp;lten</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;other</source>
+        <translation>Die ande&amp;re behalten</translation>
+    </message>
+    <message>
+        <source>Keep &amp;both</source>
+        <translation>Beide behal&amp;ten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the version set aside from every machine&apos;s list</source>
+        <translation>Entfernt die beiseitegelegte Fassung aus der Liste jedes Computers</translation>
+    </message>
+    <message>
+        <source>This day has a version set aside, %1.</source>
+        <extracomment>%1 says where and when the version was saved.</extracomment>
+        <translation>Dieser Tag hat eine beiseitegelegte Fassung, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This day has %n versions set aside.</source>
+        <translation>
+            <numerusform>Dieser Tag hat %n beiseitegelegte Fassung.</numerusform>
+            <numerusform>Dieser Tag hat %n beiseitegelegte Fassungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This day has another version, %1.</source>
+        <extracomment>%1 says where and when the version was saved.</extracomment>
+        <translation>Dieser Tag hat eine andere Fassung, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This day has %n other versions.</source>
+        <translation>
+            <numerusform>Dieser Tag hat %n andere Fassung.</numerusform>
+            <numerusform>Dieser Tag hat %n andere Fassungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bring it &amp;back</source>
+        <translation>Wieder aufneh&amp;men</translation>
+    </message>
+    <message>
+        <source>That version is no longer there.</source>
+        <translation>Diese Fassung ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as an entry.</source>
+        <translation>%1 kann nicht als Eintrag gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 was not settled.</source>
+        <translation>%1 wurde nicht entschieden.</translation>
+    </message>
+    <message>
+        <source>The version set aside is the entry again; the entry as it was is set aside, listed on the bar.</source>
+        <translation>Die beiseitegelegte Fassung ist wieder der Eintrag; der bisherige Eintrag ist beiseitegelegt und auf der Leiste aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Settled: the version turned down is set aside, listed on the bar on every machine.</source>
+        <translation>Entschieden: Die abgelehnte Fassung ist beiseitegelegt und auf jedem Computer auf der Leiste aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Remove the version set aside, %1, from the day&apos;s list on every machine? This machine keeps it in %2.</source>
+        <translation>Die beiseitegelegte Fassung, %1, auf jedem Computer aus der Liste des Tages entfernen? Dieser Computer bewahrt sie in %2 auf.</translation>
+    </message>
+    <message>
+        <source>Delete the version set aside, %1? Only this machine has it.</source>
+        <translation>Die beiseitegelegte Fassung, %1, löschen? Nur dieser Computer hat sie.</translation>
+    </message>
+    <message>
+        <source>This version</source>
+        <translation>Diese Fassung</translation>
+    </message>
+    <message>
+        <source>The other version, %1</source>
+        <translation>Die andere Fassung, %1</translation>
+    </message>
+    <message>
+        <source>Days with Two Versions</source>
+        <translation>Tage mit zwei Fassungen</translation>
+    </message>
+    <message>
+        <source>No day has another version.</source>
+        <translation>Kein Tag hat eine andere Fassung.</translation>
+    </message>
+    <message>
+        <source>&amp;Days that have another version, kept by a sync tool. Enter opens the day:</source>
+        <translation>&amp;Tage mit einer anderen Fassung, aufbewahrt von einem Sync-Programm. Eingabe öffnet den Tag:</translation>
+    </message>
+    <message>
+        <source>Days with two versions</source>
+        <translation>Tage mit zwei Fassungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days have another version, kept by a sync tool when it was written on two machines. List them?</source>
+        <translation>
+            <numerusform>Ein Tag hat eine andere Fassung, die ein Sync-Programm aufbewahrt hat, weil er auf zwei Computern geschrieben wurde. Liste anzeigen?</numerusform>
+            <numerusform>%n Tage haben eine andere Fassung, die ein Sync-Programm aufbewahrt hat, weil sie auf zwei Computern geschrieben wurden. Liste anzeigen?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TManageTemplatesForm</name>

@@ -115,7 +115,8 @@ TMainScreen::TMainScreen(QWidget *parent) : QMainWindow(parent)
     resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
     // No smaller than the design's width, where every button of the action
     // panel and every tool bar control is in view, and a page of a few lines.
-    setMinimumSize(kDesignWidth, menuBar()->sizeHint().height() + WPToolBar2->sizeHint().height()
+    const QWidget *buttons = ActionPanel->findChild<QWidget *>(QStringLiteral("ActionButtons"));
+    setMinimumSize(qMax(kDesignWidth, buttons->width()), menuBar()->sizeHint().height() + WPToolBar2->sizeHint().height()
                                      + WPRuler1->sizeHint().height() + kMinimumPageHeight
                                      + ActionPanel->height());
 
@@ -197,46 +198,69 @@ void TMainScreen::buildActionPanel()
     centre->addWidget(row, 0, Qt::AlignHCenter);
 
     auto *accessKeys = new AccessKeyWatch(this);
-    auto add = [this, row, accessKeys](QPushButton *&button, const char *name, const QString &caption, int left,
-                                       int width, QStyle::StandardPixmap glyph, bool hasGlyph, auto handler) {
-        button = new QPushButton(caption, row);
+    // A caption longer in another language than in English widens its
+    // button by the difference, and the buttons after it move along (the
+    // row grows with them); in English every button keeps the design's place.
+    int shift = 0;
+    // A language written from right to left reads the row from the right:
+    // First at the right edge, and the arrows pointing that way.
+    const bool mirrored = isRightToLeft();
+    auto add = [this, row, accessKeys, &shift, mirrored](QPushButton *&button, const char *name, const char *caption,
+                                               int left, int width, QStyle::StandardPixmap glyph, bool hasGlyph,
+                                               auto handler) {
+        button = new QPushButton(tr(caption), row);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(left, 4, width, 29);
+        const QFontMetrics metrics = button->fontMetrics();
+        const int longer = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')))
+                           - metrics.horizontalAdvance(QString::fromUtf8(caption).remove(QLatin1Char('&')));
+        button->setGeometry(left + shift, 4, width + qMax(0, longer), 29);
+        shift += qMax(0, longer);
+        if (mirrored && (glyph == QStyle::SP_MediaSkipBackward || glyph == QStyle::SP_MediaSkipForward))
+            glyph = glyph == QStyle::SP_MediaSkipBackward ? QStyle::SP_MediaSkipForward : QStyle::SP_MediaSkipBackward;
+        else if (mirrored && (glyph == QStyle::SP_MediaSeekBackward || glyph == QStyle::SP_MediaSeekForward))
+            glyph = glyph == QStyle::SP_MediaSeekBackward ? QStyle::SP_MediaSeekForward : QStyle::SP_MediaSeekBackward;
         if (hasGlyph)
             button->setIcon(style()->standardIcon(glyph));
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(accessKeys);
         connect(button, &QPushButton::clicked, this, handler);
     };
-    add(SaveButton, "SaveButton", QStringLiteral("&Save"), 9, 65, QStyle::SP_DialogSaveButton, true,
+    add(SaveButton, "SaveButton", QT_TR_NOOP("&Save"), 9, 65, QStyle::SP_DialogSaveButton, true,
         &TMainScreen::SaveChanges1Click);
-    add(CancelButton, "CancelButton", QStringLiteral("&Cancel"), 78, 66,
+    add(CancelButton, "CancelButton", QT_TR_NOOP("&Cancel"), 78, 66,
         QStyle::SP_DialogCancelButton, true, &TMainScreen::CancelButtonClick);
-    add(FirstButton, "FirstButton", QStringLiteral("Fi&rst"), 155, 48, QStyle::SP_MediaSkipBackward,
+    add(FirstButton, "FirstButton", QT_TR_NOOP("Fi&rst"), 155, 48, QStyle::SP_MediaSkipBackward,
         true, &TMainScreen::FirstButtonClick);
-    add(PriorButton, "PriorButton", QStringLiteral("&Prev"), 208, 48, QStyle::SP_MediaSeekBackward,
+    add(PriorButton, "PriorButton", QT_TR_NOOP("&Prev"), 208, 48, QStyle::SP_MediaSeekBackward,
         true, &TMainScreen::PriorButtonClick);
-    add(BitBtn1, "BitBtn1", QStringLiteral("Today"), 261, 48, QStyle::SP_CustomBase, false,
+    add(BitBtn1, "BitBtn1", QT_TR_NOOP("Today"), 261, 48, QStyle::SP_CustomBase, false,
         &TMainScreen::BitBtn1Click);
-    add(Nextbutton, "Nextbutton", QStringLiteral("&Next"), 314, 48, QStyle::SP_MediaSeekForward, true,
+    add(Nextbutton, "Nextbutton", QT_TR_NOOP("&Next"), 314, 48, QStyle::SP_MediaSeekForward, true,
         &TMainScreen::NextButtonClick);
-    add(LastButton, "LastButton", QStringLiteral("&Last"), 367, 48, QStyle::SP_MediaSkipForward, true,
+    add(LastButton, "LastButton", QT_TR_NOOP("&Last"), 367, 48, QStyle::SP_MediaSkipForward, true,
         &TMainScreen::LastButtonClick);
     CalendarButton = new QPushButton(row);
     CalendarButton->setObjectName(QStringLiteral("CalendarButton"));
-    CalendarButton->setGeometry(418, 4, 29, 29);
+    CalendarButton->setGeometry(418 + shift, 4, 29, 29);
     CalendarButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    CalendarButton->setToolTip(QStringLiteral("Select a date"));
+    CalendarButton->setToolTip(tr("Select a date"));
     CalendarButton->setFocusPolicy(Qt::TabFocus);
     connect(CalendarButton, &QPushButton::clicked, this, &TMainScreen::CalendarButtonClick);
     // Its letters are all taken (Help, Find, Edit, Alt+D), so it has no access key.
-    add(Hidebutton, "Hidebutton", QStringLiteral("Hide"), 474, 58, QStyle::SP_TitleBarMinButton,
+    add(Hidebutton, "Hidebutton", QT_TR_NOOP("Hide"), 474, 58, QStyle::SP_TitleBarMinButton,
         true, &TMainScreen::HideButtonClick);
-    add(ExplorerButton1, "ExplorerButton1", QStringLiteral("E&xit"), 537, 63,
+    add(ExplorerButton1, "ExplorerButton1", QT_TR_NOOP("E&xit"), 537, 63,
         QStyle::SP_DialogCloseButton, true, &TMainScreen::exit1Click);
-    // Glyphs at the right of the caption.
+    // Glyphs at the right of the caption (at the left where the row is
+    // mirrored).
     for (QPushButton *b : {Nextbutton, LastButton, Hidebutton, ExplorerButton1})
-        b->setLayoutDirection(Qt::RightToLeft);
+        b->setLayoutDirection(mirrored ? Qt::LeftToRight : Qt::RightToLeft);
+
+    row->setFixedWidth(kDesignWidth + shift);
+    if (mirrored) {
+        for (QPushButton *b : row->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+            b->move(row->width() - b->x() - b->width(), b->y());
+    }
 
     SaveButton->hide();
     CancelButton->hide();
@@ -250,8 +274,9 @@ void TMainScreen::ShowOnThisDayLine()
     const qsizetype count = DatesOnThisDay(CurrentDate).size();
     if (count == 0)
         return;
-    OnThisDayLine->setText(QStringLiteral("<a href=\"#on-this-day\">On this day: %1 from earlier years</a>")
-                               .arg(count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count)));
+    //: The link under the date at start: today's day and month have entries in earlier years.
+    const QString line = tr("On this day: %n entries from earlier years", nullptr, int(count));
+    OnThisDayLine->setText(QStringLiteral("<a href=\"#on-this-day\">%1</a>").arg(line.toHtmlEscaped()));
     onThisDayShownFor_ = CurrentDate;
     OnThisDayLine->show();
     FormResize();
@@ -305,12 +330,13 @@ void TMainScreen::SetDateCaption()
     // and the desktop's bridge gives the name-changed event no new name to
     // say: the new name is announced.  The calendar and the menus move the
     // focus to the page, which says its name then.
-    const QString name = QStringLiteral("Entry for ") + heading;
+    //: The page's name for a screen reader; %1 is the date as the heading shows it.
+    const QString name = tr("Entry for %1").arg(heading);
     const bool renamed = !WPRichText1->accessibleName().isEmpty() && WPRichText1->accessibleName() != name;
     WPRichText1->setAccessibleName(name);
     // A day without an entry is said to be one: an empty page says nothing
     // of itself.
-    const QString empty = EntryExists ? QString() : QStringLiteral("No entry yet");
+    const QString empty = EntryExists ? QString() : tr("No entry yet");
     if (WPRichText1->accessibleDescription() != empty)
         WPRichText1->setAccessibleDescription(empty);
     if (renamed && Announcer && (WPRichText1->hasFocus() || SteppingButtonHasFocus()) && isActiveWindow()) {
@@ -441,7 +467,7 @@ bool TMainScreen::HandleAppMessage(QObject *, QKeyEvent *event)
         // screen reader is told the entry is saved.
         const bool changed = EntryChanged();
         if (SaveButtonClick() && changed && Announcer)
-            Announcer->Announce(QStringLiteral("Saved"));
+            Announcer->Announce(tr("Saved"));
     } else
         WPRichText1->selectAll();
     return true;

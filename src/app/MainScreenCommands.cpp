@@ -40,7 +40,7 @@ void TMainScreen::WPRichText1Change()
 
 void TMainScreen::reportSaveFailure(const QString &error)
 {
-    ShowError(QStringLiteral("The entry for %1 was not saved. %2")
+    ShowError(tr("The entry for %1 was not saved. %2")
                   .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), error));
 }
 
@@ -65,12 +65,12 @@ bool TMainScreen::SaveButtonClick()
         // Short: an information's text is cut at 255 characters.  A Delete
         // leaves no file of this version to name.
         if (EntryExists)
-            ShowInformation(QStringLiteral("The entry for %1 changed elsewhere while you were writing. "
-                                           "Your version is saved in %2; the other version is kept in %3.")
+            ShowInformation(tr("The entry for %1 changed elsewhere while you were writing. "
+                               "Your version is saved in %2; the other version is kept in %3.")
                                 .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), GetCurrentDateFileName(), kept));
         else
-            ShowInformation(QStringLiteral("The entry for %1 changed elsewhere before it was deleted. It is deleted "
-                                           "as you asked; the other version is kept in %2.")
+            ShowInformation(tr("The entry for %1 changed elsewhere before it was deleted. It is deleted "
+                               "as you asked; the other version is kept in %2.")
                                 .arg(FormatDate(QStringLiteral("ddddd"), CurrentDate), kept));
     }
     return true;
@@ -87,7 +87,7 @@ void TMainScreen::DeletebuttonClick()
 {
     if (WPRichText1->isReadOnly())
         return;
-    if (!AskConfirmation(QStringLiteral("Delete this entry?")))
+    if (!AskConfirmation(tr("Delete this entry?")))
         return;
     // The file goes with the next save, which finds the page empty; Cancel
     // brings the text back.  Writing kept for recovery goes at once.

@@ -141,8 +141,8 @@ void TMainScreen::buildToolBar(QWidget *parent)
     FitColourList(WPToolBar2->TextColorList);
     FitColourList(WPToolBar2->BackgroundColorList);
     // Hints of the two lists as this program names them.
-    WPToolBar2->FontSizeList->setToolTip(QStringLiteral("Font Size"));
-    WPToolBar2->FontNameList->setToolTip(QStringLiteral("Font"));
+    WPToolBar2->FontSizeList->setToolTip(tr("Font Size"));
+    WPToolBar2->FontNameList->setToolTip(tr("Font"));
     connect(WPToolBar2, &TWPToolBar::IconSelection, this, &TMainScreen::WPToolBar2IconSelection);
 
     WPRuler1 = new TWPRuler(parent);
@@ -161,27 +161,34 @@ void TMainScreen::buildToolBar(QWidget *parent)
         return button;
     };
     Deletebutton = tool(Deletebutton, "Deletebutton", TrashGlyph(),
-                        QStringLiteral("Delete current entry"));
+                        tr("Delete current entry"));
     connect(Deletebutton, &QToolButton::clicked, this, &TMainScreen::DeletebuttonClick);
     tool(DocPageBreakButton, "DocPageBreakButton", PageBreakGlyph(),
-         QStringLiteral("Insert Page Break"));
+         tr("Insert Page Break"));
     connect(DocPageBreakButton, &QToolButton::clicked, this, &TMainScreen::DocPageBreakButtonClick);
     tool(ParagraphSetupButton, "ParagraphSetupButton", ParagraphGlyph(),
-         QStringLiteral("Paragraph properties"));
+         tr("Paragraph properties"));
     connect(ParagraphSetupButton, &QToolButton::clicked, this, &TMainScreen::ParagraphSetupButtonClick);
     tool(DocWordWrapButton, "DocWordWrapButton", WrapGlyph(), QString());
     connect(DocWordWrapButton, &QToolButton::clicked, this, &TMainScreen::DocWordWrapButtonClick);
     tool(Printbutton, "Printbutton", PrinterGlyph(),
-         QStringLiteral("Print diary entries"));
+         tr("Print diary entries"));
     connect(Printbutton, &QToolButton::clicked, this, &TMainScreen::PrintbuttonClick);
     tool(PasteGraphicButton, "PasteGraphicButton", PictureGlyph(),
-         QStringLiteral("Paste an image into the text"));
+         tr("Paste an image into the text"));
     tool(SigilboxButton, "SigilboxButton", SymbolGlyph(),
-         QStringLiteral("Paste a symbol into the text"));
-    ShowHideIconTool = new QPushButton(QStringLiteral("Show Icon Tool"), WPToolBar2);
+         tr("Paste a symbol into the text"));
+    ShowHideIconTool = new QPushButton(tr("Show Icon Tool"), WPToolBar2);
     ShowHideIconTool->setObjectName(QStringLiteral("ShowHideIconTool"));
-    ShowHideIconTool->setToolTip(QStringLiteral("Show/hide the icon palette"));
-    ShowHideIconTool->setFixedSize(96, 20);
+    ShowHideIconTool->setToolTip(tr("Show/hide the icon palette"));
+    // Wide enough for either caption where a language's are longer than
+    // English's.
+    const QFontMetrics metrics = ShowHideIconTool->fontMetrics();
+    int longer = 0;
+    for (const char *caption : {QT_TR_NOOP("Show Icon Tool"), QT_TR_NOOP("Hide Icon Tool")})
+        longer = qMax(longer, metrics.horizontalAdvance(tr(caption))
+                                  - metrics.horizontalAdvance(QString::fromLatin1(caption)));
+    ShowHideIconTool->setFixedSize(96 + longer, 20);
     ShowHideIconTool->setFocusPolicy(Qt::NoFocus);
     connect(ShowHideIconTool, &QPushButton::clicked, this, &TMainScreen::ShowHideIconToolClick);
     connect(SigilboxButton, &QToolButton::clicked, this, &TMainScreen::SigilboxButtonClick);
@@ -209,8 +216,7 @@ void TMainScreen::buildToolBar(QWidget *parent)
         wrap->setChecked(!wrap->isChecked());
         mnuWrapTexttofitScreenClick();
     });
-    DocWordWrapButton->setToolTip(wrap->isChecked() ? QStringLiteral("Toggle word wrap off")
-                                                    : QStringLiteral("Toggle word wrap on"));
+    DocWordWrapButton->setToolTip(wrap->isChecked() ? tr("Toggle word wrap off") : tr("Toggle word wrap on"));
     WPRichText1->SetWordWrap(wrap->isChecked());
 
     // The row and column commands are offered while the caret is in a
@@ -319,8 +325,7 @@ void TMainScreen::ToggleWordWrap()
     QAction *wrap = MenuItem(QStringLiteral("mnuWrapTexttofitScreen"));
     wrap->setChecked(!wrap->isChecked());
     WPRichText1->SetWordWrap(wrap->isChecked());
-    DocWordWrapButton->setToolTip(wrap->isChecked() ? QStringLiteral("Toggle word wrap off")
-                                                    : QStringLiteral("Toggle word wrap on"));
+    DocWordWrapButton->setToolTip(wrap->isChecked() ? tr("Toggle word wrap off") : tr("Toggle word wrap on"));
 }
 
 void TMainScreen::mnuWrapTexttofitScreenClick()

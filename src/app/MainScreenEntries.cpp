@@ -52,8 +52,8 @@ void TMainScreen::LoadRichText()
         WPRichText1->setReadOnly(true);
         if (!reportedOddNames_.contains(fileName)) {
             reportedOddNames_.insert(fileName);
-            ShowError(QStringLiteral("%1 is not a file (it is a folder, a link to nothing or a device). "
-                                     "Quillary! leaves it alone and shows no entry for this date.")
+            ShowError(tr("%1 is not a file (it is a folder, a link to nothing or a device). "
+                         "Quillary! leaves it alone and shows no entry for this date.")
                           .arg(fileName));
         }
         setEntryChanged(false);
@@ -83,7 +83,7 @@ void TMainScreen::LoadRichText()
     shownPlainHash_ = loaded ? QCryptographicHash::hash(plain, QCryptographicHash::Sha256) : QByteArray();
     if (loaded && !WPRichText1->LoadFromBytes(plain)) {
         loaded = false;
-        error = QStringLiteral("%1 cannot be read: %2").arg(fileName, WPRichText1->ErrorString());
+        error = tr("%1 cannot be read: %2").arg(fileName, WPRichText1->ErrorString());
     }
     if (!loaded) {
         // An entry that cannot be shown must not be overwritten by an edit
@@ -98,10 +98,10 @@ void TMainScreen::LoadRichText()
         QTextCursor(WPRichText1->document())
             .insertText(EntryKey().kind() == DiaryKey::Kind::Locked
                             ? error
-                            : error
-                                  + QStringLiteral(" If it was written on another machine under an earlier password, "
-                                                   "or as plain text before the diary had one, the next start of "
-                                                   "Quillary! brings it in."));
+                            //: Shown on the page of an entry that cannot be read; %1 says why.
+                            : tr("%1 If it was written on another machine under an earlier password, or as plain "
+                                 "text before the diary had one, the next start of Quillary! brings it in.")
+                                  .arg(error));
         ShowError(error);
     }
     WatchShownEntry();
@@ -156,8 +156,8 @@ bool TMainScreen::SaveRichText(QString *error)
     // file, and the new password is asked for right after.
     if (!KeyMatchesDisk()) {
         if (error)
-            *error = QStringLiteral("The diary's password was changed on another machine; %1 is written once "
-                                    "the new password is given.")
+            *error = tr("The diary's password was changed on another machine; %1 is written once "
+                        "the new password is given.")
                          .arg(fileName);
         if (!askingForKey_)
             QTimer::singleShot(0, this, [this] { CheckSecurityOnDisk(); });
@@ -194,9 +194,9 @@ bool TMainScreen::SaveRichText(QString *error)
     WatchShownEntry();
     const QString unrecorded = TakeManifestProblem();
     if (!unrecorded.isEmpty())
-        ShowStatus(QStringLiteral("Saved, but the record of entries was not: %1").arg(unrecorded));
+        ShowStatus(tr("Saved, but the record of entries was not: %1").arg(unrecorded));
     if (removedElsewhere && EntryExists)
-        ShowStatus(QStringLiteral("This entry was removed on another machine; your writing is saved again."));
+        ShowStatus(tr("This entry was removed on another machine; your writing is saved again."));
     // An empty page for a date without an entry writes nothing.
     QCoreApplication::processEvents();
     return true;

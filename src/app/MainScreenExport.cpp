@@ -54,31 +54,29 @@ void TMainScreen::Export1Click()
     ExportResult result;
     {
         TConvertNotify progress;
-        progress.WhatAmIdoing->setText(QStringLiteral("Exporting..."));
+        progress.WhatAmIdoing->setText(tr("Exporting..."));
         progress.show();
         result = ExportDiary(format, first, last, folder, EntryKey(), [&progress](const QDate &date) {
-            progress.Status->setText(QStringLiteral("Processing entry for ")
-                                     + FormatDate(QStringLiteral("ddddd"), date));
+            progress.Status->setText(tr("Processing entry for %1").arg(FormatDate(QStringLiteral("ddddd"), date)));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     }
 
-    QString message = QStringLiteral("Saved %1 file(s) as Rich Text Format (RTF)\nto directory: %2")
-                          .arg(result.written)
+    QString message = tr("Saved %n file(s) as Rich Text Format (RTF)\nto directory: %1", nullptr, result.written)
                           .arg(folder);
     if (format != ExportFormat::Rtf && !ExportBookName(format).isEmpty())
-        message = QStringLiteral("Saved %1 entries as %2\nin the file: %3")
-                      .arg(result.written)
+        //: %1 is the format's name, %2 the file.
+        message = tr("Saved %n entries as %1\nin the file: %2", nullptr, result.written)
                       .arg(ExportFormatName(format), folder + ExportBookName(format));
     else if (format != ExportFormat::Rtf)
-        message = QStringLiteral("Saved %1 file(s) as %2\nto directory: %3")
-                      .arg(result.written)
+        //: %1 is the format's name, %2 the folder.
+        message = tr("Saved %n file(s) as %1\nto directory: %2", nullptr, result.written)
                       .arg(ExportFormatName(format), folder);
     if (!result.failed.isEmpty()) {
         // Only the files really written are counted; the others are named.
-        message += QStringLiteral("\n\n%1 file(s) could not be written:\n%2")
-                       .arg(result.failed.size())
-                       .arg(result.failed.mid(0, 5).join(QLatin1Char('\n')));
+        message += QStringLiteral("\n\n")
+                   + tr("%n file(s) could not be written:\n%1", nullptr, int(result.failed.size()))
+                         .arg(result.failed.mid(0, 5).join(QLatin1Char('\n')));
         if (result.failed.size() > 5)
             message += QStringLiteral("\n...");
         ShowError(message);
@@ -99,8 +97,8 @@ void TMainScreen::ImportDiary1Click()
     }
     // Never under a key the diary no longer has.
     if (!KeyMatchesDisk()) {
-        ShowError(QStringLiteral("The diary's password was changed on another machine; nothing can be imported "
-                                 "until the new password is given."));
+        ShowError(tr("The diary's password was changed on another machine; nothing can be imported "
+                     "until the new password is given."));
         CheckSecurityOnDisk();
         return;
     }
@@ -114,17 +112,18 @@ void TMainScreen::ImportDiary1Click()
     }
     const auto lock = LockSnapshots();
     QString error;
-    if (MakeSnapshot(Now(), true, nullptr, &error, QStringLiteral("before an import")) == SnapshotResult::Failed) {
-        ShowError(QStringLiteral("Nothing was imported: the diary as it is now could not be kept in a snapshot "
-                                 "first. %1")
+    // The snapshot's name is the diary's data, the same on every machine.
+    const QString snapshotName = QStringLiteral("before an import");
+    if (MakeSnapshot(Now(), true, nullptr, &error, snapshotName) == SnapshotResult::Failed) {
+        ShowError(tr("Nothing was imported: the diary as it is now could not be kept in a snapshot first. %1")
                       .arg(error));
         return;
     }
     ImportOutcome outcome;
     {
-        QProgressDialog progress(QStringLiteral("Importing..."), QStringLiteral("Cancel"), 0, plan.dates(), this);
+        QProgressDialog progress(tr("Importing..."), tr("Cancel"), 0, plan.dates(), this);
         progress.setObjectName(QStringLiteral("ImportProgress"));
-        progress.setWindowTitle(QStringLiteral("Import Diary"));
+        progress.setWindowTitle(tr("Import Diary"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(0);
         progress.show();
@@ -132,8 +131,7 @@ void TMainScreen::ImportDiary1Click()
         font.setPointSize(DefaultFontSize > 0 ? DefaultFontSize : 10);
         outcome = RunImport(plan, EntryKey(), font, [&progress](const QDate &date, int done) {
             progress.setValue(done);
-            progress.setLabelText(QStringLiteral("Importing the entry for ")
-                                  + FormatDate(QStringLiteral("ddddd"), date));
+            progress.setLabelText(tr("Importing the entry for %1").arg(FormatDate(QStringLiteral("ddddd"), date)));
             QCoreApplication::processEvents();
             return !progress.wasCanceled();
         });
@@ -146,17 +144,20 @@ void TMainScreen::ImportDiary1Click()
     FindDateRecord();
     LoadRichText();
     const QString program = ImportProgramName(plan.source.format);
-    QString message = outcome.written == 1 ? QStringLiteral("1 date was imported from %1.").arg(program)
-                                           : QStringLiteral("%1 dates were imported from %2.").arg(outcome.written).arg(program);
+    //: %1 is the program the diary came from.
+    QString message = tr("%n dates were imported from %1.", nullptr, outcome.written).arg(program);
     if (outcome.cancelled)
-        message += QStringLiteral(" The import was stopped; importing again brings in the rest.");
-    message += QStringLiteral(" File > Restore from Backup undoes it (the snapshot \"before an import\").");
+        message += QLatin1Char(' ') + tr("The import was stopped; importing again brings in the rest.");
+    //: %1 is the name of the snapshot made before the import, as the Restore from Backup window lists it.
+    message += QLatin1Char(' ') + tr("File > Restore from Backup undoes it (the snapshot \"%1\").").arg(snapshotName);
     const QStringList trouble = outcome.failed + outcome.problems;
     if (trouble.isEmpty()) {
         ShowInformation(message);
         return;
     }
-    message += QStringLiteral("\n\n%1 thing(s) went wrong:\n%2").arg(trouble.size()).arg(trouble.mid(0, 5).join(QLatin1Char('\n')));
+    message += QStringLiteral("\n\n")
+               + tr("%n thing(s) went wrong:\n%1", nullptr, int(trouble.size()))
+                     .arg(trouble.mid(0, 5).join(QLatin1Char('\n')));
     if (trouble.size() > 5)
         message += QStringLiteral("\n...");
     ShowError(message);

@@ -58,7 +58,7 @@ void TMainScreen::buildMenu()
             if (QByteArray(item.caption) == "-") {
                 action = m->addSeparator();
             } else {
-                action = m->addAction(QString::fromLatin1(item.caption));
+                action = m->addAction(tr(item.caption));
                 action->setShortcut(item.shortcut);
                 if (item.handler)
                     connect(action, &QAction::triggered, this, item.handler);
@@ -70,55 +70,55 @@ void TMainScreen::buildMenu()
         return m;
     };
 
-    menu(QStringLiteral("&File"), {
-        {"mnuSecurity", "Select or Change Password", S(), &TMainScreen::mnuSecurityClick},
+    menu(tr("&File"), {
+        {"mnuSecurity", QT_TRANSLATE_NOOP("TMainScreen", "Select or Change Password"), S(), &TMainScreen::mnuSecurityClick},
         {"N1", "-", S(), nullptr},
-        {"PrintSetup1", "Print Setup", S(), &TMainScreen::PrintSetup1Click},
-        {"PrintNow", "Print", S(Qt::CTRL | Qt::Key_P), &TMainScreen::PrintNowClick},
-        {"PrintToPdf1", "Print to PDF...", S(), &TMainScreen::PrintToPdf1Click},
+        {"PrintSetup1", QT_TRANSLATE_NOOP("TMainScreen", "Print Setup"), S(), &TMainScreen::PrintSetup1Click},
+        {"PrintNow", QT_TRANSLATE_NOOP("TMainScreen", "Print"), S(Qt::CTRL | Qt::Key_P), &TMainScreen::PrintNowClick},
+        {"PrintToPdf1", QT_TRANSLATE_NOOP("TMainScreen", "Print to PDF..."), S(), &TMainScreen::PrintToPdf1Click},
         {"N5", "-", S(), nullptr},
-        {"Export1", "Export (RTF, Text, Markdown, HTML, jrnl)...", S(), &TMainScreen::Export1Click},
-        {"ImportDiary1", "&Import Diary...", S(), &TMainScreen::ImportDiary1Click},
+        {"Export1", QT_TRANSLATE_NOOP("TMainScreen", "Export (RTF, Text, Markdown, HTML, jrnl)..."), S(), &TMainScreen::Export1Click},
+        {"ImportDiary1", QT_TRANSLATE_NOOP("TMainScreen", "&Import Diary..."), S(), &TMainScreen::ImportDiary1Click},
         {"N13", "-", S(), nullptr},
-        {"RestoreFromBackup1", "Restore from Backup...", S(), &TMainScreen::RestoreFromBackup1Click},
+        {"RestoreFromBackup1", QT_TRANSLATE_NOOP("TMainScreen", "Restore from Backup..."), S(), &TMainScreen::RestoreFromBackup1Click},
         {"N6", "-", S(), nullptr},
-        {"exit1", "E&xit", S(), &TMainScreen::exit1Click},
+        {"exit1", QT_TRANSLATE_NOOP("TMainScreen", "E&xit"), S(), &TMainScreen::exit1Click},
     });
-    QMenu *edit = menu(QStringLiteral("&Edit"), {
-        {"Undo1", "Undo", S(Qt::CTRL | Qt::Key_Z), &TMainScreen::Undo1Click},
-        {"Redo1", "Redo", S(Qt::CTRL | Qt::Key_Y), &TMainScreen::Redo1Click},
+    QMenu *edit = menu(tr("&Edit"), {
+        {"Undo1", QT_TRANSLATE_NOOP("TMainScreen", "Undo"), S(Qt::CTRL | Qt::Key_Z), &TMainScreen::Undo1Click},
+        {"Redo1", QT_TRANSLATE_NOOP("TMainScreen", "Redo"), S(Qt::CTRL | Qt::Key_Y), &TMainScreen::Redo1Click},
         {"N11", "-", S(), nullptr},
-        {"Cut1", "Cut", S(Qt::CTRL | Qt::Key_X), &TMainScreen::Cut1Click},
-        {"Copy1", "Copy", S(Qt::CTRL | Qt::Key_C), &TMainScreen::Copy1Click},
-        {"Paste1", "Paste", S(Qt::CTRL | Qt::Key_V), &TMainScreen::Paste1Click},
-        {"DeleteSelection1", "Delete Selection", S(), &TMainScreen::DeleteSelection1Click},
+        {"Cut1", QT_TRANSLATE_NOOP("TMainScreen", "Cut"), S(Qt::CTRL | Qt::Key_X), &TMainScreen::Cut1Click},
+        {"Copy1", QT_TRANSLATE_NOOP("TMainScreen", "Copy"), S(Qt::CTRL | Qt::Key_C), &TMainScreen::Copy1Click},
+        {"Paste1", QT_TRANSLATE_NOOP("TMainScreen", "Paste"), S(Qt::CTRL | Qt::Key_V), &TMainScreen::Paste1Click},
+        {"DeleteSelection1", QT_TRANSLATE_NOOP("TMainScreen", "Delete Selection"), S(), &TMainScreen::DeleteSelection1Click},
         {"N8", "-", S(), nullptr},
-        {"SelectAll1", "Select All", S(Qt::CTRL | Qt::Key_A), &TMainScreen::SelectAll1Click},
-        {"SaveChanges1", "Save Changes", S(Qt::CTRL | Qt::Key_S), &TMainScreen::SaveChanges1Click},
-        {"DeleteEntry1", "Delete Entry", S(Qt::ALT | Qt::Key_D), &TMainScreen::DeleteEntry1Click},
+        {"SelectAll1", QT_TRANSLATE_NOOP("TMainScreen", "Select All"), S(Qt::CTRL | Qt::Key_A), &TMainScreen::SelectAll1Click},
+        {"SaveChanges1", QT_TRANSLATE_NOOP("TMainScreen", "Save Changes"), S(Qt::CTRL | Qt::Key_S), &TMainScreen::SaveChanges1Click},
+        {"DeleteEntry1", QT_TRANSLATE_NOOP("TMainScreen", "Delete Entry"), S(Qt::ALT | Qt::Key_D), &TMainScreen::DeleteEntry1Click},
         {"N9", "-", S(), nullptr},
-        {"SpellCheck1", "&Spell Check", S(Qt::ALT | Qt::Key_S), &TMainScreen::SpellCheck1Click},
-        {"CheckSpellingAsYouType1", "Check Spelling as You Type", S(),
+        {"SpellCheck1", QT_TRANSLATE_NOOP("TMainScreen", "&Spell Check"), S(Qt::ALT | Qt::Key_S), &TMainScreen::SpellCheck1Click},
+        {"CheckSpellingAsYouType1", QT_TRANSLATE_NOOP("TMainScreen", "Check Spelling as You Type"), S(),
          &TMainScreen::CheckSpellingAsYouType1Click},
-        {"EnterDate1", "Insert Today's &Date ", S(Qt::CTRL | Qt::Key_D), &TMainScreen::EnterDate1Click},
-        {"InsertTodaystime1", "Insert Current Time", S(Qt::CTRL | Qt::Key_T), &TMainScreen::InsertTodaystime1Click},
+        {"EnterDate1", QT_TRANSLATE_NOOP("TMainScreen", "Insert Today's &Date "), S(Qt::CTRL | Qt::Key_D), &TMainScreen::EnterDate1Click},
+        {"InsertTodaystime1", QT_TRANSLATE_NOOP("TMainScreen", "Insert Current Time"), S(Qt::CTRL | Qt::Key_T), &TMainScreen::InsertTodaystime1Click},
         {"N4", "-", S(), nullptr},
-        {"InsertTable1", "Insert Table...", S(), &TMainScreen::InsertTable1Click},
-        {"InsertRow1", "Insert Row", S(), &TMainScreen::InsertRow1Click},
-        {"DeleteRow1", "Delete Row", S(), &TMainScreen::DeleteRow1Click},
-        {"InsertColumn1", "Insert Column", S(), &TMainScreen::InsertColumn1Click},
-        {"DeleteColumn1", "Delete Column", S(), &TMainScreen::DeleteColumn1Click},
+        {"InsertTable1", QT_TRANSLATE_NOOP("TMainScreen", "Insert Table..."), S(), &TMainScreen::InsertTable1Click},
+        {"InsertRow1", QT_TRANSLATE_NOOP("TMainScreen", "Insert Row"), S(), &TMainScreen::InsertRow1Click},
+        {"DeleteRow1", QT_TRANSLATE_NOOP("TMainScreen", "Delete Row"), S(), &TMainScreen::DeleteRow1Click},
+        {"InsertColumn1", QT_TRANSLATE_NOOP("TMainScreen", "Insert Column"), S(), &TMainScreen::InsertColumn1Click},
+        {"DeleteColumn1", QT_TRANSLATE_NOOP("TMainScreen", "Delete Column"), S(), &TMainScreen::DeleteColumn1Click},
         {"N12", "-", S(), nullptr},
-        {"mnuWrapTexttofitScreen", "&Wrap Text to fit Screen", S(), &TMainScreen::mnuWrapTexttofitScreenClick},
+        {"mnuWrapTexttofitScreen", QT_TRANSLATE_NOOP("TMainScreen", "&Wrap Text to fit Screen"), S(), &TMainScreen::mnuWrapTexttofitScreenClick},
         {"N7", "-", S(), nullptr},
-        {"mnuDefaultFont", "Change Default Font", S(), &TMainScreen::mnuDefaultFontClick},
+        {"mnuDefaultFont", QT_TRANSLATE_NOOP("TMainScreen", "Change Default Font"), S(), &TMainScreen::mnuDefaultFontClick},
     });
     // The language and the spelling dictionary of this machine.
-    QAction *language = edit->addAction(QCoreApplication::translate("TMainScreen", "&Language and Spelling..."));
+    QAction *language = edit->addAction(tr("&Language and Spelling..."));
     language->setObjectName(QStringLiteral("mnuLanguage"));
     connect(language, &QAction::triggered, this, [this] { ChooseLanguage(this); });
     edit->addSeparator()->setObjectName(QStringLiteral("N19"));
-    TemplatesMenu = edit->addMenu(QStringLiteral("Te&mplates"));
+    TemplatesMenu = edit->addMenu(tr("Te&mplates"));
     TemplatesMenu->setObjectName(QStringLiteral("TemplatesMenu"));
     TemplatesMenu->menuAction()->setObjectName(QStringLiteral("Templates1"));
     connect(TemplatesMenu, &QMenu::aboutToShow, this, &TMainScreen::FillTemplatesMenu);
@@ -136,7 +136,7 @@ void TMainScreen::buildMenu()
         QMenu *m = menuBar()->addMenu(title);
         for (const ButtonItem &item : items) {
             QAction *action = QByteArray(item.caption) == "-" ? m->addSeparator()
-                                                              : m->addAction(QString::fromLatin1(item.caption));
+                                                              : m->addAction(tr(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             if (action->isSeparator())
                 continue;
@@ -151,59 +151,59 @@ void TMainScreen::buildMenu()
     const auto bar = [this](const char *hint) {
         return [this, hint]() -> QAbstractButton * { return WPToolBar2->Icon(QString::fromLatin1(hint)); };
     };
-    buttonMenu(QStringLiteral("Form&at"), {
-        {"FormatNormal1", "&Normal", S(), bar("Normal")},
-        {"FormatBold1", "&Bold", S(), bar("Bold")},
-        {"FormatItalic1", "&Italic", S(), bar("Italic")},
-        {"FormatUnderline1", "&Underline", S(), bar("Underline")},
-        {"FormatStrikeOut1", "Stri&ke-out", S(), bar("StrikeOut")},
+    buttonMenu(tr("Form&at"), {
+        {"FormatNormal1", QT_TRANSLATE_NOOP("TMainScreen", "&Normal"), S(), bar("Normal")},
+        {"FormatBold1", QT_TRANSLATE_NOOP("TMainScreen", "&Bold"), S(), bar("Bold")},
+        {"FormatItalic1", QT_TRANSLATE_NOOP("TMainScreen", "&Italic"), S(), bar("Italic")},
+        {"FormatUnderline1", QT_TRANSLATE_NOOP("TMainScreen", "&Underline"), S(), bar("Underline")},
+        {"FormatStrikeOut1", QT_TRANSLATE_NOOP("TMainScreen", "Stri&ke-out"), S(), bar("StrikeOut")},
         {"N15", "-", S(), nullptr},
-        {"FormatAlignLeft1", "Align &Left", S(Qt::CTRL | Qt::Key_L), bar("Left Justified")},
-        {"FormatCentre1", "&Centre", S(Qt::CTRL | Qt::Key_E), bar("Centered")},
-        {"FormatAlignRight1", "Align &Right", S(), bar("Right Justified")},
-        {"FormatJustify1", "&Justify", S(Qt::CTRL | Qt::Key_J), bar("Justified")},
+        {"FormatAlignLeft1", QT_TRANSLATE_NOOP("TMainScreen", "Align &Left"), S(Qt::CTRL | Qt::Key_L), bar("Left Justified")},
+        {"FormatCentre1", QT_TRANSLATE_NOOP("TMainScreen", "&Centre"), S(Qt::CTRL | Qt::Key_E), bar("Centered")},
+        {"FormatAlignRight1", QT_TRANSLATE_NOOP("TMainScreen", "Align &Right"), S(), bar("Right Justified")},
+        {"FormatJustify1", QT_TRANSLATE_NOOP("TMainScreen", "&Justify"), S(Qt::CTRL | Qt::Key_J), bar("Justified")},
         {"N16", "-", S(), nullptr},
-        {"FormatBullets1", "Bulle&ts", S(Qt::CTRL | Qt::SHIFT | Qt::Key_L), bar("Bullets")},
-        {"FormatNumbering1", "Nu&mbering", S(), bar("Numbering")},
+        {"FormatBullets1", QT_TRANSLATE_NOOP("TMainScreen", "Bulle&ts"), S(Qt::CTRL | Qt::SHIFT | Qt::Key_L), bar("Bullets")},
+        {"FormatNumbering1", QT_TRANSLATE_NOOP("TMainScreen", "Nu&mbering"), S(), bar("Numbering")},
         {"N17", "-", S(), nullptr},
-        {"FormatParagraph1", "&Paragraph Properties...", S(), [this] { return ParagraphSetupButton; }},
+        {"FormatParagraph1", QT_TRANSLATE_NOOP("TMainScreen", "&Paragraph Properties..."), S(), [this] { return ParagraphSetupButton; }},
     });
-    buttonMenu(QStringLiteral("Inser&t"), {
-        {"InsertPicture1", "&Picture...", S(), [this] { return PasteGraphicButton; }},
-        {"InsertSymbol1", "&Symbol...", S(), [this] { return SigilboxButton; }},
-        {"InsertIconTool1", "Show or Hide the &Icon Tool", S(), [this] { return ShowHideIconTool; }},
+    buttonMenu(tr("Inser&t"), {
+        {"InsertPicture1", QT_TRANSLATE_NOOP("TMainScreen", "&Picture..."), S(), [this] { return PasteGraphicButton; }},
+        {"InsertSymbol1", QT_TRANSLATE_NOOP("TMainScreen", "&Symbol..."), S(), [this] { return SigilboxButton; }},
+        {"InsertIconTool1", QT_TRANSLATE_NOOP("TMainScreen", "Show or Hide the &Icon Tool"), S(), [this] { return ShowHideIconTool; }},
         {"N18", "-", S(), nullptr},
-        {"InsertPageBreak1", "Page &Break", S(), [this] { return DocPageBreakButton; }},
+        {"InsertPageBreak1", QT_TRANSLATE_NOOP("TMainScreen", "Page &Break"), S(), [this] { return DocPageBreakButton; }},
     });
-    menu(QStringLiteral("F&ind"), {
-        {"mnuFind", "&Find in Current Entry", S(Qt::CTRL | Qt::Key_F), &TMainScreen::mnuFindClick},
-        {"Replace1", "&Replace in Current Entry", S(Qt::CTRL | Qt::Key_R), &TMainScreen::Replace1Click},
+    menu(tr("F&ind"), {
+        {"mnuFind", QT_TRANSLATE_NOOP("TMainScreen", "&Find in Current Entry"), S(Qt::CTRL | Qt::Key_F), &TMainScreen::mnuFindClick},
+        {"Replace1", QT_TRANSLATE_NOOP("TMainScreen", "&Replace in Current Entry"), S(Qt::CTRL | Qt::Key_R), &TMainScreen::Replace1Click},
         {"N2", "-", S(), nullptr},
-        {"mnuFindentrycontaining", "Find Any Entry Containing...", S(Qt::CTRL | Qt::Key_F4),
+        {"mnuFindentrycontaining", QT_TRANSLATE_NOOP("TMainScreen", "Find Any Entry Containing..."), S(Qt::CTRL | Qt::Key_F4),
          &TMainScreen::mnuFindentrycontainingClick},
-        {"mnuFindNextBig", "Find Next Entry Containing...", S(Qt::CTRL | Qt::Key_F5),
+        {"mnuFindNextBig", QT_TRANSLATE_NOOP("TMainScreen", "Find Next Entry Containing..."), S(Qt::CTRL | Qt::Key_F5),
          &TMainScreen::mnuFindNextBigClick},
-        {"mnuFindAll", "Find All Entries Containing...", S(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+        {"mnuFindAll", QT_TRANSLATE_NOOP("TMainScreen", "Find All Entries Containing..."), S(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
          &TMainScreen::mnuFindAllClick},
-        {"OnThisDay1", "&On This Day...", S(), &TMainScreen::OnThisDay1Click},
-        {"DiaryStatistics1", "Diary &Statistics...", S(), &TMainScreen::DiaryStatistics1Click},
-        {"Tags1", "&Tags...", S(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TMainScreen::Tags1Click},
+        {"OnThisDay1", QT_TRANSLATE_NOOP("TMainScreen", "&On This Day..."), S(), &TMainScreen::OnThisDay1Click},
+        {"DiaryStatistics1", QT_TRANSLATE_NOOP("TMainScreen", "Diary &Statistics..."), S(), &TMainScreen::DiaryStatistics1Click},
+        {"Tags1", QT_TRANSLATE_NOOP("TMainScreen", "&Tags..."), S(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &TMainScreen::Tags1Click},
         {"N14", "-", S(), nullptr},
-        {"DaysWithTwoVersions1", "Days with Two Versions...", S(), &TMainScreen::DaysWithTwoVersionsClick},
+        {"DaysWithTwoVersions1", QT_TRANSLATE_NOOP("TMainScreen", "Days with Two Versions..."), S(), &TMainScreen::DaysWithTwoVersionsClick},
     });
-    menu(QStringLiteral("&Help"), {
-        {"Contents1", "Contents", S(Qt::Key_F1), &TMainScreen::Contents1Click},
-        {"About1", "About", S(), &TMainScreen::About1Click},
+    menu(tr("&Help"), {
+        {"Contents1", QT_TRANSLATE_NOOP("TMainScreen", "Contents"), S(Qt::Key_F1), &TMainScreen::Contents1Click},
+        {"About1", QT_TRANSLATE_NOOP("TMainScreen", "About"), S(), &TMainScreen::About1Click},
         {"N3", "-", S(), nullptr},
-        {"ConfigurationInformation1", "Configuration Information", S(),
+        {"ConfigurationInformation1", QT_TRANSLATE_NOOP("TMainScreen", "Configuration Information"), S(),
          &TMainScreen::ConfigurationInformation1Click},
-        {"TechnicalSupport1", "Technical Support", S(), &TMainScreen::TechnicalSupport1Click},
-        {"FrequentlyAskedQuestions1", "Frequently Asked Questions", S(),
+        {"TechnicalSupport1", QT_TRANSLATE_NOOP("TMainScreen", "Technical Support"), S(), &TMainScreen::TechnicalSupport1Click},
+        {"FrequentlyAskedQuestions1", QT_TRANSLATE_NOOP("TMainScreen", "Frequently Asked Questions"), S(),
          &TMainScreen::FrequentlyAskedQuestions1Click},
         {"N10", "-", S(), nullptr},
-        {"VisitOurInternetWebsite1", "Visit Our Internet Website", S(),
+        {"VisitOurInternetWebsite1", QT_TRANSLATE_NOOP("TMainScreen", "Visit Our Internet Website"), S(),
          &TMainScreen::VisitOurInternetWebsite1Click},
-        {"mnuBonusArtwork", "Visit the Bonus Artwork Web Page", S(), &TMainScreen::mnuBonusArtworkClick},
+        {"mnuBonusArtwork", QT_TRANSLATE_NOOP("TMainScreen", "Visit the Bonus Artwork Web Page"), S(), &TMainScreen::mnuBonusArtworkClick},
     });
     MenuItem(QStringLiteral("Redo1"))
         ->setShortcuts({S(Qt::CTRL | Qt::Key_Y), S(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

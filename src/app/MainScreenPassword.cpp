@@ -17,7 +17,8 @@ DiaryKey TMainScreen::EntryKey() const
 void TMainScreen::mnuSecurityClick()
 {
     // Every entry is rewritten: not while another machine may write one.
-    if (OtherMachineHasDiaryOpen(QStringLiteral("Changing the password")))
+    //: Begins a sentence: "... changes every entry at once".
+    if (OtherMachineHasDiaryOpen(tr("Changing the password")))
         return;
     TWarningScreen warning(this);
     PlaceDialog(&warning);

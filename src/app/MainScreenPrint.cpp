@@ -20,12 +20,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-namespace {
-
-const QString NoPrinters = QStringLiteral("No printers installed");
-
-} // namespace
-
 QPrinter *TMainScreen::ChosenPrinter()
 {
     if (!printer_)
@@ -45,11 +39,11 @@ void TMainScreen::PrintSetup1Click()
     if (!SaveButtonClick())
         return;
     if (ProgramPrinters().isEmpty()) {
-        ShowInformation(NoPrinters);
+        ShowInformation(tr("No printers installed"));
         return;
     }
     QPrintDialog dialog(ChosenPrinter(), this);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(tr("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     PlaceDialog(&dialog);
     dialog.exec(); // the dialog keeps its choices in the printer
@@ -99,8 +93,7 @@ bool TMainScreen::RunPrintStatus(QPrinter *printer, const QDate &first, const QD
             return ReadRegularFile(printer->outputFileName(), &bytes, error)
                 && WriteFileAtomically(saveAs, bytes, error, ExportAccess(key));
         };
-        status.SavedText = (merged || first == last ? QStringLiteral("Saved as %1")
-                                                    : QStringLiteral("Saved as %1, each entry on pages of its own"))
+        status.SavedText = (merged || first == last ? tr("Saved as %1") : tr("Saved as %1, each entry on pages of its own"))
                                .arg(QDir::toNativeSeparators(saveAs));
     }
     PlaceDialog(&status);
@@ -115,7 +108,7 @@ void TMainScreen::PrintNowClick()
     QCoreApplication::processEvents();
     if (ProgramPrinters().isEmpty()) {
         // Without a printer the pages can still go into a PDF file.
-        if (AskConfirmation(NoPrinters + QStringLiteral(". Print to PDF instead?")))
+        if (AskConfirmation(tr("No printers installed. Print to PDF instead?")))
             PrintToPdf1Click();
         return;
     }
@@ -162,8 +155,7 @@ void TMainScreen::PrintToPdf1Click()
 
     QString target;
     {
-        QFileDialog dialog(this, QStringLiteral("Print to PDF"), QDir::homePath(),
-                           QStringLiteral("PDF files (*.pdf)"));
+        QFileDialog dialog(this, tr("Print to PDF"), QDir::homePath(), tr("PDF files (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         // The dialog asks before an existing file is replaced.

@@ -80,9 +80,9 @@ QList<QDate> TMainScreen::RecoverUnsavedWriting()
         // machine: that writing is sealed under the previous password.
         DiaryKey previousKey;
         if (AskKeyFor(previous,
-                      QStringLiteral("Writing not saved on this machine is sealed under the diary's previous "
-                                     "password. Please enter that password and press OK to bring it back; Close "
-                                     "leaves it for another time."),
+                      tr("Writing not saved on this machine is sealed under the diary's previous "
+                         "password. Please enter that password and press OK to bring it back; Close "
+                         "leaves it for another time."),
                       &previousKey)) {
             ResealRecoveryFiles(previousKey, EntryKey());
             ForgetRecoveryKey();
@@ -155,21 +155,22 @@ void TMainScreen::CheckEntryOnDisk()
         // Not another machine's writing: a copy of an earlier version put
         // back (a backup tool, a sync engine's older copy).  It is shown, as
         // the file now is, and named for what it is.
-        ShowStatus(QStringLiteral("An earlier version of this entry was put back in place of the newest at %1; "
-                                  "the newest may be in a snapshot (File > Restore from Backup).")
+        //: %1 is a time of day.
+        ShowStatus(tr("An earlier version of this entry was put back in place of the newest at %1; "
+                      "the newest may be in a snapshot (File > Restore from Backup).")
                        .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))));
     else if (now.exists && settledHere_.contains(CurrentDate))
         // Both machines settled the day, each its own way: the other's
         // choice is the entry now, and the text chosen here is set aside.
-        ShowStatus(QStringLiteral("This day was settled otherwise on another machine at %1: its choice is the entry "
-                                  "now, and the version kept here is set aside, listed on the bar.")
+        ShowStatus(tr("This day was settled otherwise on another machine at %1: its choice is the entry "
+                      "now, and the version kept here is set aside, listed on the bar.")
                        .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))),
                    15000);
     else if (now.exists)
-        ShowStatus(QStringLiteral("This entry was changed on another machine at %1.")
+        ShowStatus(tr("This entry was changed on another machine at %1.")
                        .arg(QDateTime::fromMSecsSinceEpoch(now.modified / 1000000).toString(QStringLiteral("HH:mm"))));
     else if (shownStamp_.exists)
-        ShowStatus(QStringLiteral("This entry was removed on another machine."));
+        ShowStatus(tr("This entry was removed on another machine."));
     const int position = WPRichText1->textCursor().position();
     const int scroll = WPRichText1->verticalScrollBar()->value();
     FindDateRecord();
@@ -191,8 +192,8 @@ bool TMainScreen::KeepOtherVersion(QString *error, FileStamp *handled)
     QString reason;
     if (!KeepConflictingVersion(file, CurrentDate, Now().time(), &kept, &reason)) {
         if (error)
-            *error = QStringLiteral("Another program changed %1 since it was opened, and that version could "
-                                    "not be kept: %2")
+            *error = tr("Another program changed %1 since it was opened, and that version could "
+                        "not be kept: %2")
                          .arg(file, reason);
         return false;
     }
@@ -206,7 +207,8 @@ void TMainScreen::RestoreFromBackup1Click()
     // restoring.
     if (!SaveButtonClick())
         return;
-    if (OtherMachineHasDiaryOpen(QStringLiteral("Restoring a snapshot")))
+    //: Begins a sentence: "... changes every entry at once".
+    if (OtherMachineHasDiaryOpen(tr("Restoring a snapshot")))
         return;
     if (!KeyMatchesDisk()) {
         TakeUpChangedKey();
@@ -235,18 +237,18 @@ void TMainScreen::RestoreFromBackup1Click()
     if (otherPassword) {
         const DiarySecurity security = ReadDiarySecurity(IniFile(snapshot.folder + QStringLiteral("QY.INI")));
         const bool none = security.error.isEmpty() && !security.strong && security.password.isEmpty();
-        if (!AskConfirmation(none ? QStringLiteral("The diary had no password when this snapshot was made. "
-                                                   "Restoring it takes today's password off: from now on the "
-                                                   "diary opens without one, as it did on %1. Restore it?")
+        if (!AskConfirmation(none ? tr("The diary had no password when this snapshot was made. "
+                                       "Restoring it takes today's password off: from now on the "
+                                       "diary opens without one, as it did on %1. Restore it?")
                                         .arg(when)
-                                  : QStringLiteral("The diary had another password when this snapshot was made. "
-                                                   "Restoring it brings that password back as well: from now on the "
-                                                   "diary opens with the password it had on %1, not with today's. "
-                                                   "Restore it?")
+                                  : tr("The diary had another password when this snapshot was made. "
+                                       "Restoring it brings that password back as well: from now on the "
+                                       "diary opens with the password it had on %1, not with today's. "
+                                       "Restore it?")
                                         .arg(when)))
             return;
         if (!security.error.isEmpty()) {
-            ShowError(QStringLiteral("The snapshot of %1 cannot be restored: %2.").arg(when, security.error));
+            ShowError(tr("The snapshot of %1 cannot be restored: %2.").arg(when, security.error));
             return;
         }
         if (security.strong) {
@@ -254,8 +256,8 @@ void TMainScreen::RestoreFromBackup1Click()
             // before anything is restored, wipes what was typed, and keeps it
             // from a screen reader.
             if (!AskKeyFor(security,
-                           QStringLiteral("Please enter the passphrase the diary had on %1 and press OK; Close "
-                                          "restores nothing.")
+                           tr("Please enter the passphrase the diary had on %1 and press OK; Close "
+                              "restores nothing.")
                                .arg(when),
                            &restoredKey, this))
                 return;
@@ -264,9 +266,9 @@ void TMainScreen::RestoreFromBackup1Click()
             restoredKey = DiaryKey(security.password);
             restoredPassword = security.password;
         }
-    } else if (!AskConfirmation(QStringLiteral("Restore the diary as it was on %1? Every entry is replaced by "
-                                               "the snapshot's; the diary as it is now is kept in a new "
-                                               "snapshot first.")
+    } else if (!AskConfirmation(tr("Restore the diary as it was on %1? Every entry is replaced by "
+                                   "the snapshot's; the diary as it is now is kept in a new "
+                                   "snapshot first.")
                                     .arg(when))) {
         return;
     }
@@ -278,13 +280,13 @@ void TMainScreen::RestoreFromBackup1Click()
     QString before;
     if (MakeSnapshot(Now(), true, &before, &error, QString::fromLatin1(SnapshotBeforeRestore), snapshot.folder)
         == SnapshotResult::Failed) {
-        ShowError(QStringLiteral("Nothing was restored: the diary as it is now could not be kept first. %1")
+        ShowError(tr("Nothing was restored: the diary as it is now could not be kept first. %1")
                       .arg(error));
         return;
     }
     QStringList kept;
     if (!RestoreSnapshot(snapshot.folder, before, &kept, &error)) {
-        ShowError(QStringLiteral("The snapshot of %1 was not restored: %2").arg(when, error));
+        ShowError(tr("The snapshot of %1 was not restored: %2").arg(when, error));
         return;
     }
     if (otherPassword) {
@@ -302,15 +304,15 @@ void TMainScreen::RestoreFromBackup1Click()
     FindDateRecord();
     LoadRichText();
     if (before.isEmpty())
-        ShowInformation(QStringLiteral("The diary is as it was on %1. Snapshots are off, so the entries as they "
-                                       "were are kept in %2.")
+        ShowInformation(tr("The diary is as it was on %1. Snapshots are off, so the entries as they "
+                           "were are kept in %2.")
                             .arg(when, LeftoversFolder() + QStringLiteral("Entries")));
     else if (!kept.isEmpty())
-        ShowInformation(QStringLiteral("The diary is as it was on %1. %2 file(s) arrived from another machine "
-                                       "during the restore and are kept as other versions: %3")
-                            .arg(when)
-                            .arg(kept.size())
-                            .arg(kept.join(QStringLiteral(", "))));
+        //: %1 is the snapshot's date and time, %2 the files' names.
+        ShowInformation(tr("The diary is as it was on %1. %n file(s) arrived from another machine "
+                           "during the restore and are kept as other versions: %2",
+                           nullptr, int(kept.size()))
+                            .arg(when, kept.join(QStringLiteral(", "))));
     else
-        ShowInformation(QStringLiteral("The diary is as it was on %1.").arg(when));
+        ShowInformation(tr("The diary is as it was on %1.").arg(when));
 }

@@ -66,7 +66,7 @@ void TMainScreen::scanForSearchText(const QDate &first, const QDate &last)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TConvertNotify progress;
-    progress.WhatAmIdoing->setText(QStringLiteral("Searching..."));
+    progress.WhatAmIdoing->setText(tr("Searching..."));
     progress.show();
     // The scan walks the current date: nothing the user does may move it
     // meanwhile, so only painting gets through.
@@ -79,8 +79,7 @@ void TMainScreen::scanForSearchText(const QDate &first, const QDate &last)
         if (shown.isValid() && shown.elapsed() < 100)
             return;
         shown.start();
-        progress.Status->setText(QStringLiteral("Processing entry for ")
-                                 + FormatDate(QStringLiteral("ddddd"), date));
+        progress.Status->setText(tr("Processing entry for %1").arg(FormatDate(QStringLiteral("ddddd"), date)));
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     if (result.found) {
@@ -92,7 +91,8 @@ void TMainScreen::scanForSearchText(const QDate &first, const QDate &last)
         QStringList dates;
         for (const QDate &date : result.unreadable)
             dates << FormatDate(QStringLiteral("ddddd"), date);
-        ShowError(QStringLiteral("These entries could not be read and were not searched: %1. %2")
+        //: %1 lists the dates, %2 says why the first could not be read.
+        ShowError(tr("These entries could not be read and were not searched: %1. %2")
                       .arg(dates.join(QStringLiteral(", ")), result.errors.first()));
     }
 }
@@ -104,12 +104,12 @@ void TMainScreen::finishSearch(const QDate &remembered)
     MenuItem(QStringLiteral("mnuFindNextBig"))->setEnabled(SearchFound);
     if (!SearchFound) {
         CurrentDate = remembered;
-        ShowInformation(QStringLiteral("No matches"));
+        ShowInformation(tr("No matches"));
     }
     FindDateRecord();
     LoadRichText();
     if (SearchFound && foundInOtherVersion_)
-        ShowStatus(QStringLiteral("Found in the other version of this day: Compare on the bar shows it."));
+        ShowStatus(tr("Found in the other version of this day: Compare on the bar shows it."));
     else if (SearchFound)
         SelectFoundText(SearchText, false);
 }

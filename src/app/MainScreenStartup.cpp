@@ -62,7 +62,7 @@ bool TMainScreen::FormCreate()
         && QFileInfo::exists(ResolveProgramPath(QStringLiteral("QUILLRY.DBF")))
         && QFileInfo::exists(ResolveProgramPath(QStringLiteral("QUILLRY.FPT")))) {
         if (!PerformConversion(EntryKey())) {
-            ShowInformation(QStringLiteral("Terminating Quillary!"));
+            ShowInformation(tr("Terminating Quillary!"));
             return false;
         }
     }
@@ -120,15 +120,15 @@ void TMainScreen::FormActivate()
     if (!recovered_.isEmpty()) {
         const QList<QDate> dates = recovered_;
         recovered_.clear();
-        QString text = QStringLiteral("Quillary recovered writing for %1 that was not saved. Save keeps it; "
-                                      "Cancel returns to the entry as it was stored.")
+        QString text = tr("Quillary recovered writing for %1 that was not saved. Save keeps it; "
+                          "Cancel returns to the entry as it was stored.")
                            .arg(FormatDate(QStringLiteral("ddddd"), dates.first()));
         if (dates.size() > 1) {
             QStringList others;
             for (qsizetype i = 1; i < dates.size(); ++i)
                 others << FormatDate(QStringLiteral("ddddd"), dates[i]);
-            text += QStringLiteral("\n\nWriting not saved was recovered for %1 as well: it is shown when you "
-                                   "open that date.")
+            text += QStringLiteral("\n\n")
+                    + tr("Writing not saved was recovered for %1 as well: it is shown when you open that date.")
                         .arg(others.join(QStringLiteral(", ")));
         }
         ShowInformation(text);

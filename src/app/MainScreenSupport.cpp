@@ -29,7 +29,7 @@ void TMainScreen::VisitOurInternetWebsite1Click()
 
 void TMainScreen::mnuBonusArtworkClick()
 {
-    ShowLinkWindow(QStringLiteral("Quillary Bonus Art Web Page"), BonusArtworkPage(), this);
+    ShowLinkWindow(tr("Quillary Bonus Art Web Page"), BonusArtworkPage(), this);
 }
 
 void TMainScreen::About1Click()

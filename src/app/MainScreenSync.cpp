@@ -35,7 +35,7 @@ void TMainScreen::SetUpSync()
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
     // Its text is its accessible name, so a screen reader reads what it
     // says, and a change of it is told as a change of name.
-    StatusLine->setAccessibleDescription(QStringLiteral("Status"));
+    StatusLine->setAccessibleDescription(tr("Status"));
     StatusLine->setAttribute(Qt::WA_TranslucentBackground);
     StatusLine->setTextFormat(Qt::PlainText);
     // Right under the page's bottom line, clear of the page's border.
@@ -103,9 +103,10 @@ bool TMainScreen::OtherMachineHasDiaryOpen(const QString &command)
     if (others.isEmpty())
         return false;
     const PresenceInfo &other = others.first();
-    ShowInformation(QStringLiteral("The diary is open on %1 as well. %2 changes every entry at once: close "
-                                   "Quillary! on %1 first and wait until the sync tool has carried every change "
-                                   "across, then try again.")
+    //: %1 is the other machine's name, %2 the command ("Changing the password").
+    ShowInformation(tr("The diary is open on %1 as well. %2 changes every entry at once: close "
+                       "Quillary! on %1 first and wait until the sync tool has carried every change "
+                       "across, then try again.")
                         .arg(other.machine, command));
     return true;
 }
@@ -184,37 +185,37 @@ bool TMainScreen::TakeUpChangedKey()
         // The settings were removed or changed outside the program while
         // the entries stay strongly encrypted: this window's key is theirs.
         askingForKey_ = false;
-        if (AskConfirmation(QStringLiteral("QY.INI no longer names the strong encryption the entries are under: it "
-                                           "was changed outside Quillary!. Write the settings back from this "
-                                           "window's key? No keeps the diary read-only."))) {
+        if (AskConfirmation(tr("QY.INI no longer names the strong encryption the entries are under: it "
+                               "was changed outside Quillary!. Write the settings back from this "
+                               "window's key? No keeps the diary read-only."))) {
             IniFile ini(IniFileName());
             if (WriteDiarySecurity(ini, oldKey)) {
                 WPRichText1->setReadOnly(wasReadOnly);
                 SaveButton->setEnabled(true);
-                ShowStatus(QStringLiteral("The diary's strong encryption settings are back in QY.INI."));
+                ShowStatus(tr("The diary's strong encryption settings are back in QY.INI."));
                 return true;
             }
             ShowError(ini.ErrorString());
         }
         SaveButton->setEnabled(true);
-        OpenReadOnly(QStringLiteral("The diary is open read-only: QY.INI lost its strong encryption settings."));
+        OpenReadOnly(tr("The diary is open read-only: QY.INI lost its strong encryption settings."));
         return false;
     }
     if (!security.error.isEmpty()) {
-        ShowError(QStringLiteral("QY.INI was changed on another machine and its password section cannot be used: "
-                                 "%1. Quillary! ends without writing anything.")
+        ShowError(tr("QY.INI was changed on another machine and its password section cannot be used: "
+                     "%1. Quillary! ends without writing anything.")
                       .arg(security.error));
     } else if (!security.strong && security.password.isEmpty()) {
         accepted = AskConfirmation(
-            QStringLiteral("The diary's password was removed on another machine: its entries are kept without a "
-                           "password from now on. Go on without a password? No ends Quillary! without writing "
-                           "anything."));
+            tr("The diary's password was removed on another machine: its entries are kept without a "
+               "password from now on. Go on without a password? No ends Quillary! without writing "
+               "anything."));
     } else {
         const QString prompt = security.strong
-            ? QStringLiteral("The diary's passphrase was changed on another machine. Please enter the new "
-                             "passphrase and press OK; Close ends Quillary! without writing anything.")
-            : QStringLiteral("The diary's password was changed on another machine. Please enter the new password "
-                             "and press OK; Close ends Quillary! without writing anything.");
+            ? tr("The diary's passphrase was changed on another machine. Please enter the new "
+                 "passphrase and press OK; Close ends Quillary! without writing anything.")
+            : tr("The diary's password was changed on another machine. Please enter the new password "
+                 "and press OK; Close ends Quillary! without writing anything.");
         accepted = AskKeyFor(security, prompt, &newKey, this);
     }
     askingForKey_ = false;
@@ -265,15 +266,15 @@ bool TMainScreen::TakeUpChangedKey()
         LoadRichText();
     }
     ShowStatus(resealed.isEmpty()
-                   ? QStringLiteral("The diary's password was changed on another machine; this window uses the new one.")
-                   : QStringLiteral("The diary's password was changed on another machine; this window uses the new "
-                                    "one, and %1 file(s) written here meanwhile are sealed under it.")
-                         .arg(resealed.size()));
+                   ? tr("The diary's password was changed on another machine; this window uses the new one.")
+                   : tr("The diary's password was changed on another machine; this window uses the new "
+                        "one, and %n file(s) written here meanwhile are sealed under it.",
+                        nullptr, int(resealed.size())));
     return true;
 }
 
 void TMainScreen::BringInEarlierEntries()
 {
-    BringInEntryFiles(EntryKey(), QStringLiteral("leaves them as they are; each start names them again."), this,
-                      true);
+    //: Ends the question for an earlier password at start, after "Close": what the Close button does.
+    BringInEntryFiles(EntryKey(), tr("leaves them as they are; each start names them again."), this, true);
 }

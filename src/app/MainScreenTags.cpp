@@ -17,7 +17,7 @@ void TMainScreen::Tags1Click()
             // A rename writes entries: not in a diary opened read-only, and
             // only once the page is saved, so that its tags are renamed too.
             if (!ReadOnlyReason().isEmpty()) {
-                ShowInformation(QStringLiteral("The diary is open read-only: %1").arg(ReadOnlyReason()));
+                ShowInformation(tr("The diary is open read-only: %1").arg(ReadOnlyReason()));
                 return false;
             }
             return SaveButtonClick();

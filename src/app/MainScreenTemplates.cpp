@@ -19,28 +19,29 @@ void TMainScreen::FillTemplatesMenu()
     TemplatesMenu->clear();
     const QStringList names = TemplateNames();
     for (const QString &name : names) {
-        QAction *insert = TemplatesMenu->addAction(QStringLiteral("Insert %1").arg(QString(name).replace(
+        //: A template's item in Edit > Templates; %1 is its name.
+        QAction *insert = TemplatesMenu->addAction(tr("Insert %1").arg(QString(name).replace(
             QLatin1Char('&'), QStringLiteral("&&"))));
         insert->setObjectName(QStringLiteral("InsertTemplate:") + name);
         connect(insert, &QAction::triggered, this, [this, name] { InsertTemplateClick(name); });
         // Its other versions, saved on two machines while apart, beside it.
         for (const QString &version : TemplateVersions(name)) {
-            QAction *other = TemplatesMenu->addAction(QStringLiteral("Insert %1").arg(
+            QAction *other = TemplatesMenu->addAction(tr("Insert %1").arg(
                 TemplateVersionCaption(version).replace(QLatin1Char('&'), QStringLiteral("&&"))));
             other->setObjectName(QStringLiteral("InsertTemplate:") + version);
             connect(other, &QAction::triggered, this, [this, version] { InsertTemplateClick(version); });
         }
     }
     if (names.isEmpty()) {
-        QAction *none = TemplatesMenu->addAction(QStringLiteral("No templates yet"));
+        QAction *none = TemplatesMenu->addAction(tr("No templates yet"));
         none->setObjectName(QStringLiteral("NoTemplates1"));
         none->setEnabled(false);
     }
     TemplatesMenu->addSeparator()->setObjectName(QStringLiteral("N20"));
-    QAction *save = TemplatesMenu->addAction(QStringLiteral("&Save Page as Template..."));
+    QAction *save = TemplatesMenu->addAction(tr("&Save Page as Template..."));
     save->setObjectName(QStringLiteral("SaveAsTemplate1"));
     connect(save, &QAction::triggered, this, &TMainScreen::SaveAsTemplate1Click);
-    QAction *manage = TemplatesMenu->addAction(QStringLiteral("&Manage Templates..."));
+    QAction *manage = TemplatesMenu->addAction(tr("&Manage Templates..."));
     manage->setObjectName(QStringLiteral("ManageTemplates1"));
     connect(manage, &QAction::triggered, this, &TMainScreen::ManageTemplates1Click);
 }
@@ -57,7 +58,7 @@ void TMainScreen::InsertTemplateClick(const QString &name)
     }
     const QDate date = CurrentDate;
     if (!WPRichText1->InsertPage(rtf, [date](QTextDocument *page) { FillTemplatePlaceholders(page, date, Now()); }))
-        ShowError(QStringLiteral("The template %1 cannot be read: %2").arg(name, WPRichText1->ErrorString()));
+        ShowError(tr("The template %1 cannot be read: %2").arg(name, WPRichText1->ErrorString()));
     WPRichText1->setFocus();
 }
 
@@ -65,8 +66,8 @@ void TMainScreen::SaveAsTemplate1Click()
 {
     QInputDialog ask(this);
     ask.setObjectName(QStringLiteral("TemplateNameDialog"));
-    ask.setWindowTitle(QStringLiteral("Save Page as Template"));
-    ask.setLabelText(QStringLiteral("Template name:"));
+    ask.setWindowTitle(tr("Save Page as Template"));
+    ask.setLabelText(tr("Template name:"));
     // Wide enough for its caption whole in the title bar.
     FitCaption(&ask);
     PlaceDialog(&ask);
@@ -79,7 +80,7 @@ void TMainScreen::SaveAsTemplate1Click()
         return;
     }
     if (TemplateNames().contains(name, Qt::CaseInsensitive)
-        && !AskConfirmation(QStringLiteral("There is a template named %1. Replace it?").arg(name)))
+        && !AskConfirmation(tr("There is a template named %1. Replace it?").arg(name)))
         return;
     if (!WriteTemplate(name, WPRichText1->SaveToBytes(), EntryKey(), &error))
         ShowError(error);

@@ -104,7 +104,7 @@ void TMainScreen::SetIconToolCaption()
     if (!ShowHideIconTool)
         return;
     const bool shown = FloatingPalette && FloatingPalette->isVisible();
-    ShowHideIconTool->setText(shown ? QStringLiteral("Hide Icon Tool") : QStringLiteral("Show Icon Tool"));
+    ShowHideIconTool->setText(shown ? tr("Hide Icon Tool") : tr("Show Icon Tool"));
 }
 
 void TMainScreen::ShowHideIconToolClick()
@@ -168,7 +168,7 @@ void TMainScreen::InsertIconPicture(int index)
     // Said where the user is (the palette, most often), as a sighted user
     // sees the icon appear on the page.
     if (Announcer)
-        Announcer->Announce(QStringLiteral("Icon inserted: ") + FloatingPalette->IconListBox->IconName(index));
+        Announcer->Announce(tr("Icon inserted: %1").arg(FloatingPalette->IconListBox->IconName(index)));
 }
 
 void TMainScreen::SigilboxButtonClick()
@@ -198,7 +198,7 @@ void TMainScreen::SigilboxButtonClick()
         QCoreApplication::processEvents();
         // Confirmed as an icon put in is.
         if (Announcer && !sigilbox.SymbolName.isEmpty())
-            Announcer->Announce(QStringLiteral("Symbol inserted: ") + sigilbox.SymbolName);
+            Announcer->Announce(tr("Symbol inserted: %1").arg(sigilbox.SymbolName));
     }
 }
 

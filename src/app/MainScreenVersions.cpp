@@ -4,6 +4,7 @@
 #include "app/CompareVersions.h"
 #include "app/MainScreen.h"
 
+#include "base/DateFormats.h"
 #include "base/Messages.h"
 #include "controls/Announcer.h"
 #include "controls/RingPanel.h"
@@ -16,7 +17,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
-#include <QLocale>
 #include <QVBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,7 +32,7 @@ void TMainScreen::SetUpVersionBar()
     VersionBar->setObjectName(QStringLiteral("VersionBar"));
     VersionBar->setFrameShape(QFrame::StyledPanel);
     VersionBar->setAutoFillBackground(true);
-    VersionBar->setAccessibleName(QStringLiteral("Other versions of this day"));
+    VersionBar->setAccessibleName(tr("Other versions of this day"));
     QPalette palette = VersionBar->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
@@ -50,17 +50,17 @@ void TMainScreen::SetUpVersionBar()
     VersionLabel->setWordWrap(true);
     VersionChoice = new QComboBox(VersionBar);
     VersionChoice->setObjectName(QStringLiteral("VersionChoice"));
-    VersionChoice->setAccessibleName(QStringLiteral("Other version"));
+    VersionChoice->setAccessibleName(tr("Other version"));
     // Alt and a letter no other control of the window takes: the bar is
     // reached from the page without leaving the keyboard.
-    CompareButton = new QPushButton(QStringLiteral("Co&mpare"), VersionBar);
+    CompareButton = new QPushButton(tr("Co&mpare"), VersionBar);
     // (Alt+T is the Insert menu's.)
-    KeepThisButton = new QPushButton(QStringLiteral("&Keep this one"), VersionBar);
-    KeepOtherButton = new QPushButton(QStringLiteral("Keep the &other"), VersionBar);
-    KeepBothButton = new QPushButton(QStringLiteral("Keep &both"), VersionBar);
-    RemoveAsideButton = new QPushButton(QStringLiteral("Remove"), VersionBar);
+    KeepThisButton = new QPushButton(tr("&Keep this one"), VersionBar);
+    KeepOtherButton = new QPushButton(tr("Keep the &other"), VersionBar);
+    KeepBothButton = new QPushButton(tr("Keep &both"), VersionBar);
+    RemoveAsideButton = new QPushButton(tr("Remove"), VersionBar);
     RemoveAsideButton->setObjectName(QStringLiteral("RemoveAsideButton"));
-    RemoveAsideButton->setAccessibleDescription(QStringLiteral("Removes the version set aside from every machine's list"));
+    RemoveAsideButton->setAccessibleDescription(tr("Removes the version set aside from every machine's list"));
     CompareButton->setObjectName(QStringLiteral("CompareButton"));
     KeepThisButton->setObjectName(QStringLiteral("KeepThisButton"));
     KeepOtherButton->setObjectName(QStringLiteral("KeepOtherButton"));
@@ -99,16 +99,18 @@ void TMainScreen::RefreshVersionBar()
         VersionChoice->setCurrentIndex(again);
     VersionChoice->setVisible(versions.size() > 1);
     if (aside && versions.size() == 1)
-        VersionLabel->setText(QStringLiteral("This day has a version set aside, %1.").arg(SavedWhere(versions.first())));
+        //: %1 says where and when the version was saved.
+        VersionLabel->setText(tr("This day has a version set aside, %1.").arg(SavedWhere(versions.first())));
     else if (aside && versions.size() > 1)
-        VersionLabel->setText(QStringLiteral("This day has %1 versions set aside.").arg(versions.size()));
+        VersionLabel->setText(tr("This day has %n versions set aside.", nullptr, int(versions.size())));
     else if (versions.size() == 1)
-        VersionLabel->setText(QStringLiteral("This day has another version, %1.").arg(SavedWhere(versions.first())));
+        //: %1 says where and when the version was saved.
+        VersionLabel->setText(tr("This day has another version, %1.").arg(SavedWhere(versions.first())));
     else if (versions.size() > 1)
-        VersionLabel->setText(QStringLiteral("This day has %1 other versions.").arg(versions.size()));
+        VersionLabel->setText(tr("This day has %n other versions.", nullptr, int(versions.size())));
     KeepThisButton->setVisible(!aside);
     KeepBothButton->setVisible(!aside);
-    KeepOtherButton->setText(aside ? QStringLiteral("Bring it &back") : QStringLiteral("Keep the &other"));
+    KeepOtherButton->setText(aside ? tr("Bring it &back") : tr("Keep the &other"));
     RemoveAsideButton->setVisible(aside);
     RemoveAsideButton->setEnabled(readOnlyReason_.isEmpty());
     const bool shown = !versions.isEmpty();
@@ -153,7 +155,7 @@ bool TMainScreen::SettleVersion(VersionSettling how)
 {
     OtherVersion version;
     if (!chosenVersion(CurrentDate, VersionChoice->currentData().toString(), &version)) {
-        ShowInformation(QStringLiteral("That version is no longer there."));
+        ShowInformation(tr("That version is no longer there."));
         RefreshVersionBar();
         return false;
     }
@@ -181,7 +183,7 @@ bool TMainScreen::SettleVersion(VersionSettling how)
         if (!ReadOtherVersion(version, EntryKey(), &plain, &error))
             break;
         if (!RtfReader().Read(plain, &other)) {
-            error = QStringLiteral("%1 cannot be read as an entry.").arg(version.fileName);
+            error = tr("%1 cannot be read as an entry.").arg(version.fileName);
             break;
         }
         // The other version follows this one under a rule and a heading.
@@ -211,17 +213,17 @@ bool TMainScreen::SettleVersion(VersionSettling how)
     }
     }
     if (!settled) {
-        ShowError(error.isEmpty() ? QStringLiteral("%1 was not settled.").arg(version.fileName) : error);
+        ShowError(error.isEmpty() ? tr("%1 was not settled.").arg(version.fileName) : error);
         RefreshVersionBar();
         return false;
     }
     settledHere_.insert(CurrentDate);
     FindDateRecord();
     LoadRichText();
-    const QString result = version.setAside ? QStringLiteral("The version set aside is the entry again; the entry as "
-                                                             "it was is set aside, listed on the bar.")
-                                            : QStringLiteral("Settled: the version turned down is set aside, listed "
-                                                             "on the bar on every machine.");
+    const QString result = version.setAside ? tr("The version set aside is the entry again; the entry as "
+                                                 "it was is set aside, listed on the bar.")
+                                            : tr("Settled: the version turned down is set aside, listed "
+                                                 "on the bar on every machine.");
     ShowStatus(result);
     // The status line changes in silence for a screen reader.
     if (Announcer)
@@ -237,10 +239,10 @@ void TMainScreen::RemoveAsideVersionClick()
         return;
     }
     const bool shared = version.fileName.startsWith(EntriesFolder());
-    if (!AskConfirmation(shared ? QStringLiteral("Remove the version set aside, %1, from the day's list on every "
-                                                 "machine? This machine keeps it in %2.")
+    if (!AskConfirmation(shared ? tr("Remove the version set aside, %1, from the day's list on every "
+                                     "machine? This machine keeps it in %2.")
                                       .arg(SavedWhere(version), SettledVersionsFolder())
-                                : QStringLiteral("Delete the version set aside, %1? Only this machine has it.")
+                                : tr("Delete the version set aside, %1? Only this machine has it.")
                                       .arg(SavedWhere(version))))
         return;
     QString error;
@@ -260,11 +262,11 @@ void TMainScreen::CompareVersionsClick()
     QString error;
     QTextDocument other;
     if (!ReadOtherVersion(version, EntryKey(), &plain, &error) || !RtfReader().Read(plain, &other)) {
-        ShowError(error.isEmpty() ? QStringLiteral("%1 cannot be read as an entry.").arg(version.fileName) : error);
+        ShowError(error.isEmpty() ? tr("%1 cannot be read as an entry.").arg(version.fileName) : error);
         return;
     }
-    TCompareVersions compare(*WPRichText1->document(), QStringLiteral("This version"), other,
-                             QStringLiteral("The other version, %1").arg(SavedWhere(version)), this);
+    TCompareVersions compare(*WPRichText1->document(), tr("This version"), other,
+                             tr("The other version, %1").arg(SavedWhere(version)), this);
     const DiaryKey key = EntryKey();
     compare.WatchOther(version.fileName, [version, key](QTextDocument *document) {
         QByteArray bytes;
@@ -290,21 +292,20 @@ void TMainScreen::DaysWithTwoVersionsClick()
     const QList<OtherVersion> versions = EveryOtherVersion();
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("DaysWithTwoVersionsForm"));
-    dialog.setWindowTitle(QStringLiteral("Days with Two Versions"));
+    dialog.setWindowTitle(tr("Days with Two Versions"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *label = new QLabel(versions.isEmpty() ? QStringLiteral("No day has another version.")
-                                                : QStringLiteral("&Days that have another version, kept by a sync "
-                                                                 "tool. Enter opens the day:"),
+    auto *label = new QLabel(versions.isEmpty() ? tr("No day has another version.")
+                                                : tr("&Days that have another version, kept by a sync "
+                                                     "tool. Enter opens the day:"),
                              &dialog);
     label->setWordWrap(true);
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("VersionDays"));
-    list->setAccessibleName(QStringLiteral("Days with two versions"));
+    list->setAccessibleName(tr("Days with two versions"));
     label->setBuddy(list);
-    const QLocale english(QLocale::English);
     for (const OtherVersion &version : versions) {
         auto *item = new QListWidgetItem(QStringLiteral("%1: %2")
-                                             .arg(english.toString(version.date, QStringLiteral("ddd d MMM yyyy")),
+                                             .arg(FormatDate(QStringLiteral("ddd d mmm yyyy"), version.date),
                                                   SavedWhere(version)),
                                          list);
         item->setData(Qt::UserRole, version.date);
@@ -340,9 +341,8 @@ void TMainScreen::TellOtherVersionsAtStart()
     }
     if (days.isEmpty())
         return;
-    const QString what = days.size() == 1 ? QStringLiteral("One day has") : QStringLiteral("%1 days have").arg(days.size());
-    if (AskConfirmation(QStringLiteral("%1 another version, kept by a sync tool when it was written on two "
-                                       "machines. List them?")
-                            .arg(what)))
+    if (AskConfirmation(tr("%n days have another version, kept by a sync tool when it was written on two "
+                           "machines. List them?",
+                           nullptr, int(days.size()))))
         DaysWithTwoVersionsClick();
 }
