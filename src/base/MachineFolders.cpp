@@ -16,6 +16,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 const QString kDiary = QStringLiteral("Diary");
@@ -420,7 +421,7 @@ bool MoveIntoMachineFolder(const QString &fileName, const QString &folder, QStri
         return true;
     }
     if (error)
-        *error = QStringLiteral("Unable to remove %1").arg(QDir::toNativeSeparators(fileName));
+        *error = QCoreApplication::translate("MachineFolders", "Unable to remove %1").arg(QDir::toNativeSeparators(fileName));
     return false;
 }
 

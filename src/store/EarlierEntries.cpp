@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QCoreApplication>
 
 namespace {
 QStringList namesOf(const QStringList &files)
@@ -69,10 +70,10 @@ QStringList BringInEntryFiles(const DiaryKey &key, const QString &closeMeans, QW
     QStringList done;
     if (!outside.plain.isEmpty()) {
         // Text anyone could read has no place in a diary under a password.
-        ShowInformation(QStringLiteral("%1 file(s) arrived in the Entries folder as plain text, written where the "
-                                       "diary had no password yet: %2. They are sealed under the diary's password "
-                                       "now.")
-                            .arg(outside.plain.size())
+        ShowInformation(QCoreApplication::translate("EarlierEntries", "%n file(s) arrived in the Entries folder as plain text, written where the "
+                                       "diary had no password yet: %1. They are sealed under the diary's password "
+                                       "now.",
+                                       nullptr, int(outside.plain.size()))
                             .arg(namesOf(outside.plain).join(QStringLiteral(", "))));
         done += ResealEntryFiles(outside.plain, DiaryKey(), key, &problems);
     }
@@ -89,11 +90,12 @@ QStringList BringInEntryFiles(const DiaryKey &key, const QString &closeMeans, QW
         DiaryKey earlier;
         if (!candidates.isEmpty()
             && askEarlierKey(security, askStrong, candidates,
-                             QStringLiteral("%1 file(s) in the Entries folder were written under an earlier "
+                             //: %2 tells what the Close button then does ("leaves them as they are; ...")
+                             QCoreApplication::translate("EarlierEntries", "%n file(s) in the Entries folder were written under an earlier "
                                             "password of the diary, on a machine that was away while it changed: "
-                                            "%2. Please enter that earlier password and press OK to bring them in "
-                                            "under the present one; Close %3")
-                                 .arg(outside.sealed.size())
+                                            "%1. Please enter that earlier password and press OK to bring them in "
+                                            "under the present one; Close %2",
+                                            nullptr, int(outside.sealed.size()))
                                  .arg(namesOf(outside.sealed).join(QStringLiteral(", ")), closeMeans),
                              &earlier, parent))
             done += ResealEntryFiles(candidates, earlier, key, &problems);

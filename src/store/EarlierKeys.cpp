@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QDateTime>
 #include <QSet>
+#include <QCoreApplication>
 
 namespace {
 QStringList entryFiles()
@@ -129,7 +130,7 @@ QStringList ResealEntryFiles(const QStringList &files, const DiaryKey &from, con
         QString reason;
         if (!to.Seal(plain, label, &stored, &reason) || !WriteFileAtomically(file, stored, &reason, &guard)) {
             if (problems)
-                *problems << QStringLiteral("%1 was not sealed under the diary's password: %2").arg(name, reason);
+                *problems << QCoreApplication::translate("EarlierKeys", "%1 was not sealed under the diary's password: %2").arg(name, reason);
             continue;
         }
         sealed << file;

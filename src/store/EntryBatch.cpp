@@ -1,5 +1,6 @@
 #include "store/EntryBatch.h"
 
+#include <QCoreApplication>
 #include "store/EntryFiles.h"
 #include "store/EntryManifest.h"
 
@@ -9,7 +10,7 @@ bool EntryBatch::Write(const QString &fileName, const QByteArray &plain, QString
     QString reason;
     if (!key_.Seal(plain, EntryLabel(fileName), &bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("%1 was not written: %2.").arg(fileName, reason);
+            *error = QCoreApplication::translate("EntryBatch", "%1 was not written: %2.").arg(fileName, reason);
         return false;
     }
     if (!WriteFileAtomically(fileName, bytes, error, FileAccess::AsUsual, &files_))

@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <map>
+#include <QCoreApplication>
 
 namespace {
 // Entries whose extension is in neither ".QYE" nor ".qye" (a copy from
@@ -140,7 +141,7 @@ bool ReadEntryFile(const QString &fileName, const DiaryKey &key, QByteArray *pla
     if (key.Open(bytes, EntryLabel(fileName), plain, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("%1 cannot be opened: %2. Quillary! leaves the file as it is.").arg(fileName, reason);
+        *error = QCoreApplication::translate("EntryFiles", "%1 cannot be opened: %2. Quillary! leaves the file as it is.").arg(fileName, reason);
     return false;
 }
 
@@ -156,7 +157,7 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const Diar
     QString reason;
     if (!key.Seal(plain, EntryLabel(fileName), &bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("%1 was not written: %2.").arg(fileName, reason);
+            *error = QCoreApplication::translate("EntryFiles", "%1 was not written: %2.").arg(fileName, reason);
         return false;
     }
     if (!(guard ? WriteFileAtomically(fileName, bytes, error, guard) : WriteFileAtomically(fileName, bytes, error)))
@@ -188,7 +189,7 @@ bool RemoveEntryFile(const QString &fileName, const DiaryKey &key, QString *erro
         return true;
     }
     if (error)
-        *error = QStringLiteral("Unable to delete %1: %2").arg(fileName, file.errorString());
+        *error = QCoreApplication::translate("EntryFiles", "Unable to delete %1: %2").arg(fileName, file.errorString());
     return false;
 }
 

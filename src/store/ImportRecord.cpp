@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,8 +26,8 @@ bool OpenImportRecord(const QByteArray &stored, const DiaryKey &key, QByteArray 
             && key.OpenRecord(stored.mid(StrongMagic.size() + SaltBytes), StrongMagic + salt, lines))
             return true;
         *reason = key.IsStrong() && salt == key.StrongParameters().salt
-            ? QStringLiteral("it was damaged or altered")
-            : QStringLiteral("it is sealed under another password than the diary's");
+            ? QCoreApplication::translate("ImportRecord", "it was damaged or altered")
+            : QCoreApplication::translate("ImportRecord", "it is sealed under another password than the diary's");
         return false;
     }
     if (stored.startsWith(CompatibleMagic)) {
@@ -34,7 +35,7 @@ bool OpenImportRecord(const QByteArray &stored, const DiaryKey &key, QByteArray 
             *lines = DecipherBytes(stored.mid(CompatibleMagic.size()), key.Password());
             return true;
         }
-        *reason = QStringLiteral("it is sealed under another password than the diary's");
+        *reason = QCoreApplication::translate("ImportRecord", "it is sealed under another password than the diary's");
         return false;
     }
     *lines = stored; // an older version's record, or one from before the password
@@ -62,7 +63,7 @@ bool SealImportRecord(const QByteArray &lines, const DiaryKey &key, QByteArray *
     case DiaryKey::Kind::Locked:
         break;
     }
-    *reason = QStringLiteral("the diary's key is not at hand");
+    *reason = QCoreApplication::translate("ImportRecord", "the diary's key is not at hand");
     return false;
 }
 
@@ -87,6 +88,6 @@ void ResealImportRecords(const DiaryKey &oldKey, const DiaryKey &newKey, QString
         QByteArray sealed;
         if (!SealImportRecord(lines, newKey, &sealed, &reason)
             || !WriteFileAtomically(file, sealed, &reason))
-            *problems << QStringLiteral("%1 was not sealed anew: %2").arg(file, reason);
+            *problems << QCoreApplication::translate("ImportRecord", "%1 was not sealed anew: %2").arg(file, reason);
     }
 }

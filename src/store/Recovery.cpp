@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 QString RecoveryFileName(const QDate &date)
 {
@@ -142,7 +143,7 @@ bool KeepConflictingVersion(const QString &entryFile, const QDate &date, const Q
     const QString name = ConflictFileName(date, time);
     if (name.isEmpty()) {
         if (error)
-            *error = QStringLiteral("No free name for another version of %1").arg(entryFile);
+            *error = QCoreApplication::translate("Recovery", "No free name for another version of %1").arg(entryFile);
         return false;
     }
     if (!WriteFileAtomically(name, bytes, error))
