@@ -4,6 +4,7 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCoreApplication>
 
 namespace {
 const QString kDiary = QStringLiteral("Diary");
@@ -421,7 +421,8 @@ bool MoveIntoMachineFolder(const QString &fileName, const QString &folder, QStri
         return true;
     }
     if (error)
-        *error = QCoreApplication::translate("MachineFolders", "Unable to remove %1").arg(QDir::toNativeSeparators(fileName));
+        *error = QCoreApplication::translate("MachineFolders", "Unable to remove %1")
+                     .arg(QDir::toNativeSeparators(fileName));
     return false;
 }
 

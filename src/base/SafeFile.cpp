@@ -4,6 +4,7 @@
 #include "base/MachineFolders.h"
 #include "base/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <stdio.h> // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCoreApplication>
 
 namespace {
 const QString kTemporaryMark = QStringLiteral(".qytmp-");
@@ -35,7 +35,8 @@ QString reason(int code)
 bool fail(QString *error, const QString &fileName, int code)
 {
     if (error)
-        *error = QCoreApplication::translate("SafeFile", "Unable to write to %1: %2").arg(QDir::toNativeSeparators(fileName), reason(code));
+        *error = QCoreApplication::translate("SafeFile", "Unable to write to %1: %2")
+                     .arg(QDir::toNativeSeparators(fileName), reason(code));
     return false;
 }
 
@@ -122,13 +123,17 @@ QString linkInTheWay(const QString &target)
 bool refuseLink(const QString &fileName, const QString &link, QString *error)
 {
     if (error)
-        *error = link == QFileInfo(fileName).absoluteFilePath()
-            ? QCoreApplication::translate("SafeFile", "Unable to write to %1: it is a symbolic link, and Quillary! does not write through "
-                             "links in the diary")
-                  .arg(QDir::toNativeSeparators(fileName))
-            : QCoreApplication::translate("SafeFile", "Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write "
-                             "through links in the diary")
-                  .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(link));
+        *error =
+            link == QFileInfo(fileName).absoluteFilePath()
+                ? QCoreApplication::translate(
+                      "SafeFile", "Unable to write to %1: it is a symbolic link, and Quillary! does not write through "
+                                  "links in the diary")
+                      .arg(QDir::toNativeSeparators(fileName))
+                : QCoreApplication::translate(
+                      "SafeFile",
+                      "Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write "
+                      "through links in the diary")
+                      .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(link));
     return false;
 }
 
@@ -297,8 +302,9 @@ bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error,
         if (code == EEXIST) {
             ::unlink(temporary.constData());
             if (error)
-                *error = QCoreApplication::translate("SafeFile", "Unable to write to %1: another version of it arrived meanwhile and could "
-                                        "not be kept beside it; it is left as it is")
+                *error = QCoreApplication::translate(
+                             "SafeFile", "Unable to write to %1: another version of it arrived meanwhile and could "
+                                         "not be kept beside it; it is left as it is")
                              .arg(QDir::toNativeSeparators(fileName));
             return false;
         }
@@ -385,7 +391,8 @@ bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString 
         if (code == ENOENT)
             return true;
         if (error)
-            *error = QCoreApplication::translate("SafeFile", "Unable to delete %1: %2").arg(QDir::toNativeSeparators(fileName), reason(code));
+            *error = QCoreApplication::translate("SafeFile", "Unable to delete %1: %2")
+                         .arg(QDir::toNativeSeparators(fileName), reason(code));
         return false;
     }
     if (displacedIsWhatWasRead(aside, guard->read) || keepDisplaced(aside, guard)) {
@@ -397,8 +404,9 @@ bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString 
     if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, targetName.constData(), RENAME_NOREPLACE) != 0)
         ::rename(aside.constData(), targetName.constData());
     if (error)
-        *error = QCoreApplication::translate("SafeFile", "Unable to delete %1: another version of it arrived meanwhile and could not be "
-                                "kept; it is left as it is")
+        *error = QCoreApplication::translate(
+                     "SafeFile", "Unable to delete %1: another version of it arrived meanwhile and could not be "
+                                 "kept; it is left as it is")
                      .arg(QDir::toNativeSeparators(fileName));
     return false;
 }
@@ -465,7 +473,8 @@ bool CopyFileKeepingTime(const QString &from, const QString &to, QString *error)
         if (in >= 0)
             ::close(in);
         if (error)
-            *error = QCoreApplication::translate("SafeFile", "Unable to read %1: %2").arg(QDir::toNativeSeparators(from), reason(code));
+            *error = QCoreApplication::translate("SafeFile", "Unable to read %1: %2")
+                         .arg(QDir::toNativeSeparators(from), reason(code));
         return false;
     }
     const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -505,7 +514,8 @@ bool CopyFileKeepingTime(const QString &from, const QString &to, QString *error)
     if (!readFailed)
         return fail(error, to, code);
     if (error)
-        *error = QCoreApplication::translate("SafeFile", "Unable to read %1: %2").arg(QDir::toNativeSeparators(from), reason(code));
+        *error = QCoreApplication::translate("SafeFile", "Unable to read %1: %2")
+                     .arg(QDir::toNativeSeparators(from), reason(code));
     return false;
 }
 

@@ -3,10 +3,10 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QCoreApplication>
 
 namespace {
 const QString kBlockComment = QStringLiteral("// Quillary: files one machine keeps for itself");
@@ -113,14 +113,16 @@ bool AddSyncIgnoreLines(const QString &diaryFolder, QString *error)
     case FileKind::Regular:
         if (QFileInfo(fileName).size() > kMaxIgnoreBytes) {
             if (error)
-                *error = QCoreApplication::translate("SyncIgnore", "Cannot read %1: it is larger than 1 MiB").arg(shown);
+                *error =
+                    QCoreApplication::translate("SyncIgnore", "Cannot read %1: it is larger than 1 MiB").arg(shown);
             return false;
         }
         if (!ReadRegularFile(fileName, &bytes, error))
             return false;
         if (bytes.size() > kMaxIgnoreBytes) {
             if (error)
-                *error = QCoreApplication::translate("SyncIgnore", "Cannot read %1: it is larger than 1 MiB").arg(shown);
+                *error =
+                    QCoreApplication::translate("SyncIgnore", "Cannot read %1: it is larger than 1 MiB").arg(shown);
             return false;
         }
         break;

@@ -11,6 +11,7 @@
 #include "store/EntryFiles.h"
 #include "store/Recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -22,7 +23,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QCoreApplication>
 
 namespace {
 const QString kMaking = QStringLiteral(".making-");
@@ -249,7 +249,8 @@ bool renameFolder(const QString &from, const QString &to, QString *error)
     if (RenameFile(from, to, &reason))
         return true;
     if (error)
-        *error = QCoreApplication::translate("Backups", "Unable to rename %1: %2").arg(QDir::toNativeSeparators(from), reason);
+        *error = QCoreApplication::translate("Backups", "Unable to rename %1: %2")
+                     .arg(QDir::toNativeSeparators(from), reason);
     return false;
 }
 
@@ -445,7 +446,8 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
     const QString temporary = backups + kMaking + name + QLatin1Char('/');
     if (!QDir().mkpath(temporary + QStringLiteral("Entries"))) {
         if (error)
-            *error = QCoreApplication::translate("Backups", "Unable to make the folder %1").arg(QDir::toNativeSeparators(temporary));
+            *error = QCoreApplication::translate("Backups", "Unable to make the folder %1")
+                         .arg(QDir::toNativeSeparators(temporary));
         return SnapshotResult::Failed;
     }
     const QString previous = snapshots.isEmpty() ? QString() : snapshots.first().folder + QStringLiteral("Entries/");
@@ -504,7 +506,8 @@ bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale,
                     || !RenameFile(temporary, file, nullptr)) {
                     ::unlink(path8(temporary).constData());
                     if (error)
-                        *error = QCoreApplication::translate("Backups", "Unable to write to %1").arg(QDir::toNativeSeparators(file));
+                        *error = QCoreApplication::translate("Backups", "Unable to write to %1")
+                                     .arg(QDir::toNativeSeparators(file));
                     return false;
                 }
                 continue;
@@ -578,7 +581,8 @@ bool snapshotIsWhole(const QString &snapshotFolder, QString *error)
         return false;
     };
     if (!QFileInfo(snapshotFolder + QStringLiteral("Entries")).isDir())
-        return refuse(QCoreApplication::translate("Backups", "the snapshot %1 is gone or holds no Entries folder; nothing was changed")
+        return refuse(QCoreApplication::translate(
+                          "Backups", "the snapshot %1 is gone or holds no Entries folder; nothing was changed")
                           .arg(shown));
     int files = -1;
     bool ini = true;
@@ -592,7 +596,8 @@ bool snapshotIsWhole(const QString &snapshotFolder, QString *error)
         }
     }
     if (ini && KindOfFile(iniOf(snapshotFolder)) != FileKind::Regular)
-        return refuse(QCoreApplication::translate("Backups", "the snapshot %1 holds no QY.INI; nothing was changed").arg(shown));
+        return refuse(
+            QCoreApplication::translate("Backups", "the snapshot %1 holds no QY.INI; nothing was changed").arg(shown));
     const int present = int(storedEntryNames(snapshotFolder + QStringLiteral("Entries/")).size());
     if (files >= 0 && present < files)
         return refuse(QCoreApplication::translate("Backups",
@@ -615,7 +620,8 @@ bool RestoreSnapshot(const QString &snapshotFolder, const QString &before, QStri
     QDir(staging).removeRecursively();
     if (!QDir().mkpath(staging)) {
         if (error)
-            *error = QCoreApplication::translate("Backups", "Unable to make the folder %1").arg(QDir::toNativeSeparators(staging));
+            *error = QCoreApplication::translate("Backups", "Unable to make the folder %1")
+                         .arg(QDir::toNativeSeparators(staging));
         return false;
     }
     const QString source = snapshotFolder + QStringLiteral("Entries/");
@@ -629,7 +635,8 @@ bool RestoreSnapshot(const QString &snapshotFolder, const QString &before, QStri
     if (copied != expected || storedEntryNames(staging).size() != expected) {
         QDir(staging).removeRecursively();
         if (error)
-            *error = QCoreApplication::translate("Backups", "the copy of %1 is not whole (%2 of %3 files); nothing was changed")
+            *error = QCoreApplication::translate("Backups",
+                                                 "the copy of %1 is not whole (%2 of %3 files); nothing was changed")
                          .arg(QDir::toNativeSeparators(source))
                          .arg(copied)
                          .arg(expected);

@@ -89,9 +89,9 @@ bool convertTable(const DiaryKey &key, TConvertNotify *notify, QString *error)
 bool PerformConversion(const DiaryKey &key)
 {
     if (!AskConfirmation(QCoreApplication::translate("Convert", "Old file format detected. Would you like to\r"
-                                        "convert to the new file format now? (Press No\r"
-                                        "if you wish to make backups of your datafiles\r"
-                                        "first)")))
+                                                                "convert to the new file format now? (Press No\r"
+                                                                "if you wish to make backups of your datafiles\r"
+                                                                "first)")))
         return false;
 
     // What an earlier attempt that was cut off left behind.
@@ -109,8 +109,9 @@ bool PerformConversion(const DiaryKey &key)
         QDir(stagingFolder()).removeRecursively();
         if (!error.endsWith(QLatin1Char('.')))
             error += QLatin1Char('.');
-        ShowError(QCoreApplication::translate("Convert", "The old diary could not be converted: %1 Nothing was converted; "
-                                 "QUILLRY.DBF and QUILLRY.FPT are unchanged.")
+        ShowError(QCoreApplication::translate("Convert",
+                                              "The old diary could not be converted: %1 Nothing was converted; "
+                                              "QUILLRY.DBF and QUILLRY.FPT are unchanged.")
                       .arg(error));
     }
     RemoveLeftoverEraseme();

@@ -3,9 +3,9 @@
 #include "base/Placement.h"
 #include "controls/WindowFit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 TConvertNotify::TConvertNotify(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -13,7 +13,8 @@ TConvertNotify::TConvertNotify(QWidget *parent)
 {
     setObjectName(QStringLiteral("ConvertNotify"));
     setWindowTitle(QString());
-    WhatAmIdoing = new QLabel(QCoreApplication::translate("ConvertNotify", "Converting to new Quillary! file format...."), this);
+    WhatAmIdoing =
+        new QLabel(QCoreApplication::translate("ConvertNotify", "Converting to new Quillary! file format...."), this);
     WhatAmIdoing->setObjectName(QStringLiteral("WhatAmIdoing"));
     Status = new QLabel(QCoreApplication::translate("ConvertNotify", "Working..."), this);
     Status->setObjectName(QStringLiteral("Status"));

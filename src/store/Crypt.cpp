@@ -3,11 +3,11 @@
 #include "base/Messages.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
-#include <QCoreApplication>
 
 namespace {
 void transform(char *data, qsizetype size, KeyStream &keys, bool encipher)

@@ -6,6 +6,7 @@
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QMutex>
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <QCoreApplication>
 
 namespace {
 const QString kSecurity = QStringLiteral("Security");
@@ -262,15 +262,18 @@ bool DiaryKey::Open(const QByteArray &stored, const QByteArray &label, QByteArra
     case Kind::Compatible: {
         if (stored.startsWith(kMagic)) {
             if (reason)
-                *reason = QCoreApplication::translate("DiaryKey", "it is sealed under another password (strong encryption) than the diary's");
+                *reason = QCoreApplication::translate(
+                    "DiaryKey", "it is sealed under another password (strong encryption) than the diary's");
             return false;
         }
         QByteArray opened = kind_ == Kind::None ? stored : DecipherBytes(stored, password_);
         if (!looksLikeRtf(opened)) {
             if (reason)
                 *reason = kind_ == Kind::None
-                    ? QCoreApplication::translate("DiaryKey", "it is sealed under another password, or it is no entry")
-                    : QCoreApplication::translate("DiaryKey", "it is sealed under another password than the diary's, or damaged");
+                              ? QCoreApplication::translate("DiaryKey",
+                                                            "it is sealed under another password, or it is no entry")
+                              : QCoreApplication::translate(
+                                  "DiaryKey", "it is sealed under another password than the diary's, or damaged");
             return false;
         }
         *plain = std::move(opened);
@@ -282,10 +285,12 @@ bool DiaryKey::Open(const QByteArray &stored, const QByteArray &label, QByteArra
                         plain))
             return true;
         if (reason)
-            *reason = stored.startsWith(kMagic)
-                ? QCoreApplication::translate("DiaryKey", "it is sealed under another passphrase than the diary's (an earlier one), or it was "
-                                 "damaged or altered, or it belongs to another date")
-                : QCoreApplication::translate("DiaryKey", "it is not strongly encrypted like the rest of the diary");
+            *reason =
+                stored.startsWith(kMagic) ? QCoreApplication::translate(
+                    "DiaryKey", "it is sealed under another passphrase than the diary's (an earlier one), or it was "
+                                "damaged or altered, or it belongs to another date")
+                                          : QCoreApplication::translate(
+                                              "DiaryKey", "it is not strongly encrypted like the rest of the diary");
         return false;
     case Kind::Locked:
         break;
@@ -519,8 +524,9 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini)
         return security;
     }
     if (cipher != QStringLiteral("2")) {
-        security.error = QCoreApplication::translate("DiaryKey", "QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! "
-                                        "does not know")
+        security.error = QCoreApplication::translate(
+                             "DiaryKey", "QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! "
+                                         "does not know")
                              .arg(cipher);
         return security;
     }
@@ -534,9 +540,10 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini)
     if (readNumber(ini, QStringLiteral("OpsLimit"), 0, UINT64_MAX, &ops)
         && readNumber(ini, QStringLiteral("MemLimit"), 0, UINT64_MAX, &memory)
         && (ops > MaxOpsLimit || memory > MaxMemLimit)) {
-        security.error = QCoreApplication::translate("DiaryKey", "QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond "
-                                        "what Quillary! writes (at most %3 and %4): the file was changed, and the "
-                                        "diary's key is not derived with it")
+        security.error = QCoreApplication::translate(
+                             "DiaryKey", "QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond "
+                                         "what Quillary! writes (at most %3 and %4): the file was changed, and the "
+                                         "diary's key is not derived with it")
                              .arg(ops)
                              .arg(memory)
                              .arg(MaxOpsLimit)
@@ -549,8 +556,9 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini)
         || !readNumber(ini, QStringLiteral("MemLimit"), crypto_pwhash_MEMLIMIT_MIN,
                        std::min<quint64>(crypto_pwhash_MEMLIMIT_MAX, SIZE_MAX), &p.memLimit)
         || !readHex(ini, QStringLiteral("Check"), kNonceBytes + kCheckText.size() + kTagBytes, &p.check))
-        security.error = QCoreApplication::translate("DiaryKey", "the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit "
-                                        "or Check is missing or not valid), so the diary's key cannot be made");
+        security.error = QCoreApplication::translate(
+            "DiaryKey", "the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit "
+                        "or Check is missing or not valid), so the diary's key cannot be made");
     return security;
 }
 

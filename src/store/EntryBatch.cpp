@@ -1,8 +1,9 @@
 #include "store/EntryBatch.h"
 
-#include <QCoreApplication>
 #include "store/EntryFiles.h"
 #include "store/EntryManifest.h"
+
+#include <QCoreApplication>
 
 bool EntryBatch::Write(const QString &fileName, const QByteArray &plain, QString *error)
 {

@@ -9,6 +9,7 @@
 #include "base/SafeFile.h"
 #include "store/EntryManifest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,7 +24,6 @@
 
 #include <cstring>
 #include <map>
-#include <QCoreApplication>
 
 namespace {
 // Entries whose extension is in neither ".QYE" nor ".qye" (a copy from
@@ -141,7 +141,9 @@ bool ReadEntryFile(const QString &fileName, const DiaryKey &key, QByteArray *pla
     if (key.Open(bytes, EntryLabel(fileName), plain, &reason))
         return true;
     if (error)
-        *error = QCoreApplication::translate("EntryFiles", "%1 cannot be opened: %2. Quillary! leaves the file as it is.").arg(fileName, reason);
+        *error =
+            QCoreApplication::translate("EntryFiles", "%1 cannot be opened: %2. Quillary! leaves the file as it is.")
+                .arg(fileName, reason);
     return false;
 }
 

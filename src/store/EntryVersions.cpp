@@ -7,6 +7,7 @@
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QTime>
 
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace {
 OtherVersion versionOf(const QDate &date, const ConflictCopy &copy)
@@ -81,8 +81,9 @@ bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArr
     if (key.Open(bytes, DateToDigits(version.date).toLatin1(), plain, &reason))
         return true;
     if (error)
-        *error = QCoreApplication::translate("EntryVersions", "%1 cannot be opened: %2. Quillary! leaves the file as it is.")
-                     .arg(version.fileName, reason);
+        *error =
+            QCoreApplication::translate("EntryVersions", "%1 cannot be opened: %2. Quillary! leaves the file as it is.")
+                .arg(version.fileName, reason);
     return false;
 }
 
@@ -94,13 +95,15 @@ bool setAside(const OtherVersion &version, QString *error)
     const QString target = SetAsideFileName(version.date, Now().time());
     if (target.isEmpty()) {
         if (error)
-            *error = QCoreApplication::translate("EntryVersions", "%1 could not be set aside: no free name").arg(version.fileName);
+            *error = QCoreApplication::translate("EntryVersions", "%1 could not be set aside: no free name")
+                         .arg(version.fileName);
         return false;
     }
     QString reason;
     if (!RenameFile(version.fileName, target, &reason)) {
         if (error)
-            *error = QCoreApplication::translate("EntryVersions", "%1 could not be set aside: %2").arg(version.fileName, reason);
+            *error = QCoreApplication::translate("EntryVersions", "%1 could not be set aside: %2")
+                         .arg(version.fileName, reason);
         return false;
     }
     SyncFolder(EntriesFolder());
@@ -176,7 +179,8 @@ bool RemoveSetAsideVersion(const OtherVersion &version, QString *error)
     if (file.remove())
         return true;
     if (error)
-        *error = QCoreApplication::translate("EntryVersions", "Unable to delete %1: %2").arg(version.fileName, file.errorString());
+        *error = QCoreApplication::translate("EntryVersions", "Unable to delete %1: %2")
+                     .arg(version.fileName, file.errorString());
     return false;
 }
 
@@ -195,7 +199,8 @@ bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString 
         if (entryAside.isEmpty() || !ReadRegularFile(entry, &bytes, &reason)
             || !WriteFileAtomically(entryAside, bytes, &reason)) {
             if (error)
-                *error = QCoreApplication::translate("EntryVersions", "%1 could not be set aside: %2").arg(entry, reason);
+                *error =
+                    QCoreApplication::translate("EntryVersions", "%1 could not be set aside: %2").arg(entry, reason);
             return false;
         }
     }

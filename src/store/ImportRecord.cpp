@@ -6,9 +6,9 @@
 #include "store/Crypt.h"
 #include "store/DiaryKey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 namespace {
 
@@ -25,9 +25,10 @@ bool OpenImportRecord(const QByteArray &stored, const DiaryKey &key, QByteArray 
         if (key.IsStrong() && salt == key.StrongParameters().salt
             && key.OpenRecord(stored.mid(StrongMagic.size() + SaltBytes), StrongMagic + salt, lines))
             return true;
-        *reason = key.IsStrong() && salt == key.StrongParameters().salt
-            ? QCoreApplication::translate("ImportRecord", "it was damaged or altered")
-            : QCoreApplication::translate("ImportRecord", "it is sealed under another password than the diary's");
+        *reason =
+            key.IsStrong() && salt == key.StrongParameters().salt
+                ? QCoreApplication::translate("ImportRecord", "it was damaged or altered")
+                : QCoreApplication::translate("ImportRecord", "it is sealed under another password than the diary's");
         return false;
     }
     if (stored.startsWith(CompatibleMagic)) {

@@ -10,12 +10,12 @@
 #include "base/PasswordCodec.h"
 #include "store/KeySettings.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 QString ReadStoredPassword()
 {
@@ -26,7 +26,8 @@ bool AskOpeningPassword(DiaryKey *key)
 {
     const DiarySecurity security = ReadDiarySecurity(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
     if (!security.error.isEmpty()) {
-        ShowError(QCoreApplication::translate("OpeningPassword", "Quillary! cannot open the diary: %1.").arg(security.error));
+        ShowError(
+            QCoreApplication::translate("OpeningPassword", "Quillary! cannot open the diary: %1.").arg(security.error));
         return false;
     }
     if (!security.strong && security.password.isEmpty())
@@ -64,7 +65,8 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     setWindowTitle(QCoreApplication::translate("OpeningPassword", "Quillary! - Password Required"));
     KeepSecretBoxesSilent();
 
-    auto *label = new QLabel(QCoreApplication::translate("OpeningPassword", "Please enter your password and press OK"), this);
+    auto *label =
+        new QLabel(QCoreApplication::translate("OpeningPassword", "Please enter your password and press OK"), this);
     PromptLabel = label;
     label->setWordWrap(true);
 
@@ -145,17 +147,22 @@ void TGetOpeningPassword::OKButtonClick()
             accept();
             return;
         }
-        if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong") && LimitsBelowProgram(parameters))
-            ShowInformation(QCoreApplication::translate("OpeningPassword", "Sorry, that is the wrong password, or the key settings in QY.INI "
-                                           "(OpsLimit, MemLimit) were lowered since the diary was encrypted."));
-        else if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong") && LimitsAboveProgram(parameters))
-            ShowInformation(QCoreApplication::translate("OpeningPassword", "Sorry, that is the wrong password, or the key settings in QY.INI "
-                                           "(OpsLimit, MemLimit) differ from the program's: they are higher than "
-                                           "Quillary! writes."));
+        if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong")
+            && LimitsBelowProgram(parameters))
+            ShowInformation(QCoreApplication::translate(
+                "OpeningPassword", "Sorry, that is the wrong password, or the key settings in QY.INI "
+                                   "(OpsLimit, MemLimit) were lowered since the diary was encrypted."));
+        else if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong")
+                 && LimitsAboveProgram(parameters))
+            ShowInformation(QCoreApplication::translate(
+                "OpeningPassword", "Sorry, that is the wrong password, or the key settings in QY.INI "
+                                   "(OpsLimit, MemLimit) differ from the program's: they are higher than "
+                                   "Quillary! writes."));
         else if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong"))
             ShowInformation(QCoreApplication::translate("OpeningPassword", "Sorry, that is the wrong password"));
         else
-            ShowError(QCoreApplication::translate("OpeningPassword", "Quillary! cannot open the diary: %1.").arg(error));
+            ShowError(
+                QCoreApplication::translate("OpeningPassword", "Quillary! cannot open the diary: %1.").arg(error));
         TypeAgain();
         return;
     }

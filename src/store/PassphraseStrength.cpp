@@ -4,11 +4,11 @@
 
 #include <QFile>
 
-#include <algorithm>
+#include <QCoreApplication>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
-#include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 QMutex wordsMutex;
@@ -115,11 +115,13 @@ QString PassphraseHint(const QString &passphrase)
     case PassphraseStrength::Empty:
         break;
     case PassphraseStrength::Weak:
-        return QCoreApplication::translate("PassphraseStrength", "Weak: a common word or pattern, among the first a guesser tries");
+        return QCoreApplication::translate("PassphraseStrength",
+                                           "Weak: a common word or pattern, among the first a guesser tries");
     case PassphraseStrength::Fair:
         return PassphraseLength(passphrase) < MinPassphraseLength
-            ? QCoreApplication::translate("PassphraseStrength", "Too short: at least 8 characters")
-            : QCoreApplication::translate("PassphraseStrength", "Fair: several unrelated words make it much harder to guess");
+                   ? QCoreApplication::translate("PassphraseStrength", "Too short: at least 8 characters")
+                   : QCoreApplication::translate("PassphraseStrength",
+                                                 "Fair: several unrelated words make it much harder to guess");
     case PassphraseStrength::Good:
         return QCoreApplication::translate("PassphraseStrength", "Good: long, and no common word");
     }

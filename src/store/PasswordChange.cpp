@@ -14,6 +14,7 @@
 #include "store/ImportRecord.h"
 #include "store/Recovery.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -26,9 +27,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdio.h> // renameat2
-#include <QCoreApplication>
-
-
 
 namespace {
 const QString kJournal = QStringLiteral("PASSWORD.JNL");
@@ -190,7 +188,8 @@ public:
             crashed = true;
             return false;
         case ChangeStep::Fail:
-            error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, QStringLiteral("the test made it fail"));
+            error = QCoreApplication::translate("PasswordChange", "%1: %2")
+                        .arg(failure, QStringLiteral("the test made it fail"));
             return false;
         }
         return true;
@@ -198,7 +197,8 @@ public:
 
     bool writeNew(const QString &name, const QByteArray &bytes)
     {
-        const QString failure = QCoreApplication::translate("PasswordChange", "%1 could not be written").arg(name + kNew);
+        const QString failure =
+            QCoreApplication::translate("PasswordChange", "%1 could not be written").arg(name + kNew);
         if (!before(failure))
             return false;
         QString reason;
@@ -211,7 +211,8 @@ public:
 
     bool renameOver(const QString &from, const QString &to)
     {
-        const QString failure = QCoreApplication::translate("PasswordChange", "%1 could not be renamed to %2").arg(from, to);
+        const QString failure =
+            QCoreApplication::translate("PasswordChange", "%1 could not be renamed to %2").arg(from, to);
         if (!before(failure))
             return false;
         QString reason;
@@ -281,7 +282,8 @@ public:
             return false;
         QFile file(journalFile);
         if (file.exists() && !file.remove()) {
-            error = QCoreApplication::translate("PasswordChange", "%1 could not be removed: %2").arg(kJournal, file.errorString());
+            error = QCoreApplication::translate("PasswordChange", "%1 could not be removed: %2")
+                        .arg(kJournal, file.errorString());
             return false;
         }
         return true;
@@ -293,7 +295,8 @@ public:
         QFile file(journalFile);
         const QString damaged = QCoreApplication::translate("PasswordChange", "%1 is damaged").arg(journalFile);
         if (!file.open(QIODevice::ReadOnly)) {
-            error = QCoreApplication::translate("PasswordChange", "%1 cannot be read: %2").arg(kJournal, file.errorString());
+            error = QCoreApplication::translate("PasswordChange", "%1 cannot be read: %2")
+                        .arg(kJournal, file.errorString());
             return false;
         }
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -374,8 +377,9 @@ public:
     // it opens under the old one during a change, else byte for byte.
     bool keepVersion(const QString &name, const QString &entry)
     {
-        const QString failure = QCoreApplication::translate("PasswordChange", "%1, a version another machine sent during the change, could not "
-                                               "be kept")
+        const QString failure = QCoreApplication::translate(
+                                    "PasswordChange", "%1, a version another machine sent during the change, could not "
+                                                      "be kept")
                                     .arg(entry);
         if (!before(failure))
             return false;
@@ -414,7 +418,8 @@ public:
             for (int tries = 0; tries < 100; ++tries) {
                 if (exists(name) && !keepVersion(name, name))
                     return false;
-                const QString failure = QCoreApplication::translate("PasswordChange", "%1 could not be renamed to %2").arg(name + kNew, name);
+                const QString failure = QCoreApplication::translate("PasswordChange", "%1 could not be renamed to %2")
+                                            .arg(name + kNew, name);
                 if (!before(failure))
                     return false;
                 if (::renameat2(AT_FDCWD, QFile::encodeName(path(name + kNew)).constData(), AT_FDCWD,
@@ -424,13 +429,15 @@ public:
                 if (errno == EEXIST)
                     continue;
                 if (errno != EINVAL && errno != ENOSYS) {
-                    error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, QString::fromLocal8Bit(std::strerror(errno)));
+                    error = QCoreApplication::translate("PasswordChange", "%1: %2")
+                                .arg(failure, QString::fromLocal8Bit(std::strerror(errno)));
                     return false;
                 }
                 // A file system that cannot refuse to replace.
                 return renameOver(name + kNew, name);
             }
-            error = QCoreApplication::translate("PasswordChange", "%1 keeps changing; the change was stopped").arg(name);
+            error =
+                QCoreApplication::translate("PasswordChange", "%1 keeps changing; the change was stopped").arg(name);
             return false;
         }
         return true;
@@ -502,15 +509,16 @@ public:
                 {name + QStringLiteral(".newpw-*"), name + QStringLiteral(".oldpw-*")},
                 QDir::Files | QDir::Hidden | QDir::System);
             if (!left.isEmpty() || !exists(name)) {
-                error = left.isEmpty()
-                    ? QCoreApplication::translate("PasswordChange",
-                                                  "the password change of %1 is not complete: the entry is missing  in "
-                                                  "the Entries folder")
-                          .arg(name)
-                    : QCoreApplication::translate("PasswordChange",
-                                                  "the password change of %1 is not complete: %2 remain in the Entries "
-                                                  "folder")
-                          .arg(name, left.join(QStringLiteral(", ")));
+                error =
+                    left.isEmpty()
+                        ? QCoreApplication::translate(
+                              "PasswordChange", "the password change of %1 is not complete: the entry is missing  in "
+                                                "the Entries folder")
+                              .arg(name)
+                        : QCoreApplication::translate(
+                              "PasswordChange", "the password change of %1 is not complete: %2 remain in the Entries "
+                                                "folder")
+                              .arg(name, left.join(QStringLiteral(", ")));
                 return false;
             }
         }
@@ -591,7 +599,8 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
         if (file.open(QIODevice::ReadOnly))
             stored = file.readAll();
         if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-            change.error = QCoreApplication::translate("PasswordChange", "%1 could not be read: %2").arg(name, file.errorString());
+            change.error =
+                QCoreApplication::translate("PasswordChange", "%1 could not be read: %2").arg(name, file.errorString());
             return discard();
         }
         QByteArray plain;
@@ -603,8 +612,9 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
             continue;
         }
         if (plain.isNull() || !newKey.Seal(plain, EntryLabel(name), &bytes, &reason)) {
-            change.error = QCoreApplication::translate("PasswordChange", "%1 could not be read: %2. Move it out of the Entries folder "
-                                          "and try again")
+            change.error = QCoreApplication::translate("PasswordChange",
+                                                       "%1 could not be read: %2. Move it out of the Entries folder "
+                                                       "and try again")
                                .arg(name, reason);
             return discard();
         }
@@ -666,7 +676,8 @@ bool resealFilesIn(const QString &folder, const DiaryKey &oldKey, const DiaryKey
             || !WriteFileAtomically(file, sealed, &reason, FileAccess::OwnerOnly)) {
             all = false;
             if (errors)
-                *errors << QCoreApplication::translate("PasswordChange", "%1 was not sealed anew: %2").arg(file, reason);
+                *errors
+                    << QCoreApplication::translate("PasswordChange", "%1 was not sealed anew: %2").arg(file, reason);
         }
     }
     return all;
@@ -725,7 +736,9 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
                 int stale = 0;
                 QString reason;
                 if (!ResealSnapshots(oldKey, newKey, &stale, &reason))
-                    problems << QCoreApplication::translate("PasswordChange", "The snapshots could not all be sealed under the new password: %1")
+                    problems << QCoreApplication::translate(
+                                    "PasswordChange",
+                                    "The snapshots could not all be sealed under the new password: %1")
                                     .arg(reason);
                 break;
             }

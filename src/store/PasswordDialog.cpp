@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QCoreApplication>
 
 namespace {
 constexpr int kPassphraseBox = 2 * MaxPassphraseLength; // UTF-16 units: 1,024 characters fit
@@ -79,7 +79,8 @@ TGetPassword::TGetPassword(QWidget *parent)
     NewPassword->setMaxLength(8);
     NewPassword->installEventFilter(this);
     grid->addWidget(NewPassword, 1, 1);
-    HintLabel = new QLabel(QCoreApplication::translate("PasswordDialog", "(maximum 8 chars - A-Z, 0-9 and spaces)"), Panel1);
+    HintLabel =
+        new QLabel(QCoreApplication::translate("PasswordDialog", "(maximum 8 chars - A-Z, 0-9 and spaces)"), Panel1);
     HintLabel->setObjectName(QStringLiteral("HintLabel"));
     // The hint follows the typing: it wraps within the dialog's width and
     // keeps the room of two lines, so the dialog never changes size with it.
@@ -99,16 +100,18 @@ TGetPassword::TGetPassword(QWidget *parent)
     StrongBox = new QCheckBox(QCoreApplication::translate("PasswordDialog", "Strong encryption"), Panel1);
     StrongBox->setObjectName(QStringLiteral("StrongBox"));
     grid->addWidget(StrongBox, 4, 0, 1, 2);
-    StrongNote = new QLabel(QCoreApplication::translate("PasswordDialog", "Older versions of Quillary cannot open a diary with strong "
-                                           "encryption."),
+    StrongNote = new QLabel(QCoreApplication::translate("PasswordDialog",
+                                                        "Older versions of Quillary cannot open a diary with strong "
+                                                        "encryption."),
                             Panel1);
     StrongNote->setObjectName(QStringLiteral("StrongNote"));
     StrongNote->setWordWrap(true);
     grid->addWidget(StrongNote, 5, 0, 1, 2);
-    CompatibleNote = new QLabel(QCoreApplication::translate("PasswordDialog", "Without strong encryption the password only keeps casual "
-                                               "readers out and lets older versions of Quillary open the "
-                                               "diary; it does not stop anyone who tries to read it. For "
-                                               "privacy, choose strong encryption."),
+    CompatibleNote = new QLabel(QCoreApplication::translate("PasswordDialog",
+                                                            "Without strong encryption the password only keeps casual "
+                                                            "readers out and lets older versions of Quillary open the "
+                                                            "diary; it does not stop anyone who tries to read it. For "
+                                                            "privacy, choose strong encryption."),
                                 Panel1);
     CompatibleNote->setObjectName(QStringLiteral("CompatibleNote"));
     CompatibleNote->setWordWrap(true);
@@ -229,8 +232,9 @@ void TGetPassword::showHint()
     const QString hint = strong ? PassphraseHint(NewPassword->text()) : QString();
     const QString shown = HintLabel->text();
     HintLabel->setText(!hint.isEmpty() ? hint
-                       : strong        ? QCoreApplication::translate("PasswordDialog", "(at least 8 characters of any kind)")
-                                       : QCoreApplication::translate("PasswordDialog", "(maximum 8 chars - A-Z, 0-9 and spaces)"));
+                       : strong
+                           ? QCoreApplication::translate("PasswordDialog", "(at least 8 characters of any kind)")
+                           : QCoreApplication::translate("PasswordDialog", "(maximum 8 chars - A-Z, 0-9 and spaces)"));
     NewPassword->setAccessibleDescription(HintLabel->text());
     // A new verdict while typing is said as a sighted user sees it appear.
     if (HintLabel->text() != shown && NewPassword->hasFocus() && !hint.isEmpty())
@@ -260,7 +264,8 @@ void TGetPassword::NewPasswordExit()
     for (const QChar c : text) {
         if (!kValidCharacters.contains(c)) {
             QApplication::beep();
-            ShowInformation(QCoreApplication::translate("PasswordDialog", "Valid password characters are A-Z, 0-9 and spaces"));
+            ShowInformation(
+                QCoreApplication::translate("PasswordDialog", "Valid password characters are A-Z, 0-9 and spaces"));
             NewPassword->clear();
             NewPassword->setFocus();
             // The click that moved the focus away must not act on the
@@ -290,8 +295,9 @@ bool TGetPassword::reportOldPassword()
 {
     if (checkoldpassword())
         return true;
-    ShowInformation(OldPassword->text().isEmpty() ? QCoreApplication::translate("PasswordDialog", "Previous password is required")
-                                                  : QCoreApplication::translate("PasswordDialog", "Previous password is incorrect"));
+    ShowInformation(OldPassword->text().isEmpty()
+                        ? QCoreApplication::translate("PasswordDialog", "Previous password is required")
+                        : QCoreApplication::translate("PasswordDialog", "Previous password is incorrect"));
     return false;
 }
 
@@ -303,7 +309,8 @@ void TGetPassword::OkButtonClick()
         // Enter on an empty box never removes the protection: only Clear
         // does, and it asks first.
         if (strongDiary_ || !UserPassword.isEmpty()) {
-            ShowInformation(QCoreApplication::translate("PasswordDialog", "Type the new password, or choose Clear to remove the password."));
+            ShowInformation(QCoreApplication::translate(
+                "PasswordDialog", "Type the new password, or choose Clear to remove the password."));
             NewPassword->setFocus();
             return;
         }
@@ -318,9 +325,10 @@ void TGetPassword::OkButtonClick()
     if (!reportOldPassword())
         return;
     if (strongDiary_
-        && !AskConfirmation(QCoreApplication::translate("PasswordDialog", "Move from strong encryption to the compatible password? The compatible "
-                                           "cipher keeps casual readers out, but anyone who tries can break it in "
-                                           "moments.")))
+        && !AskConfirmation(QCoreApplication::translate(
+            "PasswordDialog", "Move from strong encryption to the compatible password? The compatible "
+                              "cipher keeps casual readers out, but anyone who tries can break it in "
+                              "moments.")))
         return;
     if (ProcessPassword(currentKey(), AsStored(NewPassword->text())))
         accept();
@@ -330,7 +338,8 @@ bool TGetPassword::acceptPassphrase(const QString &passphrase)
 {
     const int length = PassphraseLength(passphrase);
     if (length < MinPassphraseLength || length > MaxPassphraseLength) {
-        ShowInformation(QCoreApplication::translate("PasswordDialog", "A passphrase for strong encryption has 8 to 1,024 characters."));
+        ShowInformation(QCoreApplication::translate("PasswordDialog",
+                                                    "A passphrase for strong encryption has 8 to 1,024 characters."));
         return false;
     }
     if (ConfirmPassword->text() != passphrase) {
@@ -351,7 +360,8 @@ bool TGetPassword::acceptPassphrase(const QString &passphrase)
         newKey = DeriveWhileWaiting([passphrase, &error] { return DiaryKey::Create(passphrase, &error); });
     if (!newKey.IsStrong()) {
         setBusy(false);
-        ShowError(QCoreApplication::translate("PasswordDialog", "Strong encryption could not be set up, because %1. Nothing was changed.")
+        ShowError(QCoreApplication::translate("PasswordDialog",
+                                              "Strong encryption could not be set up, because %1. Nothing was changed.")
                       .arg(error));
         return false;
     }
@@ -366,11 +376,13 @@ void TGetPassword::ClearButtonClick()
     if (!reportOldPassword())
         return;
     if ((strongDiary_ || !UserPassword.isEmpty())
-        && !AskConfirmation(strongDiary_
-                                ? QCoreApplication::translate("PasswordDialog", "Remove strong encryption? Every entry is then stored as plain text "
-                                                 "that anyone who can open the diary's folder can read.")
-                                : QCoreApplication::translate("PasswordDialog", "Remove the password? Every entry is then stored as plain text "
-                                                 "that anyone who can open the diary's folder can read.")))
+        && !AskConfirmation(
+            strongDiary_ ? QCoreApplication::translate(
+                "PasswordDialog", "Remove strong encryption? Every entry is then stored as plain text "
+                                  "that anyone who can open the diary's folder can read.")
+                         : QCoreApplication::translate("PasswordDialog",
+                                                       "Remove the password? Every entry is then stored as plain text "
+                                                       "that anyone who can open the diary's folder can read.")))
         return;
     if (ProcessPassword(currentKey(), DiaryKey()))
         accept();
@@ -405,7 +417,9 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
     const QStringList aside = BringInEntryFiles(
         oldKey,
         //: Ends a message after "Close": what the Close button then does
-        QCoreApplication::translate("PasswordDialog", "leaves them aside, as they are, and changes the password of every other entry."), this);
+        QCoreApplication::translate("PasswordDialog",
+                                    "leaves them aside, as they are, and changes the password of every other entry."),
+        this);
     Gauge1->setRange(0, CountEntryFiles());
     Gauge1->setValue(0);
     Gauge1->show();
@@ -419,17 +433,21 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
         },
         &error, &kept, aside);
     if (!aside.isEmpty() && result == PasswordChangeResult::Changed)
-        ShowInformation(QCoreApplication::translate("PasswordDialog", "%n file(s) were left aside as they are, under the earlier password they "
-                                       "were written with: %1. Each start names them again.",
-                                       nullptr, int(aside.size()))
-                            .arg(aside.join(QStringLiteral(", "))));
+        ShowInformation(
+            QCoreApplication::translate("PasswordDialog",
+                                        "%n file(s) were left aside as they are, under the earlier password they "
+                                        "were written with: %1. Each start names them again.",
+                                        nullptr, int(aside.size()))
+                .arg(aside.join(QStringLiteral(", "))));
     Gauge1->hide();
     if (!kept.isEmpty())
-        ShowInformation(QCoreApplication::translate("PasswordDialog", "%n file(s) arrived from another machine during the password change. "
-                                       "Nothing of them is lost: they are kept as other versions of their days, "
-                                       "offered beside the entries: %1",
-                                       nullptr, int(kept.size()))
-                            .arg(kept.join(QStringLiteral(", "))));
+        ShowInformation(
+            QCoreApplication::translate("PasswordDialog",
+                                        "%n file(s) arrived from another machine during the password change. "
+                                        "Nothing of them is lost: they are kept as other versions of their days, "
+                                        "offered beside the entries: %1",
+                                        nullptr, int(kept.size()))
+                .arg(kept.join(QStringLiteral(", "))));
 
     switch (result) {
     case PasswordChangeResult::Changed:
@@ -437,17 +455,21 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
         UserPassword = newKey.Password();
         Key = newKey;
         if (newKey.IsStrong())
-            ShowInformation(QCoreApplication::translate("PasswordDialog", "Strong encryption is on. Be sure to remember your passphrase: "
-                                           "without it no one can open the diary, Quillary! included."));
+            ShowInformation(QCoreApplication::translate("PasswordDialog",
+                                                        "Strong encryption is on. Be sure to remember your passphrase: "
+                                                        "without it no one can open the diary, Quillary! included."));
         else if (UserPassword.isEmpty())
-            ShowInformation(QCoreApplication::translate("PasswordDialog", "Password cleared. No password now required."));
+            ShowInformation(
+                QCoreApplication::translate("PasswordDialog", "Password cleared. No password now required."));
         else
-            ShowInformation(QCoreApplication::translate("PasswordDialog", "Be sure to write down your new password: %1").arg(UserPassword));
+            ShowInformation(QCoreApplication::translate("PasswordDialog", "Be sure to write down your new password: %1")
+                                .arg(UserPassword));
         return true;
     case PasswordChangeResult::NotChanged:
     case PasswordChangeResult::Interrupted:
-        ShowError(QCoreApplication::translate("PasswordDialog", "The password was not changed, because %1. Every entry and QY.INI "
-                                 "keep the previous password.")
+        ShowError(QCoreApplication::translate("PasswordDialog",
+                                              "The password was not changed, because %1. Every entry and QY.INI "
+                                              "keep the previous password.")
                       .arg(error));
         setBusy(false);
         Gauge1->setValue(0);
@@ -457,9 +479,10 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
     }
     // The diary is between two passwords on disk; only a fresh start sets it
     // right, so nothing may be read or saved before that.
-    ShowError(QCoreApplication::translate("PasswordDialog", "The password change stopped, because %1, and could not be undone now. "
-                             "Quillary! closes; when it starts again it finishes or undoes the change, "
-                             "so that every entry has one password.")
+    ShowError(QCoreApplication::translate("PasswordDialog",
+                                          "The password change stopped, because %1, and could not be undone now. "
+                                          "Quillary! closes; when it starts again it finishes or undoes the change, "
+                                          "so that every entry has one password.")
                   .arg(error));
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     return true;

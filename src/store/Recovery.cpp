@@ -6,6 +6,7 @@
 #include "base/SafeFile.h"
 #include "store/EntryFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTime>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <QCoreApplication>
 
 QString RecoveryFileName(const QDate &date)
 {

@@ -9,6 +9,7 @@
 #include "store/EntryFiles.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <QCoreApplication>
 
 namespace {
 
@@ -97,10 +97,10 @@ QString TemplateVersionCaption(const QString &version)
     const QString time = saved.time().toString(QStringLiteral("HH:mm"));
     //: A template's other version: the template's name, the date (14 Dec 2026) and the time (09:30) it was saved
     return copy.machine.isEmpty()
-        ? QCoreApplication::translate("Templates", "%1 (other version, saved on %2 at %3)").arg(of, day, time)
-        //: A template's other version: the template's name, the other computer's name, the date and the time
-        : QCoreApplication::translate("Templates", "%1 (other version, saved on %2 on %3 at %4)")
-              .arg(of, copy.machine, day, time);
+               ? QCoreApplication::translate("Templates", "%1 (other version, saved on %2 at %3)").arg(of, day, time)
+               //: A template's other version: the template's name, the other computer's name, the date and the time
+               : QCoreApplication::translate("Templates", "%1 (other version, saved on %2 on %3 at %4)")
+                     .arg(of, copy.machine, day, time);
 }
 
 QStringList TemplateNames()
@@ -132,11 +132,13 @@ bool IsTemplateName(const QString &name, QString *why)
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
             return fail(QCoreApplication::translate("Templates", "A name cannot hold %1.")
-                            .arg(c.category() == QChar::Other_Control ? QCoreApplication::translate("Templates", "control characters")
-                                                                      : QStringLiteral("/ \\ : * ? \" < > |")));
+                            .arg(c.category() == QChar::Other_Control
+                                     ? QCoreApplication::translate("Templates", "control characters")
+                                     : QStringLiteral("/ \\ : * ? \" < > |")));
     if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))
         || name.startsWith(QLatin1Char(' ')))
-        return fail(QCoreApplication::translate("Templates", "A name cannot begin with a dot or a space, or end with one."));
+        return fail(
+            QCoreApplication::translate("Templates", "A name cannot begin with a dot or a space, or end with one."));
     return true;
 }
 
@@ -152,7 +154,8 @@ bool ReadTemplate(const QString &name, const DiaryKey &key, QByteArray *rtf, QSt
     if (key.Open(bytes, TemplateLabel(of.isEmpty() ? name : of), rtf, &reason))
         return true;
     if (error)
-        *error = QCoreApplication::translate("Templates", "The template %1 cannot be opened: %2. Quillary! leaves the file as it is.")
+        *error = QCoreApplication::translate(
+                     "Templates", "The template %1 cannot be opened: %2. Quillary! leaves the file as it is.")
                      .arg(QDir::toNativeSeparators(fileName), reason);
     return false;
 }
@@ -169,7 +172,8 @@ bool WriteTemplate(const QString &name, const QByteArray &rtf, const DiaryKey &k
     QByteArray bytes;
     if (!key.Seal(rtf, TemplateLabel(name), &bytes, &why)) {
         if (error)
-            *error = QCoreApplication::translate("Templates", "%1 was not written: %2.").arg(QDir::toNativeSeparators(fileName), why);
+            *error = QCoreApplication::translate("Templates", "%1 was not written: %2.")
+                         .arg(QDir::toNativeSeparators(fileName), why);
         return false;
     }
     CreateFolderPath(TemplatesFolder());
