@@ -3,6 +3,7 @@
 #include "base/CodePage1252.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -524,7 +525,8 @@ bool IniFile::WriteValues(const QList<IniValue> &values, const QList<IniKey> &re
     const Contents c = load(fileName_);
     if (!c.readable) {
         // Writing now would replace the file's other keys with nothing.
-        error_ = QStringLiteral("Unable to write to %1, because it cannot be read (%2)").arg(fileName_, c.error);
+        error_ = QCoreApplication::translate("IniFile", "Unable to write to %1, because it cannot be read (%2)")
+                     .arg(fileName_, c.error);
         return false;
     }
     Change change(c.data);

@@ -4,6 +4,7 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -420,7 +421,8 @@ bool MoveIntoMachineFolder(const QString &fileName, const QString &folder, QStri
         return true;
     }
     if (error)
-        *error = QStringLiteral("Unable to remove %1").arg(QDir::toNativeSeparators(fileName));
+        *error = QCoreApplication::translate("MachineFolders", "Unable to remove %1")
+                     .arg(QDir::toNativeSeparators(fileName));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,8 +155,9 @@ bool WritePresence(const QDateTime &started, QString *error)
     const QString folder = PresenceFolder();
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST) {
         if (error)
-            *error = QStringLiteral("Unable to write to %1: %2")
-                         .arg(QDir::toNativeSeparators(primaryFileName()), QString::fromLocal8Bit(std::strerror(errno)));
+            *error =
+                QCoreApplication::translate("Presence", "Unable to write to %1: %2")
+                    .arg(QDir::toNativeSeparators(primaryFileName()), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     const QString text = QStringLiteral("Machine=%1\nUser=%2\nTag=%3\nStarted=%4\nHeartbeat=%5\n")
@@ -213,7 +215,8 @@ QString PresenceNotice(const QList<PresenceInfo> &fresh)
     const QDateTime started = earliest->started.toLocalTime();
     const bool today = started.date() == Now().toLocalTime().date();
     const QString since = QLocale::c().toString(started, today ? QStringLiteral("HH:mm") : QStringLiteral("d MMM HH:mm"));
-    return QStringLiteral("The diary is also open on %1 since %2: changes made on both at once are kept side by side.")
+    return QCoreApplication::translate(
+               "Presence", "The diary is also open on %1 since %2: changes made on both at once are kept side by side.")
         .arg(earliest->machine, since);
 }
 

@@ -115,9 +115,11 @@ bool CreateProgramFolder(QString *error)
     if (!failure && QFileInfo(folder).isDir())
         return true;
     if (error) {
-        const QString reason = failure ? QString::fromLocal8Bit(failure.message().c_str())
-                                       : QStringLiteral("a file of that name is in the way");
-        *error = QStringLiteral("the folder %1 cannot be made (%2)").arg(QDir::toNativeSeparators(folder), reason);
+        const QString reason = failure
+                                   ? QString::fromLocal8Bit(failure.message().c_str())
+                                   : QCoreApplication::translate("ProgramFolder", "a file of that name is in the way");
+        *error = QCoreApplication::translate("ProgramFolder", "the folder %1 cannot be made (%2)")
+                     .arg(QDir::toNativeSeparators(folder), reason);
     }
     return false;
 }

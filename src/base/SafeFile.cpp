@@ -4,6 +4,7 @@
 #include "base/MachineFolders.h"
 #include "base/ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,8 @@ QString reason(int code)
 bool fail(QString *error, const QString &fileName, int code)
 {
     if (error)
-        *error = QStringLiteral("Unable to write to %1: %2").arg(QDir::toNativeSeparators(fileName), reason(code));
+        *error = QCoreApplication::translate("SafeFile", "Unable to write to %1: %2")
+                     .arg(QDir::toNativeSeparators(fileName), reason(code));
     return false;
 }
 
@@ -121,13 +123,17 @@ QString linkInTheWay(const QString &target)
 bool refuseLink(const QString &fileName, const QString &link, QString *error)
 {
     if (error)
-        *error = link == QFileInfo(fileName).absoluteFilePath()
-            ? QStringLiteral("Unable to write to %1: it is a symbolic link, and Quillary! does not write through "
-                             "links in the diary")
-                  .arg(QDir::toNativeSeparators(fileName))
-            : QStringLiteral("Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write "
-                             "through links in the diary")
-                  .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(link));
+        *error =
+            link == QFileInfo(fileName).absoluteFilePath()
+                ? QCoreApplication::translate(
+                      "SafeFile", "Unable to write to %1: it is a symbolic link, and Quillary! does not write through "
+                                  "links in the diary")
+                      .arg(QDir::toNativeSeparators(fileName))
+                : QCoreApplication::translate(
+                      "SafeFile",
+                      "Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write "
+                      "through links in the diary")
+                      .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(link));
     return false;
 }
 
@@ -257,7 +263,7 @@ bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error,
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
         if (error)
-            *error = QStringLiteral("Unable to write to %1: it is not a file")
+            *error = QCoreApplication::translate("SafeFile", "Unable to write to %1: it is not a file")
                          .arg(QDir::toNativeSeparators(fileName));
         return false;
     }
@@ -296,8 +302,9 @@ bool writeFile(const QString &fileName, const QByteArray &bytes, QString *error,
         if (code == EEXIST) {
             ::unlink(temporary.constData());
             if (error)
-                *error = QStringLiteral("Unable to write to %1: another version of it arrived meanwhile and could "
-                                        "not be kept beside it; it is left as it is")
+                *error = QCoreApplication::translate(
+                             "SafeFile", "Unable to write to %1: another version of it arrived meanwhile and could "
+                                         "not be kept beside it; it is left as it is")
                              .arg(QDir::toNativeSeparators(fileName));
             return false;
         }
@@ -384,7 +391,8 @@ bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString 
         if (code == ENOENT)
             return true;
         if (error)
-            *error = QStringLiteral("Unable to delete %1: %2").arg(QDir::toNativeSeparators(fileName), reason(code));
+            *error = QCoreApplication::translate("SafeFile", "Unable to delete %1: %2")
+                         .arg(QDir::toNativeSeparators(fileName), reason(code));
         return false;
     }
     if (displacedIsWhatWasRead(aside, guard->read) || keepDisplaced(aside, guard)) {
@@ -396,8 +404,9 @@ bool RemoveFileAtomically(const QString &fileName, ReplaceGuard *guard, QString 
     if (::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, targetName.constData(), RENAME_NOREPLACE) != 0)
         ::rename(aside.constData(), targetName.constData());
     if (error)
-        *error = QStringLiteral("Unable to delete %1: another version of it arrived meanwhile and could not be "
-                                "kept; it is left as it is")
+        *error = QCoreApplication::translate(
+                     "SafeFile", "Unable to delete %1: another version of it arrived meanwhile and could not be "
+                                 "kept; it is left as it is")
                      .arg(QDir::toNativeSeparators(fileName));
     return false;
 }
@@ -464,7 +473,8 @@ bool CopyFileKeepingTime(const QString &from, const QString &to, QString *error)
         if (in >= 0)
             ::close(in);
         if (error)
-            *error = QStringLiteral("Unable to read %1: %2").arg(QDir::toNativeSeparators(from), reason(code));
+            *error = QCoreApplication::translate("SafeFile", "Unable to read %1: %2")
+                         .arg(QDir::toNativeSeparators(from), reason(code));
         return false;
     }
     const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -504,7 +514,8 @@ bool CopyFileKeepingTime(const QString &from, const QString &to, QString *error)
     if (!readFailed)
         return fail(error, to, code);
     if (error)
-        *error = QStringLiteral("Unable to read %1: %2").arg(QDir::toNativeSeparators(from), reason(code));
+        *error = QCoreApplication::translate("SafeFile", "Unable to read %1: %2")
+                     .arg(QDir::toNativeSeparators(from), reason(code));
     return false;
 }
 
@@ -534,14 +545,14 @@ bool ReadRegularFile(const QString &fileName, QByteArray *bytes, QString *error)
     const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (error)
-            *error = QStringLiteral("Cannot open %1: %2").arg(shown, reason(errno));
+            *error = QCoreApplication::translate("SafeFile", "Cannot open %1: %2").arg(shown, reason(errno));
         return false;
     }
     struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (error)
-            *error = QStringLiteral("Cannot open %1: it is not a file").arg(shown);
+            *error = QCoreApplication::translate("SafeFile", "Cannot open %1: it is not a file").arg(shown);
         return false;
     }
     QByteArray data;
@@ -555,7 +566,7 @@ bool ReadRegularFile(const QString &fileName, QByteArray *bytes, QString *error)
             const int code = errno;
             ::close(fd);
             if (error)
-                *error = QStringLiteral("Cannot read %1: %2").arg(shown, reason(code));
+                *error = QCoreApplication::translate("SafeFile", "Cannot read %1: %2").arg(shown, reason(code));
             return false;
         }
         if (n == 0)

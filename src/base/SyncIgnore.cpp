@@ -3,6 +3,7 @@
 #include "base/ProgramFolder.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -107,19 +108,21 @@ bool AddSyncIgnoreLines(const QString &diaryFolder, QString *error)
         break;
     case FileKind::Other:
         if (error)
-            *error = QStringLiteral("Unable to write to %1: it is not a file").arg(shown);
+            *error = QCoreApplication::translate("SyncIgnore", "Unable to write to %1: it is not a file").arg(shown);
         return false;
     case FileKind::Regular:
         if (QFileInfo(fileName).size() > kMaxIgnoreBytes) {
             if (error)
-                *error = QStringLiteral("Cannot read %1: it is larger than 1 MiB").arg(shown);
+                *error =
+                    QCoreApplication::translate("SyncIgnore", "Cannot read %1: it is larger than 1 MiB").arg(shown);
             return false;
         }
         if (!ReadRegularFile(fileName, &bytes, error))
             return false;
         if (bytes.size() > kMaxIgnoreBytes) {
             if (error)
-                *error = QStringLiteral("Cannot read %1: it is larger than 1 MiB").arg(shown);
+                *error =
+                    QCoreApplication::translate("SyncIgnore", "Cannot read %1: it is larger than 1 MiB").arg(shown);
             return false;
         }
         break;

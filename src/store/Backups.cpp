@@ -11,6 +11,7 @@
 #include "store/EntryFiles.h"
 #include "store/Recovery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -248,7 +249,8 @@ bool renameFolder(const QString &from, const QString &to, QString *error)
     if (RenameFile(from, to, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("Unable to rename %1: %2").arg(QDir::toNativeSeparators(from), reason);
+        *error = QCoreApplication::translate("Backups", "Unable to rename %1: %2")
+                     .arg(QDir::toNativeSeparators(from), reason);
     return false;
 }
 
@@ -274,7 +276,7 @@ bool completeRestore(QStringList *kept, QString *error)
     QStringList lines = QString::fromUtf8(journal).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.isEmpty() || lines.takeFirst().toUtf8() != kJournalTitle) {
         if (error)
-            *error = QStringLiteral("%1 is not a journal of this version").arg(journalFile);
+            *error = QCoreApplication::translate("Backups", "%1 is not a journal of this version").arg(journalFile);
         return false;
     }
     QString before;
@@ -339,8 +341,9 @@ BackupSnapshot snapshotAt(const QString &folder, const QString &name, bool count
     snapshot.folder = folder + name + QLatin1Char('/');
     snapshot.made = QDateTime::fromString(name, kNameFormat);
     QFile why(snapshot.folder + QStringLiteral("Why"));
+    // Said in the program's language where it is one of its own reasons.
     if (why.open(QIODevice::ReadOnly))
-        snapshot.why = QString::fromUtf8(why.read(200)).trimmed();
+        snapshot.why = QCoreApplication::translate("Backups", why.read(200).trimmed().constData());
     if (countEntries) {
         const QStringList files = QDir(snapshot.folder + QStringLiteral("Entries"))
                                       .entryList({QStringLiteral("*.QYE")}, QDir::Files);
@@ -443,7 +446,8 @@ SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QSt
     const QString temporary = backups + kMaking + name + QLatin1Char('/');
     if (!QDir().mkpath(temporary + QStringLiteral("Entries"))) {
         if (error)
-            *error = QStringLiteral("Unable to make the folder %1").arg(QDir::toNativeSeparators(temporary));
+            *error = QCoreApplication::translate("Backups", "Unable to make the folder %1")
+                         .arg(QDir::toNativeSeparators(temporary));
         return SnapshotResult::Failed;
     }
     const QString previous = snapshots.isEmpty() ? QString() : snapshots.first().folder + QStringLiteral("Entries/");
@@ -502,7 +506,8 @@ bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale,
                     || !RenameFile(temporary, file, nullptr)) {
                     ::unlink(path8(temporary).constData());
                     if (error)
-                        *error = QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(file));
+                        *error = QCoreApplication::translate("Backups", "Unable to write to %1")
+                                     .arg(QDir::toNativeSeparators(file));
                     return false;
                 }
                 continue;
@@ -527,7 +532,7 @@ bool ResealSnapshots(const DiaryKey &oldKey, const DiaryKey &newKey, int *stale,
             if (record ? !SealImportRecord(plain, newKey, &resealed, &reason)
                        : !newKey.Seal(plain, EntryLabel(name), &resealed, &reason)) {
                 if (error)
-                    *error = QStringLiteral("%1 was not sealed anew: %2").arg(file, reason);
+                    *error = QCoreApplication::translate("Backups", "%1 was not sealed anew: %2").arg(file, reason);
                 return false;
             }
             if (!WriteFileAtomically(file, resealed, error))
@@ -572,11 +577,13 @@ bool snapshotIsWhole(const QString &snapshotFolder, QString *error)
     const QString shown = QDir::toNativeSeparators(snapshotFolder);
     auto refuse = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("the snapshot %1 %2; nothing was changed").arg(shown, why);
+            *error = why;
         return false;
     };
     if (!QFileInfo(snapshotFolder + QStringLiteral("Entries")).isDir())
-        return refuse(QStringLiteral("is gone or holds no Entries folder"));
+        return refuse(QCoreApplication::translate(
+                          "Backups", "the snapshot %1 is gone or holds no Entries folder; nothing was changed")
+                          .arg(shown));
     int files = -1;
     bool ini = true;
     QByteArray contents;
@@ -589,10 +596,16 @@ bool snapshotIsWhole(const QString &snapshotFolder, QString *error)
         }
     }
     if (ini && KindOfFile(iniOf(snapshotFolder)) != FileKind::Regular)
-        return refuse(QStringLiteral("holds no QY.INI"));
+        return refuse(
+            QCoreApplication::translate("Backups", "the snapshot %1 holds no QY.INI; nothing was changed").arg(shown));
     const int present = int(storedEntryNames(snapshotFolder + QStringLiteral("Entries/")).size());
     if (files >= 0 && present < files)
-        return refuse(QStringLiteral("holds %1 of the %2 files it was made with").arg(present).arg(files));
+        return refuse(QCoreApplication::translate("Backups",
+                                                  "the snapshot %1 holds %2 of the %3 files it was made with; nothing "
+                                                  "was changed")
+                          .arg(shown)
+                          .arg(present)
+                          .arg(files));
     return true;
 }
 } // namespace
@@ -607,7 +620,8 @@ bool RestoreSnapshot(const QString &snapshotFolder, const QString &before, QStri
     QDir(staging).removeRecursively();
     if (!QDir().mkpath(staging)) {
         if (error)
-            *error = QStringLiteral("Unable to make the folder %1").arg(QDir::toNativeSeparators(staging));
+            *error = QCoreApplication::translate("Backups", "Unable to make the folder %1")
+                         .arg(QDir::toNativeSeparators(staging));
         return false;
     }
     const QString source = snapshotFolder + QStringLiteral("Entries/");
@@ -621,7 +635,8 @@ bool RestoreSnapshot(const QString &snapshotFolder, const QString &before, QStri
     if (copied != expected || storedEntryNames(staging).size() != expected) {
         QDir(staging).removeRecursively();
         if (error)
-            *error = QStringLiteral("the copy of %1 is not whole (%2 of %3 files); nothing was changed")
+            *error = QCoreApplication::translate("Backups",
+                                                 "the copy of %1 is not whole (%2 of %3 files); nothing was changed")
                          .arg(QDir::toNativeSeparators(source))
                          .arg(copied)
                          .arg(expected);

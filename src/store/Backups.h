@@ -61,10 +61,11 @@ enum class SnapshotResult {
 SnapshotResult MakeSnapshot(const QDateTime &now, bool force, QString *made, QString *error,
                             const QString &why = QString(), const QString &spare = QString());
 
-// What MakeSnapshot is told a snapshot is for.
-inline const char *const SnapshotBeforePasswordChange = "before the password change";
-inline const char *const SnapshotAfterPasswordChange = "after the password change";
-inline const char *const SnapshotBeforeRestore = "before a restore";
+// What MakeSnapshot is told a snapshot is for.  The Why file keeps them in
+// English; the list of snapshots shows them in the program's language.
+inline const char *const SnapshotBeforePasswordChange = QT_TRANSLATE_NOOP("Backups", "before the password change");
+inline const char *const SnapshotAfterPasswordChange = QT_TRANSLATE_NOOP("Backups", "after the password change");
+inline const char *const SnapshotBeforeRestore = QT_TRANSLATE_NOOP("Backups", "before a restore");
 
 // Snapshots and whatever rewrites every entry must not run at once: a change
 // of password holds this while it runs (and may make snapshots meanwhile on

@@ -44,7 +44,7 @@ bool convertTable(const DiaryKey &key, TConvertNotify *notify, QString *error)
     const int dateField = table.FieldIndex(QStringLiteral("DATE"));
     const int entryField = table.FieldIndex(QStringLiteral("ENTRY"));
     if (dateField < 0 || entryField < 0 || table.Fields().at(entryField).type != 'M') {
-        *error = QStringLiteral("QUILLRY.DBF has no DATE field or no ENTRY memo.");
+        *error = QCoreApplication::translate("Convert", "QUILLRY.DBF has no DATE field or no ENTRY memo.");
         return false;
     }
 
@@ -65,10 +65,10 @@ bool convertTable(const DiaryKey &key, TConvertNotify *notify, QString *error)
 
         const QString digits = QString::fromLatin1(date);
         const QString shown = FormatDate(QStringLiteral("ddddd"), STOD(digits));
-        notify->Status->setText(QStringLiteral("Processing entry for ") + shown);
+        notify->Status->setText(QCoreApplication::translate("Convert", "Processing entry for %1").arg(shown));
         QCoreApplication::processEvents();
         if (key.kind() != DiaryKey::Kind::None) {
-            notify->Status->setText(QStringLiteral("Encrypting entry for ") + shown);
+            notify->Status->setText(QCoreApplication::translate("Convert", "Encrypting entry for %1").arg(shown));
             QCoreApplication::processEvents();
         }
         // A later record of the same date replaces the earlier one.
@@ -79,7 +79,7 @@ bool convertTable(const DiaryKey &key, TConvertNotify *notify, QString *error)
     table.Close();
 
     if (!QDir().rename(stagingFolder(), ProgramFolder() + QStringLiteral("Entries"))) {
-        *error = QStringLiteral("The folder Entries could not be made.");
+        *error = QCoreApplication::translate("Convert", "The folder Entries could not be made.");
         return false;
     }
     return true;
@@ -88,10 +88,10 @@ bool convertTable(const DiaryKey &key, TConvertNotify *notify, QString *error)
 
 bool PerformConversion(const DiaryKey &key)
 {
-    if (!AskConfirmation(QStringLiteral("Old file format detected. Would you like to\r"
-                                        "convert to the new file format now? (Press No\r"
-                                        "if you wish to make backups of your datafiles\r"
-                                        "first)")))
+    if (!AskConfirmation(QCoreApplication::translate("Convert", "Old file format detected. Would you like to\r"
+                                                                "convert to the new file format now? (Press No\r"
+                                                                "if you wish to make backups of your datafiles\r"
+                                                                "first)")))
         return false;
 
     // What an earlier attempt that was cut off left behind.
@@ -109,8 +109,9 @@ bool PerformConversion(const DiaryKey &key)
         QDir(stagingFolder()).removeRecursively();
         if (!error.endsWith(QLatin1Char('.')))
             error += QLatin1Char('.');
-        ShowError(QStringLiteral("The old diary could not be converted: %1 Nothing was converted; "
-                                 "QUILLRY.DBF and QUILLRY.FPT are unchanged.")
+        ShowError(QCoreApplication::translate("Convert",
+                                              "The old diary could not be converted: %1 Nothing was converted; "
+                                              "QUILLRY.DBF and QUILLRY.FPT are unchanged.")
                       .arg(error));
     }
     RemoveLeftoverEraseme();

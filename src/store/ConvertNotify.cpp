@@ -3,6 +3,7 @@
 #include "base/Placement.h"
 #include "controls/WindowFit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,9 +13,10 @@ TConvertNotify::TConvertNotify(QWidget *parent)
 {
     setObjectName(QStringLiteral("ConvertNotify"));
     setWindowTitle(QString());
-    WhatAmIdoing = new QLabel(QStringLiteral("Converting to new Quillary! file format...."), this);
+    WhatAmIdoing =
+        new QLabel(QCoreApplication::translate("ConvertNotify", "Converting to new Quillary! file format...."), this);
     WhatAmIdoing->setObjectName(QStringLiteral("WhatAmIdoing"));
-    Status = new QLabel(QStringLiteral("Working..."), this);
+    Status = new QLabel(QCoreApplication::translate("ConvertNotify", "Working..."), this);
     Status->setObjectName(QStringLiteral("Status"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(WhatAmIdoing);
@@ -22,7 +24,7 @@ TConvertNotify::TConvertNotify(QWidget *parent)
     // Room for the longer texts the runs set ("Processing entry for " and a
     // date), so the window need not change its size while it shows.
     Status->setMinimumWidth(Status->fontMetrics().horizontalAdvance(
-        QStringLiteral("Processing entry for 00/00/0000")));
+        QCoreApplication::translate("Convert", "Processing entry for %1").arg(QStringLiteral("00/00/0000"))));
     FitDialog(this, QSize(320, 72));
 
     CentreOnScreen(this);

@@ -3,9 +3,10 @@
 #include "base/Messages.h"
 #include "base/SafeFile.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 
 namespace {
@@ -81,7 +82,7 @@ void TPGCrypt::SetInputFile(const QString &name)
 {
     // A folder is no input file.
     if (!name.isEmpty() && !QFileInfo(name).isFile()) {
-        ShowPlainMessage(QStringLiteral("Input file does not exist."));
+        ShowPlainMessage(QCoreApplication::translate("Crypt", "Input file does not exist."));
         inputFile_.clear();
         return;
     }
@@ -91,7 +92,7 @@ void TPGCrypt::SetInputFile(const QString &name)
 void TPGCrypt::SetOutputFile(const QString &name)
 {
     if (!name.isEmpty() && name == inputFile_ && QFileInfo::exists(name)) {
-        ShowPlainMessage(QStringLiteral("InputFile and OutputFile must be different files."));
+        ShowPlainMessage(QCoreApplication::translate("Crypt", "InputFile and OutputFile must be different files."));
         outputFile_.clear();
         return;
     }

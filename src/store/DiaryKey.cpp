@@ -6,6 +6,7 @@
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QMutex>
@@ -168,7 +169,7 @@ bool deriveInto(unsigned char *key, const QString &passphrase, const DiaryKey::P
 {
     if (!key || parameters.salt.size() != kSaltBytes) {
         if (error)
-            *error = QStringLiteral("the encryption library could not be set up");
+            *error = QCoreApplication::translate("DiaryKey", "the encryption library could not be set up");
         return false;
     }
     QByteArray utf8 = passphrase.toUtf8();
@@ -177,7 +178,7 @@ bool deriveInto(unsigned char *key, const QString &passphrase, const DiaryKey::P
                                       crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(utf8.data(), size_t(utf8.size()));
     if (derived != 0 && error)
-        *error = QStringLiteral("the key could not be derived (not enough memory for %1 MB?)")
+        *error = QCoreApplication::translate("DiaryKey", "the key could not be derived (not enough memory for %1 MB?)")
                      .arg(parameters.memLimit / (1024 * 1024));
     return derived == 0;
 }
@@ -192,7 +193,7 @@ DiaryKey DiaryKey::Derive(const QString &passphrase, const Parameters &parameter
     if (!openWith(memory->bytes, parameters.check.constData(), parameters.check.size(), kCheckLabel, &checked)
         || checked != kCheckText) {
         if (error)
-            *error = QStringLiteral("the passphrase is wrong");
+            *error = QCoreApplication::translate("DiaryKey", "the passphrase is wrong");
         return Locked();
     }
     DiaryKey key;
@@ -237,7 +238,7 @@ bool DiaryKey::Seal(const QByteArray &plain, const QByteArray &label, QByteArray
         break;
     }
     if (reason)
-        *reason = QStringLiteral("the diary is strongly encrypted and its key is not at hand");
+        *reason = QCoreApplication::translate("DiaryKey", "the diary is strongly encrypted and its key is not at hand");
     return false;
 }
 
@@ -261,15 +262,18 @@ bool DiaryKey::Open(const QByteArray &stored, const QByteArray &label, QByteArra
     case Kind::Compatible: {
         if (stored.startsWith(kMagic)) {
             if (reason)
-                *reason = QStringLiteral("it is sealed under another password (strong encryption) than the diary's");
+                *reason = QCoreApplication::translate(
+                    "DiaryKey", "it is sealed under another password (strong encryption) than the diary's");
             return false;
         }
         QByteArray opened = kind_ == Kind::None ? stored : DecipherBytes(stored, password_);
         if (!looksLikeRtf(opened)) {
             if (reason)
                 *reason = kind_ == Kind::None
-                    ? QStringLiteral("it is sealed under another password, or it is no entry")
-                    : QStringLiteral("it is sealed under another password than the diary's, or damaged");
+                              ? QCoreApplication::translate("DiaryKey",
+                                                            "it is sealed under another password, or it is no entry")
+                              : QCoreApplication::translate(
+                                  "DiaryKey", "it is sealed under another password than the diary's, or damaged");
             return false;
         }
         *plain = std::move(opened);
@@ -281,16 +285,18 @@ bool DiaryKey::Open(const QByteArray &stored, const QByteArray &label, QByteArra
                         plain))
             return true;
         if (reason)
-            *reason = stored.startsWith(kMagic)
-                ? QStringLiteral("it is sealed under another passphrase than the diary's (an earlier one), or it was "
-                                 "damaged or altered, or it belongs to another date")
-                : QStringLiteral("it is not strongly encrypted like the rest of the diary");
+            *reason =
+                stored.startsWith(kMagic) ? QCoreApplication::translate(
+                    "DiaryKey", "it is sealed under another passphrase than the diary's (an earlier one), or it was "
+                                "damaged or altered, or it belongs to another date")
+                                          : QCoreApplication::translate(
+                                              "DiaryKey", "it is not strongly encrypted like the rest of the diary");
         return false;
     case Kind::Locked:
         break;
     }
     if (reason)
-        *reason = QStringLiteral("the diary is strongly encrypted and its key is not at hand");
+        *reason = QCoreApplication::translate("DiaryKey", "the diary is strongly encrypted and its key is not at hand");
     return false;
 }
 
@@ -518,8 +524,9 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini)
         return security;
     }
     if (cipher != QStringLiteral("2")) {
-        security.error = QStringLiteral("QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! "
-                                        "does not know")
+        security.error = QCoreApplication::translate(
+                             "DiaryKey", "QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! "
+                                         "does not know")
                              .arg(cipher);
         return security;
     }
@@ -533,9 +540,10 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini)
     if (readNumber(ini, QStringLiteral("OpsLimit"), 0, UINT64_MAX, &ops)
         && readNumber(ini, QStringLiteral("MemLimit"), 0, UINT64_MAX, &memory)
         && (ops > MaxOpsLimit || memory > MaxMemLimit)) {
-        security.error = QStringLiteral("QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond "
-                                        "what Quillary! writes (at most %3 and %4): the file was changed, and the "
-                                        "diary's key is not derived with it")
+        security.error = QCoreApplication::translate(
+                             "DiaryKey", "QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond "
+                                         "what Quillary! writes (at most %3 and %4): the file was changed, and the "
+                                         "diary's key is not derived with it")
                              .arg(ops)
                              .arg(memory)
                              .arg(MaxOpsLimit)
@@ -548,8 +556,9 @@ DiarySecurity ReadDiarySecurity(const IniFile &ini)
         || !readNumber(ini, QStringLiteral("MemLimit"), crypto_pwhash_MEMLIMIT_MIN,
                        std::min<quint64>(crypto_pwhash_MEMLIMIT_MAX, SIZE_MAX), &p.memLimit)
         || !readHex(ini, QStringLiteral("Check"), kNonceBytes + kCheckText.size() + kTagBytes, &p.check))
-        security.error = QStringLiteral("the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit "
-                                        "or Check is missing or not valid), so the diary's key cannot be made");
+        security.error = QCoreApplication::translate(
+            "DiaryKey", "the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit "
+                        "or Check is missing or not valid), so the diary's key cannot be made");
     return security;
 }
 

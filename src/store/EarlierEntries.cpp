@@ -11,6 +11,7 @@
 #include "store/EntryFiles.h"
 #include "store/OpeningPassword.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -69,11 +70,13 @@ QStringList BringInEntryFiles(const DiaryKey &key, const QString &closeMeans, QW
     QStringList done;
     if (!outside.plain.isEmpty()) {
         // Text anyone could read has no place in a diary under a password.
-        ShowInformation(QStringLiteral("%1 file(s) arrived in the Entries folder as plain text, written where the "
-                                       "diary had no password yet: %2. They are sealed under the diary's password "
-                                       "now.")
-                            .arg(outside.plain.size())
-                            .arg(namesOf(outside.plain).join(QStringLiteral(", "))));
+        ShowInformation(
+            QCoreApplication::translate("EarlierEntries",
+                                        "%n file(s) arrived in the Entries folder as plain text, written where the "
+                                        "diary had no password yet: %1. They are sealed under the diary's password "
+                                        "now.",
+                                        nullptr, int(outside.plain.size()))
+                .arg(namesOf(outside.plain).join(QStringLiteral(", "))));
         done += ResealEntryFiles(outside.plain, DiaryKey(), key, &problems);
     }
     if (!outside.sealed.isEmpty()) {
@@ -88,14 +91,17 @@ QStringList BringInEntryFiles(const DiaryKey &key, const QString &closeMeans, QW
         const QStringList candidates = askStrong ? strong : compatible;
         DiaryKey earlier;
         if (!candidates.isEmpty()
-            && askEarlierKey(security, askStrong, candidates,
-                             QStringLiteral("%1 file(s) in the Entries folder were written under an earlier "
+            && askEarlierKey(
+                security, askStrong, candidates,
+                //: %2 tells what the Close button then does ("leaves them as they are; ...")
+                QCoreApplication::translate("EarlierEntries",
+                                            "%n file(s) in the Entries folder were written under an earlier "
                                             "password of the diary, on a machine that was away while it changed: "
-                                            "%2. Please enter that earlier password and press OK to bring them in "
-                                            "under the present one; Close %3")
-                                 .arg(outside.sealed.size())
-                                 .arg(namesOf(outside.sealed).join(QStringLiteral(", ")), closeMeans),
-                             &earlier, parent))
+                                            "%1. Please enter that earlier password and press OK to bring them in "
+                                            "under the present one; Close %2",
+                                            nullptr, int(outside.sealed.size()))
+                    .arg(namesOf(outside.sealed).join(QStringLiteral(", ")), closeMeans),
+                &earlier, parent))
             done += ResealEntryFiles(candidates, earlier, key, &problems);
     }
     if (!problems.isEmpty())

@@ -8,12 +8,13 @@
 #include "store/EntryFiles.h"
 #include "store/Recovery.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QSet>
 
 namespace {
@@ -129,7 +130,9 @@ QStringList ResealEntryFiles(const QStringList &files, const DiaryKey &from, con
         QString reason;
         if (!to.Seal(plain, label, &stored, &reason) || !WriteFileAtomically(file, stored, &reason, &guard)) {
             if (problems)
-                *problems << QStringLiteral("%1 was not sealed under the diary's password: %2").arg(name, reason);
+                *problems << QCoreApplication::translate("EarlierKeys",
+                                                         "%1 was not sealed under the diary's password: %2")
+                                 .arg(name, reason);
             continue;
         }
         sealed << file;

@@ -3,13 +3,15 @@
 #include "store/EntryFiles.h"
 #include "store/EntryManifest.h"
 
+#include <QCoreApplication>
+
 bool EntryBatch::Write(const QString &fileName, const QByteArray &plain, QString *error)
 {
     QByteArray bytes;
     QString reason;
     if (!key_.Seal(plain, EntryLabel(fileName), &bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("%1 was not written: %2.").arg(fileName, reason);
+            *error = QCoreApplication::translate("EntryBatch", "%1 was not written: %2.").arg(fileName, reason);
         return false;
     }
     if (!WriteFileAtomically(fileName, bytes, error, FileAccess::AsUsual, &files_))

@@ -9,6 +9,7 @@
 #include "base/SafeFile.h"
 #include "store/EntryManifest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -140,7 +141,9 @@ bool ReadEntryFile(const QString &fileName, const DiaryKey &key, QByteArray *pla
     if (key.Open(bytes, EntryLabel(fileName), plain, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("%1 cannot be opened: %2. Quillary! leaves the file as it is.").arg(fileName, reason);
+        *error =
+            QCoreApplication::translate("EntryFiles", "%1 cannot be opened: %2. Quillary! leaves the file as it is.")
+                .arg(fileName, reason);
     return false;
 }
 
@@ -156,7 +159,7 @@ bool WriteEntryFile(const QString &fileName, const QByteArray &plain, const Diar
     QString reason;
     if (!key.Seal(plain, EntryLabel(fileName), &bytes, &reason)) {
         if (error)
-            *error = QStringLiteral("%1 was not written: %2.").arg(fileName, reason);
+            *error = QCoreApplication::translate("EntryFiles", "%1 was not written: %2.").arg(fileName, reason);
         return false;
     }
     if (!(guard ? WriteFileAtomically(fileName, bytes, error, guard) : WriteFileAtomically(fileName, bytes, error)))
@@ -188,7 +191,7 @@ bool RemoveEntryFile(const QString &fileName, const DiaryKey &key, QString *erro
         return true;
     }
     if (error)
-        *error = QStringLiteral("Unable to delete %1: %2").arg(fileName, file.errorString());
+        *error = QCoreApplication::translate("EntryFiles", "Unable to delete %1: %2").arg(fileName, file.errorString());
     return false;
 }
 

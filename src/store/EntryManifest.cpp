@@ -8,6 +8,7 @@
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,8 @@
 #include <sys/stat.h>
 
 #include <map>
-#include <utility>
 #include <set>
+#include <utility>
 
 namespace {
 const QByteArray kMagic = "QYM1";
@@ -318,7 +319,9 @@ struct Cache
         const QString fileName = recordFileName(ownTag);
         if (!key.SealRecord(serialize(own), labelOf(ownTag, salt), &sealed)) {
             if (error)
-                *error = QStringLiteral("%1 was not written: the diary's key is not at hand.").arg(fileName);
+                *error =
+                    QCoreApplication::translate("EntryManifest", "%1 was not written: the diary's key is not at hand.")
+                        .arg(fileName);
             return false;
         }
         QDir().mkpath(ManifestFolder());
@@ -649,40 +652,52 @@ QString ManifestCheckText(const ManifestCheck &check)
         const QString day = locale.toString(found.date, QStringLiteral("d MMM yyyy"));
         switch (found.kind) {
         case ManifestFinding::Kind::OlderVersion:
-            parts.append(QStringLiteral("%1 (an older version put back)").arg(day));
+            parts.append(QCoreApplication::translate("EntryManifest", "%1 (an older version put back)").arg(day));
             break;
         case ManifestFinding::Kind::Changed:
-            parts.append(QStringLiteral("%1 (replaced)").arg(day));
+            parts.append(QCoreApplication::translate("EntryManifest", "%1 (replaced)").arg(day));
             break;
         case ManifestFinding::Kind::Deleted:
-            parts.append(QStringLiteral("%1 (deleted)").arg(day));
+            parts.append(QCoreApplication::translate("EntryManifest", "%1 (deleted)").arg(day));
             break;
         case ManifestFinding::Kind::RecordOlder:
-            parts.append(QStringLiteral("the record of %1 (put back)").arg(found.machine));
+            parts.append(
+                QCoreApplication::translate("EntryManifest", "the record of %1 (put back)").arg(found.machine));
             break;
         case ManifestFinding::Kind::RecordMissing:
-            parts.append(QStringLiteral("the record of %1 (deleted)").arg(found.machine));
+            parts.append(QCoreApplication::translate("EntryManifest", "the record of %1 (deleted)").arg(found.machine));
             break;
         case ManifestFinding::Kind::RecordUnreadable:
-            parts.append(QStringLiteral("the record of %1 (altered)").arg(found.machine));
+            parts.append(QCoreApplication::translate("EntryManifest", "the record of %1 (altered)").arg(found.machine));
             break;
         case ManifestFinding::Kind::Unopenable:
-            parts.append(QStringLiteral("%1 (a file no record knows, not under the diary's password)").arg(day));
+            parts.append(QCoreApplication::translate("EntryManifest",
+                                                     "%1 (a file no record knows, not under the diary's password)")
+                             .arg(day));
             break;
         }
     }
-    const QString since = check.since.isValid()
-        ? QStringLiteral(" since it last wrote here on %1")
-              .arg(locale.toString(check.since.toLocalTime(), QStringLiteral("d MMM yyyy 'at' HH:mm")))
-        : QString();
+    const QString since =
+        check.since.isValid() ? locale.toString(check.since.toLocalTime(), QStringLiteral("d MMM yyyy")) : QString();
+    const QString sinceTime =
+        check.since.isValid() ? check.since.toLocalTime().toString(QStringLiteral("HH:mm")) : QString();
     // As many findings as a message holds (the rest counted).
     QString text;
     for (qsizetype shown = std::min<qsizetype>(parts.size(), 3); shown >= 1; --shown) {
         QString list = QStringList(parts.mid(0, shown)).join(QStringLiteral(", "));
         if (parts.size() > shown)
-            list += QStringLiteral(" and %1 more").arg(parts.size() - shown);
-        text = QStringLiteral("Changed outside Quillary!%1: %2. If you did not do this, compare with a backup.")
-                   .arg(since, list);
+            //: A list of changes found, and how many more were found
+            list = QCoreApplication::translate("EntryManifest", "%1 and %2 more").arg(list).arg(parts.size() - shown);
+        text =
+            since.isEmpty()
+                ? QCoreApplication::translate(
+                      "EntryManifest", "Changed outside Quillary!: %1. If you did not do this, compare with a backup.")
+                      .arg(list)
+                //: The date and time this computer last wrote in the diary, and a list of the changes found
+                : QCoreApplication::translate(
+                      "EntryManifest", "Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you "
+                                       "did not do this, compare with a backup.")
+                      .arg(since, sinceTime, list);
         if (text.size() <= 255)
             break;
     }

@@ -7,6 +7,7 @@
 #include "store/DiaryKey.h"
 #include "store/EntryFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,11 +63,13 @@ QList<OtherVersion> EveryOtherVersion()
 QString SavedWhere(const OtherVersion &version)
 {
     const QLocale english(QLocale::English);
-    const QString when = QStringLiteral("on %1 at %2")
-                             .arg(english.toString(version.saved.date(), QStringLiteral("d MMM yyyy")),
-                                  version.saved.time().toString(QStringLiteral("HH:mm")));
-    return version.machine.isEmpty() ? QStringLiteral("saved %1").arg(when)
-                                     : QStringLiteral("saved on %1 %2").arg(version.machine, when);
+    const QString day = english.toString(version.saved.date(), QStringLiteral("d MMM yyyy"));
+    const QString time = version.saved.time().toString(QStringLiteral("HH:mm"));
+    //: Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)
+    return version.machine.isEmpty() ? QCoreApplication::translate("EntryVersions", "saved on %1 at %2").arg(day, time)
+                                     //: The name of the other computer, the date (14 Dec 2026) and the time (09:30)
+                                     : QCoreApplication::translate("EntryVersions", "saved on %1 on %2 at %3")
+                                           .arg(version.machine, day, time);
 }
 
 bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArray *plain, QString *error)
@@ -78,8 +81,9 @@ bool ReadOtherVersion(const OtherVersion &version, const DiaryKey &key, QByteArr
     if (key.Open(bytes, DateToDigits(version.date).toLatin1(), plain, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("%1 cannot be opened: %2. Quillary! leaves the file as it is.")
-                     .arg(version.fileName, reason);
+        *error =
+            QCoreApplication::translate("EntryVersions", "%1 cannot be opened: %2. Quillary! leaves the file as it is.")
+                .arg(version.fileName, reason);
     return false;
 }
 
@@ -91,13 +95,15 @@ bool setAside(const OtherVersion &version, QString *error)
     const QString target = SetAsideFileName(version.date, Now().time());
     if (target.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1 could not be set aside: no free name").arg(version.fileName);
+            *error = QCoreApplication::translate("EntryVersions", "%1 could not be set aside: no free name")
+                         .arg(version.fileName);
         return false;
     }
     QString reason;
     if (!RenameFile(version.fileName, target, &reason)) {
         if (error)
-            *error = QStringLiteral("%1 could not be set aside: %2").arg(version.fileName, reason);
+            *error = QCoreApplication::translate("EntryVersions", "%1 could not be set aside: %2")
+                         .arg(version.fileName, reason);
         return false;
     }
     SyncFolder(EntriesFolder());
@@ -173,7 +179,8 @@ bool RemoveSetAsideVersion(const OtherVersion &version, QString *error)
     if (file.remove())
         return true;
     if (error)
-        *error = QStringLiteral("Unable to delete %1: %2").arg(version.fileName, file.errorString());
+        *error = QCoreApplication::translate("EntryVersions", "Unable to delete %1: %2")
+                     .arg(version.fileName, file.errorString());
     return false;
 }
 
@@ -192,7 +199,8 @@ bool KeepOtherVersion(const OtherVersion &version, const DiaryKey &key, QString 
         if (entryAside.isEmpty() || !ReadRegularFile(entry, &bytes, &reason)
             || !WriteFileAtomically(entryAside, bytes, &reason)) {
             if (error)
-                *error = QStringLiteral("%1 could not be set aside: %2").arg(entry, reason);
+                *error =
+                    QCoreApplication::translate("EntryVersions", "%1 could not be set aside: %2").arg(entry, reason);
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "store/Crypt.h"
 #include "store/DiaryKey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,9 +25,10 @@ bool OpenImportRecord(const QByteArray &stored, const DiaryKey &key, QByteArray 
         if (key.IsStrong() && salt == key.StrongParameters().salt
             && key.OpenRecord(stored.mid(StrongMagic.size() + SaltBytes), StrongMagic + salt, lines))
             return true;
-        *reason = key.IsStrong() && salt == key.StrongParameters().salt
-            ? QStringLiteral("it was damaged or altered")
-            : QStringLiteral("it is sealed under another password than the diary's");
+        *reason =
+            key.IsStrong() && salt == key.StrongParameters().salt
+                ? QCoreApplication::translate("ImportRecord", "it was damaged or altered")
+                : QCoreApplication::translate("ImportRecord", "it is sealed under another password than the diary's");
         return false;
     }
     if (stored.startsWith(CompatibleMagic)) {
@@ -34,7 +36,7 @@ bool OpenImportRecord(const QByteArray &stored, const DiaryKey &key, QByteArray 
             *lines = DecipherBytes(stored.mid(CompatibleMagic.size()), key.Password());
             return true;
         }
-        *reason = QStringLiteral("it is sealed under another password than the diary's");
+        *reason = QCoreApplication::translate("ImportRecord", "it is sealed under another password than the diary's");
         return false;
     }
     *lines = stored; // an older version's record, or one from before the password
@@ -62,7 +64,7 @@ bool SealImportRecord(const QByteArray &lines, const DiaryKey &key, QByteArray *
     case DiaryKey::Kind::Locked:
         break;
     }
-    *reason = QStringLiteral("the diary's key is not at hand");
+    *reason = QCoreApplication::translate("ImportRecord", "the diary's key is not at hand");
     return false;
 }
 
@@ -87,6 +89,6 @@ void ResealImportRecords(const DiaryKey &oldKey, const DiaryKey &newKey, QString
         QByteArray sealed;
         if (!SealImportRecord(lines, newKey, &sealed, &reason)
             || !WriteFileAtomically(file, sealed, &reason))
-            *problems << QStringLiteral("%1 was not sealed anew: %2").arg(file, reason);
+            *problems << QCoreApplication::translate("ImportRecord", "%1 was not sealed anew: %2").arg(file, reason);
     }
 }

@@ -12,6 +12,7 @@
 #include "store/EntryFiles.h"
 #include "store/OpeningPassword.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -96,8 +97,9 @@ QString ProtectionGap()
     if (ours.strong)
         return QString();
     if (StrongEntriesPresent())
-        return QStringLiteral("QY.INI names no strong encryption, but the diary's entries are strongly encrypted: "
-                              "its settings were removed or changed outside Quillary!");
+        return QCoreApplication::translate(
+            "IniConflicts", "QY.INI names no strong encryption, but the diary's entries are strongly encrypted: "
+                            "its settings were removed or changed outside Quillary!");
     if (!ours.password.isEmpty())
         return QString();
     // The newest entries tell whether a password was taken off QY.INI.
@@ -119,8 +121,9 @@ QString ProtectionGap()
         sealed += looksSealed(head) ? 1 : 0;
     }
     if (sealed * 2 > looked)
-        return QStringLiteral("QY.INI names no password, but the diary's entries are enciphered under one: "
-                              "its settings were removed or changed outside Quillary!");
+        return QCoreApplication::translate(
+            "IniConflicts", "QY.INI names no password, but the diary's entries are enciphered under one: "
+                            "its settings were removed or changed outside Quillary!");
     return QString();
 }
 
@@ -134,7 +137,8 @@ QList<QPair<QString, DiarySecurity>> strongSections()
     for (const ConflictCopy &copy : FindConflictCopies(folder, QStringLiteral("QY"), QStringLiteral("INI")))
         found.append({copy.fileName, ReadDiarySecurity(IniFile(folder + copy.fileName))});
     for (const BackupSnapshot &snapshot : ListSnapshots(false))
-        found.append({QStringLiteral("the snapshot of %1").arg(snapshot.made.toString(QStringLiteral("d MMM yyyy HH:mm"))),
+        found.append({QCoreApplication::translate("IniConflicts", "the snapshot of %1")
+                          .arg(snapshot.made.toString(QStringLiteral("d MMM yyyy HH:mm"))),
                       ReadDiarySecurity(IniFile(snapshot.folder + QStringLiteral("QY.INI")))});
     found.removeIf([](const auto &item) { return !item.second.strong || !item.second.error.isEmpty(); });
     return found;
@@ -148,15 +152,17 @@ bool SettleMissingStrongSecurity(DiaryKey *key)
         return true;
     const QList<QPair<QString, DiarySecurity>> sections = strongSections();
     if (sections.isEmpty()) {
-        ShowError(QStringLiteral("QY.INI names no strong encryption, but the diary's entries are strongly "
-                                 "encrypted: its settings were removed or changed outside Quillary!. No copy of "
-                                 "them was found, so the diary opens read-only."));
+        ShowError(QCoreApplication::translate(
+            "IniConflicts", "QY.INI names no strong encryption, but the diary's entries are strongly "
+                            "encrypted: its settings were removed or changed outside Quillary!. No copy of "
+                            "them was found, so the diary opens read-only."));
         return false;
     }
     const auto &[where, security] = sections.first();
-    const QString prompt = QStringLiteral("QY.INI lost the diary's strong encryption settings; %1 still holds "
-                                          "them. Please enter the diary's passphrase and press OK to take them "
-                                          "back; Close opens the diary read-only.")
+    const QString prompt = QCoreApplication::translate(
+                               "IniConflicts", "QY.INI lost the diary's strong encryption settings; %1 still holds "
+                                               "them. Please enter the diary's passphrase and press OK to take them "
+                                               "back; Close opens the diary read-only.")
                                .arg(where);
     DiaryKey found;
     if (!AskKeyFor(security, prompt, &found) || !takeBack(found))
@@ -176,27 +182,35 @@ bool SettleSecurityConflicts()
         if (!theirs.error.isEmpty() || SameSecurity(ours, theirs))
             continue;
         if (!EntriesSealedUnder(theirs, ours)) {
-            ShowInformation(QStringLiteral("%1, a copy of QY.INI that a sync tool kept, names another password "
-                                           "than QY.INI. The entries are not sealed under it, so Quillary! "
-                                           "keeps QY.INI's and leaves the copy as it is.")
+            ShowInformation(QCoreApplication::translate(
+                                "IniConflicts", "%1, a copy of QY.INI that a sync tool kept, names another password "
+                                                "than QY.INI. The entries are not sealed under it, so Quillary! "
+                                                "keeps QY.INI's and leaves the copy as it is.")
                                 .arg(copy.fileName));
             continue;
         }
-        const QString what = theirs.strong ? QStringLiteral("strong encryption") : QStringLiteral("a password");
+        //: Fills %1 of "The entries are sealed under %1 that QY.INI lost ..."
+        const QString what = theirs.strong ? QCoreApplication::translate("IniConflicts", "strong encryption")
+                                           //: Fills %1 of "The entries are sealed under %1 that QY.INI lost ..."
+                                           : QCoreApplication::translate("IniConflicts", "a password");
         // Short: a message's text is cut at 255 characters.
-        if (!AskConfirmation(QStringLiteral("The entries are sealed under %1 that QY.INI lost when two machines "
-                                            "changed it at once; %2 still holds it. Take it back from there? Its "
-                                            "password is asked first.")
+        if (!AskConfirmation(QCoreApplication::translate(
+                                 "IniConflicts", "The entries are sealed under %1 that QY.INI lost when two machines "
+                                                 "changed it at once; %2 still holds it. Take it back from there? Its "
+                                                 "password is asked first.")
                                  .arg(what, copy.fileName))) {
             continue;
         }
         DiaryKey key;
-        const QString prompt = QStringLiteral("Please enter the password the diary's entries are sealed under "
-                                              "(kept in %1) and press OK.")
+        const QString prompt = QCoreApplication::translate(
+                                   "IniConflicts", "Please enter the password the diary's entries are sealed under "
+                                                   "(kept in %1) and press OK.")
                                    .arg(copy.fileName);
         if (!AskKeyFor(theirs, prompt, &key) || !takeBack(key))
             return false;
-        ShowInformation(QStringLiteral("QY.INI names the diary's password again, as %1 kept it.").arg(copy.fileName));
+        ShowInformation(
+            QCoreApplication::translate("IniConflicts", "QY.INI names the diary's password again, as %1 kept it.")
+                .arg(copy.fileName));
     }
     return true;
 }
@@ -254,21 +268,25 @@ int MergeIniConflictCopies()
         }
         IniFile writable(IniFileName());
         if (!incoming.isEmpty() && !writable.WriteValues(incoming)) {
-            ShowError(QStringLiteral("%1 was not merged into QY.INI: %2").arg(copy.fileName, writable.ErrorString()));
+            ShowError(QCoreApplication::translate("IniConflicts", "%1 was not merged into QY.INI: %2")
+                          .arg(copy.fileName, writable.ErrorString()));
             continue;
         }
         QString error;
         if (!MoveIntoMachineFolder(path, LeftoversFolder(), &error)) {
-            ShowError(QStringLiteral("%1 is merged into QY.INI, but it stays in the diary folder: %2")
+            ShowError(QCoreApplication::translate("IniConflicts",
+                                                  "%1 is merged into QY.INI, but it stays in the diary folder: %2")
                           .arg(copy.fileName, error));
             continue;
         }
         ++merged;
         if (!named.isEmpty())
-            ShowInformation(QStringLiteral("QY.INI was changed on two machines at once. From the other machine's "
-                                           "version (%1) came in: %2. Where both had a setting, QY.INI's stays. The "
-                                           "copy is kept in %3.")
-                                .arg(copy.fileName, named.join(QStringLiteral(", ")), LeftoversFolder()));
+            ShowInformation(
+                QCoreApplication::translate("IniConflicts",
+                                            "QY.INI was changed on two machines at once. From the other machine's "
+                                            "version (%1) came in: %2. Where both had a setting, QY.INI's stays. The "
+                                            "copy is kept in %3.")
+                    .arg(copy.fileName, named.join(QStringLiteral(", ")), LeftoversFolder()));
     }
     return merged;
 }

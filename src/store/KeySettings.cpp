@@ -5,6 +5,7 @@
 #include "base/ProgramFolder.h"
 #include "store/Backups.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -27,10 +28,11 @@ QString ChangedKeySettings(const DiaryKey::Parameters &parameters)
             continue;
         if (was.opsLimit == parameters.opsLimit && was.memLimit == parameters.memLimit)
             return QString(); // the limits the key check was made under
-        return QStringLiteral("The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary "
-                              "was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed "
-                              "outside Quillary. The passphrase was not tried; put those values back in the "
-                              "[Security] section of QY.INI.")
+        return QCoreApplication::translate(
+                   "KeySettings", "The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary "
+                                  "was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed "
+                                  "outside Quillary. The passphrase was not tried; put those values back in the "
+                                  "[Security] section of QY.INI.")
             .arg(parameters.opsLimit)
             .arg(parameters.memLimit)
             .arg(was.opsLimit)

@@ -10,6 +10,7 @@
 #include "base/PasswordCodec.h"
 #include "store/KeySettings.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +26,8 @@ bool AskOpeningPassword(DiaryKey *key)
 {
     const DiarySecurity security = ReadDiarySecurity(IniFile(ProgramFolder() + QStringLiteral("QY.INI")));
     if (!security.error.isEmpty()) {
-        ShowError(QStringLiteral("Quillary! cannot open the diary: %1.").arg(security.error));
+        ShowError(
+            QCoreApplication::translate("OpeningPassword", "Quillary! cannot open the diary: %1.").arg(security.error));
         return false;
     }
     if (!security.strong && security.password.isEmpty())
@@ -60,10 +62,11 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("Quillary! - Password Required"));
+    setWindowTitle(QCoreApplication::translate("OpeningPassword", "Quillary! - Password Required"));
     KeepSecretBoxesSilent();
 
-    auto *label = new QLabel(QStringLiteral("Please enter your password and press OK"), this);
+    auto *label =
+        new QLabel(QCoreApplication::translate("OpeningPassword", "Please enter your password and press OK"), this);
     PromptLabel = label;
     label->setWordWrap(true);
 
@@ -78,16 +81,16 @@ TGetOpeningPassword::TGetOpeningPassword(QWidget *parent)
     bold.setBold(true);
     Pass->setFont(bold);
 
-    OpeningLabel = new QLabel(QStringLiteral("Opening the diary..."), this);
+    OpeningLabel = new QLabel(QCoreApplication::translate("OpeningPassword", "Opening the diary..."), this);
     OpeningLabel->setObjectName(QStringLiteral("OpeningLabel"));
     OpeningLabel->hide();
     QSizePolicy keep = OpeningLabel->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     OpeningLabel->setSizePolicy(keep);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QCoreApplication::translate("OpeningPassword", "OK"), this);
     OKButton->setDefault(true);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(QCoreApplication::translate("OpeningPassword", "Close"), this);
     connect(OKButton, &QPushButton::clicked, this, &TGetOpeningPassword::OKButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &TGetOpeningPassword::CloseButtonClick);
 
@@ -144,24 +147,29 @@ void TGetOpeningPassword::OKButtonClick()
             accept();
             return;
         }
-        if (error == QStringLiteral("the passphrase is wrong") && LimitsBelowProgram(parameters))
-            ShowInformation(QStringLiteral("Sorry, that is the wrong password, or the key settings in QY.INI "
-                                           "(OpsLimit, MemLimit) were lowered since the diary was encrypted."));
-        else if (error == QStringLiteral("the passphrase is wrong") && LimitsAboveProgram(parameters))
-            ShowInformation(QStringLiteral("Sorry, that is the wrong password, or the key settings in QY.INI "
-                                           "(OpsLimit, MemLimit) differ from the program's: they are higher than "
-                                           "Quillary! writes."));
-        else if (error == QStringLiteral("the passphrase is wrong"))
-            ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
+        if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong")
+            && LimitsBelowProgram(parameters))
+            ShowInformation(QCoreApplication::translate(
+                "OpeningPassword", "Sorry, that is the wrong password, or the key settings in QY.INI "
+                                   "(OpsLimit, MemLimit) were lowered since the diary was encrypted."));
+        else if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong")
+                 && LimitsAboveProgram(parameters))
+            ShowInformation(QCoreApplication::translate(
+                "OpeningPassword", "Sorry, that is the wrong password, or the key settings in QY.INI "
+                                   "(OpsLimit, MemLimit) differ from the program's: they are higher than "
+                                   "Quillary! writes."));
+        else if (error == QCoreApplication::translate("DiaryKey", "the passphrase is wrong"))
+            ShowInformation(QCoreApplication::translate("OpeningPassword", "Sorry, that is the wrong password"));
         else
-            ShowError(QStringLiteral("Quillary! cannot open the diary: %1.").arg(error));
+            ShowError(
+                QCoreApplication::translate("OpeningPassword", "Quillary! cannot open the diary: %1.").arg(error));
         TypeAgain();
         return;
     }
     if (Proves ? Proves(Pass->text()) : Pass->text() == ExpectedPassword) {
         accept();
     } else {
-        ShowInformation(QStringLiteral("Sorry, that is the wrong password"));
+        ShowInformation(QCoreApplication::translate("OpeningPassword", "Sorry, that is the wrong password"));
         TypeAgain();
     }
 }

@@ -4,10 +4,11 @@
 
 #include <QFile>
 
-#include <algorithm>
+#include <QCoreApplication>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 QMutex wordsMutex;
@@ -114,13 +115,15 @@ QString PassphraseHint(const QString &passphrase)
     case PassphraseStrength::Empty:
         break;
     case PassphraseStrength::Weak:
-        return QStringLiteral("Weak: a common word or pattern, among the first a guesser tries");
+        return QCoreApplication::translate("PassphraseStrength",
+                                           "Weak: a common word or pattern, among the first a guesser tries");
     case PassphraseStrength::Fair:
         return PassphraseLength(passphrase) < MinPassphraseLength
-            ? QStringLiteral("Too short: at least 8 characters")
-            : QStringLiteral("Fair: several unrelated words make it much harder to guess");
+                   ? QCoreApplication::translate("PassphraseStrength", "Too short: at least 8 characters")
+                   : QCoreApplication::translate("PassphraseStrength",
+                                                 "Fair: several unrelated words make it much harder to guess");
     case PassphraseStrength::Good:
-        return QStringLiteral("Good: long, and no common word");
+        return QCoreApplication::translate("PassphraseStrength", "Good: long, and no common word");
     }
     return QString();
 }

@@ -14,6 +14,7 @@
 #include "store/ImportRecord.h"
 #include "store/Recovery.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -26,8 +27,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdio.h> // renameat2
-
-
 
 namespace {
 const QString kJournal = QStringLiteral("PASSWORD.JNL");
@@ -189,7 +188,8 @@ public:
             crashed = true;
             return false;
         case ChangeStep::Fail:
-            error = failure + QStringLiteral(": the test made it fail");
+            error = QCoreApplication::translate("PasswordChange", "%1: %2")
+                        .arg(failure, QStringLiteral("the test made it fail"));
             return false;
         }
         return true;
@@ -197,12 +197,13 @@ public:
 
     bool writeNew(const QString &name, const QByteArray &bytes)
     {
-        const QString failure = QStringLiteral("%1 could not be written").arg(name + kNew);
+        const QString failure =
+            QCoreApplication::translate("PasswordChange", "%1 could not be written").arg(name + kNew);
         if (!before(failure))
             return false;
         QString reason;
         if (!WriteFileAtomically(path(name + kNew), bytes, &reason)) {
-            error = failure + QStringLiteral(": ") + reason;
+            error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, reason);
             return false;
         }
         return true;
@@ -210,12 +211,13 @@ public:
 
     bool renameOver(const QString &from, const QString &to)
     {
-        const QString failure = QStringLiteral("%1 could not be renamed to %2").arg(from, to);
+        const QString failure =
+            QCoreApplication::translate("PasswordChange", "%1 could not be renamed to %2").arg(from, to);
         if (!before(failure))
             return false;
         QString reason;
         if (!RenameFile(path(from), path(to), &reason)) {
-            error = failure + QStringLiteral(": ") + reason;
+            error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, reason);
             return false;
         }
         return true;
@@ -223,12 +225,12 @@ public:
 
     bool remove(const QString &name)
     {
-        const QString failure = QStringLiteral("%1 could not be removed").arg(name);
+        const QString failure = QCoreApplication::translate("PasswordChange", "%1 could not be removed").arg(name);
         if (!before(failure))
             return false;
         QFile file(path(name));
         if (file.exists() && !file.remove()) {
-            error = failure + QStringLiteral(": ") + file.errorString();
+            error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, file.errorString());
             return false;
         }
         return true;
@@ -237,7 +239,7 @@ public:
     bool writeIni(const Security &security)
     {
         IniFile ini(IniFileName());
-        if (!before(QStringLiteral("QY.INI could not be written")))
+        if (!before(QCoreApplication::translate("PasswordChange", "QY.INI could not be written")))
             return false;
         QList<IniKey> removed;
         for (const QString &key : security.removals)
@@ -251,7 +253,7 @@ public:
 
     bool writeJournal(bool forward)
     {
-        const QString failure = QStringLiteral("%1 could not be written").arg(kJournal);
+        const QString failure = QCoreApplication::translate("PasswordChange", "%1 could not be written").arg(kJournal);
         if (!before(failure))
             return false;
         QByteArray text = kJournalTitle + '\n';
@@ -266,7 +268,7 @@ public:
         }
         text += "end\n";
         if (!WriteFileAtomically(journalFile, text, &error)) {
-            error = failure + QStringLiteral(": ") + error;
+            error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, error);
             return false;
         }
         syncFolder();
@@ -276,11 +278,12 @@ public:
 
     bool removeJournal()
     {
-        if (!before(QStringLiteral("%1 could not be removed").arg(kJournal)))
+        if (!before(QCoreApplication::translate("PasswordChange", "%1 could not be removed").arg(kJournal)))
             return false;
         QFile file(journalFile);
         if (file.exists() && !file.remove()) {
-            error = QStringLiteral("%1 could not be removed: %2").arg(kJournal, file.errorString());
+            error = QCoreApplication::translate("PasswordChange", "%1 could not be removed: %2")
+                        .arg(kJournal, file.errorString());
             return false;
         }
         return true;
@@ -290,9 +293,10 @@ public:
     bool readJournal(bool *forward)
     {
         QFile file(journalFile);
-        const QString damaged = QStringLiteral("%1 is damaged").arg(journalFile);
+        const QString damaged = QCoreApplication::translate("PasswordChange", "%1 is damaged").arg(journalFile);
         if (!file.open(QIODevice::ReadOnly)) {
-            error = QStringLiteral("%1 cannot be read: %2").arg(kJournal, file.errorString());
+            error = QCoreApplication::translate("PasswordChange", "%1 cannot be read: %2")
+                        .arg(kJournal, file.errorString());
             return false;
         }
         const QList<QByteArray> lines = file.readAll().split('\n');
@@ -373,8 +377,9 @@ public:
     // it opens under the old one during a change, else byte for byte.
     bool keepVersion(const QString &name, const QString &entry)
     {
-        const QString failure = QStringLiteral("%1, a version another machine sent during the change, could not "
-                                               "be kept")
+        const QString failure = QCoreApplication::translate(
+                                    "PasswordChange", "%1, a version another machine sent during the change, could not "
+                                                      "be kept")
                                     .arg(entry);
         if (!before(failure))
             return false;
@@ -390,11 +395,11 @@ public:
             && newKey->Seal(plain, EntryLabel(entry), &sealed, nullptr)) {
             if (target.isEmpty() || KindOfFile(target) != FileKind::Missing
                 || !WriteFileAtomically(target, sealed, &reason) || !QFile::remove(path(name))) {
-                error = failure + QStringLiteral(": ") + reason;
+                error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, reason);
                 return false;
             }
         } else if (target.isEmpty() || !RenameFile(path(name), target, &reason)) {
-            error = failure + QStringLiteral(": ") + reason;
+            error = QCoreApplication::translate("PasswordChange", "%1: %2").arg(failure, reason);
             return false;
         }
         kept << target;
@@ -413,7 +418,8 @@ public:
             for (int tries = 0; tries < 100; ++tries) {
                 if (exists(name) && !keepVersion(name, name))
                     return false;
-                const QString failure = QStringLiteral("%1 could not be renamed to %2").arg(name + kNew, name);
+                const QString failure = QCoreApplication::translate("PasswordChange", "%1 could not be renamed to %2")
+                                            .arg(name + kNew, name);
                 if (!before(failure))
                     return false;
                 if (::renameat2(AT_FDCWD, QFile::encodeName(path(name + kNew)).constData(), AT_FDCWD,
@@ -423,13 +429,15 @@ public:
                 if (errno == EEXIST)
                     continue;
                 if (errno != EINVAL && errno != ENOSYS) {
-                    error = failure + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+                    error = QCoreApplication::translate("PasswordChange", "%1: %2")
+                                .arg(failure, QString::fromLocal8Bit(std::strerror(errno)));
                     return false;
                 }
                 // A file system that cannot refuse to replace.
                 return renameOver(name + kNew, name);
             }
-            error = QStringLiteral("%1 keeps changing; the change was stopped").arg(name);
+            error =
+                QCoreApplication::translate("PasswordChange", "%1 keeps changing; the change was stopped").arg(name);
             return false;
         }
         return true;
@@ -501,9 +509,16 @@ public:
                 {name + QStringLiteral(".newpw-*"), name + QStringLiteral(".oldpw-*")},
                 QDir::Files | QDir::Hidden | QDir::System);
             if (!left.isEmpty() || !exists(name)) {
-                error = QStringLiteral("the password change of %1 is not complete: %2 %3 in the Entries folder")
-                            .arg(name, left.isEmpty() ? QStringLiteral("the entry is missing") : left.join(QStringLiteral(", ")),
-                                 left.isEmpty() ? QString() : QStringLiteral("remain"));
+                error =
+                    left.isEmpty()
+                        ? QCoreApplication::translate(
+                              "PasswordChange", "the password change of %1 is not complete: the entry is missing  in "
+                                                "the Entries folder")
+                              .arg(name)
+                        : QCoreApplication::translate(
+                              "PasswordChange", "the password change of %1 is not complete: %2 remain in the Entries "
+                                                "folder")
+                              .arg(name, left.join(QStringLiteral(", ")));
                 return false;
             }
         }
@@ -555,7 +570,7 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
     change.newKey = &newKey;
     if (oldKey.kind() == DiaryKey::Kind::Locked || newKey.kind() == DiaryKey::Kind::Locked) {
         if (error)
-            *error = QStringLiteral("the diary's key is not at hand");
+            *error = QCoreApplication::translate("PasswordChange", "the diary's key is not at hand");
         return PasswordChangeResult::NotChanged;
     }
     const QStringList names = entryNames();
@@ -584,7 +599,8 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
         if (file.open(QIODevice::ReadOnly))
             stored = file.readAll();
         if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-            change.error = QStringLiteral("%1 could not be read: %2").arg(name, file.errorString());
+            change.error =
+                QCoreApplication::translate("PasswordChange", "%1 could not be read: %2").arg(name, file.errorString());
             return discard();
         }
         QByteArray plain;
@@ -596,8 +612,9 @@ PasswordChangeResult changeEveryEntry(const DiaryKey &oldKey, const DiaryKey &ne
             continue;
         }
         if (plain.isNull() || !newKey.Seal(plain, EntryLabel(name), &bytes, &reason)) {
-            change.error = QStringLiteral("%1 could not be read: %2. Move it out of the Entries folder "
-                                          "and try again")
+            change.error = QCoreApplication::translate("PasswordChange",
+                                                       "%1 could not be read: %2. Move it out of the Entries folder "
+                                                       "and try again")
                                .arg(name, reason);
             return discard();
         }
@@ -659,7 +676,8 @@ bool resealFilesIn(const QString &folder, const DiaryKey &oldKey, const DiaryKey
             || !WriteFileAtomically(file, sealed, &reason, FileAccess::OwnerOnly)) {
             all = false;
             if (errors)
-                *errors << QStringLiteral("%1 was not sealed anew: %2").arg(file, reason);
+                *errors
+                    << QCoreApplication::translate("PasswordChange", "%1 was not sealed anew: %2").arg(file, reason);
         }
     }
     return all;
@@ -718,7 +736,9 @@ PasswordChangeResult ChangeEntryPassword(const DiaryKey &oldKey, const DiaryKey 
                 int stale = 0;
                 QString reason;
                 if (!ResealSnapshots(oldKey, newKey, &stale, &reason))
-                    problems << QStringLiteral("The snapshots could not all be sealed under the new password: %1")
+                    problems << QCoreApplication::translate(
+                                    "PasswordChange",
+                                    "The snapshots could not all be sealed under the new password: %1")
                                     .arg(reason);
                 break;
             }
@@ -759,6 +779,7 @@ bool RecoverPasswordChange(QString *error, QStringList *kept)
     if (kept)
         *kept = change.kept;
     if (!done && error)
-        *error = change.crashed ? QStringLiteral("interrupted") : change.error;
+        //: Why a password change did not happen: "The password was not changed, because %1."
+        *error = change.crashed ? QCoreApplication::translate("PasswordChange", "interrupted") : change.error;
     return done;
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,15 +54,15 @@ bool StorePassword(const QString &password)
 TGetPassword::TGetPassword(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Set Up Password"));
+    setWindowTitle(QCoreApplication::translate("PasswordDialog", "Set Up Password"));
     KeepSecretBoxesSilent();
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true); // covers "Processing new password:"
     auto *grid = new QGridLayout(Panel1);
-    grid->addWidget(new QLabel(QStringLiteral("Old Password"), Panel1), 0, 0);
-    NoneLabel = new QLabel(QStringLiteral("(none)"), Panel1);
+    grid->addWidget(new QLabel(QCoreApplication::translate("PasswordDialog", "Old Password"), Panel1), 0, 0);
+    NoneLabel = new QLabel(QCoreApplication::translate("PasswordDialog", "(none)"), Panel1);
     NoneLabel->setObjectName(QStringLiteral("NoneLabel"));
     OldPassword = new QLineEdit(Panel1);
     OldPassword->setObjectName(QStringLiteral("OldPassword"));
@@ -71,14 +72,15 @@ TGetPassword::TGetPassword(QWidget *parent)
     // The box lies over "(none)"; hiding it shows that there is no password.
     grid->addWidget(NoneLabel, 0, 1);
     grid->addWidget(OldPassword, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("New Password"), Panel1), 1, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("PasswordDialog", "New Password"), Panel1), 1, 0);
     NewPassword = new QLineEdit(Panel1);
     NewPassword->setObjectName(QStringLiteral("NewPassword"));
-    NewPassword->setAccessibleName(QStringLiteral("New Password"));
+    NewPassword->setAccessibleName(QCoreApplication::translate("PasswordDialog", "New Password"));
     NewPassword->setMaxLength(8);
     NewPassword->installEventFilter(this);
     grid->addWidget(NewPassword, 1, 1);
-    HintLabel = new QLabel(QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"), Panel1);
+    HintLabel =
+        new QLabel(QCoreApplication::translate("PasswordDialog", "(maximum 8 chars - A-Z, 0-9 and spaces)"), Panel1);
     HintLabel->setObjectName(QStringLiteral("HintLabel"));
     // The hint follows the typing: it wraps within the dialog's width and
     // keeps the room of two lines, so the dialog never changes size with it.
@@ -86,28 +88,30 @@ TGetPassword::TGetPassword(QWidget *parent)
     HintLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     HintLabel->setFixedHeight(2 * HintLabel->fontMetrics().lineSpacing() + 2);
     grid->addWidget(HintLabel, 2, 0, 1, 2);
-    ConfirmLabel = new QLabel(QStringLiteral("Confirm"), Panel1);
+    ConfirmLabel = new QLabel(QCoreApplication::translate("PasswordDialog", "Confirm"), Panel1);
     ConfirmPassword = new QLineEdit(Panel1);
-    ConfirmPassword->setAccessibleName(QStringLiteral("Confirm"));
+    ConfirmPassword->setAccessibleName(QCoreApplication::translate("PasswordDialog", "Confirm"));
     ConfirmPassword->setObjectName(QStringLiteral("ConfirmPassword"));
     ConfirmPassword->setMaxLength(kPassphraseBox);
     ConfirmPassword->setEchoMode(QLineEdit::Password);
     ConfirmPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     grid->addWidget(ConfirmLabel, 3, 0);
     grid->addWidget(ConfirmPassword, 3, 1);
-    StrongBox = new QCheckBox(QStringLiteral("Strong encryption"), Panel1);
+    StrongBox = new QCheckBox(QCoreApplication::translate("PasswordDialog", "Strong encryption"), Panel1);
     StrongBox->setObjectName(QStringLiteral("StrongBox"));
     grid->addWidget(StrongBox, 4, 0, 1, 2);
-    StrongNote = new QLabel(QStringLiteral("Older versions of Quillary cannot open a diary with strong "
-                                           "encryption."),
+    StrongNote = new QLabel(QCoreApplication::translate("PasswordDialog",
+                                                        "Older versions of Quillary cannot open a diary with strong "
+                                                        "encryption."),
                             Panel1);
     StrongNote->setObjectName(QStringLiteral("StrongNote"));
     StrongNote->setWordWrap(true);
     grid->addWidget(StrongNote, 5, 0, 1, 2);
-    CompatibleNote = new QLabel(QStringLiteral("Without strong encryption the password only keeps casual "
-                                               "readers out and lets older versions of Quillary open the "
-                                               "diary; it does not stop anyone who tries to read it. For "
-                                               "privacy, choose strong encryption."),
+    CompatibleNote = new QLabel(QCoreApplication::translate("PasswordDialog",
+                                                            "Without strong encryption the password only keeps casual "
+                                                            "readers out and lets older versions of Quillary open the "
+                                                            "diary; it does not stop anyone who tries to read it. For "
+                                                            "privacy, choose strong encryption."),
                                 Panel1);
     CompatibleNote->setObjectName(QStringLiteral("CompatibleNote"));
     CompatibleNote->setWordWrap(true);
@@ -123,7 +127,7 @@ TGetPassword::TGetPassword(QWidget *parent)
     connect(StrongBox, &QCheckBox::toggled, this, &TGetPassword::showMode);
     connect(NewPassword, &QLineEdit::textChanged, this, &TGetPassword::showHint);
 
-    ProcessingLabel = new QLabel(QStringLiteral("Processing new password:"), this);
+    ProcessingLabel = new QLabel(QCoreApplication::translate("PasswordDialog", "Processing new password:"), this);
     ProcessingLabel->setObjectName(QStringLiteral("ProcessingLabel"));
     ProcessingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *stack = new QGridLayout;
@@ -147,10 +151,10 @@ TGetPassword::TGetPassword(QWidget *parent)
     keep.setRetainSizeWhenHidden(true);
     Gauge1->setSizePolicy(keep);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(QCoreApplication::translate("PasswordDialog", "OK"), this);
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    ClearButton = new QPushButton(QStringLiteral("Clear (no password)"), this);
+    CancelButton = new QPushButton(QCoreApplication::translate("PasswordDialog", "Cancel"), this);
+    ClearButton = new QPushButton(QCoreApplication::translate("PasswordDialog", "Clear (no password)"), this);
     connect(OKButton, &QPushButton::clicked, this, &TGetPassword::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ClearButton, &QPushButton::clicked, this, &TGetPassword::ClearButtonClick);
@@ -228,8 +232,9 @@ void TGetPassword::showHint()
     const QString hint = strong ? PassphraseHint(NewPassword->text()) : QString();
     const QString shown = HintLabel->text();
     HintLabel->setText(!hint.isEmpty() ? hint
-                       : strong        ? QStringLiteral("(at least 8 characters of any kind)")
-                                       : QStringLiteral("(maximum 8 chars - A-Z, 0-9 and spaces)"));
+                       : strong
+                           ? QCoreApplication::translate("PasswordDialog", "(at least 8 characters of any kind)")
+                           : QCoreApplication::translate("PasswordDialog", "(maximum 8 chars - A-Z, 0-9 and spaces)"));
     NewPassword->setAccessibleDescription(HintLabel->text());
     // A new verdict while typing is said as a sighted user sees it appear.
     if (HintLabel->text() != shown && NewPassword->hasFocus() && !hint.isEmpty())
@@ -259,7 +264,8 @@ void TGetPassword::NewPasswordExit()
     for (const QChar c : text) {
         if (!kValidCharacters.contains(c)) {
             QApplication::beep();
-            ShowInformation(QStringLiteral("Valid password characters are A-Z, 0-9 and spaces"));
+            ShowInformation(
+                QCoreApplication::translate("PasswordDialog", "Valid password characters are A-Z, 0-9 and spaces"));
             NewPassword->clear();
             NewPassword->setFocus();
             // The click that moved the focus away must not act on the
@@ -289,8 +295,9 @@ bool TGetPassword::reportOldPassword()
 {
     if (checkoldpassword())
         return true;
-    ShowInformation(OldPassword->text().isEmpty() ? QStringLiteral("Previous password is required")
-                                                  : QStringLiteral("Previous password is incorrect"));
+    ShowInformation(OldPassword->text().isEmpty()
+                        ? QCoreApplication::translate("PasswordDialog", "Previous password is required")
+                        : QCoreApplication::translate("PasswordDialog", "Previous password is incorrect"));
     return false;
 }
 
@@ -302,7 +309,8 @@ void TGetPassword::OkButtonClick()
         // Enter on an empty box never removes the protection: only Clear
         // does, and it asks first.
         if (strongDiary_ || !UserPassword.isEmpty()) {
-            ShowInformation(QStringLiteral("Type the new password, or choose Clear to remove the password."));
+            ShowInformation(QCoreApplication::translate(
+                "PasswordDialog", "Type the new password, or choose Clear to remove the password."));
             NewPassword->setFocus();
             return;
         }
@@ -317,9 +325,10 @@ void TGetPassword::OkButtonClick()
     if (!reportOldPassword())
         return;
     if (strongDiary_
-        && !AskConfirmation(QStringLiteral("Move from strong encryption to the compatible password? The compatible "
-                                           "cipher keeps casual readers out, but anyone who tries can break it in "
-                                           "moments.")))
+        && !AskConfirmation(QCoreApplication::translate(
+            "PasswordDialog", "Move from strong encryption to the compatible password? The compatible "
+                              "cipher keeps casual readers out, but anyone who tries can break it in "
+                              "moments.")))
         return;
     if (ProcessPassword(currentKey(), AsStored(NewPassword->text())))
         accept();
@@ -329,11 +338,12 @@ bool TGetPassword::acceptPassphrase(const QString &passphrase)
 {
     const int length = PassphraseLength(passphrase);
     if (length < MinPassphraseLength || length > MaxPassphraseLength) {
-        ShowInformation(QStringLiteral("A passphrase for strong encryption has 8 to 1,024 characters."));
+        ShowInformation(QCoreApplication::translate("PasswordDialog",
+                                                    "A passphrase for strong encryption has 8 to 1,024 characters."));
         return false;
     }
     if (ConfirmPassword->text() != passphrase) {
-        ShowInformation(QStringLiteral("The passphrase and its confirmation differ."));
+        ShowInformation(QCoreApplication::translate("PasswordDialog", "The passphrase and its confirmation differ."));
         return false;
     }
     if (!reportOldPassword())
@@ -350,7 +360,8 @@ bool TGetPassword::acceptPassphrase(const QString &passphrase)
         newKey = DeriveWhileWaiting([passphrase, &error] { return DiaryKey::Create(passphrase, &error); });
     if (!newKey.IsStrong()) {
         setBusy(false);
-        ShowError(QStringLiteral("Strong encryption could not be set up, because %1. Nothing was changed.")
+        ShowError(QCoreApplication::translate("PasswordDialog",
+                                              "Strong encryption could not be set up, because %1. Nothing was changed.")
                       .arg(error));
         return false;
     }
@@ -365,11 +376,13 @@ void TGetPassword::ClearButtonClick()
     if (!reportOldPassword())
         return;
     if ((strongDiary_ || !UserPassword.isEmpty())
-        && !AskConfirmation(strongDiary_
-                                ? QStringLiteral("Remove strong encryption? Every entry is then stored as plain text "
-                                                 "that anyone who can open the diary's folder can read.")
-                                : QStringLiteral("Remove the password? Every entry is then stored as plain text "
-                                                 "that anyone who can open the diary's folder can read.")))
+        && !AskConfirmation(
+            strongDiary_ ? QCoreApplication::translate(
+                "PasswordDialog", "Remove strong encryption? Every entry is then stored as plain text "
+                                  "that anyone who can open the diary's folder can read.")
+                         : QCoreApplication::translate("PasswordDialog",
+                                                       "Remove the password? Every entry is then stored as plain text "
+                                                       "that anyone who can open the diary's folder can read.")))
         return;
     if (ProcessPassword(currentKey(), DiaryKey()))
         accept();
@@ -403,7 +416,10 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
     // first where the user gives their password, else left as they are.
     const QStringList aside = BringInEntryFiles(
         oldKey,
-        QStringLiteral("leaves them aside, as they are, and changes the password of every other entry."), this);
+        //: Ends a message after "Close": what the Close button then does
+        QCoreApplication::translate("PasswordDialog",
+                                    "leaves them aside, as they are, and changes the password of every other entry."),
+        this);
     Gauge1->setRange(0, CountEntryFiles());
     Gauge1->setValue(0);
     Gauge1->show();
@@ -417,17 +433,21 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
         },
         &error, &kept, aside);
     if (!aside.isEmpty() && result == PasswordChangeResult::Changed)
-        ShowInformation(QStringLiteral("%1 file(s) were left aside as they are, under the earlier password they "
-                                       "were written with: %2. Each start names them again.")
-                            .arg(aside.size())
-                            .arg(aside.join(QStringLiteral(", "))));
+        ShowInformation(
+            QCoreApplication::translate("PasswordDialog",
+                                        "%n file(s) were left aside as they are, under the earlier password they "
+                                        "were written with: %1. Each start names them again.",
+                                        nullptr, int(aside.size()))
+                .arg(aside.join(QStringLiteral(", "))));
     Gauge1->hide();
     if (!kept.isEmpty())
-        ShowInformation(QStringLiteral("%1 file(s) arrived from another machine during the password change. "
-                                       "Nothing of them is lost: they are kept as other versions of their days, "
-                                       "offered beside the entries: %2")
-                            .arg(kept.size())
-                            .arg(kept.join(QStringLiteral(", "))));
+        ShowInformation(
+            QCoreApplication::translate("PasswordDialog",
+                                        "%n file(s) arrived from another machine during the password change. "
+                                        "Nothing of them is lost: they are kept as other versions of their days, "
+                                        "offered beside the entries: %1",
+                                        nullptr, int(kept.size()))
+                .arg(kept.join(QStringLiteral(", "))));
 
     switch (result) {
     case PasswordChangeResult::Changed:
@@ -435,17 +455,21 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
         UserPassword = newKey.Password();
         Key = newKey;
         if (newKey.IsStrong())
-            ShowInformation(QStringLiteral("Strong encryption is on. Be sure to remember your passphrase: "
-                                           "without it no one can open the diary, Quillary! included."));
+            ShowInformation(QCoreApplication::translate("PasswordDialog",
+                                                        "Strong encryption is on. Be sure to remember your passphrase: "
+                                                        "without it no one can open the diary, Quillary! included."));
         else if (UserPassword.isEmpty())
-            ShowInformation(QStringLiteral("Password cleared. No password now required."));
+            ShowInformation(
+                QCoreApplication::translate("PasswordDialog", "Password cleared. No password now required."));
         else
-            ShowInformation(QStringLiteral("Be sure to write down your new password: ") + UserPassword);
+            ShowInformation(QCoreApplication::translate("PasswordDialog", "Be sure to write down your new password: %1")
+                                .arg(UserPassword));
         return true;
     case PasswordChangeResult::NotChanged:
     case PasswordChangeResult::Interrupted:
-        ShowError(QStringLiteral("The password was not changed, because %1. Every entry and QY.INI "
-                                 "keep the previous password.")
+        ShowError(QCoreApplication::translate("PasswordDialog",
+                                              "The password was not changed, because %1. Every entry and QY.INI "
+                                              "keep the previous password.")
                       .arg(error));
         setBusy(false);
         Gauge1->setValue(0);
@@ -455,9 +479,10 @@ bool TGetPassword::ProcessPassword(const DiaryKey &oldKey, const DiaryKey &newKe
     }
     // The diary is between two passwords on disk; only a fresh start sets it
     // right, so nothing may be read or saved before that.
-    ShowError(QStringLiteral("The password change stopped, because %1, and could not be undone now. "
-                             "Quillary! closes; when it starts again it finishes or undoes the change, "
-                             "so that every entry has one password.")
+    ShowError(QCoreApplication::translate("PasswordDialog",
+                                          "The password change stopped, because %1, and could not be undone now. "
+                                          "Quillary! closes; when it starts again it finishes or undoes the change, "
+                                          "so that every entry has one password.")
                   .arg(error));
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     return true;

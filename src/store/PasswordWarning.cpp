@@ -3,6 +3,7 @@
 #include "base/ProgramFolder.h"
 #include "store/EntryFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,23 +13,27 @@
 TWarningScreen::TWarningScreen(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Warning!"));
+    setWindowTitle(QCoreApplication::translate("PasswordWarning", "Warning!"));
     auto *layout = new QVBoxLayout(this);
     // The diary's real folders, named as this system names them.
     const QString folder = QDir::toNativeSeparators(QDir::cleanPath(ProgramFolder()));
     const QString entries = QDir::toNativeSeparators(QDir::cleanPath(EntriesFolder()));
     const QString texts[] = {
-        QStringLiteral("There is a slight chance that things beyond our control could cause damage to your "
-                       "datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not "
-                       "enough disk space, etc)."),
-        QStringLiteral("Please verify that you have made backups of the following files before continuing:"),
-        QStringLiteral("-QY.INI (found in the diary's directory, %1)").arg(folder),
-        QStringLiteral("-All files with the .QYE extension, in the %1 subdirectory (these are your "
-                       "Quillary entries)")
+        QCoreApplication::translate(
+            "PasswordWarning", "There is a slight chance that things beyond our control could cause damage to your "
+                               "datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not "
+                               "enough disk space, etc)."),
+        QCoreApplication::translate(
+            "PasswordWarning", "Please verify that you have made backups of the following files before continuing:"),
+        QCoreApplication::translate("PasswordWarning", "-QY.INI (found in the diary's directory, %1)").arg(folder),
+        QCoreApplication::translate("PasswordWarning",
+                                    "-All files with the .QYE extension, in the %1 subdirectory (these are your "
+                                    "Quillary entries)")
             .arg(entries),
-        QStringLiteral("Copying them to another directory, or to a USB stick or other removable media is "
-                       "recommended. Should datafile damage occur, you can then simply copy these files back "
-                       "into their original directories."),
+        QCoreApplication::translate(
+            "PasswordWarning", "Copying them to another directory, or to a USB stick or other removable media is "
+                               "recommended. Should datafile damage occur, you can then simply copy these files back "
+                               "into their original directories."),
     };
     for (const QString &text : texts) {
         auto *label = new QLabel(text, this);
@@ -37,9 +42,9 @@ TWarningScreen::TWarningScreen(QWidget *parent)
         layout->addWidget(label);
     }
 
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
+    OkButton = new QPushButton(QCoreApplication::translate("PasswordWarning", "Ok"), this);
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(QCoreApplication::translate("PasswordWarning", "Cancel"), this);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "base/SafeFile.h"
 #include "store/EntryFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTime>
@@ -142,7 +143,7 @@ bool KeepConflictingVersion(const QString &entryFile, const QDate &date, const Q
     const QString name = ConflictFileName(date, time);
     if (name.isEmpty()) {
         if (error)
-            *error = QStringLiteral("No free name for another version of %1").arg(entryFile);
+            *error = QCoreApplication::translate("Recovery", "No free name for another version of %1").arg(entryFile);
         return false;
     }
     if (!WriteFileAtomically(name, bytes, error))

@@ -9,6 +9,7 @@
 #include "store/EntryFiles.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,11 +93,14 @@ QString TemplateVersionCaption(const QString &version)
     ParseConflictCopy(version + kSuffix, of, QStringLiteral("QYE"), &copy);
     const QDateTime saved = copy.made.isValid() ? copy.made : QFileInfo(TemplateFileName(version)).lastModified();
     const QLocale english(QLocale::English);
-    const QString when = QStringLiteral("on %1 at %2")
-                             .arg(english.toString(saved.date(), QStringLiteral("d MMM yyyy")),
-                                  saved.time().toString(QStringLiteral("HH:mm")));
-    return copy.machine.isEmpty() ? QStringLiteral("%1 (other version, saved %2)").arg(of, when)
-                                  : QStringLiteral("%1 (other version, saved on %2 %3)").arg(of, copy.machine, when);
+    const QString day = english.toString(saved.date(), QStringLiteral("d MMM yyyy"));
+    const QString time = saved.time().toString(QStringLiteral("HH:mm"));
+    //: A template's other version: the template's name, the date (14 Dec 2026) and the time (09:30) it was saved
+    return copy.machine.isEmpty()
+               ? QCoreApplication::translate("Templates", "%1 (other version, saved on %2 at %3)").arg(of, day, time)
+               //: A template's other version: the template's name, the other computer's name, the date and the time
+               : QCoreApplication::translate("Templates", "%1 (other version, saved on %2 on %3 at %4)")
+                     .arg(of, copy.machine, day, time);
 }
 
 QStringList TemplateNames()
@@ -122,17 +126,19 @@ bool IsTemplateName(const QString &name, QString *why)
         return false;
     };
     if (name.trimmed().isEmpty())
-        return fail(QStringLiteral("A template needs a name."));
+        return fail(QCoreApplication::translate("Templates", "A template needs a name."));
     if (name.size() > 80)
-        return fail(QStringLiteral("The name is longer than 80 characters."));
+        return fail(QCoreApplication::translate("Templates", "The name is longer than 80 characters."));
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
-            return fail(QStringLiteral("A name cannot hold %1.")
-                            .arg(c.category() == QChar::Other_Control ? QStringLiteral("control characters")
-                                                                      : QStringLiteral("/ \\ : * ? \" < > |")));
+            return fail(QCoreApplication::translate("Templates", "A name cannot hold %1.")
+                            .arg(c.category() == QChar::Other_Control
+                                     ? QCoreApplication::translate("Templates", "control characters")
+                                     : QStringLiteral("/ \\ : * ? \" < > |")));
     if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))
         || name.startsWith(QLatin1Char(' ')))
-        return fail(QStringLiteral("A name cannot begin with a dot or a space, or end with one."));
+        return fail(
+            QCoreApplication::translate("Templates", "A name cannot begin with a dot or a space, or end with one."));
     return true;
 }
 
@@ -148,7 +154,8 @@ bool ReadTemplate(const QString &name, const DiaryKey &key, QByteArray *rtf, QSt
     if (key.Open(bytes, TemplateLabel(of.isEmpty() ? name : of), rtf, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("The template %1 cannot be opened: %2. Quillary! leaves the file as it is.")
+        *error = QCoreApplication::translate(
+                     "Templates", "The template %1 cannot be opened: %2. Quillary! leaves the file as it is.")
                      .arg(QDir::toNativeSeparators(fileName), reason);
     return false;
 }
@@ -165,7 +172,8 @@ bool WriteTemplate(const QString &name, const QByteArray &rtf, const DiaryKey &k
     QByteArray bytes;
     if (!key.Seal(rtf, TemplateLabel(name), &bytes, &why)) {
         if (error)
-            *error = QStringLiteral("%1 was not written: %2.").arg(QDir::toNativeSeparators(fileName), why);
+            *error = QCoreApplication::translate("Templates", "%1 was not written: %2.")
+                         .arg(QDir::toNativeSeparators(fileName), why);
         return false;
     }
     CreateFolderPath(TemplatesFolder());
@@ -179,7 +187,7 @@ bool RenameTemplate(const QString &from, const QString &to, const DiaryKey &key,
     // Another name that differs only in case is the same file on some systems.
     if (from.compare(to, Qt::CaseInsensitive) != 0 && QFile::exists(TemplateFileName(to))) {
         if (error)
-            *error = QStringLiteral("There is a template named %1 already.").arg(to);
+            *error = QCoreApplication::translate("Templates", "There is a template named %1 already.").arg(to);
         return false;
     }
     QByteArray rtf;
@@ -190,7 +198,7 @@ bool RenameTemplate(const QString &from, const QString &to, const DiaryKey &key,
         QFile old(TemplateFileName(from));
         if (old.exists() && !old.remove()) {
             if (error)
-                *error = QStringLiteral("%1 is written; %2 could not be removed: %3")
+                *error = QCoreApplication::translate("Templates", "%1 is written; %2 could not be removed: %3")
                              .arg(to, QDir::toNativeSeparators(old.fileName()), old.errorString());
             return false;
         }
@@ -209,7 +217,7 @@ bool DeleteTemplate(const QString &name, QString *error)
         return true;
     }
     if (error)
-        *error = QStringLiteral("Unable to delete %1: %2")
+        *error = QCoreApplication::translate("Templates", "Unable to delete %1: %2")
                      .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
     return false;
 }

@@ -1,5 +1,6 @@
 #include "store/XBaseTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -44,24 +45,29 @@ bool XBaseTable::Open(const QString &tableFile, const QString &memoFile)
     Close();
     table_.setFileName(tableFile);
     if (!table_.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1 cannot be opened: %2").arg(baseName(table_), table_.errorString()));
-    const QString damaged = QStringLiteral("%1 is damaged: ").arg(baseName(table_));
+        return fail(QCoreApplication::translate("XBaseTable", "%1 cannot be opened: %2")
+                        .arg(baseName(table_), table_.errorString()));
 
     const QByteArray head = table_.read(kDescriptorSize);
     if (head.size() < kDescriptorSize)
-        return fail(damaged + QStringLiteral("its header is incomplete."));
+        return fail(QCoreApplication::translate("XBaseTable", "%1 is damaged: its header is incomplete.")
+                        .arg(baseName(table_)));
     const auto *h = reinterpret_cast<const uchar *>(head.constData());
     if (!knownVersion(h[0]))
-        return fail(QStringLiteral("%1 is not a dBase or FoxPro table.").arg(baseName(table_)));
+        return fail(
+            QCoreApplication::translate("XBaseTable", "%1 is not a dBase or FoxPro table.").arg(baseName(table_)));
     const quint32 count = qFromLittleEndian<quint32>(h + 4);
     headerLength_ = qFromLittleEndian<quint16>(h + 8);
     recordLength_ = qFromLittleEndian<quint16>(h + 10);
     // More records than an int counts would take a table of 2 GB at least;
     // no diary wrote one.
     if (headerLength_ < kDescriptorSize + 1 || recordLength_ < 1 || count > quint32(INT_MAX))
-        return fail(damaged + QStringLiteral("its header lengths are impossible."));
+        return fail(QCoreApplication::translate("XBaseTable", "%1 is damaged: its header lengths are impossible.")
+                        .arg(baseName(table_)));
     if (qint64(headerLength_) + qint64(count) * recordLength_ > table_.size())
-        return fail(damaged + QStringLiteral("it holds fewer records than its header says."));
+        return fail(
+            QCoreApplication::translate("XBaseTable", "%1 is damaged: it holds fewer records than its header says.")
+                .arg(baseName(table_)));
     recordCount_ = int(count);
 
     // Field descriptors, up to the terminating carriage return.
@@ -71,11 +77,13 @@ bool XBaseTable::Open(const QString &tableFile, const QString &memoFile)
     bool hasMemo = false;
     for (;;) {
         if (position >= header.size())
-            return fail(damaged + QStringLiteral("its field list has no end."));
+            return fail(QCoreApplication::translate("XBaseTable", "%1 is damaged: its field list has no end.")
+                            .arg(baseName(table_)));
         if (header.at(position) == '\r')
             break;
         if (position + kDescriptorSize > header.size())
-            return fail(damaged + QStringLiteral("its field list has no end."));
+            return fail(QCoreApplication::translate("XBaseTable", "%1 is damaged: its field list has no end.")
+                            .arg(baseName(table_)));
         const QByteArray d = header.mid(position, kDescriptorSize);
         Field field;
         const QByteArray rawName = d.left(11);
@@ -86,7 +94,8 @@ bool XBaseTable::Open(const QString &tableFile, const QString &memoFile)
         field.offset = offset;
         offset += field.length;
         if (offset > recordLength_)
-            return fail(damaged + QStringLiteral("its fields do not fit in a record."));
+            return fail(QCoreApplication::translate("XBaseTable", "%1 is damaged: its fields do not fit in a record.")
+                            .arg(baseName(table_)));
         hasMemo = hasMemo || field.type == 'M';
         fields_.append(field);
         position += kDescriptorSize;
@@ -95,13 +104,16 @@ bool XBaseTable::Open(const QString &tableFile, const QString &memoFile)
     if (hasMemo) {
         memo_.setFileName(memoFile);
         if (!memo_.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1 cannot be opened: %2").arg(baseName(memo_), memo_.errorString()));
+            return fail(QCoreApplication::translate("XBaseTable", "%1 cannot be opened: %2")
+                            .arg(baseName(memo_), memo_.errorString()));
         const QByteArray memoHead = memo_.read(8);
         if (memoHead.size() < 8 || memo_.size() < kMemoHeaderSize)
-            return fail(QStringLiteral("%1 is damaged: its header is incomplete.").arg(baseName(memo_)));
+            return fail(QCoreApplication::translate("XBaseTable", "%1 is damaged: its header is incomplete.")
+                            .arg(baseName(memo_)));
         blockSize_ = qFromBigEndian<quint16>(memoHead.constData() + 6);
         if (blockSize_ == 0)
-            return fail(QStringLiteral("%1 is damaged: its block size is zero.").arg(baseName(memo_)));
+            return fail(QCoreApplication::translate("XBaseTable", "%1 is damaged: its block size is zero.")
+                            .arg(baseName(memo_)));
     }
     return true;
 }
@@ -133,14 +145,16 @@ bool XBaseTable::ReadRecord(int index, QString *error)
     record_.clear();
     if (index < 0 || index >= recordCount_ || !table_.isOpen()) {
         if (error)
-            *error = QStringLiteral("There is no record %1.").arg(index + 1);
+            *error = QCoreApplication::translate("XBaseTable", "There is no record %1.").arg(index + 1);
         return false;
     }
     if (!table_.seek(qint64(headerLength_) + qint64(index) * recordLength_)
         || (record_ = table_.read(recordLength_)).size() != recordLength_) {
         record_.clear();
         if (error)
-            *error = QStringLiteral("%1 cannot be read at record %2.").arg(baseName(table_)).arg(index + 1);
+            *error = QCoreApplication::translate("XBaseTable", "%1 cannot be read at record %2.")
+                         .arg(baseName(table_))
+                         .arg(index + 1);
         return false;
     }
     return true;
@@ -168,7 +182,6 @@ bool XBaseTable::MemoBytes(int field, QByteArray *bytes, QString *error)
         return true;
     const Field &f = fields_.at(field);
     const QByteArray raw = record_.mid(f.offset, f.length);
-    const QString damaged = QStringLiteral("%1 is damaged: ").arg(baseName(memo_));
 
     // The block number: ten digits in FoxPro and dBase tables, a 32-bit
     // little-endian number in Visual FoxPro ones.
@@ -183,7 +196,8 @@ bool XBaseTable::MemoBytes(int field, QByteArray *bytes, QString *error)
         block = digits.toULongLong(&ok);
         if (!ok || digits.size() > 10) {
             if (error)
-                *error = QStringLiteral("%1 is damaged: a memo reference is no number.").arg(baseName(table_));
+                *error = QCoreApplication::translate("XBaseTable", "%1 is damaged: a memo reference is no number.")
+                             .arg(baseName(table_));
             return false;
         }
     }
@@ -194,26 +208,28 @@ bool XBaseTable::MemoBytes(int field, QByteArray *bytes, QString *error)
     const quint64 start = block * blockSize_;
     if (start < quint64(kMemoHeaderSize) || start + 8 > quint64(size)) {
         if (error)
-            *error = damaged + QStringLiteral("a memo lies beyond its end.");
+            *error = QCoreApplication::translate("XBaseTable", "%1 is damaged: a memo lies beyond its end.")
+                         .arg(baseName(memo_));
         return false;
     }
     QByteArray blockHead;
     if (!memo_.seek(qint64(start)) || (blockHead = memo_.read(8)).size() != 8) {
         if (error)
-            *error = QStringLiteral("%1 cannot be read.").arg(baseName(memo_));
+            *error = QCoreApplication::translate("XBaseTable", "%1 cannot be read.").arg(baseName(memo_));
         return false;
     }
     const quint32 length = qFromBigEndian<quint32>(blockHead.constData() + 4);
     if (quint64(length) > quint64(size) - start - 8) {
         if (error)
-            *error = damaged + QStringLiteral("a memo is longer than the file.");
+            *error = QCoreApplication::translate("XBaseTable", "%1 is damaged: a memo is longer than the file.")
+                         .arg(baseName(memo_));
         return false;
     }
     *bytes = memo_.read(length);
     if (bytes->size() != qsizetype(length)) {
         bytes->clear();
         if (error)
-            *error = QStringLiteral("%1 cannot be read.").arg(baseName(memo_));
+            *error = QCoreApplication::translate("XBaseTable", "%1 cannot be read.").arg(baseName(memo_));
         return false;
     }
     return true;
