@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Unable to rename %1: %2</source>
+        <translation>%1 kann nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a journal of this version</source>
+        <translation>%1 ist kein Protokoll dieser Version</translation>
+    </message>
+    <message>
+        <source>Unable to make the folder %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 wurde nicht neu verschlüsselt: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
+        <translation>die Sicherung %1 fehlt oder enthält keinen Ordner Entries; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
+        <translation>die Sicherung %1 enthält keine QY.INI; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
+        <translation>die Sicherung %1 enthält nur %2 der %3 Dateien, mit denen sie angelegt wurde; es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
+        <translation>die Kopie von %1 ist unvollständig (%2 von %3 Dateien); es wurde nichts geändert</translation>
+    </message>
+    <message>
+        <source>before the password change</source>
+        <translation>vor der Passwortänderung</translation>
+    </message>
+    <message>
+        <source>after the password change</source>
+        <translation>nach der Passwortänderung</translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation>vor einer Wiederherstellung</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillary [--home DIR] COMMAND ...
@@ -332,6 +383,193 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
+        <translation>QUILLRY.DBF hat kein Feld DATE oder kein Memo ENTRY.</translation>
+    </message>
+    <message>
+        <source>Processing entry for %1</source>
+        <translation>Eintrag vom %1 wird verarbeitet</translation>
+    </message>
+    <message>
+        <source>Encrypting entry for %1</source>
+        <translation>Eintrag vom %1 wird verschlüsselt</translation>
+    </message>
+    <message>
+        <source>The folder Entries could not be made.</source>
+        <translation>Der Ordner Entries konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
+        <translation>Altes Dateiformat erkannt. Möchten Sie jetzt in das neue Dateiformat umwandeln? (Wählen Sie Nein, wenn Sie zuerst Sicherungen Ihrer Dateien anlegen möchten.)</translation>
+    </message>
+    <message>
+        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
+        <translation>Das alte Tagebuch konnte nicht umgewandelt werden: %1 Es wurde nichts umgewandelt; QUILLRY.DBF und QUILLRY.FPT sind unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertNotify</name>
+    <message>
+        <source>Converting to new Quillary! file format....</source>
+        <translation>Umwandlung in das neue Dateiformat von Quillary!...</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>Crypt</name>
+    <message>
+        <source>Input file does not exist.</source>
+        <translation>Die Eingabedatei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>InputFile and OutputFile must be different files.</source>
+        <translation>Eingabe- und Ausgabedatei müssen verschiedene Dateien sein.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>plain text</source>
+        <translation>reiner Text</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>Markdown-Tagesnotizen</translation>
+    </message>
+    <message>
+        <source>one HTML book</source>
+        <translation>ein HTML-Buch</translation>
+    </message>
+    <message>
+        <source>a jrnl journal</source>
+        <translation>ein jrnl-Journal</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryImport</name>
+    <message>
+        <source>The record of imports %1 cannot be read: %2</source>
+        <translation>Das Importprotokoll %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, left out</source>
+        <translation>%1: größer als %2 MB, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: no picture Quillary can read</source>
+        <translation>%1: kein Bild, das Quillary lesen kann</translation>
+    </message>
+    <message>
+        <source>%1: something other than an entry has its name; left out</source>
+        <translation>%1: Etwas anderes als ein Eintrag trägt diesen Namen; ausgelassen</translation>
+    </message>
+    <message>
+        <source>source: %1 (%2)</source>
+        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
+        <translation>Quelle: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>dates: %1</source>
+        <translation>Tage: %1</translation>
+    </message>
+    <message>
+        <source>new entries: %1</source>
+        <translation>Neue Einträge: %1</translation>
+    </message>
+    <message>
+        <source>added to existing entries: %1</source>
+        <translation>Ergänzte Einträge: %1</translation>
+    </message>
+    <message>
+        <source>pictures: %1</source>
+        <translation>Bilder: %1</translation>
+    </message>
+    <message>
+        <source>already imported: %1</source>
+        <translation>Bereits importiert: %1</translation>
+    </message>
+    <message>
+        <source>changed since imported: %1</source>
+        <translation>Seit dem Import geändert: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; es wurde nichts importiert</translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview; left out</source>
+        <translation>%1 hat sich seit der Vorschau geändert; ausgelassen</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryKey</name>
+    <message>
+        <source>the encryption library could not be set up</source>
+        <translation>die Verschlüsselungsbibliothek konnte nicht eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>the key could not be derived (not enough memory for %1 MB?)</source>
+        <translation>der Schlüssel konnte nicht abgeleitet werden (nicht genug Speicher für %1 MB?)</translation>
+    </message>
+    <message>
+        <source>the passphrase is wrong</source>
+        <translation>die Passphrase ist falsch</translation>
+    </message>
+    <message>
+        <source>the diary is strongly encrypted and its key is not at hand</source>
+        <translation>das Tagebuch ist stark verschlüsselt, und sein Schlüssel liegt nicht vor</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
+        <translation>die Datei ist mit einem anderen Passwort (starke Verschlüsselung) verschlüsselt als das Tagebuch</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password, or it is no entry</source>
+        <translation>die Datei ist mit einem anderen Passwort verschlüsselt oder ist kein Eintrag</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
+        <translation>die Datei ist mit einem anderen Passwort als dem des Tagebuchs verschlüsselt oder beschädigt</translation>
+    </message>
+    <message>
+        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
+        <translation>die Datei ist mit einer anderen (früheren) Passphrase als der des Tagebuchs verschlüsselt, oder sie wurde beschädigt oder verändert, oder sie gehört zu einem anderen Datum</translation>
+    </message>
+    <message>
+        <source>it is not strongly encrypted like the rest of the diary</source>
+        <translation>die Datei ist nicht stark verschlüsselt wie der Rest des Tagebuchs</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
+        <translation>QY.INI verlangt ein Verschlüsselungsverfahren (Cipher=%1), das diese Version von Quillary! nicht kennt</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
+        <translation>QY.INI verlangt eine Schlüsselableitung (OpsLimit=%1, MemLimit=%2) weit über dem, was Quillary! schreibt (höchstens %3 und %4): Die Datei wurde verändert, und der Schlüssel des Tagebuchs wird nicht damit abgeleitet</translation>
+    </message>
+    <message>
+        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
+        <translation>der Abschnitt [Security] von QY.INI ist beschädigt (Salt, OpsLimit, MemLimit oder Check fehlt oder ist ungültig), daher kann der Schlüssel des Tagebuchs nicht gebildet werden</translation>
+    </message>
+</context>
+<context>
     <name>DiaryStatistics</name>
     <message>
         <source>The entry could not be read</source>
@@ -339,10 +577,362 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     </message>
 </context>
 <context>
+    <name>EarlierEntries</name>
+    <message numerus="yes">
+        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
+        <translation>
+            <numerusform>%n Datei kam unverschlüsselt in den Ordner Entries, geschrieben auf einem Computer, auf dem das Tagebuch noch kein Passwort hatte: %1. Sie ist jetzt mit dem Passwort des Tagebuchs verschlüsselt.</numerusform>
+            <numerusform>%n Dateien kamen unverschlüsselt in den Ordner Entries, geschrieben auf einem Computer, auf dem das Tagebuch noch kein Passwort hatte: %1. Sie sind jetzt mit dem Passwort des Tagebuchs verschlüsselt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
+        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
+        <translation>
+            <numerusform>%n Datei im Ordner Entries wurde unter einem früheren Passwort des Tagebuchs geschrieben, auf einem Computer, der während der Änderung nicht verbunden war: %1. Bitte geben Sie dieses frühere Passwort ein und klicken Sie auf OK, um sie unter das aktuelle Passwort zu bringen; „Schließen“ %2</numerusform>
+            <numerusform>%n Dateien im Ordner Entries wurden unter einem früheren Passwort des Tagebuchs geschrieben, auf einem Computer, der während der Änderung nicht verbunden war: %1. Bitte geben Sie dieses frühere Passwort ein und klicken Sie auf OK, um sie unter das aktuelle Passwort zu bringen; „Schließen“ %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EarlierKeys</name>
+    <message>
+        <source>%1 was not sealed under the diary&apos;s password: %2</source>
+        <translation>%1 wurde nicht mit dem Passwort des Tagebuchs verschlüsselt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryBatch</name>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 wurde nicht geschrieben: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryFiles</name>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>%1 kann nicht geöffnet werden: %2. Quillary! lässt die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 wurde nicht geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryManifest</name>
+    <message>
+        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
+        <translation>%1 wurde nicht geschrieben: Der Schlüssel des Tagebuchs liegt nicht vor.</translation>
+    </message>
+    <message>
+        <source>%1 (an older version put back)</source>
+        <translation>%1 (eine ältere Fassung zurückgelegt)</translation>
+    </message>
+    <message>
+        <source>%1 (replaced)</source>
+        <translation>%1 (ersetzt)</translation>
+    </message>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (gelöscht)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (put back)</source>
+        <translation>die Aufzeichnung von %1 (zurückgelegt)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (deleted)</source>
+        <translation>die Aufzeichnung von %1 (gelöscht)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (altered)</source>
+        <translation>die Aufzeichnung von %1 (verändert)</translation>
+    </message>
+    <message>
+        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
+        <translation>%1 (eine Datei, die keine Aufzeichnung kennt, nicht mit dem Passwort des Tagebuchs verschlüsselt)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>A list of changes found, and how many more were found</extracomment>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
+        <translation>Außerhalb von Quillary! geändert: %1. Falls Sie das nicht waren, vergleichen Sie mit einer Sicherung.</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
+        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
+        <translation>Außerhalb von Quillary! geändert, seit es hier zuletzt am %1 um %2 geschrieben hat: %3. Falls Sie das nicht waren, vergleichen Sie mit einer Sicherung.</translation>
+    </message>
+</context>
+<context>
     <name>EntrySearch</name>
     <message>
         <source>The entry could not be read</source>
         <translation>Der Eintrag konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>EntryVersions</name>
+    <message>
+        <source>saved on %1 at %2</source>
+        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>gespeichert am %1 um %2</translation>
+    </message>
+    <message>
+        <source>saved on %1 on %2 at %3</source>
+        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>gespeichert auf %1 am %2 um %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>%1 kann nicht geöffnet werden: %2. Quillary! lässt die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: no free name</source>
+        <translation>%1 konnte nicht beiseitegelegt werden: kein freier Name</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: %2</source>
+        <translation>%1 konnte nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRecord</name>
+    <message>
+        <source>it was damaged or altered</source>
+        <translation>die Datei wurde beschädigt oder verändert</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s</source>
+        <translation>die Datei ist mit einem anderen Passwort als dem des Tagebuchs verschlüsselt</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>der Schlüssel des Tagebuchs liegt nicht vor</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 wurde nicht neu verschlüsselt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSources</name>
+    <message>
+        <source>%1: entry %2 has no creation date</source>
+        <translation>%1: Eintrag %2 hat kein Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing</source>
+        <translation>%1: Das Foto %2 vom %3 fehlt</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; nothing of it is imported</source>
+        <translation>%1: %2 %3; nichts davon wird importiert</translation>
+    </message>
+    <message>
+        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1: Seine Journale ergeben entpackt %2 MB, mehr als die %3 MB, die ein Import liest; nichts davon wird importiert</translation>
+    </message>
+    <message>
+        <source>%1: holds no journal (.json)</source>
+        <translation>%1: enthält kein Journal (.json)</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing from the zip</source>
+        <translation>%1: Das Foto %2 vom %3 fehlt in der ZIP-Datei</translation>
+    </message>
+    <message>
+        <source>Markdown notes</source>
+        <translation>Markdown-Notizen</translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <translation>%1: nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a folder</source>
+        <translation>%1: %2 wird aus einem Ordner gelesen</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a file</source>
+        <translation>%1: %2 wird aus einer Datei gelesen</translation>
+    </message>
+    <message>
+        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
+        <translation>%1: kein Tagebuch, das Quillary kennt (RedNotebook, jrnl, Day One, Mini Diary oder Markdown-Notizen)</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 has no date as 2024-03-05</source>
+        <translation>%1: Eintrag %2 hat kein Datum wie 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
+        <translation>%1: Zeile %2: „%3“ ist anders datiert als [2024-03-05 09:30] (timeformat von jrnl „%Y-%m-%d %H:%M“); der Eintrag wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: line %2 belongs to no entry</source>
+        <translation>%1: Zeile %2 gehört zu keinem Eintrag</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
+        <translation>%1: Zeile %2: kein Datum und keine Uhrzeit wie [2024-03-05 09:30]</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
+        <translation>%1: „%2“ ist kein Datum wie 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
+        <translation>%1: unvollständig oder beschädigt (ein Text in Anführungszeichen oder ein Tag endet nicht); RedNotebook würde die Datei nicht öffnen, und keiner ihrer Tage wird importiert</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no day of %3-%4</source>
+        <translation>%1: Zeile %2: kein Tag von %3-%4</translation>
+    </message>
+    <message>
+        <source>%1: larger than 64 MB, left out</source>
+        <translation>%1: größer als 64 MB, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
+        <translation>%1: kein UTF-8; als Latin-1 (Windows-1252) gelesen</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1</source>
+        <translation>%1: kein UTF-8; als Latin-1 gelesen</translation>
+    </message>
+    <message>
+        <source>%1: at byte %2: %3</source>
+        <translation>%1: bei Byte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1: enthält %2 MB zum Lesen, mehr als die %3 MB, die ein Import liest; nichts davon wird importiert</translation>
+    </message>
+    <message>
+        <source>%1: the picture %2 of %3 is missing</source>
+        <translation>%1: Das Bild %2 vom %3 fehlt</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, left out</source>
+        <translation>größer als %1 MB, ausgelassen</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
+        <translation>ergibt entpackt %1 MB aus %2 KB, mehr als das %3-Fache seiner Größe: eine ZIP-Bombe, nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 ist nicht in %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>IniConflicts</name>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI nennt keine starke Verschlüsselung, aber die Einträge des Tagebuchs sind stark verschlüsselt: Die Einstellungen dazu wurden außerhalb von Quillary! entfernt oder geändert</translation>
+    </message>
+    <message>
+        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI nennt kein Passwort, aber die Einträge des Tagebuchs sind mit einem verschlüsselt: Die Einstellungen dazu wurden außerhalb von Quillary! entfernt oder geändert</translation>
+    </message>
+    <message>
+        <source>the snapshot of %1</source>
+        <translation>die Sicherung vom %1</translation>
+    </message>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
+        <translation>QY.INI nennt keine starke Verschlüsselung, aber die Einträge des Tagebuchs sind stark verschlüsselt: Die Einstellungen dazu wurden außerhalb von Quillary! entfernt oder geändert. Es wurde keine Kopie davon gefunden, daher wird das Tagebuch schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
+        <translation>QY.INI hat die Einstellungen der starken Verschlüsselung des Tagebuchs verloren; %1 enthält sie noch. Bitte geben Sie die Passphrase des Tagebuchs ein und klicken Sie auf OK, um sie zurückzuholen; „Schließen“ öffnet das Tagebuch schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
+        <translation>%1, eine Kopie von QY.INI, die ein Sync-Programm aufbewahrt hat, nennt ein anderes Passwort als QY.INI. Die Einträge sind nicht damit verschlüsselt, daher behält Quillary! das Passwort von QY.INI und lässt die Kopie unverändert.</translation>
+    </message>
+    <message>
+        <source>strong encryption</source>
+        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
+        <translation>einer starken Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>einem Passwort</translation>
+    </message>
+    <message>
+        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
+        <translation>Die Einträge sind mit %1 verschlüsselt; QY.INI hat diese Einstellung verloren, als zwei Computer die Datei gleichzeitig änderten, %2 enthält sie noch. Von dort zurückholen? Zuerst wird das Passwort abgefragt.</translation>
+    </message>
+    <message>
+        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
+        <translation>Bitte geben Sie das Passwort ein, mit dem die Einträge des Tagebuchs verschlüsselt sind (aufbewahrt in %1), und klicken Sie auf OK.</translation>
+    </message>
+    <message>
+        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
+        <translation>QY.INI nennt wieder das Passwort des Tagebuchs, wie %1 es aufbewahrt hat.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged into QY.INI: %2</source>
+        <translation>%1 wurde nicht in QY.INI übernommen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
+        <translation>%1 wurde in QY.INI übernommen, bleibt aber im Ordner des Tagebuchs: %2</translation>
+    </message>
+    <message>
+        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
+        <translation>QY.INI wurde auf zwei Computern gleichzeitig geändert. Aus der Fassung des anderen Computers (%1) wurde übernommen: %2. Wo beide eine Einstellung hatten, bleibt die von QY.INI. Die Kopie wird in %3 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1, because it cannot be read (%2)</source>
+        <translation>In %1 kann nicht geschrieben werden, weil die Datei nicht gelesen werden kann (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeySettings</name>
+    <message>
+        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
+        <translation>Die Schlüsseleinstellungen in QY.INI (OpsLimit=%1, MemLimit=%2) weichen von denen ab, mit denen das Tagebuch verschlüsselt wurde (OpsLimit=%3, MemLimit=%4, wie %5 sie aufbewahrt): Die Einstellungen wurden außerhalb von Quillary geändert. Die Passphrase wurde nicht geprüft; tragen Sie diese Werte wieder im Abschnitt [Security] von QY.INI ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFolders</name>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>%1 kann nicht entfernt werden</translation>
     </message>
 </context>
 <context>
@@ -358,6 +948,350 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPassword</name>
+    <message>
+        <source>Quillary! cannot open the diary: %1.</source>
+        <translation>Quillary! kann das Tagebuch nicht öffnen: %1.</translation>
+    </message>
+    <message>
+        <source>Quillary! - Password Required</source>
+        <translation>Quillary! - Passwort erforderlich</translation>
+    </message>
+    <message>
+        <source>Please enter your password and press OK</source>
+        <translation>Bitte geben Sie Ihr Passwort ein und klicken Sie auf OK</translation>
+    </message>
+    <message>
+        <source>Opening the diary...</source>
+        <translation>Tagebuch wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
+        <translation>Das Passwort ist leider falsch, oder die Schlüsseleinstellungen in QY.INI (OpsLimit, MemLimit) wurden gesenkt, seit das Tagebuch verschlüsselt wurde.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
+        <translation>Das Passwort ist leider falsch, oder die Schlüsseleinstellungen in QY.INI (OpsLimit, MemLimit) weichen von denen des Programms ab: Die Werte sind höher, als Quillary! sie schreibt.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password</source>
+        <translation>Das Passwort ist leider falsch</translation>
+    </message>
+</context>
+<context>
+    <name>ParagraphUnits</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Die Zahl ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>PassphraseStrength</name>
+    <message>
+        <source>Weak: a common word or pattern, among the first a guesser tries</source>
+        <translation>Schwach: ein gängiges Wort oder Muster, das beim Raten als Erstes probiert wird</translation>
+    </message>
+    <message>
+        <source>Too short: at least 8 characters</source>
+        <translation>Zu kurz: mindestens 8 Zeichen</translation>
+    </message>
+    <message>
+        <source>Fair: several unrelated words make it much harder to guess</source>
+        <translation>Mittel: mehrere zusammenhanglose Wörter machen das Erraten viel schwerer</translation>
+    </message>
+    <message>
+        <source>Good: long, and no common word</source>
+        <translation>Gut: lang und kein gängiges Wort</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordChange</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2</source>
+        <translation>%1 konnte nicht in %2 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>QY.INI could not be written</source>
+        <translation>QY.INI konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, a version another machine sent during the change, could not be kept</source>
+        <translation>%1, eine Fassung, die ein anderer Computer während der Änderung geschickt hat, konnte nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>%1 keeps changing; the change was stopped</source>
+        <translation>%1 ändert sich fortwährend; die Änderung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
+        <translation>die Passwortänderung von %1 ist nicht abgeschlossen: Der Eintrag fehlt im Ordner Entries</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
+        <translation>die Passwortänderung von %1 ist nicht abgeschlossen: %2 liegen noch im Ordner Entries</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>der Schlüssel des Tagebuchs liegt nicht vor</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
+        <translation>%1 konnte nicht gelesen werden: %2. Verschieben Sie die Datei aus dem Ordner Entries und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 wurde nicht neu verschlüsselt: %2</translation>
+    </message>
+    <message>
+        <source>The snapshots could not all be sealed under the new password: %1</source>
+        <translation>Nicht alle Sicherungen konnten mit dem neuen Passwort verschlüsselt werden: %1</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
+        <translation>Vorgang unterbrochen</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Set Up Password</source>
+        <translation>Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Altes Passwort</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
+        <translation>(höchstens 8 Zeichen: A-Z, 0-9 und Leerzeichen)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Strong encryption</source>
+        <translation>Starke Verschlüsselung</translation>
+    </message>
+    <message>
+        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
+        <translation>Ältere Versionen von Quillary können ein Tagebuch mit starker Verschlüsselung nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
+        <translation>Ohne starke Verschlüsselung hält das Passwort nur neugierige Blicke ab und lässt ältere Versionen von Quillary das Tagebuch öffnen; wer es gezielt lesen will, wird nicht aufgehalten. Für echten Schutz wählen Sie die starke Verschlüsselung.</translation>
+    </message>
+    <message>
+        <source>Processing new password:</source>
+        <translation>Neues Passwort wird verarbeitet:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Clear (no password)</source>
+        <translation>Entfernen (kein Passwort)</translation>
+    </message>
+    <message>
+        <source>(at least 8 characters of any kind)</source>
+        <translation>(mindestens 8 beliebige Zeichen)</translation>
+    </message>
+    <message>
+        <source>Valid password characters are A-Z, 0-9 and spaces</source>
+        <translation>Erlaubte Zeichen im Passwort sind A-Z, 0-9 und Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Previous password is required</source>
+        <translation>Das bisherige Passwort ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Previous password is incorrect</source>
+        <translation>Das bisherige Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>Type the new password, or choose Clear to remove the password.</source>
+        <translation>Geben Sie das neue Passwort ein, oder wählen Sie „Entfernen“, um das Passwort zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
+        <translation>Von der starken Verschlüsselung zum kompatiblen Passwort wechseln? Das kompatible Verfahren hält neugierige Blicke ab, doch wer es darauf anlegt, knackt es in Augenblicken.</translation>
+    </message>
+    <message>
+        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
+        <translation>Eine Passphrase für die starke Verschlüsselung hat 8 bis 1.024 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The passphrase and its confirmation differ.</source>
+        <translation>Passphrase und Bestätigung stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
+        <translation>Die starke Verschlüsselung konnte nicht eingerichtet werden: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>Starke Verschlüsselung entfernen? Jeder Eintrag wird dann als Klartext gespeichert, den jeder lesen kann, der den Ordner des Tagebuchs öffnen kann.</translation>
+    </message>
+    <message>
+        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>Passwort entfernen? Jeder Eintrag wird dann als Klartext gespeichert, den jeder lesen kann, der den Ordner des Tagebuchs öffnen kann.</translation>
+    </message>
+    <message>
+        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
+        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
+        <translation>lässt sie unverändert beiseite und ändert das Passwort aller anderen Einträge.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
+        <translation>
+            <numerusform>%n Datei wurde unverändert beiseitegelassen, unter dem früheren Passwort, mit dem sie geschrieben wurde: %1. Jeder Start nennt sie erneut.</numerusform>
+            <numerusform>%n Dateien wurden unverändert beiseitegelassen, unter dem früheren Passwort, mit dem sie geschrieben wurden: %1. Jeder Start nennt sie erneut.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
+        <translation>
+            <numerusform>%n Datei kam während der Passwortänderung von einem anderen Computer. Nichts davon geht verloren: Die Datei wird als andere Fassung ihres Tages aufbewahrt und neben den Einträgen angeboten: %1</numerusform>
+            <numerusform>%n Dateien kamen während der Passwortänderung von einem anderen Computer. Nichts davon geht verloren: Die Dateien werden als andere Fassungen ihrer Tage aufbewahrt und neben den Einträgen angeboten: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
+        <translation>Die starke Verschlüsselung ist aktiv. Merken Sie sich Ihre Passphrase gut: Ohne sie kann niemand das Tagebuch öffnen, auch Quillary! nicht.</translation>
+    </message>
+    <message>
+        <source>Password cleared. No password now required.</source>
+        <translation>Passwort entfernt. Es ist kein Passwort mehr nötig.</translation>
+    </message>
+    <message>
+        <source>Be sure to write down your new password: %1</source>
+        <translation>Notieren Sie sich unbedingt Ihr neues Passwort: %1</translation>
+    </message>
+    <message>
+        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
+        <translation>Das Passwort wurde nicht geändert: %1. Alle Einträge und QY.INI behalten das bisherige Passwort.</translation>
+    </message>
+    <message>
+        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
+        <translation>Die Passwortänderung wurde abgebrochen (%1) und konnte jetzt nicht rückgängig gemacht werden. Quillary! wird beendet; beim nächsten Start schließt es die Änderung ab oder macht sie rückgängig, sodass alle Einträge ein einziges Passwort haben.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordWarning</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+    <message>
+        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
+        <translation>Es besteht eine geringe Gefahr, dass Umstände außerhalb unserer Kontrolle Ihre Dateien während dieses Vorgangs beschädigen (z. B. defekte Festplatte, Überspannung, Stromausfall, zu wenig Speicherplatz usw.).</translation>
+    </message>
+    <message>
+        <source>Please verify that you have made backups of the following files before continuing:</source>
+        <translation>Bitte vergewissern Sie sich vor dem Fortfahren, dass Sie Sicherungen der folgenden Dateien angelegt haben:</translation>
+    </message>
+    <message>
+        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
+        <translation>-QY.INI (im Ordner des Tagebuchs, %1)</translation>
+    </message>
+    <message>
+        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
+        <translation>-Alle Dateien mit der Endung .QYE im Unterordner %1 (das sind Ihre Quillary-Einträge)</translation>
+    </message>
+    <message>
+        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
+        <translation>Es empfiehlt sich, sie in einen anderen Ordner, auf einen USB-Stick oder ein anderes Wechselmedium zu kopieren. Sollten Dateien beschädigt werden, können Sie sie dann einfach an ihren ursprünglichen Ort zurückkopieren.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>%1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture this program can read.</source>
+        <translation>%1 ist kein Bild, das dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
+        <translation>%1 ist zu groß: %2 × %3 Pixel; das größte Bild hat 8000 × 8000 Pixel.</translation>
+    </message>
+</context>
+<context>
+    <name>Presence</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
+        <translation>Das Tagebuch ist seit %2 auch auf %1 geöffnet: Gleichzeitige Änderungen auf beiden werden nebeneinander aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -405,11 +1339,87 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>es gibt bereits eine Datei mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written from right to left, else &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>No free name for another version of %1</source>
+        <translation>Kein freier Name für eine andere Fassung von %1</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>The RTF groups are nested more than %1 levels deep.</source>
+        <translation>Die RTF-Gruppen sind mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The data is not an RTF document.</source>
+        <translation>Die Daten sind kein RTF-Dokument.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>In %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>In %1 kann nicht geschrieben werden: Es ist ein symbolischer Link, und Quillary! schreibt im Tagebuch nicht durch Links hindurch</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>In %1 kann nicht geschrieben werden: Der Ordner %2 ist ein symbolischer Link, und Quillary! schreibt im Tagebuch nicht durch Links hindurch</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>In %1 kann nicht geschrieben werden: Es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
+        <translation>In %1 kann nicht geschrieben werden: Inzwischen ist eine andere Fassung davon eingetroffen, die nicht daneben aufbewahrt werden konnte; die Datei bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>%1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
+        <translation>%1 kann nicht gelöscht werden: Inzwischen ist eine andere Fassung davon eingetroffen, die nicht aufbewahrt werden konnte; die Datei bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file</source>
+        <translation>%1 kann nicht geöffnet werden: Es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -423,6 +1433,39 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
         <source>%1: %2</source>
         <extracomment>A box&apos;s name and its value, for a screen reader (&quot;Text colour: Maroon&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolFonts</name>
+    <message>
+        <source>Symbol %1 of %2</source>
+        <translation>Zeichen %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncIgnore</name>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>In %1 kann nicht geschrieben werden: Es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB</source>
+        <translation>%1 kann nicht gelesen werden: Die Datei ist größer als 1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>TAcropSpell</name>
+    <message>
+        <source>%1 is too large to be a word list</source>
+        <translation>%1 ist zu groß für eine Wortliste</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of words</source>
+        <translation>%1 ist keine Wortliste</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary at %1</source>
+        <translation>Kein Wörterbuch unter %1</translation>
     </message>
 </context>
 <context>
@@ -502,6 +1545,45 @@ den es nicht gibt und der nicht angelegt werden kann, 75 das Tagebuch ist im Fen
     <message>
         <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
         <translation>Die andere Fassung hat sich auf der Festplatte geändert und kann nicht mehr gelesen werden: in diesem Fenster wird nichts entschieden.</translation>
+    </message>
+</context>
+<context>
+    <name>TConfigurationInfo</name>
+    <message>
+        <source>Configuration Information</source>
+        <translation>Konfigurationsinformationen</translation>
+    </message>
+    <message>
+        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
+        <translation>Die folgenden Informationen helfen dem technischen Support, Ihre Fragen zu beantworten. „In Zwischenablage kopieren“ kopiert sie, sodass Sie sie (Strg+V) in eine E-Mail einfügen können; „Speichern unter...“ legt sie in einer Textdatei ab.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Text files (*.TXT)</source>
+        <translation>Textdateien (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Information copied to the clipboard</source>
+        <translation>Informationen in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Information was saved as: %1</source>
+        <translation>Die Informationen wurden gespeichert unter: %1</translation>
     </message>
 </context>
 <context>
@@ -817,6 +1899,87 @@ und einem Enddatum drucken</translation>
     </message>
 </context>
 <context>
+    <name>TFloatingPalette</name>
+    <message>
+        <source>Icons</source>
+        <translation>Symbolbilder</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Aktivitäten</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #1</source>
+        <translation>Verschiedenes #1</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #2</source>
+        <translation>Verschiedenes #2</translation>
+    </message>
+    <message>
+        <source>Bonus Icon Sets</source>
+        <translation>Bonus-Symbolbilder</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Andere...</translation>
+    </message>
+    <message>
+        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
+        <translation>Alle Dateien (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL Files (*.ICL)</source>
+        <translation>ICL-Dateien (*.ICL)</translation>
+    </message>
+    <message>
+        <source>DLL Files (*.DLL)</source>
+        <translation>DLL-Dateien (*.DLL)</translation>
+    </message>
+    <message>
+        <source>EXE Files (*.EXE)</source>
+        <translation>EXE-Dateien (*.EXE)</translation>
+    </message>
+    <message>
+        <source>ICO Files (*.ICO)</source>
+        <translation>ICO-Dateien (*.ICO)</translation>
+    </message>
+    <message>
+        <source>NIL Files (*.NIL)</source>
+        <translation>NIL-Dateien (*.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL and ICO Files (*.ICL *.ICO)</source>
+        <translation>ICL- und ICO-Dateien (*.ICL *.ICO)</translation>
+    </message>
+    <message>
+        <source>Drag and drop icons onto the diary entry.  Icons
+will become part of the text.</source>
+        <translation>Ziehen Sie Symbolbilder auf den Tagebucheintrag.
+Sie werden Teil des Textes.</translation>
+    </message>
+    <message>
+        <source>No icons found in %1</source>
+        <translation>Keine Symbolbilder in %1 gefunden</translation>
+    </message>
+    <message>
+        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
+        <translation>Keine Bonus-Symbolbilder gefunden!<byte value="xd"/><byte value="xd"/>Bonus-Symbolbilder können von der<byte value="xd"/>Quillary-Website heruntergeladen werden.<byte value="xd"/><byte value="xd"/>Klicken Sie auf Hilfe &gt; Webseite mit Bonus-Grafiken besuchen</translation>
+    </message>
+</context>
+<context>
     <name>THeatMap</name>
     <message>
         <source>Days written in %1</source>
@@ -838,6 +2001,112 @@ und einem Enddatum drucken</translation>
         <source>%1, %2</source>
         <extracomment>A day of the year&apos;s map and what marks it (&quot;tagged #walk&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Quillary! Help</source>
+        <translation>Quillary!-Hilfe</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
+        <translation>Die Hilfe von Quillary! ist nicht installiert: Ihr Ordner „help“ liegt weder neben dem Programm noch in ../share/quillary.</translation>
+    </message>
+    <message>
+        <source>The help has no topic for context %1.</source>
+        <translation>Die Hilfe hat kein Thema für den Kontext %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TIconListBox</name>
+    <message>
+        <source>Icons</source>
+        <translation>Symbolbilder</translation>
+    </message>
+    <message>
+        <source>Icon %1 of %2, %3</source>
+        <translation>Symbolbild %1 von %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TImageBrowser</name>
+    <message>
+        <source>Load Image File  </source>
+        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>&amp;Path:</source>
+        <translation>&amp;Pfad:</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter</source>
+        <translation>Geben Sie einen Ordner ein und drücken Sie die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Zoom (percent)</source>
+        <translation>Zoom (Prozent)</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Error loading file!</source>
+        <translation>Fehler beim Laden der Datei!</translation>
     </message>
 </context>
 <context>
@@ -2030,6 +3299,113 @@ im Ordner: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>TParagraphPropDlg</name>
+    <message>
+        <source>Paragraph Properties</source>
+        <translation>Absatzeigenschaften</translation>
+    </message>
+    <message>
+        <source>Left Indent</source>
+        <translation>Einzug links</translation>
+    </message>
+    <message>
+        <source>Right Indent</source>
+        <translation>Einzug rechts</translation>
+    </message>
+    <message>
+        <source>Same as Left Indent</source>
+        <translation>Wie Einzug links</translation>
+    </message>
+    <message>
+        <source>Indented by</source>
+        <translation>Eingerückt um</translation>
+    </message>
+    <message>
+        <source>Specify special handling for first line indent</source>
+        <translation>Besonderen Einzug für die erste Zeile festlegen</translation>
+    </message>
+    <message>
+        <source>First line indented by</source>
+        <translation>Erste Zeile eingerückt um</translation>
+    </message>
+    <message>
+        <source>First Indent</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
+        <translation>Abstand vor dem Absatz in Punkt (1 Punkt = 1/72 Zoll)</translation>
+    </message>
+    <message>
+        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
+        <translation>Abstand nach dem Absatz in Punkt (1 Punkt = 1/72 Zoll)</translation>
+    </message>
+    <message>
+        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
+        <translation>Abstand zwischen den Zeilen des Absatzes in Punkt (1 Punkt = 1/72 Zoll)</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Change unit of measurement to inches or centimeters</source>
+        <translation>Maßeinheit: Zoll oder Zentimeter</translation>
+    </message>
+    <message>
+        <source>Space before (pts)</source>
+        <translation>Abstand vor (pt)</translation>
+    </message>
+    <message>
+        <source>Space after (pts)</source>
+        <translation>Abstand nach (pt)</translation>
+    </message>
+    <message>
+        <source>Line Height (pts)</source>
+        <translation>Zeilenhöhe (pt)</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in centimeters</source>
+        <translation>Einzug links des Absatzes in Zentimetern</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in centimeters</source>
+        <translation>Einzug rechts des Absatzes in Zentimetern</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in centimeters</source>
+        <translation>Einzug der ersten Zeile des Absatzes in Zentimetern</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in inches</source>
+        <translation>Einzug links des Absatzes in Zoll</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in inches</source>
+        <translation>Einzug rechts des Absatzes in Zoll</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in inches</source>
+        <translation>Einzug der ersten Zeile des Absatzes in Zoll</translation>
+    </message>
+</context>
+<context>
     <name>TPrintOptions</name>
     <message>
         <source>Print Options</source>
@@ -2163,6 +3539,96 @@ im Ordner: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>TSaveOptions</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Exportoptionen</translation>
+    </message>
+    <message>
+        <source>Save to path</source>
+        <translation>Speichern in</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Make a new folder in the folder shown</source>
+        <translation>Einen neuen Ordner im angezeigten Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
+        <translation>Die Dateien werden als JJJJMMTT.RTF gespeichert, der Eintrag vom 15. Oktober 1998 zum Beispiel als 19981015.RTF.</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Reiner Text</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>Markdown-Tagesnotizen</translation>
+    </message>
+    <message>
+        <source>One HTML book</source>
+        <translation>Ein HTML-Buch</translation>
+    </message>
+    <message>
+        <source>jrnl journal</source>
+        <translation>jrnl-Journal</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
+        <translation>Die Dateien werden als JJJJMMTT.txt gespeichert, als UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
+        <translation>Die Dateien werden als JJJJ-MM-TT.md gespeichert (der Eintrag vom 15. Oktober 1998 als 1998-10-15.md), Bilder im Ordner attachments.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
+        <translation>Alle Einträge kommen in eine Datei, Diary.html, mit Inhaltsverzeichnis; jeder Webbrowser zeigt und druckt sie.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
+        <translation>Alle Einträge kommen in eine Datei, journal.txt, die jrnl mit jrnl --import einliest.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder in %1:</source>
+        <translation>Name des neuen Ordners in %1:</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGoURLForm</name>
+    <message>
+        <source>This web page contains both instructions and links for downloading the bonus 
+art files:</source>
+        <translation>Diese Webseite enthält Anleitungen und Links zum Herunterladen der
+Bonus-Grafiken:</translation>
+    </message>
+    <message>
+        <source>Click the link to open your browser and go to the web page. Right-click on the 
+link to copy it to the clipboard.</source>
+        <translation>Klicken Sie auf den Link, um die Webseite im Browser zu öffnen. Mit der rechten Maustaste
+kopieren Sie den Link in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TShowOpeningMessage</name>
     <message>
         <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
@@ -2184,6 +3650,143 @@ im Ordner: %2</numerusform>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSigilbox</name>
+    <message>
+        <source>Sigilbox</source>
+        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Schriftart</translation>
+    </message>
+    <message>
+        <source>Select a symbol font set</source>
+        <translation>Schriftart mit Sonderzeichen wählen</translation>
+    </message>
+    <message>
+        <source>Characters of the font</source>
+        <translation>Zeichen der Schriftart</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy the selected symbol to the label</source>
+        <translation>Das gewählte Sonderzeichen einfügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No Symbol fonts installed</source>
+        <translation>Keine Schriftarten mit Sonderzeichen installiert</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellCheckDialog</name>
+    <message>
+        <source>Spell Check</source>
+        <translation>Rechtschreibprüfung</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Word</source>
+        <translation>Ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Possible spelling error</source>
+        <translation>Möglicher Rechtschreibfehler</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Possible replacements</source>
+        <translation>Mögliche Ersetzungen</translation>
+    </message>
+    <message>
+        <source>Spell check complete</source>
+        <translation>Rechtschreibprüfung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
+        <translation>Die Rechtschreibprüfung braucht ein Wörterbuch, und es wurde keines gefunden. Installieren Sie das Paket hunspell-en-us, oder legen Sie quillry.dct und quillry.aff (ein Hunspell-Wörterbuch) in den Programmordner.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>„%1“ konnte nicht zum Wörterbuch hinzugefügt werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellHighlighter</name>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>„%1“ konnte nicht zum Wörterbuch hinzugefügt werden. %2</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashform</name>
+    <message>
+        <source>About Quillary!</source>
+        <translation>Über Quillary!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Visit our online store:</source>
+        <translation>Besuchen Sie unseren Online-Shop:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>64-bit version</source>
+        <translation>64-Bit-Version</translation>
+    </message>
+    <message>
+        <source>32-bit version</source>
+        <translation>32-Bit-Version</translation>
     </message>
 </context>
 <context>
@@ -2552,846 +4155,6 @@ Zum Öffnen anklicken oder mit den Pfeiltasten wählen und die Eingabetaste drü
     </message>
 </context>
 <context>
-    <name>Tags</name>
-    <message>
-        <source>The entry of %1 could not be read</source>
-        <translation>Der Eintrag vom %1 konnte nicht gelesen werden</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryExport</name>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>plain text</source>
-        <translation>reiner Text</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>Markdown-Tagesnotizen</translation>
-    </message>
-    <message>
-        <source>one HTML book</source>
-        <translation>ein HTML-Buch</translation>
-    </message>
-    <message>
-        <source>a jrnl journal</source>
-        <translation>ein jrnl-Journal</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryImport</name>
-    <message>
-        <source>The record of imports %1 cannot be read: %2</source>
-        <translation>Das Importprotokoll %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1: larger than %2 MB, left out</source>
-        <translation>%1: größer als %2 MB, ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1: no picture Quillary can read</source>
-        <translation>%1: kein Bild, das Quillary lesen kann</translation>
-    </message>
-    <message>
-        <source>%1: something other than an entry has its name; left out</source>
-        <translation>%1: Etwas anderes als ein Eintrag trägt diesen Namen; ausgelassen</translation>
-    </message>
-    <message>
-        <source>source: %1 (%2)</source>
-        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
-        <translation>Quelle: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>dates: %1</source>
-        <translation>Tage: %1</translation>
-    </message>
-    <message>
-        <source>new entries: %1</source>
-        <translation>Neue Einträge: %1</translation>
-    </message>
-    <message>
-        <source>added to existing entries: %1</source>
-        <translation>Ergänzte Einträge: %1</translation>
-    </message>
-    <message>
-        <source>pictures: %1</source>
-        <translation>Bilder: %1</translation>
-    </message>
-    <message>
-        <source>already imported: %1</source>
-        <translation>Bereits importiert: %1</translation>
-    </message>
-    <message>
-        <source>changed since imported: %1</source>
-        <translation>Seit dem Import geändert: %1</translation>
-    </message>
-    <message>
-        <source>cannot read: %1</source>
-        <translation>Nicht lesbar: %1</translation>
-    </message>
-    <message>
-        <source>%1; nothing was imported</source>
-        <translation>%1; es wurde nichts importiert</translation>
-    </message>
-    <message>
-        <source>%1 changed since the preview; left out</source>
-        <translation>%1 hat sich seit der Vorschau geändert; ausgelassen</translation>
-    </message>
-</context>
-<context>
-    <name>ImportSources</name>
-    <message>
-        <source>%1: entry %2 has no creation date</source>
-        <translation>%1: Eintrag %2 hat kein Erstellungsdatum</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing</source>
-        <translation>%1: Das Foto %2 vom %3 fehlt</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3; nothing of it is imported</source>
-        <translation>%1: %2 %3; nichts davon wird importiert</translation>
-    </message>
-    <message>
-        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1: Seine Journale ergeben entpackt %2 MB, mehr als die %3 MB, die ein Import liest; nichts davon wird importiert</translation>
-    </message>
-    <message>
-        <source>%1: holds no journal (.json)</source>
-        <translation>%1: enthält kein Journal (.json)</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing from the zip</source>
-        <translation>%1: Das Foto %2 vom %3 fehlt in der ZIP-Datei</translation>
-    </message>
-    <message>
-        <source>Markdown notes</source>
-        <translation>Markdown-Notizen</translation>
-    </message>
-    <message>
-        <source>%1: not found</source>
-        <translation>%1: nicht gefunden</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a folder</source>
-        <translation>%1: %2 wird aus einem Ordner gelesen</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a file</source>
-        <translation>%1: %2 wird aus einer Datei gelesen</translation>
-    </message>
-    <message>
-        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
-        <translation>%1: kein Tagebuch, das Quillary kennt (RedNotebook, jrnl, Day One, Mini Diary oder Markdown-Notizen)</translation>
-    </message>
-    <message>
-        <source>%1: entry %2 has no date as 2024-03-05</source>
-        <translation>%1: Eintrag %2 hat kein Datum wie 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
-        <translation>%1: Zeile %2: „%3“ ist anders datiert als [2024-03-05 09:30] (timeformat von jrnl „%Y-%m-%d %H:%M“); der Eintrag wird ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1: line %2 belongs to no entry</source>
-        <translation>%1: Zeile %2 gehört zu keinem Eintrag</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
-        <translation>%1: Zeile %2: kein Datum und keine Uhrzeit wie [2024-03-05 09:30]</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
-        <translation>%1: „%2“ ist kein Datum wie 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: %3</source>
-        <translation>%1: Zeile %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
-        <translation>%1: unvollständig oder beschädigt (ein Text in Anführungszeichen oder ein Tag endet nicht); RedNotebook würde die Datei nicht öffnen, und keiner ihrer Tage wird importiert</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no day of %3-%4</source>
-        <translation>%1: Zeile %2: kein Tag von %3-%4</translation>
-    </message>
-    <message>
-        <source>%1: larger than 64 MB, left out</source>
-        <translation>%1: größer als 64 MB, ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
-        <translation>%1: kein UTF-8; als Latin-1 (Windows-1252) gelesen</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1</source>
-        <translation>%1: kein UTF-8; als Latin-1 gelesen</translation>
-    </message>
-    <message>
-        <source>%1: at byte %2: %3</source>
-        <translation>%1: bei Byte %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1: enthält %2 MB zum Lesen, mehr als die %3 MB, die ein Import liest; nichts davon wird importiert</translation>
-    </message>
-    <message>
-        <source>%1: the picture %2 of %3 is missing</source>
-        <translation>%1: Das Bild %2 vom %3 fehlt</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>larger than %1 MB, left out</source>
-        <translation>größer als %1 MB, ausgelassen</translation>
-    </message>
-    <message>
-        <source>is damaged</source>
-        <translation>beschädigt</translation>
-    </message>
-    <message>
-        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
-        <translation>ergibt entpackt %1 MB aus %2 KB, mehr als das %3-Fache seiner Größe: eine ZIP-Bombe, nicht gelesen</translation>
-    </message>
-    <message>
-        <source>%1 is not in %2</source>
-        <translation>%1 ist nicht in %2</translation>
-    </message>
-    <message>
-        <source>%1 in %2: %3</source>
-        <translation>%1 in %2: %3</translation>
-    </message>
-</context>
-<context>
-    <name>ParagraphUnits</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ist keine gültige Zahl</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>Die Zahl ist zu groß</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFiles</name>
-    <message>
-        <source>%1 cannot be opened.</source>
-        <translation>%1 kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>%1 is not a picture this program can read.</source>
-        <translation>%1 ist kein Bild, das dieses Programm lesen kann.</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
-        <translation>%1 ist zu groß: %2 × %3 Pixel; das größte Bild hat 8000 × 8000 Pixel.</translation>
-    </message>
-</context>
-<context>
-    <name>RtfReader</name>
-    <message>
-        <source>The RTF groups are nested more than %1 levels deep.</source>
-        <translation>Die RTF-Gruppen sind mehr als %1 Ebenen tief verschachtelt.</translation>
-    </message>
-    <message>
-        <source>The data is not an RTF document.</source>
-        <translation>Die Daten sind kein RTF-Dokument.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbolFonts</name>
-    <message>
-        <source>Symbol %1 of %2</source>
-        <translation>Zeichen %1 von %2</translation>
-    </message>
-</context>
-<context>
-    <name>TAcropSpell</name>
-    <message>
-        <source>%1 is too large to be a word list</source>
-        <translation>%1 ist zu groß für eine Wortliste</translation>
-    </message>
-    <message>
-        <source>%1 is not a list of words</source>
-        <translation>%1 ist keine Wortliste</translation>
-    </message>
-    <message>
-        <source>No spelling dictionary at %1</source>
-        <translation>Kein Wörterbuch unter %1</translation>
-    </message>
-</context>
-<context>
-    <name>TConfigurationInfo</name>
-    <message>
-        <source>Configuration Information</source>
-        <translation>Konfigurationsinformationen</translation>
-    </message>
-    <message>
-        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
-        <translation>Die folgenden Informationen helfen dem technischen Support, Ihre Fragen zu beantworten. „In Zwischenablage kopieren“ kopiert sie, sodass Sie sie (Strg+V) in eine E-Mail einfügen können; „Speichern unter...“ legt sie in einer Textdatei ab.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>In Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Text files (*.TXT)</source>
-        <translation>Textdateien (*.TXT)</translation>
-    </message>
-    <message>
-        <source>Information copied to the clipboard</source>
-        <translation>Informationen in die Zwischenablage kopiert</translation>
-    </message>
-    <message>
-        <source>Information was saved as: %1</source>
-        <translation>Die Informationen wurden gespeichert unter: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TFloatingPalette</name>
-    <message>
-        <source>Icons</source>
-        <translation>Symbolbilder</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Activities</source>
-        <translation>Aktivitäten</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Ereignisse</translation>
-    </message>
-    <message>
-        <source>Holidays</source>
-        <translation>Feiertage</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #1</source>
-        <translation>Verschiedenes #1</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #2</source>
-        <translation>Verschiedenes #2</translation>
-    </message>
-    <message>
-        <source>Bonus Icon Sets</source>
-        <translation>Bonus-Symbolbilder</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Andere...</translation>
-    </message>
-    <message>
-        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
-        <translation>Alle Dateien (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL Files (*.ICL)</source>
-        <translation>ICL-Dateien (*.ICL)</translation>
-    </message>
-    <message>
-        <source>DLL Files (*.DLL)</source>
-        <translation>DLL-Dateien (*.DLL)</translation>
-    </message>
-    <message>
-        <source>EXE Files (*.EXE)</source>
-        <translation>EXE-Dateien (*.EXE)</translation>
-    </message>
-    <message>
-        <source>ICO Files (*.ICO)</source>
-        <translation>ICO-Dateien (*.ICO)</translation>
-    </message>
-    <message>
-        <source>NIL Files (*.NIL)</source>
-        <translation>NIL-Dateien (*.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL and ICO Files (*.ICL *.ICO)</source>
-        <translation>ICL- und ICO-Dateien (*.ICL *.ICO)</translation>
-    </message>
-    <message>
-        <source>Drag and drop icons onto the diary entry.  Icons
-will become part of the text.</source>
-        <translation>Ziehen Sie Symbolbilder auf den Tagebucheintrag.
-Sie werden Teil des Textes.</translation>
-    </message>
-    <message>
-        <source>No icons found in %1</source>
-        <translation>Keine Symbolbilder in %1 gefunden</translation>
-    </message>
-    <message>
-        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>Keine Bonus-Symbolbilder gefunden!<byte value="xd"/><byte value="xd"/>Bonus-Symbolbilder können von der<byte value="xd"/>Quillary-Website heruntergeladen werden.<byte value="xd"/><byte value="xd"/>Klicken Sie auf Hilfe &gt; Webseite mit Bonus-Grafiken besuchen</translation>
-    </message>
-</context>
-<context>
-    <name>THelpWindow</name>
-    <message>
-        <source>Quillary! Help</source>
-        <translation>Quillary!-Hilfe</translation>
-    </message>
-    <message>
-        <source>Topics</source>
-        <translation>Themen</translation>
-    </message>
-    <message>
-        <source>Help text</source>
-        <translation>Hilfetext</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Vorwärts</translation>
-    </message>
-    <message>
-        <source>Search the help</source>
-        <translation>Hilfe durchsuchen</translation>
-    </message>
-    <message>
-        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
-        <translation>Die Hilfe von Quillary! ist nicht installiert: Ihr Ordner „help“ liegt weder neben dem Programm noch in ../share/quillary.</translation>
-    </message>
-    <message>
-        <source>The help has no topic for context %1.</source>
-        <translation>Die Hilfe hat kein Thema für den Kontext %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TIconListBox</name>
-    <message>
-        <source>Icons</source>
-        <translation>Symbolbilder</translation>
-    </message>
-    <message>
-        <source>Icon %1 of %2, %3</source>
-        <translation>Symbolbild %1 von %2, %3</translation>
-    </message>
-</context>
-<context>
-    <name>TImageBrowser</name>
-    <message>
-        <source>Load Image File  </source>
-        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
-        <translation>Bild laden</translation>
-    </message>
-    <message>
-        <source>&amp;Path:</source>
-        <translation>&amp;Pfad:</translation>
-    </message>
-    <message>
-        <source>Type a folder and press Enter</source>
-        <translation>Geben Sie einen Ordner ein und drücken Sie die Eingabetaste</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Laufwerk</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>Zoom (percent)</source>
-        <translation>Zoom (Prozent)</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>There is no folder %1.</source>
-        <translation>Den Ordner %1 gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>Error loading file!</source>
-        <translation>Fehler beim Laden der Datei!</translation>
-    </message>
-</context>
-<context>
-    <name>TParagraphPropDlg</name>
-    <message>
-        <source>Paragraph Properties</source>
-        <translation>Absatzeigenschaften</translation>
-    </message>
-    <message>
-        <source>Left Indent</source>
-        <translation>Einzug links</translation>
-    </message>
-    <message>
-        <source>Right Indent</source>
-        <translation>Einzug rechts</translation>
-    </message>
-    <message>
-        <source>Same as Left Indent</source>
-        <translation>Wie Einzug links</translation>
-    </message>
-    <message>
-        <source>Indented by</source>
-        <translation>Eingerückt um</translation>
-    </message>
-    <message>
-        <source>Specify special handling for first line indent</source>
-        <translation>Besonderen Einzug für die erste Zeile festlegen</translation>
-    </message>
-    <message>
-        <source>First line indented by</source>
-        <translation>Erste Zeile eingerückt um</translation>
-    </message>
-    <message>
-        <source>First Indent</source>
-        <translation>Erste Zeile</translation>
-    </message>
-    <message>
-        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
-        <translation>Abstand vor dem Absatz in Punkt (1 Punkt = 1/72 Zoll)</translation>
-    </message>
-    <message>
-        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
-        <translation>Abstand nach dem Absatz in Punkt (1 Punkt = 1/72 Zoll)</translation>
-    </message>
-    <message>
-        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
-        <translation>Abstand zwischen den Zeilen des Absatzes in Punkt (1 Punkt = 1/72 Zoll)</translation>
-    </message>
-    <message>
-        <source>Inch</source>
-        <translation>Zoll</translation>
-    </message>
-    <message>
-        <source>Cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>Change unit of measurement to inches or centimeters</source>
-        <translation>Maßeinheit: Zoll oder Zentimeter</translation>
-    </message>
-    <message>
-        <source>Space before (pts)</source>
-        <translation>Abstand vor (pt)</translation>
-    </message>
-    <message>
-        <source>Space after (pts)</source>
-        <translation>Abstand nach (pt)</translation>
-    </message>
-    <message>
-        <source>Line Height (pts)</source>
-        <translation>Zeilenhöhe (pt)</translation>
-    </message>
-    <message>
-        <source>Units</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in centimeters</source>
-        <translation>Einzug links des Absatzes in Zentimetern</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in centimeters</source>
-        <translation>Einzug rechts des Absatzes in Zentimetern</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in centimeters</source>
-        <translation>Einzug der ersten Zeile des Absatzes in Zentimetern</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in inches</source>
-        <translation>Einzug links des Absatzes in Zoll</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in inches</source>
-        <translation>Einzug rechts des Absatzes in Zoll</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in inches</source>
-        <translation>Einzug der ersten Zeile des Absatzes in Zoll</translation>
-    </message>
-</context>
-<context>
-    <name>TSaveOptions</name>
-    <message>
-        <source>Export Options</source>
-        <translation>Exportoptionen</translation>
-    </message>
-    <message>
-        <source>Save to path</source>
-        <translation>Speichern in</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Laufwerk</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Neuer Ordner</translation>
-    </message>
-    <message>
-        <source>Make a new folder in the folder shown</source>
-        <translation>Einen neuen Ordner im angezeigten Ordner anlegen</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
-        <translation>Die Dateien werden als JJJJMMTT.RTF gespeichert, der Eintrag vom 15. Oktober 1998 zum Beispiel als 19981015.RTF.</translation>
-    </message>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>Plain text</source>
-        <translation>Reiner Text</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>Markdown-Tagesnotizen</translation>
-    </message>
-    <message>
-        <source>One HTML book</source>
-        <translation>Ein HTML-Buch</translation>
-    </message>
-    <message>
-        <source>jrnl journal</source>
-        <translation>jrnl-Journal</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;Format:</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
-        <translation>Die Dateien werden als JJJJMMTT.txt gespeichert, als UTF-8-Text.</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
-        <translation>Die Dateien werden als JJJJ-MM-TT.md gespeichert (der Eintrag vom 15. Oktober 1998 als 1998-10-15.md), Bilder im Ordner attachments.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
-        <translation>Alle Einträge kommen in eine Datei, Diary.html, mit Inhaltsverzeichnis; jeder Webbrowser zeigt und druckt sie.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
-        <translation>Alle Einträge kommen in eine Datei, journal.txt, die jrnl mit jrnl --import einliest.</translation>
-    </message>
-    <message>
-        <source>Name of the new folder in %1:</source>
-        <translation>Name des neuen Ordners in %1:</translation>
-    </message>
-</context>
-<context>
-    <name>TShowGoURLForm</name>
-    <message>
-        <source>This web page contains both instructions and links for downloading the bonus 
-art files:</source>
-        <translation>Diese Webseite enthält Anleitungen und Links zum Herunterladen der
-Bonus-Grafiken:</translation>
-    </message>
-    <message>
-        <source>Click the link to open your browser and go to the web page. Right-click on the 
-link to copy it to the clipboard.</source>
-        <translation>Klicken Sie auf den Link, um die Webseite im Browser zu öffnen. Mit der rechten Maustaste
-kopieren Sie den Link in die Zwischenablage.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TSigilbox</name>
-    <message>
-        <source>Sigilbox</source>
-        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
-        <translation>Sonderzeichen</translation>
-    </message>
-    <message>
-        <source>&amp;Font</source>
-        <translation>&amp;Schriftart</translation>
-    </message>
-    <message>
-        <source>Select a symbol font set</source>
-        <translation>Schriftart mit Sonderzeichen wählen</translation>
-    </message>
-    <message>
-        <source>Characters of the font</source>
-        <translation>Zeichen der Schriftart</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Copy the selected symbol to the label</source>
-        <translation>Das gewählte Sonderzeichen einfügen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No Symbol fonts installed</source>
-        <translation>Keine Schriftarten mit Sonderzeichen installiert</translation>
-    </message>
-    <message>
-        <source>Code %1</source>
-        <translation>Code %1</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellCheckDialog</name>
-    <message>
-        <source>Spell Check</source>
-        <translation>Rechtschreibprüfung</translation>
-    </message>
-    <message>
-        <source>Suggestions</source>
-        <translation>Vorschläge</translation>
-    </message>
-    <message>
-        <source>&amp;Skip Word</source>
-        <translation>Ü&amp;berspringen</translation>
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Possible spelling error</source>
-        <translation>Möglicher Rechtschreibfehler</translation>
-    </message>
-    <message>
-        <source>Replace with</source>
-        <translation>Ersetzen durch</translation>
-    </message>
-    <message>
-        <source>Possible replacements</source>
-        <translation>Mögliche Ersetzungen</translation>
-    </message>
-    <message>
-        <source>Spell check complete</source>
-        <translation>Rechtschreibprüfung abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
-        <translation>Die Rechtschreibprüfung braucht ein Wörterbuch, und es wurde keines gefunden. Installieren Sie das Paket hunspell-en-us, oder legen Sie quillry.dct und quillry.aff (ein Hunspell-Wörterbuch) in den Programmordner.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>„%1“ konnte nicht zum Wörterbuch hinzugefügt werden. %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellHighlighter</name>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>„%1“ konnte nicht zum Wörterbuch hinzugefügt werden. %2</translation>
-    </message>
-    <message>
-        <source>(no suggestions)</source>
-        <translation>(keine Vorschläge)</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>Zum Wörterbuch hinzufügen</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorieren</translation>
-    </message>
-</context>
-<context>
-    <name>TSplashform</name>
-    <message>
-        <source>About Quillary!</source>
-        <translation>Über Quillary!</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Visit our online store:</source>
-        <translation>Besuchen Sie unseren Online-Shop:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>64-bit version</source>
-        <translation>64-Bit-Version</translation>
-    </message>
-    <message>
-        <source>32-bit version</source>
-        <translation>32-Bit-Version</translation>
-    </message>
-</context>
-<context>
     <name>TWPFindDialog</name>
     <message>
         <source>Replace</source>
@@ -3677,773 +4440,10 @@ kopieren Sie den Link in die Zwischenablage.</translation>
     </message>
 </context>
 <context>
-    <name>Backups</name>
+    <name>Tags</name>
     <message>
-        <source>Unable to rename %1: %2</source>
-        <translation>%1 kann nicht umbenannt werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a journal of this version</source>
-        <translation>%1 ist kein Protokoll dieser Version</translation>
-    </message>
-    <message>
-        <source>Unable to make the folder %1</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>In %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 wurde nicht neu verschlüsselt: %2</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
-        <translation>die Sicherung %1 fehlt oder enthält keinen Ordner Entries; es wurde nichts geändert</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
-        <translation>die Sicherung %1 enthält keine QY.INI; es wurde nichts geändert</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
-        <translation>die Sicherung %1 enthält nur %2 der %3 Dateien, mit denen sie angelegt wurde; es wurde nichts geändert</translation>
-    </message>
-    <message>
-        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
-        <translation>die Kopie von %1 ist unvollständig (%2 von %3 Dateien); es wurde nichts geändert</translation>
-    </message>
-    <message>
-        <source>before the password change</source>
-        <translation>vor der Passwortänderung</translation>
-    </message>
-    <message>
-        <source>after the password change</source>
-        <translation>nach der Passwortänderung</translation>
-    </message>
-    <message>
-        <source>before a restore</source>
-        <translation>vor einer Wiederherstellung</translation>
-    </message>
-</context>
-<context>
-    <name>Convert</name>
-    <message>
-        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
-        <translation>QUILLRY.DBF hat kein Feld DATE oder kein Memo ENTRY.</translation>
-    </message>
-    <message>
-        <source>Processing entry for %1</source>
-        <translation>Eintrag vom %1 wird verarbeitet</translation>
-    </message>
-    <message>
-        <source>Encrypting entry for %1</source>
-        <translation>Eintrag vom %1 wird verschlüsselt</translation>
-    </message>
-    <message>
-        <source>The folder Entries could not be made.</source>
-        <translation>Der Ordner Entries konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
-        <translation>Altes Dateiformat erkannt. Möchten Sie jetzt in das neue Dateiformat umwandeln? (Wählen Sie Nein, wenn Sie zuerst Sicherungen Ihrer Dateien anlegen möchten.)</translation>
-    </message>
-    <message>
-        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
-        <translation>Das alte Tagebuch konnte nicht umgewandelt werden: %1 Es wurde nichts umgewandelt; QUILLRY.DBF und QUILLRY.FPT sind unverändert.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertNotify</name>
-    <message>
-        <source>Converting to new Quillary! file format....</source>
-        <translation>Umwandlung in das neue Dateiformat von Quillary!...</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-</context>
-<context>
-    <name>Crypt</name>
-    <message>
-        <source>Input file does not exist.</source>
-        <translation>Die Eingabedatei existiert nicht.</translation>
-    </message>
-    <message>
-        <source>InputFile and OutputFile must be different files.</source>
-        <translation>Eingabe- und Ausgabedatei müssen verschiedene Dateien sein.</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryKey</name>
-    <message>
-        <source>the encryption library could not be set up</source>
-        <translation>die Verschlüsselungsbibliothek konnte nicht eingerichtet werden</translation>
-    </message>
-    <message>
-        <source>the key could not be derived (not enough memory for %1 MB?)</source>
-        <translation>der Schlüssel konnte nicht abgeleitet werden (nicht genug Speicher für %1 MB?)</translation>
-    </message>
-    <message>
-        <source>the passphrase is wrong</source>
-        <translation>die Passphrase ist falsch</translation>
-    </message>
-    <message>
-        <source>the diary is strongly encrypted and its key is not at hand</source>
-        <translation>das Tagebuch ist stark verschlüsselt, und sein Schlüssel liegt nicht vor</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
-        <translation>die Datei ist mit einem anderen Passwort (starke Verschlüsselung) verschlüsselt als das Tagebuch</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password, or it is no entry</source>
-        <translation>die Datei ist mit einem anderen Passwort verschlüsselt oder ist kein Eintrag</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
-        <translation>die Datei ist mit einem anderen Passwort als dem des Tagebuchs verschlüsselt oder beschädigt</translation>
-    </message>
-    <message>
-        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
-        <translation>die Datei ist mit einer anderen (früheren) Passphrase als der des Tagebuchs verschlüsselt, oder sie wurde beschädigt oder verändert, oder sie gehört zu einem anderen Datum</translation>
-    </message>
-    <message>
-        <source>it is not strongly encrypted like the rest of the diary</source>
-        <translation>die Datei ist nicht stark verschlüsselt wie der Rest des Tagebuchs</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
-        <translation>QY.INI verlangt ein Verschlüsselungsverfahren (Cipher=%1), das diese Version von Quillary! nicht kennt</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
-        <translation>QY.INI verlangt eine Schlüsselableitung (OpsLimit=%1, MemLimit=%2) weit über dem, was Quillary! schreibt (höchstens %3 und %4): Die Datei wurde verändert, und der Schlüssel des Tagebuchs wird nicht damit abgeleitet</translation>
-    </message>
-    <message>
-        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
-        <translation>der Abschnitt [Security] von QY.INI ist beschädigt (Salt, OpsLimit, MemLimit oder Check fehlt oder ist ungültig), daher kann der Schlüssel des Tagebuchs nicht gebildet werden</translation>
-    </message>
-</context>
-<context>
-    <name>EarlierEntries</name>
-    <message numerus="yes">
-        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
-        <translation>
-            <numerusform>%n Datei kam unverschlüsselt in den Ordner Entries, geschrieben auf einem Computer, auf dem das Tagebuch noch kein Passwort hatte: %1. Sie ist jetzt mit dem Passwort des Tagebuchs verschlüsselt.</numerusform>
-            <numerusform>%n Dateien kamen unverschlüsselt in den Ordner Entries, geschrieben auf einem Computer, auf dem das Tagebuch noch kein Passwort hatte: %1. Sie sind jetzt mit dem Passwort des Tagebuchs verschlüsselt.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
-        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
-        <translation>
-            <numerusform>%n Datei im Ordner Entries wurde unter einem früheren Passwort des Tagebuchs geschrieben, auf einem Computer, der während der Änderung nicht verbunden war: %1. Bitte geben Sie dieses frühere Passwort ein und klicken Sie auf OK, um sie unter das aktuelle Passwort zu bringen; „Schließen“ %2</numerusform>
-            <numerusform>%n Dateien im Ordner Entries wurden unter einem früheren Passwort des Tagebuchs geschrieben, auf einem Computer, der während der Änderung nicht verbunden war: %1. Bitte geben Sie dieses frühere Passwort ein und klicken Sie auf OK, um sie unter das aktuelle Passwort zu bringen; „Schließen“ %2</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>EarlierKeys</name>
-    <message>
-        <source>%1 was not sealed under the diary&apos;s password: %2</source>
-        <translation>%1 wurde nicht mit dem Passwort des Tagebuchs verschlüsselt: %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryBatch</name>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>%1 wurde nicht geschrieben: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryFiles</name>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>%1 kann nicht geöffnet werden: %2. Quillary! lässt die Datei unverändert.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>%1 wurde nicht geschrieben: %2.</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>%1 kann nicht gelöscht werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryManifest</name>
-    <message>
-        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
-        <translation>%1 wurde nicht geschrieben: Der Schlüssel des Tagebuchs liegt nicht vor.</translation>
-    </message>
-    <message>
-        <source>%1 (an older version put back)</source>
-        <translation>%1 (eine ältere Fassung zurückgelegt)</translation>
-    </message>
-    <message>
-        <source>%1 (replaced)</source>
-        <translation>%1 (ersetzt)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (gelöscht)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (put back)</source>
-        <translation>die Aufzeichnung von %1 (zurückgelegt)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (deleted)</source>
-        <translation>die Aufzeichnung von %1 (gelöscht)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (altered)</source>
-        <translation>die Aufzeichnung von %1 (verändert)</translation>
-    </message>
-    <message>
-        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
-        <translation>%1 (eine Datei, die keine Aufzeichnung kennt, nicht mit dem Passwort des Tagebuchs verschlüsselt)</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <extracomment>A list of changes found, and how many more were found</extracomment>
-        <translation>%1 und %2 weitere</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
-        <translation>Außerhalb von Quillary! geändert: %1. Falls Sie das nicht waren, vergleichen Sie mit einer Sicherung.</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
-        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
-        <translation>Außerhalb von Quillary! geändert, seit es hier zuletzt am %1 um %2 geschrieben hat: %3. Falls Sie das nicht waren, vergleichen Sie mit einer Sicherung.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryVersions</name>
-    <message>
-        <source>saved on %1 at %2</source>
-        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>gespeichert am %1 um %2</translation>
-    </message>
-    <message>
-        <source>saved on %1 on %2 at %3</source>
-        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>gespeichert auf %1 am %2 um %3</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>%1 kann nicht geöffnet werden: %2. Quillary! lässt die Datei unverändert.</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: no free name</source>
-        <translation>%1 konnte nicht beiseitegelegt werden: kein freier Name</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: %2</source>
-        <translation>%1 konnte nicht beiseitegelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>%1 kann nicht gelöscht werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportRecord</name>
-    <message>
-        <source>it was damaged or altered</source>
-        <translation>die Datei wurde beschädigt oder verändert</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s</source>
-        <translation>die Datei ist mit einem anderen Passwort als dem des Tagebuchs verschlüsselt</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>der Schlüssel des Tagebuchs liegt nicht vor</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 wurde nicht neu verschlüsselt: %2</translation>
-    </message>
-</context>
-<context>
-    <name>IniConflicts</name>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI nennt keine starke Verschlüsselung, aber die Einträge des Tagebuchs sind stark verschlüsselt: Die Einstellungen dazu wurden außerhalb von Quillary! entfernt oder geändert</translation>
-    </message>
-    <message>
-        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI nennt kein Passwort, aber die Einträge des Tagebuchs sind mit einem verschlüsselt: Die Einstellungen dazu wurden außerhalb von Quillary! entfernt oder geändert</translation>
-    </message>
-    <message>
-        <source>the snapshot of %1</source>
-        <translation>die Sicherung vom %1</translation>
-    </message>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
-        <translation>QY.INI nennt keine starke Verschlüsselung, aber die Einträge des Tagebuchs sind stark verschlüsselt: Die Einstellungen dazu wurden außerhalb von Quillary! entfernt oder geändert. Es wurde keine Kopie davon gefunden, daher wird das Tagebuch schreibgeschützt geöffnet.</translation>
-    </message>
-    <message>
-        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
-        <translation>QY.INI hat die Einstellungen der starken Verschlüsselung des Tagebuchs verloren; %1 enthält sie noch. Bitte geben Sie die Passphrase des Tagebuchs ein und klicken Sie auf OK, um sie zurückzuholen; „Schließen“ öffnet das Tagebuch schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
-        <translation>%1, eine Kopie von QY.INI, die ein Sync-Programm aufbewahrt hat, nennt ein anderes Passwort als QY.INI. Die Einträge sind nicht damit verschlüsselt, daher behält Quillary! das Passwort von QY.INI und lässt die Kopie unverändert.</translation>
-    </message>
-    <message>
-        <source>strong encryption</source>
-        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
-        <translation>einer starken Verschlüsselung</translation>
-    </message>
-    <message>
-        <source>a password</source>
-        <translation>einem Passwort</translation>
-    </message>
-    <message>
-        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
-        <translation>Die Einträge sind mit %1 verschlüsselt; QY.INI hat diese Einstellung verloren, als zwei Computer die Datei gleichzeitig änderten, %2 enthält sie noch. Von dort zurückholen? Zuerst wird das Passwort abgefragt.</translation>
-    </message>
-    <message>
-        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
-        <translation>Bitte geben Sie das Passwort ein, mit dem die Einträge des Tagebuchs verschlüsselt sind (aufbewahrt in %1), und klicken Sie auf OK.</translation>
-    </message>
-    <message>
-        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
-        <translation>QY.INI nennt wieder das Passwort des Tagebuchs, wie %1 es aufbewahrt hat.</translation>
-    </message>
-    <message>
-        <source>%1 was not merged into QY.INI: %2</source>
-        <translation>%1 wurde nicht in QY.INI übernommen: %2</translation>
-    </message>
-    <message>
-        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
-        <translation>%1 wurde in QY.INI übernommen, bleibt aber im Ordner des Tagebuchs: %2</translation>
-    </message>
-    <message>
-        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
-        <translation>QY.INI wurde auf zwei Computern gleichzeitig geändert. Aus der Fassung des anderen Computers (%1) wurde übernommen: %2. Wo beide eine Einstellung hatten, bleibt die von QY.INI. Die Kopie wird in %3 aufbewahrt.</translation>
-    </message>
-</context>
-<context>
-    <name>IniFile</name>
-    <message>
-        <source>Unable to write to %1, because it cannot be read (%2)</source>
-        <translation>In %1 kann nicht geschrieben werden, weil die Datei nicht gelesen werden kann (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>KeySettings</name>
-    <message>
-        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
-        <translation>Die Schlüsseleinstellungen in QY.INI (OpsLimit=%1, MemLimit=%2) weichen von denen ab, mit denen das Tagebuch verschlüsselt wurde (OpsLimit=%3, MemLimit=%4, wie %5 sie aufbewahrt): Die Einstellungen wurden außerhalb von Quillary geändert. Die Passphrase wurde nicht geprüft; tragen Sie diese Werte wieder im Abschnitt [Security] von QY.INI ein.</translation>
-    </message>
-</context>
-<context>
-    <name>MachineFolders</name>
-    <message>
-        <source>Unable to remove %1</source>
-        <translation>%1 kann nicht entfernt werden</translation>
-    </message>
-</context>
-<context>
-    <name>OpeningPassword</name>
-    <message>
-        <source>Quillary! cannot open the diary: %1.</source>
-        <translation>Quillary! kann das Tagebuch nicht öffnen: %1.</translation>
-    </message>
-    <message>
-        <source>Quillary! - Password Required</source>
-        <translation>Quillary! - Passwort erforderlich</translation>
-    </message>
-    <message>
-        <source>Please enter your password and press OK</source>
-        <translation>Bitte geben Sie Ihr Passwort ein und klicken Sie auf OK</translation>
-    </message>
-    <message>
-        <source>Opening the diary...</source>
-        <translation>Tagebuch wird geöffnet...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
-        <translation>Das Passwort ist leider falsch, oder die Schlüsseleinstellungen in QY.INI (OpsLimit, MemLimit) wurden gesenkt, seit das Tagebuch verschlüsselt wurde.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
-        <translation>Das Passwort ist leider falsch, oder die Schlüsseleinstellungen in QY.INI (OpsLimit, MemLimit) weichen von denen des Programms ab: Die Werte sind höher, als Quillary! sie schreibt.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password</source>
-        <translation>Das Passwort ist leider falsch</translation>
-    </message>
-</context>
-<context>
-    <name>PassphraseStrength</name>
-    <message>
-        <source>Weak: a common word or pattern, among the first a guesser tries</source>
-        <translation>Schwach: ein gängiges Wort oder Muster, das beim Raten als Erstes probiert wird</translation>
-    </message>
-    <message>
-        <source>Too short: at least 8 characters</source>
-        <translation>Zu kurz: mindestens 8 Zeichen</translation>
-    </message>
-    <message>
-        <source>Fair: several unrelated words make it much harder to guess</source>
-        <translation>Mittel: mehrere zusammenhanglose Wörter machen das Erraten viel schwerer</translation>
-    </message>
-    <message>
-        <source>Good: long, and no common word</source>
-        <translation>Gut: lang und kein gängiges Wort</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordChange</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written</source>
-        <translation>%1 konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed to %2</source>
-        <translation>%1 konnte nicht in %2 umbenannt werden</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed</source>
-        <translation>%1 konnte nicht entfernt werden</translation>
-    </message>
-    <message>
-        <source>QY.INI could not be written</source>
-        <translation>QY.INI konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed: %2</source>
-        <translation>%1 konnte nicht entfernt werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is damaged</source>
-        <translation>%1 ist beschädigt</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1, a version another machine sent during the change, could not be kept</source>
-        <translation>%1, eine Fassung, die ein anderer Computer während der Änderung geschickt hat, konnte nicht aufbewahrt werden</translation>
-    </message>
-    <message>
-        <source>%1 keeps changing; the change was stopped</source>
-        <translation>%1 ändert sich fortwährend; die Änderung wurde abgebrochen</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
-        <translation>die Passwortänderung von %1 ist nicht abgeschlossen: Der Eintrag fehlt im Ordner Entries</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
-        <translation>die Passwortänderung von %1 ist nicht abgeschlossen: %2 liegen noch im Ordner Entries</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>der Schlüssel des Tagebuchs liegt nicht vor</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2</source>
-        <translation>%1 konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
-        <translation>%1 konnte nicht gelesen werden: %2. Verschieben Sie die Datei aus dem Ordner Entries und versuchen Sie es erneut</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 wurde nicht neu verschlüsselt: %2</translation>
-    </message>
-    <message>
-        <source>The snapshots could not all be sealed under the new password: %1</source>
-        <translation>Nicht alle Sicherungen konnten mit dem neuen Passwort verschlüsselt werden: %1</translation>
-    </message>
-    <message>
-        <source>interrupted</source>
-        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
-        <translation>Vorgang unterbrochen</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordDialog</name>
-    <message>
-        <source>Set Up Password</source>
-        <translation>Passwort festlegen</translation>
-    </message>
-    <message>
-        <source>Old Password</source>
-        <translation>Altes Passwort</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keines)</translation>
-    </message>
-    <message>
-        <source>New Password</source>
-        <translation>Neues Passwort</translation>
-    </message>
-    <message>
-        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
-        <translation>(höchstens 8 Zeichen: A-Z, 0-9 und Leerzeichen)</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigung</translation>
-    </message>
-    <message>
-        <source>Strong encryption</source>
-        <translation>Starke Verschlüsselung</translation>
-    </message>
-    <message>
-        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
-        <translation>Ältere Versionen von Quillary können ein Tagebuch mit starker Verschlüsselung nicht öffnen.</translation>
-    </message>
-    <message>
-        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
-        <translation>Ohne starke Verschlüsselung hält das Passwort nur neugierige Blicke ab und lässt ältere Versionen von Quillary das Tagebuch öffnen; wer es gezielt lesen will, wird nicht aufgehalten. Für echten Schutz wählen Sie die starke Verschlüsselung.</translation>
-    </message>
-    <message>
-        <source>Processing new password:</source>
-        <translation>Neues Passwort wird verarbeitet:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Clear (no password)</source>
-        <translation>Entfernen (kein Passwort)</translation>
-    </message>
-    <message>
-        <source>(at least 8 characters of any kind)</source>
-        <translation>(mindestens 8 beliebige Zeichen)</translation>
-    </message>
-    <message>
-        <source>Valid password characters are A-Z, 0-9 and spaces</source>
-        <translation>Erlaubte Zeichen im Passwort sind A-Z, 0-9 und Leerzeichen</translation>
-    </message>
-    <message>
-        <source>Previous password is required</source>
-        <translation>Das bisherige Passwort ist erforderlich</translation>
-    </message>
-    <message>
-        <source>Previous password is incorrect</source>
-        <translation>Das bisherige Passwort ist falsch</translation>
-    </message>
-    <message>
-        <source>Type the new password, or choose Clear to remove the password.</source>
-        <translation>Geben Sie das neue Passwort ein, oder wählen Sie „Entfernen“, um das Passwort zu entfernen.</translation>
-    </message>
-    <message>
-        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
-        <translation>Von der starken Verschlüsselung zum kompatiblen Passwort wechseln? Das kompatible Verfahren hält neugierige Blicke ab, doch wer es darauf anlegt, knackt es in Augenblicken.</translation>
-    </message>
-    <message>
-        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
-        <translation>Eine Passphrase für die starke Verschlüsselung hat 8 bis 1.024 Zeichen.</translation>
-    </message>
-    <message>
-        <source>The passphrase and its confirmation differ.</source>
-        <translation>Passphrase und Bestätigung stimmen nicht überein.</translation>
-    </message>
-    <message>
-        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
-        <translation>Die starke Verschlüsselung konnte nicht eingerichtet werden: %1. Es wurde nichts geändert.</translation>
-    </message>
-    <message>
-        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>Starke Verschlüsselung entfernen? Jeder Eintrag wird dann als Klartext gespeichert, den jeder lesen kann, der den Ordner des Tagebuchs öffnen kann.</translation>
-    </message>
-    <message>
-        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>Passwort entfernen? Jeder Eintrag wird dann als Klartext gespeichert, den jeder lesen kann, der den Ordner des Tagebuchs öffnen kann.</translation>
-    </message>
-    <message>
-        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
-        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
-        <translation>lässt sie unverändert beiseite und ändert das Passwort aller anderen Einträge.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
-        <translation>
-            <numerusform>%n Datei wurde unverändert beiseitegelassen, unter dem früheren Passwort, mit dem sie geschrieben wurde: %1. Jeder Start nennt sie erneut.</numerusform>
-            <numerusform>%n Dateien wurden unverändert beiseitegelassen, unter dem früheren Passwort, mit dem sie geschrieben wurden: %1. Jeder Start nennt sie erneut.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
-        <translation>
-            <numerusform>%n Datei kam während der Passwortänderung von einem anderen Computer. Nichts davon geht verloren: Die Datei wird als andere Fassung ihres Tages aufbewahrt und neben den Einträgen angeboten: %1</numerusform>
-            <numerusform>%n Dateien kamen während der Passwortänderung von einem anderen Computer. Nichts davon geht verloren: Die Dateien werden als andere Fassungen ihrer Tage aufbewahrt und neben den Einträgen angeboten: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
-        <translation>Die starke Verschlüsselung ist aktiv. Merken Sie sich Ihre Passphrase gut: Ohne sie kann niemand das Tagebuch öffnen, auch Quillary! nicht.</translation>
-    </message>
-    <message>
-        <source>Password cleared. No password now required.</source>
-        <translation>Passwort entfernt. Es ist kein Passwort mehr nötig.</translation>
-    </message>
-    <message>
-        <source>Be sure to write down your new password: %1</source>
-        <translation>Notieren Sie sich unbedingt Ihr neues Passwort: %1</translation>
-    </message>
-    <message>
-        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
-        <translation>Das Passwort wurde nicht geändert: %1. Alle Einträge und QY.INI behalten das bisherige Passwort.</translation>
-    </message>
-    <message>
-        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
-        <translation>Die Passwortänderung wurde abgebrochen (%1) und konnte jetzt nicht rückgängig gemacht werden. Quillary! wird beendet; beim nächsten Start schließt es die Änderung ab oder macht sie rückgängig, sodass alle Einträge ein einziges Passwort haben.</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordWarning</name>
-    <message>
-        <source>Warning!</source>
-        <translation>Warnung!</translation>
-    </message>
-    <message>
-        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
-        <translation>Es besteht eine geringe Gefahr, dass Umstände außerhalb unserer Kontrolle Ihre Dateien während dieses Vorgangs beschädigen (z. B. defekte Festplatte, Überspannung, Stromausfall, zu wenig Speicherplatz usw.).</translation>
-    </message>
-    <message>
-        <source>Please verify that you have made backups of the following files before continuing:</source>
-        <translation>Bitte vergewissern Sie sich vor dem Fortfahren, dass Sie Sicherungen der folgenden Dateien angelegt haben:</translation>
-    </message>
-    <message>
-        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
-        <translation>-QY.INI (im Ordner des Tagebuchs, %1)</translation>
-    </message>
-    <message>
-        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
-        <translation>-Alle Dateien mit der Endung .QYE im Unterordner %1 (das sind Ihre Quillary-Einträge)</translation>
-    </message>
-    <message>
-        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
-        <translation>Es empfiehlt sich, sie in einen anderen Ordner, auf einen USB-Stick oder ein anderes Wechselmedium zu kopieren. Sollten Dateien beschädigt werden, können Sie sie dann einfach an ihren ursprünglichen Ort zurückkopieren.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Presence</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>In %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
-        <translation>Das Tagebuch ist seit %2 auch auf %1 geöffnet: Gleichzeitige Änderungen auf beiden werden nebeneinander aufbewahrt.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramFolder</name>
-    <message>
-        <source>a file of that name is in the way</source>
-        <translation>es gibt bereits eine Datei mit diesem Namen</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be made (%2)</source>
-        <translation>der Ordner %1 kann nicht angelegt werden (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>Recovery</name>
-    <message>
-        <source>No free name for another version of %1</source>
-        <translation>Kein freier Name für eine andere Fassung von %1</translation>
-    </message>
-</context>
-<context>
-    <name>SafeFile</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>In %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>In %1 kann nicht geschrieben werden: Es ist ein symbolischer Link, und Quillary! schreibt im Tagebuch nicht durch Links hindurch</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>In %1 kann nicht geschrieben werden: Der Ordner %2 ist ein symbolischer Link, und Quillary! schreibt im Tagebuch nicht durch Links hindurch</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>In %1 kann nicht geschrieben werden: Es ist keine Datei</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
-        <translation>In %1 kann nicht geschrieben werden: Inzwischen ist eine andere Fassung davon eingetroffen, die nicht daneben aufbewahrt werden konnte; die Datei bleibt unverändert</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>%1 kann nicht gelöscht werden: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
-        <translation>%1 kann nicht gelöscht werden: Inzwischen ist eine andere Fassung davon eingetroffen, die nicht aufbewahrt werden konnte; die Datei bleibt unverändert</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it is not a file</source>
-        <translation>%1 kann nicht geöffnet werden: Es ist keine Datei</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>SyncIgnore</name>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>In %1 kann nicht geschrieben werden: Es ist keine Datei</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: it is larger than 1 MiB</source>
-        <translation>%1 kann nicht gelesen werden: Die Datei ist größer als 1 MiB</translation>
+        <source>The entry of %1 could not be read</source>
+        <translation>Der Eintrag vom %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,41 @@
     </message>
 </context>
 <context>
+    <name>EarlierEntries</name>
+    <message numerus="yes">
+        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
+        <translation>
+            <numerusform>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</numerusform>
+            <numerusform>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
+        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
+        <translation>
+            <numerusform>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</numerusform>
+            <numerusform>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message numerus="yes">
+        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
+        <translation>
+            <numerusform>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</numerusform>
+            <numerusform>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
+        <translation>
+            <numerusform>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</numerusform>
+            <numerusform>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message numerus="yes">
         <source>Quillary! moved %n file(s) that an older version kept for itself out of the diary folder, into %1. Nothing was deleted.</source>
@@ -120,94 +155,6 @@
         <translation>
             <numerusform>%n changed in %1 since imported: added again after the day&apos;s text, marked</numerusform>
             <numerusform>%n changed in %1 since imported: added again after the day&apos;s text, marked</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TOnThisDayForm</name>
-    <message numerus="yes">
-        <source>%n years ago</source>
-        <translation>
-            <numerusform>%n year ago</numerusform>
-            <numerusform>%n years ago</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TPrintStatusForm</name>
-    <message numerus="yes">
-        <source>%n entries could not be read and were not printed:</source>
-        <translation>
-            <numerusform>%n entry could not be read and was not printed:</numerusform>
-            <numerusform>%n entries could not be read and were not printed:</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TStatisticsForm</name>
-    <message numerus="yes">
-        <source>%Ln entries</source>
-        <translation>
-            <numerusform>%Ln entry</numerusform>
-            <numerusform>%Ln entries</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n entries could not be read and are not counted: %1</source>
-        <translation>
-            <numerusform>%n entry could not be read and is not counted: %1</numerusform>
-            <numerusform>%n entries could not be read and are not counted: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln days, %1 to %2</source>
-        <extracomment>A run of days: how many, its first and its last date.</extracomment>
-        <translation>
-            <numerusform>%Ln days, %1 to %2</numerusform>
-            <numerusform>%Ln days, %1 to %2</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TTagsForm</name>
-    <message numerus="yes">
-        <source>%n entries</source>
-        <translation>
-            <numerusform>%n entry</numerusform>
-            <numerusform>%n entries</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(and %n more)</numerusform>
-            <numerusform>(and %n more)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n tags</source>
-        <translation>
-            <numerusform>%n tag</numerusform>
-            <numerusform>%n tags</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>(%n entries could not be read: %1)</source>
-        <extracomment>After the count of tags; %1 is the first unreadable entry&apos;s reason.</extracomment>
-        <translation>
-            <numerusform>(%n entry could not be read: %1)</numerusform>
-            <numerusform>(%n entries could not be read: %1)</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TWPTagCompletion</name>
-    <message numerus="yes">
-        <source>%1, %n entries</source>
-        <extracomment>What a screen reader says of a tag offered to complete the one typed: its name and how many entries have it.</extracomment>
-        <translation>
-            <numerusform>%1, %n entry</numerusform>
-            <numerusform>%1, %n entries</numerusform>
         </translation>
     </message>
 </context>
@@ -319,37 +266,90 @@ to directory: %2</numerusform>
     </message>
 </context>
 <context>
-    <name>EarlierEntries</name>
+    <name>TOnThisDayForm</name>
     <message numerus="yes">
-        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
+        <source>%n years ago</source>
         <translation>
-            <numerusform>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</numerusform>
-            <numerusform>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
-        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
-        <translation>
-            <numerusform>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</numerusform>
-            <numerusform>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</numerusform>
+            <numerusform>%n year ago</numerusform>
+            <numerusform>%n years ago</numerusform>
         </translation>
     </message>
 </context>
 <context>
-    <name>PasswordDialog</name>
+    <name>TPrintStatusForm</name>
     <message numerus="yes">
-        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
+        <source>%n entries could not be read and were not printed:</source>
         <translation>
-            <numerusform>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</numerusform>
-            <numerusform>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</numerusform>
+            <numerusform>%n entry could not be read and was not printed:</numerusform>
+            <numerusform>%n entries could not be read and were not printed:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message numerus="yes">
+        <source>%Ln entries</source>
+        <translation>
+            <numerusform>%Ln entry</numerusform>
+            <numerusform>%Ln entries</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
+        <source>%n entries could not be read and are not counted: %1</source>
         <translation>
-            <numerusform>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</numerusform>
-            <numerusform>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</numerusform>
+            <numerusform>%n entry could not be read and is not counted: %1</numerusform>
+            <numerusform>%n entries could not be read and are not counted: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days, %1 to %2</source>
+        <extracomment>A run of days: how many, its first and its last date.</extracomment>
+        <translation>
+            <numerusform>%Ln days, %1 to %2</numerusform>
+            <numerusform>%Ln days, %1 to %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TTagsForm</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(and %n more)</numerusform>
+            <numerusform>(and %n more)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tags</source>
+        <translation>
+            <numerusform>%n tag</numerusform>
+            <numerusform>%n tags</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n entries could not be read: %1)</source>
+        <extracomment>After the count of tags; %1 is the first unreadable entry&apos;s reason.</extracomment>
+        <translation>
+            <numerusform>(%n entry could not be read: %1)</numerusform>
+            <numerusform>(%n entries could not be read: %1)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWPTagCompletion</name>
+    <message numerus="yes">
+        <source>%1, %n entries</source>
+        <extracomment>What a screen reader says of a tag offered to complete the one typed: its name and how many entries have it.</extracomment>
+        <translation>
+            <numerusform>%1, %n entry</numerusform>
+            <numerusform>%1, %n entries</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Unable to rename %1: %2</source>
+        <translation>No se puede cambiar el nombre de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a journal of this version</source>
+        <translation>%1 no es un registro de esta versión</translation>
+    </message>
+    <message>
+        <source>Unable to make the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 no se ha vuelto a cifrar: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
+        <translation>la copia de seguridad %1 ya no existe o no contiene la carpeta Entries; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
+        <translation>la copia de seguridad %1 no contiene QY.INI; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
+        <translation>la copia de seguridad %1 solo contiene %2 de los %3 archivos con que se creó; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
+        <translation>la copia de %1 está incompleta (%2 de %3 archivos); no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>before the password change</source>
+        <translation>antes del cambio de contraseña</translation>
+    </message>
+    <message>
+        <source>after the password change</source>
+        <translation>después del cambio de contraseña</translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation>antes de una restauración</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillary [--home DIR] COMMAND ...
@@ -328,6 +379,193 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
+        <translation>QUILLRY.DBF no tiene el campo DATE o el memo ENTRY.</translation>
+    </message>
+    <message>
+        <source>Processing entry for %1</source>
+        <translation>Procesando la entrada del %1</translation>
+    </message>
+    <message>
+        <source>Encrypting entry for %1</source>
+        <translation>Cifrando la entrada del %1</translation>
+    </message>
+    <message>
+        <source>The folder Entries could not be made.</source>
+        <translation>No se ha podido crear la carpeta Entries.</translation>
+    </message>
+    <message>
+        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
+        <translation>Se ha detectado el formato de archivo antiguo. ¿Quieres convertirlo ahora al formato nuevo? (Pulsa No si antes quieres hacer copias de seguridad de tus archivos de datos.)</translation>
+    </message>
+    <message>
+        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
+        <translation>No se ha podido convertir el diario antiguo: %1 No se ha convertido nada; QUILLRY.DBF y QUILLRY.FPT no han cambiado.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertNotify</name>
+    <message>
+        <source>Converting to new Quillary! file format....</source>
+        <translation>Convirtiendo al nuevo formato de archivo de Quillary!...</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Trabajando...</translation>
+    </message>
+</context>
+<context>
+    <name>Crypt</name>
+    <message>
+        <source>Input file does not exist.</source>
+        <translation>El archivo de entrada no existe.</translation>
+    </message>
+    <message>
+        <source>InputFile and OutputFile must be different files.</source>
+        <translation>El archivo de entrada y el de salida deben ser distintos.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>plain text</source>
+        <translation>texto sin formato</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>notas diarias en Markdown</translation>
+    </message>
+    <message>
+        <source>one HTML book</source>
+        <translation>un libro HTML</translation>
+    </message>
+    <message>
+        <source>a jrnl journal</source>
+        <translation>un diario de jrnl</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryImport</name>
+    <message>
+        <source>The record of imports %1 cannot be read: %2</source>
+        <translation>No se puede leer el registro de importaciones %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, left out</source>
+        <translation>%1: más de %2 MB, se omite</translation>
+    </message>
+    <message>
+        <source>%1: no picture Quillary can read</source>
+        <translation>%1: no es una imagen que Quillary pueda leer</translation>
+    </message>
+    <message>
+        <source>%1: something other than an entry has its name; left out</source>
+        <translation>%1: algo que no es una entrada tiene ese nombre; se omite</translation>
+    </message>
+    <message>
+        <source>source: %1 (%2)</source>
+        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
+        <translation>origen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>dates: %1</source>
+        <translation>fechas: %1</translation>
+    </message>
+    <message>
+        <source>new entries: %1</source>
+        <translation>entradas nuevas: %1</translation>
+    </message>
+    <message>
+        <source>added to existing entries: %1</source>
+        <translation>añadido a entradas existentes: %1</translation>
+    </message>
+    <message>
+        <source>pictures: %1</source>
+        <translation>imágenes: %1</translation>
+    </message>
+    <message>
+        <source>already imported: %1</source>
+        <translation>ya importadas: %1</translation>
+    </message>
+    <message>
+        <source>changed since imported: %1</source>
+        <translation>cambiadas desde la importación: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>no se pueden leer: %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; no se importó nada</translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview; left out</source>
+        <translation>%1 cambió desde la vista previa; se omite</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryKey</name>
+    <message>
+        <source>the encryption library could not be set up</source>
+        <translation>no se ha podido iniciar la biblioteca de cifrado</translation>
+    </message>
+    <message>
+        <source>the key could not be derived (not enough memory for %1 MB?)</source>
+        <translation>no se ha podido derivar la clave (¿falta memoria para %1 MB?)</translation>
+    </message>
+    <message>
+        <source>the passphrase is wrong</source>
+        <translation>la frase de contraseña es incorrecta</translation>
+    </message>
+    <message>
+        <source>the diary is strongly encrypted and its key is not at hand</source>
+        <translation>el diario usa cifrado fuerte y su clave no está disponible</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
+        <translation>el archivo está cifrado con una contraseña (cifrado fuerte) distinta de la del diario</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password, or it is no entry</source>
+        <translation>el archivo está cifrado con otra contraseña o no es una entrada</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
+        <translation>el archivo está cifrado con una contraseña distinta de la del diario o está dañado</translation>
+    </message>
+    <message>
+        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
+        <translation>el archivo está cifrado con una frase de contraseña distinta de la del diario (una anterior), o se ha dañado o alterado, o pertenece a otra fecha</translation>
+    </message>
+    <message>
+        <source>it is not strongly encrypted like the rest of the diary</source>
+        <translation>el archivo no usa cifrado fuerte como el resto del diario</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
+        <translation>QY.INI pide un método de cifrado (Cipher=%1) que esta versión de Quillary! no conoce</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
+        <translation>QY.INI pide una derivación de clave (OpsLimit=%1, MemLimit=%2) muy por encima de lo que escribe Quillary! (como máximo %3 y %4): el archivo se ha modificado y la clave del diario no se deriva con esos valores</translation>
+    </message>
+    <message>
+        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
+        <translation>la sección [Security] de QY.INI está dañada (falta Salt, OpsLimit, MemLimit o Check, o no es válido), así que no se puede crear la clave del diario</translation>
+    </message>
+</context>
+<context>
     <name>DiaryStatistics</name>
     <message>
         <source>The entry could not be read</source>
@@ -335,10 +573,362 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     </message>
 </context>
 <context>
+    <name>EarlierEntries</name>
+    <message numerus="yes">
+        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
+        <translation>
+            <numerusform>%n archivo ha llegado sin cifrar a la carpeta Entries, escrito donde el diario aún no tenía contraseña: %1. Ahora está cifrado con la contraseña del diario.</numerusform>
+            <numerusform>%n archivos han llegado sin cifrar a la carpeta Entries, escritos donde el diario aún no tenía contraseña: %1. Ahora están cifrados con la contraseña del diario.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
+        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
+        <translation>
+            <numerusform>%n archivo de la carpeta Entries se escribió con una contraseña anterior del diario, en un equipo que no estaba conectado durante el cambio: %1. Escribe esa contraseña anterior y pulsa Aceptar para pasarlo a la contraseña actual; «Cerrar» %2</numerusform>
+            <numerusform>%n archivos de la carpeta Entries se escribieron con una contraseña anterior del diario, en un equipo que no estaba conectado durante el cambio: %1. Escribe esa contraseña anterior y pulsa Aceptar para pasarlos a la contraseña actual; «Cerrar» %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EarlierKeys</name>
+    <message>
+        <source>%1 was not sealed under the diary&apos;s password: %2</source>
+        <translation>%1 no se ha cifrado con la contraseña del diario: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryBatch</name>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>No se ha escrito %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryFiles</name>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>No se puede abrir %1: %2. Quillary! deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>No se ha escrito %1: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryManifest</name>
+    <message>
+        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
+        <translation>No se ha escrito %1: la clave del diario no está disponible.</translation>
+    </message>
+    <message>
+        <source>%1 (an older version put back)</source>
+        <translation>%1 (se ha vuelto a poner una versión anterior)</translation>
+    </message>
+    <message>
+        <source>%1 (replaced)</source>
+        <translation>%1 (entrada sustituida)</translation>
+    </message>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (entrada eliminada)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (put back)</source>
+        <translation>el registro de %1 (repuesto)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (deleted)</source>
+        <translation>el registro de %1 (eliminado)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (altered)</source>
+        <translation>el registro de %1 (alterado)</translation>
+    </message>
+    <message>
+        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
+        <translation>%1 (un archivo que ningún registro conoce, no cifrado con la contraseña del diario)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>A list of changes found, and how many more were found</extracomment>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
+        <translation>Cambios fuera de Quillary!: %1. Si no los has hecho tú, compara con una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
+        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
+        <translation>Cambios fuera de Quillary! desde que escribió aquí por última vez, el %1 a las %2: %3. Si no los has hecho tú, compara con una copia de seguridad.</translation>
+    </message>
+</context>
+<context>
     <name>EntrySearch</name>
     <message>
         <source>The entry could not be read</source>
         <translation>No se pudo leer la entrada</translation>
+    </message>
+</context>
+<context>
+    <name>EntryVersions</name>
+    <message>
+        <source>saved on %1 at %2</source>
+        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>guardada el %1 a las %2</translation>
+    </message>
+    <message>
+        <source>saved on %1 on %2 at %3</source>
+        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>guardada en %1 el %2 a las %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>No se puede abrir %1: %2. Quillary! deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: no free name</source>
+        <translation>No se ha podido apartar %1: no hay ningún nombre libre</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: %2</source>
+        <translation>No se ha podido apartar %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRecord</name>
+    <message>
+        <source>it was damaged or altered</source>
+        <translation>el archivo se ha dañado o alterado</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s</source>
+        <translation>el archivo está cifrado con una contraseña distinta de la del diario</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>la clave del diario no está disponible</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 no se ha vuelto a cifrar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSources</name>
+    <message>
+        <source>%1: entry %2 has no creation date</source>
+        <translation>%1: la entrada %2 no tiene fecha de creación</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing</source>
+        <translation>%1: falta la foto %2 del %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; nothing of it is imported</source>
+        <translation>%1: %2 %3; no se importa nada</translation>
+    </message>
+    <message>
+        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1: sus diarios ocupan %2 MB descomprimidos, más de los %3 MB que lee una importación; no se importa nada</translation>
+    </message>
+    <message>
+        <source>%1: holds no journal (.json)</source>
+        <translation>%1: no contiene ningún diario (.json)</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing from the zip</source>
+        <translation>%1: falta la foto %2 del %3 en el zip</translation>
+    </message>
+    <message>
+        <source>Markdown notes</source>
+        <translation>Notas de Markdown</translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <translation>%1: no se encontró</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a folder</source>
+        <translation>%1: %2 se lee de una carpeta</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a file</source>
+        <translation>%1: %2 se lee de un archivo</translation>
+    </message>
+    <message>
+        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
+        <translation>%1: no es un diario que Quillary conozca (RedNotebook, jrnl, Day One, Mini Diary o notas de Markdown)</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 has no date as 2024-03-05</source>
+        <translation>%1: la entrada %2 no tiene una fecha como 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
+        <translation>%1: línea %2: «%3» tiene otra fecha que [2024-03-05 09:30] (timeformat de jrnl «%Y-%m-%d %H:%M»); se omite la entrada</translation>
+    </message>
+    <message>
+        <source>%1: line %2 belongs to no entry</source>
+        <translation>%1: la línea %2 no pertenece a ninguna entrada</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
+        <translation>%1: línea %2: no hay fecha y hora como [2024-03-05 09:30]</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
+        <translation>%1: «%2» no es una fecha como 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
+        <translation>%1: incompleto o dañado (un texto entre comillas o un día no termina); RedNotebook no lo abriría, y no se importa ninguno de sus días</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no day of %3-%4</source>
+        <translation>%1: línea %2: no es un día de %3-%4</translation>
+    </message>
+    <message>
+        <source>%1: larger than 64 MB, left out</source>
+        <translation>%1: más de 64 MB, se omite</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
+        <translation>%1: no es UTF-8; se lee como Latin-1 (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1</source>
+        <translation>%1: no es UTF-8; se lee como Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: at byte %2: %3</source>
+        <translation>%1: en el byte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1: contiene %2 MB para leer, más de los %3 MB que lee una importación; no se importa nada</translation>
+    </message>
+    <message>
+        <source>%1: the picture %2 of %3 is missing</source>
+        <translation>%1: falta la imagen %2 del %3</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, left out</source>
+        <translation>más de %1 MB, se omite</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
+        <translation>ocupa %1 MB descomprimido a partir de %2 KB, más de %3 veces su tamaño: una bomba zip, no se lee</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 no está en %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>IniConflicts</name>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI no indica cifrado fuerte, pero las entradas del diario usan cifrado fuerte: sus ajustes se han eliminado o cambiado fuera de Quillary!</translation>
+    </message>
+    <message>
+        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI no indica ninguna contraseña, pero las entradas del diario están cifradas con una: sus ajustes se han eliminado o cambiado fuera de Quillary!</translation>
+    </message>
+    <message>
+        <source>the snapshot of %1</source>
+        <translation>la copia de seguridad del %1</translation>
+    </message>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
+        <translation>QY.INI no indica cifrado fuerte, pero las entradas del diario usan cifrado fuerte: sus ajustes se han eliminado o cambiado fuera de Quillary!. No se ha encontrado ninguna copia, así que el diario se abre en modo de solo lectura.</translation>
+    </message>
+    <message>
+        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
+        <translation>QY.INI ha perdido los ajustes de cifrado fuerte del diario; %1 aún los contiene. Escribe la frase de contraseña del diario y pulsa Aceptar para recuperarlos; «Cerrar» abre el diario en modo de solo lectura.</translation>
+    </message>
+    <message>
+        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
+        <translation>%1, una copia de QY.INI que guardó un programa de sincronización, indica una contraseña distinta de la de QY.INI. Las entradas no están cifradas con ella, así que Quillary! conserva la de QY.INI y deja la copia como está.</translation>
+    </message>
+    <message>
+        <source>strong encryption</source>
+        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
+        <translation>un cifrado fuerte</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>una contraseña</translation>
+    </message>
+    <message>
+        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
+        <translation>Las entradas están cifradas con %1; QY.INI perdió ese ajuste cuando dos equipos lo modificaron a la vez, y %2 aún lo conserva. ¿Recuperarlo de ahí? Primero se te pedirá la contraseña.</translation>
+    </message>
+    <message>
+        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
+        <translation>Escribe la contraseña con la que están cifradas las entradas del diario (guardada en %1) y pulsa Aceptar.</translation>
+    </message>
+    <message>
+        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
+        <translation>QY.INI vuelve a indicar la contraseña del diario, tal como la guardaba %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged into QY.INI: %2</source>
+        <translation>%1 no se ha combinado con QY.INI: %2</translation>
+    </message>
+    <message>
+        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
+        <translation>%1 se ha combinado con QY.INI, pero sigue en la carpeta del diario: %2</translation>
+    </message>
+    <message>
+        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
+        <translation>QY.INI se modificó en dos equipos a la vez. De la versión del otro equipo (%1) se ha incorporado: %2. Donde ambos tenían un ajuste, se mantiene el de QY.INI. La copia se guarda en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1, because it cannot be read (%2)</source>
+        <translation>No se puede escribir en %1 porque no se puede leer (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeySettings</name>
+    <message>
+        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
+        <translation>Los ajustes de clave de QY.INI (OpsLimit=%1, MemLimit=%2) difieren de los que se usaron para cifrar el diario (OpsLimit=%3, MemLimit=%4, tal como los guarda %5): se cambiaron fuera de Quillary. No se ha probado la frase de contraseña; vuelve a poner esos valores en la sección [Security] de QY.INI.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFolders</name>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>No se puede eliminar %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +944,350 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPassword</name>
+    <message>
+        <source>Quillary! cannot open the diary: %1.</source>
+        <translation>Quillary! no puede abrir el diario: %1.</translation>
+    </message>
+    <message>
+        <source>Quillary! - Password Required</source>
+        <translation>Quillary! - Contraseña necesaria</translation>
+    </message>
+    <message>
+        <source>Please enter your password and press OK</source>
+        <translation>Escribe tu contraseña y pulsa Aceptar</translation>
+    </message>
+    <message>
+        <source>Opening the diary...</source>
+        <translation>Abriendo el diario...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
+        <translation>Lo siento, la contraseña no es correcta, o los ajustes de clave de QY.INI (OpsLimit, MemLimit) se han reducido desde que se cifró el diario.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
+        <translation>Lo siento, la contraseña no es correcta, o los ajustes de clave de QY.INI (OpsLimit, MemLimit) difieren de los del programa: son más altos que los que escribe Quillary!.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password</source>
+        <translation>Lo siento, la contraseña no es correcta</translation>
+    </message>
+</context>
+<context>
+    <name>ParagraphUnits</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número válido</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>El número es demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>PassphraseStrength</name>
+    <message>
+        <source>Weak: a common word or pattern, among the first a guesser tries</source>
+        <translation>Débil: una palabra o un patrón común, de lo primero que se prueba al adivinar</translation>
+    </message>
+    <message>
+        <source>Too short: at least 8 characters</source>
+        <translation>Demasiado corta: al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Fair: several unrelated words make it much harder to guess</source>
+        <translation>Aceptable: varias palabras sin relación la hacen mucho más difícil de adivinar</translation>
+    </message>
+    <message>
+        <source>Good: long, and no common word</source>
+        <translation>Buena: larga y sin palabras comunes</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordChange</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>No se ha podido escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2</source>
+        <translation>No se ha podido cambiar el nombre de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>No se ha podido eliminar %1</translation>
+    </message>
+    <message>
+        <source>QY.INI could not be written</source>
+        <translation>No se ha podido escribir QY.INI</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>No se ha podido eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 está dañado</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, a version another machine sent during the change, could not be kept</source>
+        <translation>No se ha podido conservar %1, una versión que otro equipo envió durante el cambio</translation>
+    </message>
+    <message>
+        <source>%1 keeps changing; the change was stopped</source>
+        <translation>%1 no deja de cambiar; se ha detenido el cambio</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
+        <translation>el cambio de contraseña de %1 no ha terminado: falta la entrada en la carpeta Entries</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
+        <translation>el cambio de contraseña de %1 no ha terminado: quedan %2 en la carpeta Entries</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>la clave del diario no está disponible</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se ha podido leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
+        <translation>No se ha podido leer %1: %2. Sácalo de la carpeta Entries y vuelve a intentarlo</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 no se ha vuelto a cifrar: %2</translation>
+    </message>
+    <message>
+        <source>The snapshots could not all be sealed under the new password: %1</source>
+        <translation>No se han podido cifrar todas las copias de seguridad con la nueva contraseña: %1</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
+        <translation>se ha interrumpido</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Set Up Password</source>
+        <translation>Configurar la contraseña</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Contraseña anterior</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Contraseña nueva</translation>
+    </message>
+    <message>
+        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
+        <translation>(máximo 8 caracteres: A-Z, 0-9 y espacios)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Strong encryption</source>
+        <translation>Cifrado fuerte</translation>
+    </message>
+    <message>
+        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
+        <translation>Las versiones anteriores de Quillary no pueden abrir un diario con cifrado fuerte.</translation>
+    </message>
+    <message>
+        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
+        <translation>Sin cifrado fuerte, la contraseña solo frena a los curiosos y permite que versiones anteriores de Quillary abran el diario; no detiene a quien intente leerlo de verdad. Para proteger tu privacidad, elige el cifrado fuerte.</translation>
+    </message>
+    <message>
+        <source>Processing new password:</source>
+        <translation>Procesando la contraseña nueva:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Clear (no password)</source>
+        <translation>Borrar (sin contraseña)</translation>
+    </message>
+    <message>
+        <source>(at least 8 characters of any kind)</source>
+        <translation>(al menos 8 caracteres de cualquier tipo)</translation>
+    </message>
+    <message>
+        <source>Valid password characters are A-Z, 0-9 and spaces</source>
+        <translation>Los caracteres válidos de la contraseña son A-Z, 0-9 y espacios</translation>
+    </message>
+    <message>
+        <source>Previous password is required</source>
+        <translation>Hace falta la contraseña anterior</translation>
+    </message>
+    <message>
+        <source>Previous password is incorrect</source>
+        <translation>La contraseña anterior no es correcta</translation>
+    </message>
+    <message>
+        <source>Type the new password, or choose Clear to remove the password.</source>
+        <translation>Escribe la contraseña nueva o elige «Borrar» para quitar la contraseña.</translation>
+    </message>
+    <message>
+        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
+        <translation>¿Pasar del cifrado fuerte a la contraseña compatible? El cifrado compatible frena a los curiosos, pero cualquiera que lo intente puede romperlo en un momento.</translation>
+    </message>
+    <message>
+        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
+        <translation>Una frase de contraseña para el cifrado fuerte tiene entre 8 y 1024 caracteres.</translation>
+    </message>
+    <message>
+        <source>The passphrase and its confirmation differ.</source>
+        <translation>La frase de contraseña y su confirmación no coinciden.</translation>
+    </message>
+    <message>
+        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
+        <translation>No se ha podido activar el cifrado fuerte porque %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>¿Quitar el cifrado fuerte? Cada entrada se guardará como texto sin cifrar que podrá leer cualquiera que abra la carpeta del diario.</translation>
+    </message>
+    <message>
+        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>¿Quitar la contraseña? Cada entrada se guardará como texto sin cifrar que podrá leer cualquiera que abra la carpeta del diario.</translation>
+    </message>
+    <message>
+        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
+        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
+        <translation>los deja aparte, tal como están, y cambia la contraseña de todas las demás entradas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
+        <translation>
+            <numerusform>%n archivo se ha dejado aparte tal como está, con la contraseña anterior con que se escribió: %1. Cada inicio lo volverá a indicar.</numerusform>
+            <numerusform>%n archivos se han dejado aparte tal como están, con la contraseña anterior con que se escribieron: %1. Cada inicio los volverá a indicar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
+        <translation>
+            <numerusform>%n archivo ha llegado de otro equipo durante el cambio de contraseña. No se pierde nada: se guarda como otra versión de su día, que se ofrece junto a las entradas: %1</numerusform>
+            <numerusform>%n archivos han llegado de otro equipo durante el cambio de contraseña. No se pierde nada: se guardan como otras versiones de sus días, que se ofrecen junto a las entradas: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
+        <translation>El cifrado fuerte está activado. No olvides tu frase de contraseña: sin ella nadie puede abrir el diario, ni siquiera Quillary!.</translation>
+    </message>
+    <message>
+        <source>Password cleared. No password now required.</source>
+        <translation>Contraseña borrada. Ya no hace falta contraseña.</translation>
+    </message>
+    <message>
+        <source>Be sure to write down your new password: %1</source>
+        <translation>No olvides apuntar tu contraseña nueva: %1</translation>
+    </message>
+    <message>
+        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
+        <translation>No se ha cambiado la contraseña porque %1. Todas las entradas y QY.INI conservan la contraseña anterior.</translation>
+    </message>
+    <message>
+        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
+        <translation>El cambio de contraseña se ha detenido porque %1, y no se ha podido deshacer ahora. Quillary! se cerrará; al volver a iniciarse terminará o deshará el cambio, para que todas las entradas tengan una sola contraseña.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordWarning</name>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Atención!</translation>
+    </message>
+    <message>
+        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
+        <translation>Existe una pequeña posibilidad de que algo ajeno a nuestro control dañe tus archivos de datos durante esta operación (disco duro averiado, subida de tensión, corte de luz, falta de espacio en disco, etc.).</translation>
+    </message>
+    <message>
+        <source>Please verify that you have made backups of the following files before continuing:</source>
+        <translation>Antes de continuar, comprueba que has hecho copias de seguridad de los siguientes archivos:</translation>
+    </message>
+    <message>
+        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
+        <translation>-QY.INI (en la carpeta del diario, %1)</translation>
+    </message>
+    <message>
+        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
+        <translation>-Todos los archivos con la extensión .QYE, en la subcarpeta %1 (son tus entradas de Quillary)</translation>
+    </message>
+    <message>
+        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
+        <translation>Se recomienda copiarlos a otra carpeta, a una memoria USB o a otro medio extraíble. Si algún archivo se daña, bastará con volver a copiarlos a sus carpetas originales.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>No se puede abrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture this program can read.</source>
+        <translation>%1 no es una imagen que este programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
+        <translation>%1 es demasiado grande: %2 × %3 píxeles; la imagen más grande es de 8000 × 8000 píxeles.</translation>
+    </message>
+</context>
+<context>
+    <name>Presence</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
+        <translation>El diario también está abierto en %1 desde %2: los cambios hechos a la vez en ambos se guardan uno junto a otro.</translation>
     </message>
 </context>
 <context>
@@ -401,11 +1335,87 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>no se puede crear la carpeta %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written from right to left, else &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>No free name for another version of %1</source>
+        <translation>No hay ningún nombre libre para otra versión de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>The RTF groups are nested more than %1 levels deep.</source>
+        <translation>Los grupos RTF están anidados a más de %1 niveles de profundidad.</translation>
+    </message>
+    <message>
+        <source>The data is not an RTF document.</source>
+        <translation>Los datos no son un documento RTF.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>No se puede escribir en %1: es un enlace simbólico, y Quillary! no escribe a través de enlaces dentro del diario</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>No se puede escribir en %1: la carpeta %2 es un enlace simbólico, y Quillary! no escribe a través de enlaces dentro del diario</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>No se puede escribir en %1: no es un archivo</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
+        <translation>No se puede escribir en %1: mientras tanto ha llegado otra versión que no se ha podido conservar a su lado; el archivo se queda como está</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
+        <translation>No se puede eliminar %1: mientras tanto ha llegado otra versión que no se ha podido conservar; el archivo se queda como está</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file</source>
+        <translation>No se puede abrir %1: no es un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -419,6 +1429,39 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
         <source>%1: %2</source>
         <extracomment>A box&apos;s name and its value, for a screen reader (&quot;Text colour: Maroon&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolFonts</name>
+    <message>
+        <source>Symbol %1 of %2</source>
+        <translation>Símbolo %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncIgnore</name>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>No se puede escribir en %1: no es un archivo</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB</source>
+        <translation>No se puede leer %1: ocupa más de 1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>TAcropSpell</name>
+    <message>
+        <source>%1 is too large to be a word list</source>
+        <translation>%1 es demasiado grande para ser una lista de palabras</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of words</source>
+        <translation>%1 no es una lista de palabras</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary at %1</source>
+        <translation>No hay ningún diccionario ortográfico en %1</translation>
     </message>
 </context>
 <context>
@@ -498,6 +1541,45 @@ se puede crear, 75 el diario abierto en la ventana (import).</translation>
     <message>
         <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
         <translation>La otra versión ha cambiado en el disco y ya no se puede leer: desde esta ventana no se resuelve nada.</translation>
+    </message>
+</context>
+<context>
+    <name>TConfigurationInfo</name>
+    <message>
+        <source>Configuration Information</source>
+        <translation>Información de configuración</translation>
+    </message>
+    <message>
+        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
+        <translation>La información de abajo ayuda al soporte técnico a responder tus preguntas. «Copiar al portapapeles» la copia para que puedas pegarla (Ctrl+V) en un correo electrónico; «Guardar como...» la guarda en un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Text files (*.TXT)</source>
+        <translation>Archivos de texto (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Information copied to the clipboard</source>
+        <translation>Información copiada al portapapeles</translation>
+    </message>
+    <message>
+        <source>Information was saved as: %1</source>
+        <translation>La información se guardó como: %1</translation>
     </message>
 </context>
 <context>
@@ -813,6 +1895,87 @@ y una final</translation>
     </message>
 </context>
 <context>
+    <name>TFloatingPalette</name>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Actividades</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festividades</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #1</source>
+        <translation>Varios #1</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #2</source>
+        <translation>Varios #2</translation>
+    </message>
+    <message>
+        <source>Bonus Icon Sets</source>
+        <translation>Iconos extra</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Otro...</translation>
+    </message>
+    <message>
+        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
+        <translation>Todos los archivos (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL Files (*.ICL)</source>
+        <translation>Archivos ICL (*.ICL)</translation>
+    </message>
+    <message>
+        <source>DLL Files (*.DLL)</source>
+        <translation>Archivos DLL (*.DLL)</translation>
+    </message>
+    <message>
+        <source>EXE Files (*.EXE)</source>
+        <translation>Archivos EXE (*.EXE)</translation>
+    </message>
+    <message>
+        <source>ICO Files (*.ICO)</source>
+        <translation>Archivos ICO (*.ICO)</translation>
+    </message>
+    <message>
+        <source>NIL Files (*.NIL)</source>
+        <translation>Archivos NIL (*.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL and ICO Files (*.ICL *.ICO)</source>
+        <translation>Archivos ICL e ICO (*.ICL *.ICO)</translation>
+    </message>
+    <message>
+        <source>Drag and drop icons onto the diary entry.  Icons
+will become part of the text.</source>
+        <translation>Arrastra los iconos a la entrada del diario.
+Pasarán a formar parte del texto.</translation>
+    </message>
+    <message>
+        <source>No icons found in %1</source>
+        <translation>No se encontraron iconos en %1</translation>
+    </message>
+    <message>
+        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
+        <translation>¡No se encontraron iconos extra!<byte value="xd"/><byte value="xd"/>Los iconos extra se descargan desde<byte value="xd"/>el sitio web de Quillary.<byte value="xd"/><byte value="xd"/>Haz clic en Ayuda &gt; Visitar la página web de gráficos extra</translation>
+    </message>
+</context>
+<context>
     <name>THeatMap</name>
     <message>
         <source>Days written in %1</source>
@@ -834,6 +1997,112 @@ y una final</translation>
         <source>%1, %2</source>
         <extracomment>A day of the year&apos;s map and what marks it (&quot;tagged #walk&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Quillary! Help</source>
+        <translation>Ayuda de Quillary!</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Buscar en la ayuda</translation>
+    </message>
+    <message>
+        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
+        <translation>La ayuda de Quillary! no está instalada: su carpeta «help» no está junto al programa ni en ../share/quillary.</translation>
+    </message>
+    <message>
+        <source>The help has no topic for context %1.</source>
+        <translation>La ayuda no tiene ningún tema para el contexto %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TIconListBox</name>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Icon %1 of %2, %3</source>
+        <translation>Icono %1 de %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TImageBrowser</name>
+    <message>
+        <source>Load Image File  </source>
+        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Path:</source>
+        <translation>&amp;Ruta:</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter</source>
+        <translation>Escribe una carpeta y pulsa Intro</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Zoom (percent)</source>
+        <translation>Zoom (porcentaje)</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>No existe la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Error loading file!</source>
+        <translation>¡Error al cargar el archivo!</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +3295,113 @@ en la carpeta: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>TParagraphPropDlg</name>
+    <message>
+        <source>Paragraph Properties</source>
+        <translation>Propiedades del párrafo</translation>
+    </message>
+    <message>
+        <source>Left Indent</source>
+        <translation>Sangría izquierda</translation>
+    </message>
+    <message>
+        <source>Right Indent</source>
+        <translation>Sangría derecha</translation>
+    </message>
+    <message>
+        <source>Same as Left Indent</source>
+        <translation>Igual que la sangría izquierda</translation>
+    </message>
+    <message>
+        <source>Indented by</source>
+        <translation>Sangría de</translation>
+    </message>
+    <message>
+        <source>Specify special handling for first line indent</source>
+        <translation>Indica una sangría especial para la primera línea</translation>
+    </message>
+    <message>
+        <source>First line indented by</source>
+        <translation>Sangría de la primera línea</translation>
+    </message>
+    <message>
+        <source>First Indent</source>
+        <translation>Primera línea</translation>
+    </message>
+    <message>
+        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
+        <translation>Indica el espacio antes del párrafo, en puntos (1 punto = 1/72 de pulgada)</translation>
+    </message>
+    <message>
+        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
+        <translation>Indica el espacio después del párrafo, en puntos (1 punto = 1/72 de pulgada)</translation>
+    </message>
+    <message>
+        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
+        <translation>Indica el espacio entre las líneas del párrafo, en puntos (1 punto = 1/72 de pulgada)</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Pulgada</translation>
+    </message>
+    <message>
+        <source>Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Change unit of measurement to inches or centimeters</source>
+        <translation>Unidad de medida: pulgadas o centímetros</translation>
+    </message>
+    <message>
+        <source>Space before (pts)</source>
+        <translation>Espacio antes (pt)</translation>
+    </message>
+    <message>
+        <source>Space after (pts)</source>
+        <translation>Espacio después (pt)</translation>
+    </message>
+    <message>
+        <source>Line Height (pts)</source>
+        <translation>Alto de línea (pt)</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in centimeters</source>
+        <translation>Indica la sangría izquierda del párrafo, en centímetros</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in centimeters</source>
+        <translation>Indica la sangría derecha del párrafo, en centímetros</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in centimeters</source>
+        <translation>Indica la sangría de la primera línea del párrafo, en centímetros</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in inches</source>
+        <translation>Indica la sangría izquierda del párrafo, en pulgadas</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in inches</source>
+        <translation>Indica la sangría derecha del párrafo, en pulgadas</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in inches</source>
+        <translation>Indica la sangría de la primera línea del párrafo, en pulgadas</translation>
+    </message>
+</context>
+<context>
     <name>TPrintOptions</name>
     <message>
         <source>Print Options</source>
@@ -2159,6 +3535,96 @@ en la carpeta: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>TSaveOptions</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Opciones de exportación</translation>
+    </message>
+    <message>
+        <source>Save to path</source>
+        <translation>Guardar en</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Make a new folder in the folder shown</source>
+        <translation>Crea una carpeta nueva en la carpeta mostrada</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
+        <translation>Los archivos se guardan con el nombre AAAAMMDD.RTF; por ejemplo, la entrada del 15 de octubre de 1998 como 19981015.RTF.</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texto sin formato</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>Notas diarias en Markdown</translation>
+    </message>
+    <message>
+        <source>One HTML book</source>
+        <translation>Un libro HTML</translation>
+    </message>
+    <message>
+        <source>jrnl journal</source>
+        <translation>Diario de jrnl</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
+        <translation>Los archivos se guardan con el nombre AAAAMMDD.txt, como texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
+        <translation>Los archivos se guardan con el nombre AAAA-MM-DD.md (la entrada del 15 de octubre de 1998 como 1998-10-15.md), y las imágenes en la carpeta attachments.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
+        <translation>Todas las entradas van a un solo archivo, Diary.html, con un índice; cualquier navegador web lo muestra y lo imprime.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
+        <translation>Todas las entradas van a un solo archivo, journal.txt, que jrnl lee con jrnl --import.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder in %1:</source>
+        <translation>Nombre de la carpeta nueva en %1:</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGoURLForm</name>
+    <message>
+        <source>This web page contains both instructions and links for downloading the bonus 
+art files:</source>
+        <translation>Esta página web contiene instrucciones y enlaces para descargar los
+gráficos extra:</translation>
+    </message>
+    <message>
+        <source>Click the link to open your browser and go to the web page. Right-click on the 
+link to copy it to the clipboard.</source>
+        <translation>Haz clic en el enlace para abrir la página web en tu navegador. Haz clic derecho en el
+enlace para copiarlo al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>TShowOpeningMessage</name>
     <message>
         <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
@@ -2180,6 +3646,143 @@ en la carpeta: %2</numerusform>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TSigilbox</name>
+    <message>
+        <source>Sigilbox</source>
+        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Fuente</translation>
+    </message>
+    <message>
+        <source>Select a symbol font set</source>
+        <translation>Elige una fuente de símbolos</translation>
+    </message>
+    <message>
+        <source>Characters of the font</source>
+        <translation>Caracteres de la fuente</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Copy the selected symbol to the label</source>
+        <translation>Inserta el símbolo elegido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No Symbol fonts installed</source>
+        <translation>No hay fuentes de símbolos instaladas</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellCheckDialog</name>
+    <message>
+        <source>Spell Check</source>
+        <translation>Revisión ortográfica</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Word</source>
+        <translation>&amp;Omitir palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Possible spelling error</source>
+        <translation>Posible error ortográfico</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message>
+        <source>Possible replacements</source>
+        <translation>Posibles reemplazos</translation>
+    </message>
+    <message>
+        <source>Spell check complete</source>
+        <translation>Revisión ortográfica terminada</translation>
+    </message>
+    <message>
+        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
+        <translation>La revisión ortográfica necesita un diccionario y no se encontró ninguno. Instala el paquete hunspell-en-us o pon quillry.dct y quillry.aff (un diccionario de Hunspell) en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>No se pudo añadir «%1» al diccionario. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellHighlighter</name>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>No se pudo añadir «%1» al diccionario. %2</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(sin sugerencias)</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashform</name>
+    <message>
+        <source>About Quillary!</source>
+        <translation>Acerca de Quillary!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Visit our online store:</source>
+        <translation>Visita nuestra tienda en línea:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>64-bit version</source>
+        <translation>Versión de 64 bits</translation>
+    </message>
+    <message>
+        <source>32-bit version</source>
+        <translation>Versión de 32 bits</translation>
     </message>
 </context>
 <context>
@@ -2548,846 +4151,6 @@ Haz clic en uno, o elígelo con las flechas y pulsa Intro, para abrirlo.</transl
     </message>
 </context>
 <context>
-    <name>Tags</name>
-    <message>
-        <source>The entry of %1 could not be read</source>
-        <translation>No se pudo leer la entrada del %1</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryExport</name>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>plain text</source>
-        <translation>texto sin formato</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>notas diarias en Markdown</translation>
-    </message>
-    <message>
-        <source>one HTML book</source>
-        <translation>un libro HTML</translation>
-    </message>
-    <message>
-        <source>a jrnl journal</source>
-        <translation>un diario de jrnl</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryImport</name>
-    <message>
-        <source>The record of imports %1 cannot be read: %2</source>
-        <translation>No se puede leer el registro de importaciones %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: larger than %2 MB, left out</source>
-        <translation>%1: más de %2 MB, se omite</translation>
-    </message>
-    <message>
-        <source>%1: no picture Quillary can read</source>
-        <translation>%1: no es una imagen que Quillary pueda leer</translation>
-    </message>
-    <message>
-        <source>%1: something other than an entry has its name; left out</source>
-        <translation>%1: algo que no es una entrada tiene ese nombre; se omite</translation>
-    </message>
-    <message>
-        <source>source: %1 (%2)</source>
-        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
-        <translation>origen: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>dates: %1</source>
-        <translation>fechas: %1</translation>
-    </message>
-    <message>
-        <source>new entries: %1</source>
-        <translation>entradas nuevas: %1</translation>
-    </message>
-    <message>
-        <source>added to existing entries: %1</source>
-        <translation>añadido a entradas existentes: %1</translation>
-    </message>
-    <message>
-        <source>pictures: %1</source>
-        <translation>imágenes: %1</translation>
-    </message>
-    <message>
-        <source>already imported: %1</source>
-        <translation>ya importadas: %1</translation>
-    </message>
-    <message>
-        <source>changed since imported: %1</source>
-        <translation>cambiadas desde la importación: %1</translation>
-    </message>
-    <message>
-        <source>cannot read: %1</source>
-        <translation>no se pueden leer: %1</translation>
-    </message>
-    <message>
-        <source>%1; nothing was imported</source>
-        <translation>%1; no se importó nada</translation>
-    </message>
-    <message>
-        <source>%1 changed since the preview; left out</source>
-        <translation>%1 cambió desde la vista previa; se omite</translation>
-    </message>
-</context>
-<context>
-    <name>ImportSources</name>
-    <message>
-        <source>%1: entry %2 has no creation date</source>
-        <translation>%1: la entrada %2 no tiene fecha de creación</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing</source>
-        <translation>%1: falta la foto %2 del %3</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3; nothing of it is imported</source>
-        <translation>%1: %2 %3; no se importa nada</translation>
-    </message>
-    <message>
-        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1: sus diarios ocupan %2 MB descomprimidos, más de los %3 MB que lee una importación; no se importa nada</translation>
-    </message>
-    <message>
-        <source>%1: holds no journal (.json)</source>
-        <translation>%1: no contiene ningún diario (.json)</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing from the zip</source>
-        <translation>%1: falta la foto %2 del %3 en el zip</translation>
-    </message>
-    <message>
-        <source>Markdown notes</source>
-        <translation>Notas de Markdown</translation>
-    </message>
-    <message>
-        <source>%1: not found</source>
-        <translation>%1: no se encontró</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a folder</source>
-        <translation>%1: %2 se lee de una carpeta</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a file</source>
-        <translation>%1: %2 se lee de un archivo</translation>
-    </message>
-    <message>
-        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
-        <translation>%1: no es un diario que Quillary conozca (RedNotebook, jrnl, Day One, Mini Diary o notas de Markdown)</translation>
-    </message>
-    <message>
-        <source>%1: entry %2 has no date as 2024-03-05</source>
-        <translation>%1: la entrada %2 no tiene una fecha como 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
-        <translation>%1: línea %2: «%3» tiene otra fecha que [2024-03-05 09:30] (timeformat de jrnl «%Y-%m-%d %H:%M»); se omite la entrada</translation>
-    </message>
-    <message>
-        <source>%1: line %2 belongs to no entry</source>
-        <translation>%1: la línea %2 no pertenece a ninguna entrada</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
-        <translation>%1: línea %2: no hay fecha y hora como [2024-03-05 09:30]</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
-        <translation>%1: «%2» no es una fecha como 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: %3</source>
-        <translation>%1: línea %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
-        <translation>%1: incompleto o dañado (un texto entre comillas o un día no termina); RedNotebook no lo abriría, y no se importa ninguno de sus días</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no day of %3-%4</source>
-        <translation>%1: línea %2: no es un día de %3-%4</translation>
-    </message>
-    <message>
-        <source>%1: larger than 64 MB, left out</source>
-        <translation>%1: más de 64 MB, se omite</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
-        <translation>%1: no es UTF-8; se lee como Latin-1 (Windows-1252)</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1</source>
-        <translation>%1: no es UTF-8; se lee como Latin-1</translation>
-    </message>
-    <message>
-        <source>%1: at byte %2: %3</source>
-        <translation>%1: en el byte %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1: contiene %2 MB para leer, más de los %3 MB que lee una importación; no se importa nada</translation>
-    </message>
-    <message>
-        <source>%1: the picture %2 of %3 is missing</source>
-        <translation>%1: falta la imagen %2 del %3</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>no se puede leer</translation>
-    </message>
-    <message>
-        <source>larger than %1 MB, left out</source>
-        <translation>más de %1 MB, se omite</translation>
-    </message>
-    <message>
-        <source>is damaged</source>
-        <translation>dañado</translation>
-    </message>
-    <message>
-        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
-        <translation>ocupa %1 MB descomprimido a partir de %2 KB, más de %3 veces su tamaño: una bomba zip, no se lee</translation>
-    </message>
-    <message>
-        <source>%1 is not in %2</source>
-        <translation>%1 no está en %2</translation>
-    </message>
-    <message>
-        <source>%1 in %2: %3</source>
-        <translation>%1 en %2: %3</translation>
-    </message>
-</context>
-<context>
-    <name>ParagraphUnits</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» no es un número válido</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>El número es demasiado grande</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFiles</name>
-    <message>
-        <source>%1 cannot be opened.</source>
-        <translation>No se puede abrir %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a picture this program can read.</source>
-        <translation>%1 no es una imagen que este programa pueda leer.</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
-        <translation>%1 es demasiado grande: %2 × %3 píxeles; la imagen más grande es de 8000 × 8000 píxeles.</translation>
-    </message>
-</context>
-<context>
-    <name>RtfReader</name>
-    <message>
-        <source>The RTF groups are nested more than %1 levels deep.</source>
-        <translation>Los grupos RTF están anidados a más de %1 niveles de profundidad.</translation>
-    </message>
-    <message>
-        <source>The data is not an RTF document.</source>
-        <translation>Los datos no son un documento RTF.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbolFonts</name>
-    <message>
-        <source>Symbol %1 of %2</source>
-        <translation>Símbolo %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>TAcropSpell</name>
-    <message>
-        <source>%1 is too large to be a word list</source>
-        <translation>%1 es demasiado grande para ser una lista de palabras</translation>
-    </message>
-    <message>
-        <source>%1 is not a list of words</source>
-        <translation>%1 no es una lista de palabras</translation>
-    </message>
-    <message>
-        <source>No spelling dictionary at %1</source>
-        <translation>No hay ningún diccionario ortográfico en %1</translation>
-    </message>
-</context>
-<context>
-    <name>TConfigurationInfo</name>
-    <message>
-        <source>Configuration Information</source>
-        <translation>Información de configuración</translation>
-    </message>
-    <message>
-        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
-        <translation>La información de abajo ayuda al soporte técnico a responder tus preguntas. «Copiar al portapapeles» la copia para que puedas pegarla (Ctrl+V) en un correo electrónico; «Guardar como...» la guarda en un archivo de texto.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copiar al portapapeles</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Guardar como</translation>
-    </message>
-    <message>
-        <source>Text files (*.TXT)</source>
-        <translation>Archivos de texto (*.TXT)</translation>
-    </message>
-    <message>
-        <source>Information copied to the clipboard</source>
-        <translation>Información copiada al portapapeles</translation>
-    </message>
-    <message>
-        <source>Information was saved as: %1</source>
-        <translation>La información se guardó como: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TFloatingPalette</name>
-    <message>
-        <source>Icons</source>
-        <translation>Iconos</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>Activities</source>
-        <translation>Actividades</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Eventos</translation>
-    </message>
-    <message>
-        <source>Holidays</source>
-        <translation>Festividades</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #1</source>
-        <translation>Varios #1</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #2</source>
-        <translation>Varios #2</translation>
-    </message>
-    <message>
-        <source>Bonus Icon Sets</source>
-        <translation>Iconos extra</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Otro...</translation>
-    </message>
-    <message>
-        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
-        <translation>Todos los archivos (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL Files (*.ICL)</source>
-        <translation>Archivos ICL (*.ICL)</translation>
-    </message>
-    <message>
-        <source>DLL Files (*.DLL)</source>
-        <translation>Archivos DLL (*.DLL)</translation>
-    </message>
-    <message>
-        <source>EXE Files (*.EXE)</source>
-        <translation>Archivos EXE (*.EXE)</translation>
-    </message>
-    <message>
-        <source>ICO Files (*.ICO)</source>
-        <translation>Archivos ICO (*.ICO)</translation>
-    </message>
-    <message>
-        <source>NIL Files (*.NIL)</source>
-        <translation>Archivos NIL (*.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL and ICO Files (*.ICL *.ICO)</source>
-        <translation>Archivos ICL e ICO (*.ICL *.ICO)</translation>
-    </message>
-    <message>
-        <source>Drag and drop icons onto the diary entry.  Icons
-will become part of the text.</source>
-        <translation>Arrastra los iconos a la entrada del diario.
-Pasarán a formar parte del texto.</translation>
-    </message>
-    <message>
-        <source>No icons found in %1</source>
-        <translation>No se encontraron iconos en %1</translation>
-    </message>
-    <message>
-        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>¡No se encontraron iconos extra!<byte value="xd"/><byte value="xd"/>Los iconos extra se descargan desde<byte value="xd"/>el sitio web de Quillary.<byte value="xd"/><byte value="xd"/>Haz clic en Ayuda &gt; Visitar la página web de gráficos extra</translation>
-    </message>
-</context>
-<context>
-    <name>THelpWindow</name>
-    <message>
-        <source>Quillary! Help</source>
-        <translation>Ayuda de Quillary!</translation>
-    </message>
-    <message>
-        <source>Topics</source>
-        <translation>Temas</translation>
-    </message>
-    <message>
-        <source>Help text</source>
-        <translation>Texto de ayuda</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Adelante</translation>
-    </message>
-    <message>
-        <source>Search the help</source>
-        <translation>Buscar en la ayuda</translation>
-    </message>
-    <message>
-        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
-        <translation>La ayuda de Quillary! no está instalada: su carpeta «help» no está junto al programa ni en ../share/quillary.</translation>
-    </message>
-    <message>
-        <source>The help has no topic for context %1.</source>
-        <translation>La ayuda no tiene ningún tema para el contexto %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TIconListBox</name>
-    <message>
-        <source>Icons</source>
-        <translation>Iconos</translation>
-    </message>
-    <message>
-        <source>Icon %1 of %2, %3</source>
-        <translation>Icono %1 de %2, %3</translation>
-    </message>
-</context>
-<context>
-    <name>TImageBrowser</name>
-    <message>
-        <source>Load Image File  </source>
-        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
-        <translation>Cargar imagen</translation>
-    </message>
-    <message>
-        <source>&amp;Path:</source>
-        <translation>&amp;Ruta:</translation>
-    </message>
-    <message>
-        <source>Type a folder and press Enter</source>
-        <translation>Escribe una carpeta y pulsa Intro</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Carpetas</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>Imágenes</translation>
-    </message>
-    <message>
-        <source>Zoom (percent)</source>
-        <translation>Zoom (porcentaje)</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>por ciento</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>There is no folder %1.</source>
-        <translation>No existe la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>Error loading file!</source>
-        <translation>¡Error al cargar el archivo!</translation>
-    </message>
-</context>
-<context>
-    <name>TParagraphPropDlg</name>
-    <message>
-        <source>Paragraph Properties</source>
-        <translation>Propiedades del párrafo</translation>
-    </message>
-    <message>
-        <source>Left Indent</source>
-        <translation>Sangría izquierda</translation>
-    </message>
-    <message>
-        <source>Right Indent</source>
-        <translation>Sangría derecha</translation>
-    </message>
-    <message>
-        <source>Same as Left Indent</source>
-        <translation>Igual que la sangría izquierda</translation>
-    </message>
-    <message>
-        <source>Indented by</source>
-        <translation>Sangría de</translation>
-    </message>
-    <message>
-        <source>Specify special handling for first line indent</source>
-        <translation>Indica una sangría especial para la primera línea</translation>
-    </message>
-    <message>
-        <source>First line indented by</source>
-        <translation>Sangría de la primera línea</translation>
-    </message>
-    <message>
-        <source>First Indent</source>
-        <translation>Primera línea</translation>
-    </message>
-    <message>
-        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
-        <translation>Indica el espacio antes del párrafo, en puntos (1 punto = 1/72 de pulgada)</translation>
-    </message>
-    <message>
-        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
-        <translation>Indica el espacio después del párrafo, en puntos (1 punto = 1/72 de pulgada)</translation>
-    </message>
-    <message>
-        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
-        <translation>Indica el espacio entre las líneas del párrafo, en puntos (1 punto = 1/72 de pulgada)</translation>
-    </message>
-    <message>
-        <source>Inch</source>
-        <translation>Pulgada</translation>
-    </message>
-    <message>
-        <source>Cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>Change unit of measurement to inches or centimeters</source>
-        <translation>Unidad de medida: pulgadas o centímetros</translation>
-    </message>
-    <message>
-        <source>Space before (pts)</source>
-        <translation>Espacio antes (pt)</translation>
-    </message>
-    <message>
-        <source>Space after (pts)</source>
-        <translation>Espacio después (pt)</translation>
-    </message>
-    <message>
-        <source>Line Height (pts)</source>
-        <translation>Alto de línea (pt)</translation>
-    </message>
-    <message>
-        <source>Units</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in centimeters</source>
-        <translation>Indica la sangría izquierda del párrafo, en centímetros</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in centimeters</source>
-        <translation>Indica la sangría derecha del párrafo, en centímetros</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in centimeters</source>
-        <translation>Indica la sangría de la primera línea del párrafo, en centímetros</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in inches</source>
-        <translation>Indica la sangría izquierda del párrafo, en pulgadas</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in inches</source>
-        <translation>Indica la sangría derecha del párrafo, en pulgadas</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in inches</source>
-        <translation>Indica la sangría de la primera línea del párrafo, en pulgadas</translation>
-    </message>
-</context>
-<context>
-    <name>TSaveOptions</name>
-    <message>
-        <source>Export Options</source>
-        <translation>Opciones de exportación</translation>
-    </message>
-    <message>
-        <source>Save to path</source>
-        <translation>Guardar en</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nueva carpeta</translation>
-    </message>
-    <message>
-        <source>Make a new folder in the folder shown</source>
-        <translation>Crea una carpeta nueva en la carpeta mostrada</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
-        <translation>Los archivos se guardan con el nombre AAAAMMDD.RTF; por ejemplo, la entrada del 15 de octubre de 1998 como 19981015.RTF.</translation>
-    </message>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>Plain text</source>
-        <translation>Texto sin formato</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>Notas diarias en Markdown</translation>
-    </message>
-    <message>
-        <source>One HTML book</source>
-        <translation>Un libro HTML</translation>
-    </message>
-    <message>
-        <source>jrnl journal</source>
-        <translation>Diario de jrnl</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;Formato:</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
-        <translation>Los archivos se guardan con el nombre AAAAMMDD.txt, como texto UTF-8.</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
-        <translation>Los archivos se guardan con el nombre AAAA-MM-DD.md (la entrada del 15 de octubre de 1998 como 1998-10-15.md), y las imágenes en la carpeta attachments.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
-        <translation>Todas las entradas van a un solo archivo, Diary.html, con un índice; cualquier navegador web lo muestra y lo imprime.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
-        <translation>Todas las entradas van a un solo archivo, journal.txt, que jrnl lee con jrnl --import.</translation>
-    </message>
-    <message>
-        <source>Name of the new folder in %1:</source>
-        <translation>Nombre de la carpeta nueva en %1:</translation>
-    </message>
-</context>
-<context>
-    <name>TShowGoURLForm</name>
-    <message>
-        <source>This web page contains both instructions and links for downloading the bonus 
-art files:</source>
-        <translation>Esta página web contiene instrucciones y enlaces para descargar los
-gráficos extra:</translation>
-    </message>
-    <message>
-        <source>Click the link to open your browser and go to the web page. Right-click on the 
-link to copy it to the clipboard.</source>
-        <translation>Haz clic en el enlace para abrir la página web en tu navegador. Haz clic derecho en el
-enlace para copiarlo al portapapeles.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-</context>
-<context>
-    <name>TSigilbox</name>
-    <message>
-        <source>Sigilbox</source>
-        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
-        <translation>Símbolos</translation>
-    </message>
-    <message>
-        <source>&amp;Font</source>
-        <translation>&amp;Fuente</translation>
-    </message>
-    <message>
-        <source>Select a symbol font set</source>
-        <translation>Elige una fuente de símbolos</translation>
-    </message>
-    <message>
-        <source>Characters of the font</source>
-        <translation>Caracteres de la fuente</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Copy the selected symbol to the label</source>
-        <translation>Inserta el símbolo elegido</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No Symbol fonts installed</source>
-        <translation>No hay fuentes de símbolos instaladas</translation>
-    </message>
-    <message>
-        <source>Code %1</source>
-        <translation>Código %1</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellCheckDialog</name>
-    <message>
-        <source>Spell Check</source>
-        <translation>Revisión ortográfica</translation>
-    </message>
-    <message>
-        <source>Suggestions</source>
-        <translation>Sugerencias</translation>
-    </message>
-    <message>
-        <source>&amp;Skip Word</source>
-        <translation>&amp;Omitir palabra</translation>
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation>&amp;Reemplazar</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Possible spelling error</source>
-        <translation>Posible error ortográfico</translation>
-    </message>
-    <message>
-        <source>Replace with</source>
-        <translation>Reemplazar por</translation>
-    </message>
-    <message>
-        <source>Possible replacements</source>
-        <translation>Posibles reemplazos</translation>
-    </message>
-    <message>
-        <source>Spell check complete</source>
-        <translation>Revisión ortográfica terminada</translation>
-    </message>
-    <message>
-        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
-        <translation>La revisión ortográfica necesita un diccionario y no se encontró ninguno. Instala el paquete hunspell-en-us o pon quillry.dct y quillry.aff (un diccionario de Hunspell) en la carpeta del programa.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>No se pudo añadir «%1» al diccionario. %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellHighlighter</name>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>No se pudo añadir «%1» al diccionario. %2</translation>
-    </message>
-    <message>
-        <source>(no suggestions)</source>
-        <translation>(sin sugerencias)</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>Añadir al diccionario</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorar</translation>
-    </message>
-</context>
-<context>
-    <name>TSplashform</name>
-    <message>
-        <source>About Quillary!</source>
-        <translation>Acerca de Quillary!</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>Visit our online store:</source>
-        <translation>Visita nuestra tienda en línea:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>64-bit version</source>
-        <translation>Versión de 64 bits</translation>
-    </message>
-    <message>
-        <source>32-bit version</source>
-        <translation>Versión de 32 bits</translation>
-    </message>
-</context>
-<context>
     <name>TWPFindDialog</name>
     <message>
         <source>Replace</source>
@@ -3673,773 +4436,10 @@ enlace para copiarlo al portapapeles.</translation>
     </message>
 </context>
 <context>
-    <name>Backups</name>
+    <name>Tags</name>
     <message>
-        <source>Unable to rename %1: %2</source>
-        <translation>No se puede cambiar el nombre de %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a journal of this version</source>
-        <translation>%1 no es un registro de esta versión</translation>
-    </message>
-    <message>
-        <source>Unable to make the folder %1</source>
-        <translation>No se puede crear la carpeta %1</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 no se ha vuelto a cifrar: %2</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
-        <translation>la copia de seguridad %1 ya no existe o no contiene la carpeta Entries; no se ha cambiado nada</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
-        <translation>la copia de seguridad %1 no contiene QY.INI; no se ha cambiado nada</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
-        <translation>la copia de seguridad %1 solo contiene %2 de los %3 archivos con que se creó; no se ha cambiado nada</translation>
-    </message>
-    <message>
-        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
-        <translation>la copia de %1 está incompleta (%2 de %3 archivos); no se ha cambiado nada</translation>
-    </message>
-    <message>
-        <source>before the password change</source>
-        <translation>antes del cambio de contraseña</translation>
-    </message>
-    <message>
-        <source>after the password change</source>
-        <translation>después del cambio de contraseña</translation>
-    </message>
-    <message>
-        <source>before a restore</source>
-        <translation>antes de una restauración</translation>
-    </message>
-</context>
-<context>
-    <name>Convert</name>
-    <message>
-        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
-        <translation>QUILLRY.DBF no tiene el campo DATE o el memo ENTRY.</translation>
-    </message>
-    <message>
-        <source>Processing entry for %1</source>
-        <translation>Procesando la entrada del %1</translation>
-    </message>
-    <message>
-        <source>Encrypting entry for %1</source>
-        <translation>Cifrando la entrada del %1</translation>
-    </message>
-    <message>
-        <source>The folder Entries could not be made.</source>
-        <translation>No se ha podido crear la carpeta Entries.</translation>
-    </message>
-    <message>
-        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
-        <translation>Se ha detectado el formato de archivo antiguo. ¿Quieres convertirlo ahora al formato nuevo? (Pulsa No si antes quieres hacer copias de seguridad de tus archivos de datos.)</translation>
-    </message>
-    <message>
-        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
-        <translation>No se ha podido convertir el diario antiguo: %1 No se ha convertido nada; QUILLRY.DBF y QUILLRY.FPT no han cambiado.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertNotify</name>
-    <message>
-        <source>Converting to new Quillary! file format....</source>
-        <translation>Convirtiendo al nuevo formato de archivo de Quillary!...</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Trabajando...</translation>
-    </message>
-</context>
-<context>
-    <name>Crypt</name>
-    <message>
-        <source>Input file does not exist.</source>
-        <translation>El archivo de entrada no existe.</translation>
-    </message>
-    <message>
-        <source>InputFile and OutputFile must be different files.</source>
-        <translation>El archivo de entrada y el de salida deben ser distintos.</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryKey</name>
-    <message>
-        <source>the encryption library could not be set up</source>
-        <translation>no se ha podido iniciar la biblioteca de cifrado</translation>
-    </message>
-    <message>
-        <source>the key could not be derived (not enough memory for %1 MB?)</source>
-        <translation>no se ha podido derivar la clave (¿falta memoria para %1 MB?)</translation>
-    </message>
-    <message>
-        <source>the passphrase is wrong</source>
-        <translation>la frase de contraseña es incorrecta</translation>
-    </message>
-    <message>
-        <source>the diary is strongly encrypted and its key is not at hand</source>
-        <translation>el diario usa cifrado fuerte y su clave no está disponible</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
-        <translation>el archivo está cifrado con una contraseña (cifrado fuerte) distinta de la del diario</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password, or it is no entry</source>
-        <translation>el archivo está cifrado con otra contraseña o no es una entrada</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
-        <translation>el archivo está cifrado con una contraseña distinta de la del diario o está dañado</translation>
-    </message>
-    <message>
-        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
-        <translation>el archivo está cifrado con una frase de contraseña distinta de la del diario (una anterior), o se ha dañado o alterado, o pertenece a otra fecha</translation>
-    </message>
-    <message>
-        <source>it is not strongly encrypted like the rest of the diary</source>
-        <translation>el archivo no usa cifrado fuerte como el resto del diario</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
-        <translation>QY.INI pide un método de cifrado (Cipher=%1) que esta versión de Quillary! no conoce</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
-        <translation>QY.INI pide una derivación de clave (OpsLimit=%1, MemLimit=%2) muy por encima de lo que escribe Quillary! (como máximo %3 y %4): el archivo se ha modificado y la clave del diario no se deriva con esos valores</translation>
-    </message>
-    <message>
-        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
-        <translation>la sección [Security] de QY.INI está dañada (falta Salt, OpsLimit, MemLimit o Check, o no es válido), así que no se puede crear la clave del diario</translation>
-    </message>
-</context>
-<context>
-    <name>EarlierEntries</name>
-    <message numerus="yes">
-        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
-        <translation>
-            <numerusform>%n archivo ha llegado sin cifrar a la carpeta Entries, escrito donde el diario aún no tenía contraseña: %1. Ahora está cifrado con la contraseña del diario.</numerusform>
-            <numerusform>%n archivos han llegado sin cifrar a la carpeta Entries, escritos donde el diario aún no tenía contraseña: %1. Ahora están cifrados con la contraseña del diario.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
-        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
-        <translation>
-            <numerusform>%n archivo de la carpeta Entries se escribió con una contraseña anterior del diario, en un equipo que no estaba conectado durante el cambio: %1. Escribe esa contraseña anterior y pulsa Aceptar para pasarlo a la contraseña actual; «Cerrar» %2</numerusform>
-            <numerusform>%n archivos de la carpeta Entries se escribieron con una contraseña anterior del diario, en un equipo que no estaba conectado durante el cambio: %1. Escribe esa contraseña anterior y pulsa Aceptar para pasarlos a la contraseña actual; «Cerrar» %2</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>EarlierKeys</name>
-    <message>
-        <source>%1 was not sealed under the diary&apos;s password: %2</source>
-        <translation>%1 no se ha cifrado con la contraseña del diario: %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryBatch</name>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>No se ha escrito %1: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryFiles</name>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>No se puede abrir %1: %2. Quillary! deja el archivo como está.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>No se ha escrito %1: %2.</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>No se puede eliminar %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryManifest</name>
-    <message>
-        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
-        <translation>No se ha escrito %1: la clave del diario no está disponible.</translation>
-    </message>
-    <message>
-        <source>%1 (an older version put back)</source>
-        <translation>%1 (se ha vuelto a poner una versión anterior)</translation>
-    </message>
-    <message>
-        <source>%1 (replaced)</source>
-        <translation>%1 (entrada sustituida)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (entrada eliminada)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (put back)</source>
-        <translation>el registro de %1 (repuesto)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (deleted)</source>
-        <translation>el registro de %1 (eliminado)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (altered)</source>
-        <translation>el registro de %1 (alterado)</translation>
-    </message>
-    <message>
-        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
-        <translation>%1 (un archivo que ningún registro conoce, no cifrado con la contraseña del diario)</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <extracomment>A list of changes found, and how many more were found</extracomment>
-        <translation>%1 y %2 más</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
-        <translation>Cambios fuera de Quillary!: %1. Si no los has hecho tú, compara con una copia de seguridad.</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
-        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
-        <translation>Cambios fuera de Quillary! desde que escribió aquí por última vez, el %1 a las %2: %3. Si no los has hecho tú, compara con una copia de seguridad.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryVersions</name>
-    <message>
-        <source>saved on %1 at %2</source>
-        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>guardada el %1 a las %2</translation>
-    </message>
-    <message>
-        <source>saved on %1 on %2 at %3</source>
-        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>guardada en %1 el %2 a las %3</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>No se puede abrir %1: %2. Quillary! deja el archivo como está.</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: no free name</source>
-        <translation>No se ha podido apartar %1: no hay ningún nombre libre</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: %2</source>
-        <translation>No se ha podido apartar %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>No se puede eliminar %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportRecord</name>
-    <message>
-        <source>it was damaged or altered</source>
-        <translation>el archivo se ha dañado o alterado</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s</source>
-        <translation>el archivo está cifrado con una contraseña distinta de la del diario</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>la clave del diario no está disponible</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 no se ha vuelto a cifrar: %2</translation>
-    </message>
-</context>
-<context>
-    <name>IniConflicts</name>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI no indica cifrado fuerte, pero las entradas del diario usan cifrado fuerte: sus ajustes se han eliminado o cambiado fuera de Quillary!</translation>
-    </message>
-    <message>
-        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI no indica ninguna contraseña, pero las entradas del diario están cifradas con una: sus ajustes se han eliminado o cambiado fuera de Quillary!</translation>
-    </message>
-    <message>
-        <source>the snapshot of %1</source>
-        <translation>la copia de seguridad del %1</translation>
-    </message>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
-        <translation>QY.INI no indica cifrado fuerte, pero las entradas del diario usan cifrado fuerte: sus ajustes se han eliminado o cambiado fuera de Quillary!. No se ha encontrado ninguna copia, así que el diario se abre en modo de solo lectura.</translation>
-    </message>
-    <message>
-        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
-        <translation>QY.INI ha perdido los ajustes de cifrado fuerte del diario; %1 aún los contiene. Escribe la frase de contraseña del diario y pulsa Aceptar para recuperarlos; «Cerrar» abre el diario en modo de solo lectura.</translation>
-    </message>
-    <message>
-        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
-        <translation>%1, una copia de QY.INI que guardó un programa de sincronización, indica una contraseña distinta de la de QY.INI. Las entradas no están cifradas con ella, así que Quillary! conserva la de QY.INI y deja la copia como está.</translation>
-    </message>
-    <message>
-        <source>strong encryption</source>
-        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
-        <translation>un cifrado fuerte</translation>
-    </message>
-    <message>
-        <source>a password</source>
-        <translation>una contraseña</translation>
-    </message>
-    <message>
-        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
-        <translation>Las entradas están cifradas con %1; QY.INI perdió ese ajuste cuando dos equipos lo modificaron a la vez, y %2 aún lo conserva. ¿Recuperarlo de ahí? Primero se te pedirá la contraseña.</translation>
-    </message>
-    <message>
-        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
-        <translation>Escribe la contraseña con la que están cifradas las entradas del diario (guardada en %1) y pulsa Aceptar.</translation>
-    </message>
-    <message>
-        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
-        <translation>QY.INI vuelve a indicar la contraseña del diario, tal como la guardaba %1.</translation>
-    </message>
-    <message>
-        <source>%1 was not merged into QY.INI: %2</source>
-        <translation>%1 no se ha combinado con QY.INI: %2</translation>
-    </message>
-    <message>
-        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
-        <translation>%1 se ha combinado con QY.INI, pero sigue en la carpeta del diario: %2</translation>
-    </message>
-    <message>
-        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
-        <translation>QY.INI se modificó en dos equipos a la vez. De la versión del otro equipo (%1) se ha incorporado: %2. Donde ambos tenían un ajuste, se mantiene el de QY.INI. La copia se guarda en %3.</translation>
-    </message>
-</context>
-<context>
-    <name>IniFile</name>
-    <message>
-        <source>Unable to write to %1, because it cannot be read (%2)</source>
-        <translation>No se puede escribir en %1 porque no se puede leer (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>KeySettings</name>
-    <message>
-        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
-        <translation>Los ajustes de clave de QY.INI (OpsLimit=%1, MemLimit=%2) difieren de los que se usaron para cifrar el diario (OpsLimit=%3, MemLimit=%4, tal como los guarda %5): se cambiaron fuera de Quillary. No se ha probado la frase de contraseña; vuelve a poner esos valores en la sección [Security] de QY.INI.</translation>
-    </message>
-</context>
-<context>
-    <name>MachineFolders</name>
-    <message>
-        <source>Unable to remove %1</source>
-        <translation>No se puede eliminar %1</translation>
-    </message>
-</context>
-<context>
-    <name>OpeningPassword</name>
-    <message>
-        <source>Quillary! cannot open the diary: %1.</source>
-        <translation>Quillary! no puede abrir el diario: %1.</translation>
-    </message>
-    <message>
-        <source>Quillary! - Password Required</source>
-        <translation>Quillary! - Contraseña necesaria</translation>
-    </message>
-    <message>
-        <source>Please enter your password and press OK</source>
-        <translation>Escribe tu contraseña y pulsa Aceptar</translation>
-    </message>
-    <message>
-        <source>Opening the diary...</source>
-        <translation>Abriendo el diario...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
-        <translation>Lo siento, la contraseña no es correcta, o los ajustes de clave de QY.INI (OpsLimit, MemLimit) se han reducido desde que se cifró el diario.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
-        <translation>Lo siento, la contraseña no es correcta, o los ajustes de clave de QY.INI (OpsLimit, MemLimit) difieren de los del programa: son más altos que los que escribe Quillary!.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password</source>
-        <translation>Lo siento, la contraseña no es correcta</translation>
-    </message>
-</context>
-<context>
-    <name>PassphraseStrength</name>
-    <message>
-        <source>Weak: a common word or pattern, among the first a guesser tries</source>
-        <translation>Débil: una palabra o un patrón común, de lo primero que se prueba al adivinar</translation>
-    </message>
-    <message>
-        <source>Too short: at least 8 characters</source>
-        <translation>Demasiado corta: al menos 8 caracteres</translation>
-    </message>
-    <message>
-        <source>Fair: several unrelated words make it much harder to guess</source>
-        <translation>Aceptable: varias palabras sin relación la hacen mucho más difícil de adivinar</translation>
-    </message>
-    <message>
-        <source>Good: long, and no common word</source>
-        <translation>Buena: larga y sin palabras comunes</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordChange</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written</source>
-        <translation>No se ha podido escribir %1</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed to %2</source>
-        <translation>No se ha podido cambiar el nombre de %1 a %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed</source>
-        <translation>No se ha podido eliminar %1</translation>
-    </message>
-    <message>
-        <source>QY.INI could not be written</source>
-        <translation>No se ha podido escribir QY.INI</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed: %2</source>
-        <translation>No se ha podido eliminar %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is damaged</source>
-        <translation>%1 está dañado</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>%1, a version another machine sent during the change, could not be kept</source>
-        <translation>No se ha podido conservar %1, una versión que otro equipo envió durante el cambio</translation>
-    </message>
-    <message>
-        <source>%1 keeps changing; the change was stopped</source>
-        <translation>%1 no deja de cambiar; se ha detenido el cambio</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
-        <translation>el cambio de contraseña de %1 no ha terminado: falta la entrada en la carpeta Entries</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
-        <translation>el cambio de contraseña de %1 no ha terminado: quedan %2 en la carpeta Entries</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>la clave del diario no está disponible</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2</source>
-        <translation>No se ha podido leer %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
-        <translation>No se ha podido leer %1: %2. Sácalo de la carpeta Entries y vuelve a intentarlo</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 no se ha vuelto a cifrar: %2</translation>
-    </message>
-    <message>
-        <source>The snapshots could not all be sealed under the new password: %1</source>
-        <translation>No se han podido cifrar todas las copias de seguridad con la nueva contraseña: %1</translation>
-    </message>
-    <message>
-        <source>interrupted</source>
-        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
-        <translation>se ha interrumpido</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordDialog</name>
-    <message>
-        <source>Set Up Password</source>
-        <translation>Configurar la contraseña</translation>
-    </message>
-    <message>
-        <source>Old Password</source>
-        <translation>Contraseña anterior</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(ninguna)</translation>
-    </message>
-    <message>
-        <source>New Password</source>
-        <translation>Contraseña nueva</translation>
-    </message>
-    <message>
-        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
-        <translation>(máximo 8 caracteres: A-Z, 0-9 y espacios)</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
-    <message>
-        <source>Strong encryption</source>
-        <translation>Cifrado fuerte</translation>
-    </message>
-    <message>
-        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
-        <translation>Las versiones anteriores de Quillary no pueden abrir un diario con cifrado fuerte.</translation>
-    </message>
-    <message>
-        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
-        <translation>Sin cifrado fuerte, la contraseña solo frena a los curiosos y permite que versiones anteriores de Quillary abran el diario; no detiene a quien intente leerlo de verdad. Para proteger tu privacidad, elige el cifrado fuerte.</translation>
-    </message>
-    <message>
-        <source>Processing new password:</source>
-        <translation>Procesando la contraseña nueva:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Clear (no password)</source>
-        <translation>Borrar (sin contraseña)</translation>
-    </message>
-    <message>
-        <source>(at least 8 characters of any kind)</source>
-        <translation>(al menos 8 caracteres de cualquier tipo)</translation>
-    </message>
-    <message>
-        <source>Valid password characters are A-Z, 0-9 and spaces</source>
-        <translation>Los caracteres válidos de la contraseña son A-Z, 0-9 y espacios</translation>
-    </message>
-    <message>
-        <source>Previous password is required</source>
-        <translation>Hace falta la contraseña anterior</translation>
-    </message>
-    <message>
-        <source>Previous password is incorrect</source>
-        <translation>La contraseña anterior no es correcta</translation>
-    </message>
-    <message>
-        <source>Type the new password, or choose Clear to remove the password.</source>
-        <translation>Escribe la contraseña nueva o elige «Borrar» para quitar la contraseña.</translation>
-    </message>
-    <message>
-        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
-        <translation>¿Pasar del cifrado fuerte a la contraseña compatible? El cifrado compatible frena a los curiosos, pero cualquiera que lo intente puede romperlo en un momento.</translation>
-    </message>
-    <message>
-        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
-        <translation>Una frase de contraseña para el cifrado fuerte tiene entre 8 y 1024 caracteres.</translation>
-    </message>
-    <message>
-        <source>The passphrase and its confirmation differ.</source>
-        <translation>La frase de contraseña y su confirmación no coinciden.</translation>
-    </message>
-    <message>
-        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
-        <translation>No se ha podido activar el cifrado fuerte porque %1. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>¿Quitar el cifrado fuerte? Cada entrada se guardará como texto sin cifrar que podrá leer cualquiera que abra la carpeta del diario.</translation>
-    </message>
-    <message>
-        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>¿Quitar la contraseña? Cada entrada se guardará como texto sin cifrar que podrá leer cualquiera que abra la carpeta del diario.</translation>
-    </message>
-    <message>
-        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
-        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
-        <translation>los deja aparte, tal como están, y cambia la contraseña de todas las demás entradas.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
-        <translation>
-            <numerusform>%n archivo se ha dejado aparte tal como está, con la contraseña anterior con que se escribió: %1. Cada inicio lo volverá a indicar.</numerusform>
-            <numerusform>%n archivos se han dejado aparte tal como están, con la contraseña anterior con que se escribieron: %1. Cada inicio los volverá a indicar.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
-        <translation>
-            <numerusform>%n archivo ha llegado de otro equipo durante el cambio de contraseña. No se pierde nada: se guarda como otra versión de su día, que se ofrece junto a las entradas: %1</numerusform>
-            <numerusform>%n archivos han llegado de otro equipo durante el cambio de contraseña. No se pierde nada: se guardan como otras versiones de sus días, que se ofrecen junto a las entradas: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
-        <translation>El cifrado fuerte está activado. No olvides tu frase de contraseña: sin ella nadie puede abrir el diario, ni siquiera Quillary!.</translation>
-    </message>
-    <message>
-        <source>Password cleared. No password now required.</source>
-        <translation>Contraseña borrada. Ya no hace falta contraseña.</translation>
-    </message>
-    <message>
-        <source>Be sure to write down your new password: %1</source>
-        <translation>No olvides apuntar tu contraseña nueva: %1</translation>
-    </message>
-    <message>
-        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
-        <translation>No se ha cambiado la contraseña porque %1. Todas las entradas y QY.INI conservan la contraseña anterior.</translation>
-    </message>
-    <message>
-        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
-        <translation>El cambio de contraseña se ha detenido porque %1, y no se ha podido deshacer ahora. Quillary! se cerrará; al volver a iniciarse terminará o deshará el cambio, para que todas las entradas tengan una sola contraseña.</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordWarning</name>
-    <message>
-        <source>Warning!</source>
-        <translation>¡Atención!</translation>
-    </message>
-    <message>
-        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
-        <translation>Existe una pequeña posibilidad de que algo ajeno a nuestro control dañe tus archivos de datos durante esta operación (disco duro averiado, subida de tensión, corte de luz, falta de espacio en disco, etc.).</translation>
-    </message>
-    <message>
-        <source>Please verify that you have made backups of the following files before continuing:</source>
-        <translation>Antes de continuar, comprueba que has hecho copias de seguridad de los siguientes archivos:</translation>
-    </message>
-    <message>
-        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
-        <translation>-QY.INI (en la carpeta del diario, %1)</translation>
-    </message>
-    <message>
-        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
-        <translation>-Todos los archivos con la extensión .QYE, en la subcarpeta %1 (son tus entradas de Quillary)</translation>
-    </message>
-    <message>
-        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
-        <translation>Se recomienda copiarlos a otra carpeta, a una memoria USB o a otro medio extraíble. Si algún archivo se daña, bastará con volver a copiarlos a sus carpetas originales.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>Presence</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>No se puede escribir en %1: %2</translation>
-    </message>
-    <message>
-        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
-        <translation>El diario también está abierto en %1 desde %2: los cambios hechos a la vez en ambos se guardan uno junto a otro.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramFolder</name>
-    <message>
-        <source>a file of that name is in the way</source>
-        <translation>ya existe un archivo con ese nombre</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be made (%2)</source>
-        <translation>no se puede crear la carpeta %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>Recovery</name>
-    <message>
-        <source>No free name for another version of %1</source>
-        <translation>No hay ningún nombre libre para otra versión de %1</translation>
-    </message>
-</context>
-<context>
-    <name>SafeFile</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>No se puede escribir en %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>No se puede escribir en %1: es un enlace simbólico, y Quillary! no escribe a través de enlaces dentro del diario</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>No se puede escribir en %1: la carpeta %2 es un enlace simbólico, y Quillary! no escribe a través de enlaces dentro del diario</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>No se puede escribir en %1: no es un archivo</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
-        <translation>No se puede escribir en %1: mientras tanto ha llegado otra versión que no se ha podido conservar a su lado; el archivo se queda como está</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>No se puede eliminar %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
-        <translation>No se puede eliminar %1: mientras tanto ha llegado otra versión que no se ha podido conservar; el archivo se queda como está</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it is not a file</source>
-        <translation>No se puede abrir %1: no es un archivo</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>SyncIgnore</name>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>No se puede escribir en %1: no es un archivo</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: it is larger than 1 MiB</source>
-        <translation>No se puede leer %1: ocupa más de 1 MiB</translation>
+        <source>The entry of %1 could not be read</source>
+        <translation>No se pudo leer la entrada del %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Unable to rename %1: %2</source>
+        <translation>Impossible de renommer %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a journal of this version</source>
+        <translation>%1 n&apos;est pas un fichier de suivi de cette version</translation>
+    </message>
+    <message>
+        <source>Unable to make the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 n&apos;a pas été rechiffré : %2</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
+        <translation>la sauvegarde %1 a disparu ou ne contient pas de dossier Entries ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
+        <translation>la sauvegarde %1 ne contient pas de QY.INI ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
+        <translation>la sauvegarde %1 ne contient que %2 des %3 fichiers qu&apos;elle comptait à sa création ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
+        <translation>la copie de %1 est incomplète (%2 fichiers sur %3) ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>before the password change</source>
+        <translation>avant le changement de mot de passe</translation>
+    </message>
+    <message>
+        <source>after the password change</source>
+        <translation>après le changement de mot de passe</translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation>avant une restauration</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillary [--home DIR] COMMAND ...
@@ -327,6 +378,193 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
+        <translation>QUILLRY.DBF n&apos;a pas de champ DATE ou pas de mémo ENTRY.</translation>
+    </message>
+    <message>
+        <source>Processing entry for %1</source>
+        <translation>Traitement de l&apos;entrée du %1</translation>
+    </message>
+    <message>
+        <source>Encrypting entry for %1</source>
+        <translation>Chiffrement de l&apos;entrée du %1</translation>
+    </message>
+    <message>
+        <source>The folder Entries could not be made.</source>
+        <translation>Le dossier Entries n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
+        <translation>Ancien format de fichier détecté. Voulez-vous convertir maintenant au nouveau format ? (Choisissez Non si vous souhaitez d&apos;abord sauvegarder vos fichiers de données.)</translation>
+    </message>
+    <message>
+        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
+        <translation>L&apos;ancien journal n&apos;a pas pu être converti : %1 Rien n&apos;a été converti ; QUILLRY.DBF et QUILLRY.FPT sont inchangés.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertNotify</name>
+    <message>
+        <source>Converting to new Quillary! file format....</source>
+        <translation>Conversion au nouveau format de fichier de Quillary!...</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Traitement en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>Crypt</name>
+    <message>
+        <source>Input file does not exist.</source>
+        <translation>Le fichier d&apos;entrée n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>InputFile and OutputFile must be different files.</source>
+        <translation>Le fichier d&apos;entrée et le fichier de sortie doivent être différents.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>plain text</source>
+        <translation>texte brut</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>notes quotidiennes Markdown</translation>
+    </message>
+    <message>
+        <source>one HTML book</source>
+        <translation>un livre HTML</translation>
+    </message>
+    <message>
+        <source>a jrnl journal</source>
+        <translation>un journal jrnl</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryImport</name>
+    <message>
+        <source>The record of imports %1 cannot be read: %2</source>
+        <translation>Le registre des importations %1 est illisible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, left out</source>
+        <translation>%1&#xa0;: plus de %2 Mo, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: no picture Quillary can read</source>
+        <translation>%1&#xa0;: pas une image que Quillary sait lire</translation>
+    </message>
+    <message>
+        <source>%1: something other than an entry has its name; left out</source>
+        <translation>%1&#xa0;: autre chose qu&apos;une entrée porte ce nom&#xa0;; ignoré</translation>
+    </message>
+    <message>
+        <source>source: %1 (%2)</source>
+        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
+        <translation>source&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>dates: %1</source>
+        <translation>dates&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>new entries: %1</source>
+        <translation>nouvelles entrées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>added to existing entries: %1</source>
+        <translation>ajouts à des entrées existantes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>pictures: %1</source>
+        <translation>images&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>already imported: %1</source>
+        <translation>déjà importées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>changed since imported: %1</source>
+        <translation>modifiées depuis l&apos;importation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>illisibles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1&#xa0;; rien n&apos;a été importé</translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview; left out</source>
+        <translation>%1 a changé depuis l&apos;aperçu&#xa0;; ignoré</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryKey</name>
+    <message>
+        <source>the encryption library could not be set up</source>
+        <translation>la bibliothèque de chiffrement n&apos;a pas pu être initialisée</translation>
+    </message>
+    <message>
+        <source>the key could not be derived (not enough memory for %1 MB?)</source>
+        <translation>la clé n&apos;a pas pu être dérivée (pas assez de mémoire pour %1 Mo ?)</translation>
+    </message>
+    <message>
+        <source>the passphrase is wrong</source>
+        <translation>la phrase secrète est incorrecte</translation>
+    </message>
+    <message>
+        <source>the diary is strongly encrypted and its key is not at hand</source>
+        <translation>le journal utilise le chiffrement fort et sa clé n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
+        <translation>le fichier est chiffré avec un autre mot de passe (chiffrement fort) que celui du journal</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password, or it is no entry</source>
+        <translation>le fichier est chiffré avec un autre mot de passe, ou ce n&apos;est pas une entrée</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
+        <translation>le fichier est chiffré avec un autre mot de passe que celui du journal, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
+        <translation>le fichier est chiffré avec une autre phrase secrète que celle du journal (une ancienne), ou il a été endommagé ou modifié, ou il appartient à une autre date</translation>
+    </message>
+    <message>
+        <source>it is not strongly encrypted like the rest of the diary</source>
+        <translation>le fichier n&apos;utilise pas le chiffrement fort comme le reste du journal</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
+        <translation>QY.INI demande un chiffrement (Cipher=%1) que cette version de Quillary! ne connaît pas</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
+        <translation>QY.INI demande une dérivation de clé (OpsLimit=%1, MemLimit=%2) bien au-delà de ce qu&apos;écrit Quillary! (au plus %3 et %4) : le fichier a été modifié, et la clé du journal n&apos;est pas dérivée avec ces valeurs</translation>
+    </message>
+    <message>
+        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
+        <translation>la section [Security] de QY.INI est endommagée (Salt, OpsLimit, MemLimit ou Check manque ou n&apos;est pas valide), la clé du journal ne peut donc pas être créée</translation>
+    </message>
+</context>
+<context>
     <name>DiaryStatistics</name>
     <message>
         <source>The entry could not be read</source>
@@ -334,10 +572,362 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     </message>
 </context>
 <context>
+    <name>EarlierEntries</name>
+    <message numerus="yes">
+        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
+        <translation>
+            <numerusform>%n fichier est arrivé en clair dans le dossier Entries, écrit là où le journal n&apos;avait pas encore de mot de passe : %1. Il est maintenant chiffré avec le mot de passe du journal.</numerusform>
+            <numerusform>%n fichiers sont arrivés en clair dans le dossier Entries, écrits là où le journal n&apos;avait pas encore de mot de passe : %1. Ils sont maintenant chiffrés avec le mot de passe du journal.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
+        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
+        <translation>
+            <numerusform>%n fichier du dossier Entries a été écrit avec un ancien mot de passe du journal, sur un ordinateur absent pendant le changement : %1. Saisissez cet ancien mot de passe et appuyez sur OK pour le faire passer sous le mot de passe actuel ; « Fermer » %2</numerusform>
+            <numerusform>%n fichiers du dossier Entries ont été écrits avec un ancien mot de passe du journal, sur un ordinateur absent pendant le changement : %1. Saisissez cet ancien mot de passe et appuyez sur OK pour les faire passer sous le mot de passe actuel ; « Fermer » %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EarlierKeys</name>
+    <message>
+        <source>%1 was not sealed under the diary&apos;s password: %2</source>
+        <translation>%1 n&apos;a pas été chiffré avec le mot de passe du journal : %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryBatch</name>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 n&apos;a pas été écrit : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryFiles</name>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2. Quillary! laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 n&apos;a pas été écrit : %2.</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryManifest</name>
+    <message>
+        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
+        <translation>%1 n&apos;a pas été écrit : la clé du journal n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>%1 (an older version put back)</source>
+        <translation>%1 (une version plus ancienne remise en place)</translation>
+    </message>
+    <message>
+        <source>%1 (replaced)</source>
+        <translation>%1 (entrée remplacée)</translation>
+    </message>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (entrée supprimée)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (put back)</source>
+        <translation>l&apos;enregistrement de %1 (remis en place)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (deleted)</source>
+        <translation>l&apos;enregistrement de %1 (supprimé)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (altered)</source>
+        <translation>l&apos;enregistrement de %1 (modifié)</translation>
+    </message>
+    <message>
+        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
+        <translation>%1 (un fichier qu&apos;aucun enregistrement ne connaît, non chiffré avec le mot de passe du journal)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>A list of changes found, and how many more were found</extracomment>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
+        <translation>Modifié hors de Quillary! : %1. Si ce n&apos;est pas vous, comparez avec une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
+        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
+        <translation>Modifié hors de Quillary! depuis sa dernière écriture ici le %1 à %2 : %3. Si ce n&apos;est pas vous, comparez avec une sauvegarde.</translation>
+    </message>
+</context>
+<context>
     <name>EntrySearch</name>
     <message>
         <source>The entry could not be read</source>
         <translation>L&apos;entrée n&apos;a pas pu être lue</translation>
+    </message>
+</context>
+<context>
+    <name>EntryVersions</name>
+    <message>
+        <source>saved on %1 at %2</source>
+        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>enregistrée le %1 à %2</translation>
+    </message>
+    <message>
+        <source>saved on %1 on %2 at %3</source>
+        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>enregistrée sur %1 le %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2. Quillary! laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: no free name</source>
+        <translation>%1 n&apos;a pas pu être mis de côté : aucun nom libre</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: %2</source>
+        <translation>%1 n&apos;a pas pu être mis de côté : %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRecord</name>
+    <message>
+        <source>it was damaged or altered</source>
+        <translation>le fichier a été endommagé ou modifié</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s</source>
+        <translation>le fichier est chiffré avec un autre mot de passe que celui du journal</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>la clé du journal n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 n&apos;a pas été rechiffré : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSources</name>
+    <message>
+        <source>%1: entry %2 has no creation date</source>
+        <translation>%1&#xa0;: l&apos;entrée %2 n&apos;a pas de date de création</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing</source>
+        <translation>%1&#xa0;: la photo %2 du %3 est manquante</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; nothing of it is imported</source>
+        <translation>%1&#xa0;: %2 %3&#xa0;; rien n&apos;en est importé</translation>
+    </message>
+    <message>
+        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1&#xa0;: ses journaux font %2 Mo une fois décompressés, plus que les %3 Mo qu&apos;une importation lit&#xa0;; rien n&apos;en est importé</translation>
+    </message>
+    <message>
+        <source>%1: holds no journal (.json)</source>
+        <translation>%1&#xa0;: ne contient aucun journal (.json)</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing from the zip</source>
+        <translation>%1&#xa0;: la photo %2 du %3 manque dans le fichier zip</translation>
+    </message>
+    <message>
+        <source>Markdown notes</source>
+        <translation>Notes Markdown</translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <translation>%1&#xa0;: introuvable</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a folder</source>
+        <translation>%1&#xa0;: %2 se lit depuis un dossier</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a file</source>
+        <translation>%1&#xa0;: %2 se lit depuis un fichier</translation>
+    </message>
+    <message>
+        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
+        <translation>%1&#xa0;: aucun journal que Quillary connaît (RedNotebook, jrnl, Day One, Mini Diary ou notes Markdown)</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 has no date as 2024-03-05</source>
+        <translation>%1&#xa0;: l&apos;entrée %2 n&apos;a pas de date comme 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
+        <translation>%1&#xa0;: ligne %2&#xa0;: «&#xa0;%3&#xa0;» est daté autrement que [2024-03-05 09:30] (timeformat de jrnl «&#xa0;%Y-%m-%d %H:%M&#xa0;»)&#xa0;; l&apos;entrée est ignorée</translation>
+    </message>
+    <message>
+        <source>%1: line %2 belongs to no entry</source>
+        <translation>%1&#xa0;: la ligne %2 n&apos;appartient à aucune entrée</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
+        <translation>%1&#xa0;: ligne %2&#xa0;: pas de date ni d&apos;heure comme [2024-03-05 09:30]</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une date comme 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
+        <translation>%1&#xa0;: tronqué ou endommagé (un texte entre guillemets ou un jour ne se termine pas)&#xa0;; RedNotebook ne l&apos;ouvrirait pas, et aucun de ses jours n&apos;est importé</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no day of %3-%4</source>
+        <translation>%1&#xa0;: ligne %2&#xa0;: pas un jour de %3-%4</translation>
+    </message>
+    <message>
+        <source>%1: larger than 64 MB, left out</source>
+        <translation>%1&#xa0;: plus de 64 Mo, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
+        <translation>%1&#xa0;: pas en UTF-8&#xa0;; lu comme Latin-1 (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1</source>
+        <translation>%1&#xa0;: pas en UTF-8&#xa0;; lu comme Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: at byte %2: %3</source>
+        <translation>%1&#xa0;: à l&apos;octet %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1&#xa0;: contient %2 Mo à lire, plus que les %3 Mo qu&apos;une importation lit&#xa0;; rien n&apos;en est importé</translation>
+    </message>
+    <message>
+        <source>%1: the picture %2 of %3 is missing</source>
+        <translation>%1&#xa0;: l&apos;image %2 du %3 est manquante</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, left out</source>
+        <translation>plus de %1 Mo, ignoré</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
+        <translation>fait %1 Mo une fois décompressé à partir de %2 Ko, plus de %3 fois sa taille&#xa0;: une bombe zip, non lue</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 n&apos;est pas dans %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 dans %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>IniConflicts</name>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI n&apos;indique aucun chiffrement fort, mais les entrées du journal utilisent le chiffrement fort : ses réglages ont été supprimés ou modifiés hors de Quillary!</translation>
+    </message>
+    <message>
+        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI n&apos;indique aucun mot de passe, mais les entrées du journal sont chiffrées avec un mot de passe : ses réglages ont été supprimés ou modifiés hors de Quillary!</translation>
+    </message>
+    <message>
+        <source>the snapshot of %1</source>
+        <translation>la sauvegarde du %1</translation>
+    </message>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
+        <translation>QY.INI n&apos;indique aucun chiffrement fort, mais les entrées du journal utilisent le chiffrement fort : ses réglages ont été supprimés ou modifiés hors de Quillary!. Aucune copie n&apos;en a été trouvée, le journal s&apos;ouvre donc en lecture seule.</translation>
+    </message>
+    <message>
+        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
+        <translation>QY.INI a perdu les réglages de chiffrement fort du journal ; %1 les contient encore. Saisissez la phrase secrète du journal et appuyez sur OK pour les récupérer ; « Fermer » ouvre le journal en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
+        <translation>%1, une copie de QY.INI conservée par un outil de synchronisation, indique un autre mot de passe que QY.INI. Les entrées ne sont pas chiffrées avec celui-ci : Quillary! garde celui de QY.INI et laisse la copie telle quelle.</translation>
+    </message>
+    <message>
+        <source>strong encryption</source>
+        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
+        <translation>un chiffrement fort</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>un mot de passe</translation>
+    </message>
+    <message>
+        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
+        <translation>Les entrées sont chiffrées avec %1 que QY.INI a perdu quand deux ordinateurs l&apos;ont modifié en même temps ; %2 le contient encore. Le récupérer de là ? Son mot de passe vous sera d&apos;abord demandé.</translation>
+    </message>
+    <message>
+        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
+        <translation>Saisissez le mot de passe avec lequel les entrées du journal sont chiffrées (conservé dans %1) et appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
+        <translation>QY.INI indique de nouveau le mot de passe du journal, tel que %1 l&apos;a conservé.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged into QY.INI: %2</source>
+        <translation>%1 n&apos;a pas été fusionné dans QY.INI : %2</translation>
+    </message>
+    <message>
+        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
+        <translation>%1 a été fusionné dans QY.INI, mais reste dans le dossier du journal : %2</translation>
+    </message>
+    <message>
+        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
+        <translation>QY.INI a été modifié sur deux ordinateurs en même temps. De la version de l&apos;autre ordinateur (%1) ont été repris : %2. Là où les deux avaient un réglage, celui de QY.INI est conservé. La copie est gardée dans %3.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1, because it cannot be read (%2)</source>
+        <translation>Impossible d&apos;écrire dans %1, car il ne peut pas être lu (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeySettings</name>
+    <message>
+        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
+        <translation>Les réglages de clé de QY.INI (OpsLimit=%1, MemLimit=%2) diffèrent de ceux avec lesquels le journal a été chiffré (OpsLimit=%3, MemLimit=%4, tels que %5 les conserve) : ils ont été modifiés hors de Quillary. La phrase secrète n&apos;a pas été essayée ; remettez ces valeurs dans la section [Security] de QY.INI.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFolders</name>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>Impossible de supprimer %1</translation>
     </message>
 </context>
 <context>
@@ -353,6 +943,350 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPassword</name>
+    <message>
+        <source>Quillary! cannot open the diary: %1.</source>
+        <translation>Quillary! ne peut pas ouvrir le journal : %1.</translation>
+    </message>
+    <message>
+        <source>Quillary! - Password Required</source>
+        <translation>Quillary! - Mot de passe requis</translation>
+    </message>
+    <message>
+        <source>Please enter your password and press OK</source>
+        <translation>Saisissez votre mot de passe et appuyez sur OK</translation>
+    </message>
+    <message>
+        <source>Opening the diary...</source>
+        <translation>Ouverture du journal...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
+        <translation>Désolé, ce mot de passe est incorrect, ou les réglages de clé de QY.INI (OpsLimit, MemLimit) ont été abaissés depuis le chiffrement du journal.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
+        <translation>Désolé, ce mot de passe est incorrect, ou les réglages de clé de QY.INI (OpsLimit, MemLimit) diffèrent de ceux du programme : ils sont plus élevés que ce qu&apos;écrit Quillary!.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password</source>
+        <translation>Désolé, ce mot de passe est incorrect</translation>
+    </message>
+</context>
+<context>
+    <name>ParagraphUnits</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Le nombre est trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>PassphraseStrength</name>
+    <message>
+        <source>Weak: a common word or pattern, among the first a guesser tries</source>
+        <translation>Faible : un mot ou un motif courant, parmi les premiers qu&apos;essaie un pirate</translation>
+    </message>
+    <message>
+        <source>Too short: at least 8 characters</source>
+        <translation>Trop courte : au moins 8 caractères</translation>
+    </message>
+    <message>
+        <source>Fair: several unrelated words make it much harder to guess</source>
+        <translation>Moyenne : plusieurs mots sans rapport la rendent bien plus difficile à deviner</translation>
+    </message>
+    <message>
+        <source>Good: long, and no common word</source>
+        <translation>Bonne : longue, et sans mot courant</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordChange</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2</source>
+        <translation>%1 n&apos;a pas pu être renommé en %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>%1 n&apos;a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <source>QY.INI could not be written</source>
+        <translation>QY.INI n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>%1 n&apos;a pas pu être supprimé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 est endommagé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, a version another machine sent during the change, could not be kept</source>
+        <translation>%1, une version envoyée par un autre ordinateur pendant le changement, n&apos;a pas pu être conservée</translation>
+    </message>
+    <message>
+        <source>%1 keeps changing; the change was stopped</source>
+        <translation>%1 ne cesse de changer ; le changement a été interrompu</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
+        <translation>le changement de mot de passe de %1 n&apos;est pas terminé : l&apos;entrée manque dans le dossier Entries</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
+        <translation>le changement de mot de passe de %1 n&apos;est pas terminé : %2 restent dans le dossier Entries</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>la clé du journal n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
+        <translation>%1 n&apos;a pas pu être lu : %2. Sortez-le du dossier Entries et réessayez</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 n&apos;a pas été rechiffré : %2</translation>
+    </message>
+    <message>
+        <source>The snapshots could not all be sealed under the new password: %1</source>
+        <translation>Les sauvegardes n&apos;ont pas toutes pu être chiffrées avec le nouveau mot de passe : %1</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
+        <translation>l&apos;opération a été interrompue</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Set Up Password</source>
+        <translation>Définir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>Ancien mot de passe</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
+        <translation>(8 caractères au plus : A-Z, 0-9 et espaces)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Strong encryption</source>
+        <translation>Chiffrement fort</translation>
+    </message>
+    <message>
+        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
+        <translation>Les anciennes versions de Quillary ne peuvent pas ouvrir un journal avec chiffrement fort.</translation>
+    </message>
+    <message>
+        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
+        <translation>Sans chiffrement fort, le mot de passe n&apos;arrête que les lecteurs occasionnels et permet aux anciennes versions de Quillary d&apos;ouvrir le journal ; il n&apos;arrête pas quelqu&apos;un qui cherche vraiment à le lire. Pour protéger votre vie privée, choisissez le chiffrement fort.</translation>
+    </message>
+    <message>
+        <source>Processing new password:</source>
+        <translation>Traitement du nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clear (no password)</source>
+        <translation>Effacer (aucun mot de passe)</translation>
+    </message>
+    <message>
+        <source>(at least 8 characters of any kind)</source>
+        <translation>(au moins 8 caractères quelconques)</translation>
+    </message>
+    <message>
+        <source>Valid password characters are A-Z, 0-9 and spaces</source>
+        <translation>Les caractères autorisés dans le mot de passe sont A-Z, 0-9 et l&apos;espace</translation>
+    </message>
+    <message>
+        <source>Previous password is required</source>
+        <translation>L&apos;ancien mot de passe est requis</translation>
+    </message>
+    <message>
+        <source>Previous password is incorrect</source>
+        <translation>L&apos;ancien mot de passe est incorrect</translation>
+    </message>
+    <message>
+        <source>Type the new password, or choose Clear to remove the password.</source>
+        <translation>Saisissez le nouveau mot de passe, ou choisissez « Effacer » pour supprimer le mot de passe.</translation>
+    </message>
+    <message>
+        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
+        <translation>Passer du chiffrement fort au mot de passe compatible ? Le chiffrement compatible arrête les lecteurs occasionnels, mais quiconque essaie peut le casser en quelques instants.</translation>
+    </message>
+    <message>
+        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
+        <translation>Une phrase secrète pour le chiffrement fort compte de 8 à 1 024 caractères.</translation>
+    </message>
+    <message>
+        <source>The passphrase and its confirmation differ.</source>
+        <translation>La phrase secrète et sa confirmation diffèrent.</translation>
+    </message>
+    <message>
+        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
+        <translation>Le chiffrement fort n&apos;a pas pu être mis en place, car %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>Retirer le chiffrement fort ? Chaque entrée sera alors enregistrée en clair, lisible par toute personne pouvant ouvrir le dossier du journal.</translation>
+    </message>
+    <message>
+        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>Supprimer le mot de passe ? Chaque entrée sera alors enregistrée en clair, lisible par toute personne pouvant ouvrir le dossier du journal.</translation>
+    </message>
+    <message>
+        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
+        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
+        <translation>les laisse de côté, tels quels, et change le mot de passe de toutes les autres entrées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
+        <translation>
+            <numerusform>%n fichier a été laissé de côté tel quel, sous l&apos;ancien mot de passe avec lequel il a été écrit : %1. Chaque démarrage le signalera de nouveau.</numerusform>
+            <numerusform>%n fichiers ont été laissés de côté tels quels, sous l&apos;ancien mot de passe avec lequel ils ont été écrits : %1. Chaque démarrage les signalera de nouveau.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
+        <translation>
+            <numerusform>%n fichier est arrivé d&apos;un autre ordinateur pendant le changement de mot de passe. Rien n&apos;est perdu : il est conservé comme autre version de son jour, proposée à côté des entrées : %1</numerusform>
+            <numerusform>%n fichiers sont arrivés d&apos;un autre ordinateur pendant le changement de mot de passe. Rien n&apos;est perdu : ils sont conservés comme autres versions de leurs jours, proposées à côté des entrées : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
+        <translation>Le chiffrement fort est activé. N&apos;oubliez surtout pas votre phrase secrète : sans elle, personne ne peut ouvrir le journal, pas même Quillary!.</translation>
+    </message>
+    <message>
+        <source>Password cleared. No password now required.</source>
+        <translation>Mot de passe effacé. Aucun mot de passe n&apos;est plus demandé.</translation>
+    </message>
+    <message>
+        <source>Be sure to write down your new password: %1</source>
+        <translation>Pensez à noter votre nouveau mot de passe : %1</translation>
+    </message>
+    <message>
+        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
+        <translation>Le mot de passe n&apos;a pas été changé, car %1. Toutes les entrées et QY.INI gardent l&apos;ancien mot de passe.</translation>
+    </message>
+    <message>
+        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
+        <translation>Le changement de mot de passe s&apos;est arrêté, car %1, et n&apos;a pas pu être annulé pour l&apos;instant. Quillary! se ferme ; au prochain démarrage, il terminera ou annulera le changement, afin que toutes les entrées aient un seul mot de passe.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordWarning</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
+        <translation>Il existe un léger risque que des événements hors de notre contrôle endommagent vos fichiers de données pendant cette opération (disque dur défectueux, surtension, coupure de courant, espace disque insuffisant, etc.).</translation>
+    </message>
+    <message>
+        <source>Please verify that you have made backups of the following files before continuing:</source>
+        <translation>Avant de continuer, vérifiez que vous avez sauvegardé les fichiers suivants :</translation>
+    </message>
+    <message>
+        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
+        <translation>-QY.INI (dans le dossier du journal, %1)</translation>
+    </message>
+    <message>
+        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
+        <translation>-Tous les fichiers portant l&apos;extension .QYE, dans le sous-dossier %1 (ce sont vos entrées Quillary)</translation>
+    </message>
+    <message>
+        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
+        <translation>Il est conseillé de les copier dans un autre dossier, sur une clé USB ou un autre support amovible. En cas de dommage, il suffira de recopier ces fichiers dans leurs dossiers d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture this program can read.</source>
+        <translation>%1 n&apos;est pas une image que ce programme sait lire.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
+        <translation>%1 est trop grande&#xa0;: %2 × %3 pixels&#xa0;; la plus grande image possible fait 8000 × 8000 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>Presence</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
+        <translation>Le journal est aussi ouvert sur %1 depuis %2 : les modifications faites en même temps sur les deux sont conservées côte à côte.</translation>
     </message>
 </context>
 <context>
@@ -400,11 +1334,87 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>un fichier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>le dossier %1 ne peut pas être créé (%2)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written from right to left, else &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>No free name for another version of %1</source>
+        <translation>Aucun nom libre pour une autre version de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>The RTF groups are nested more than %1 levels deep.</source>
+        <translation>Les groupes RTF sont imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>The data is not an RTF document.</source>
+        <translation>Les données ne sont pas un document RTF.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>Impossible d&apos;écrire dans %1 : c&apos;est un lien symbolique, et Quillary! n&apos;écrit pas à travers les liens dans le journal</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>Impossible d&apos;écrire dans %1 : le dossier %2 est un lien symbolique, et Quillary! n&apos;écrit pas à travers les liens dans le journal</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>Impossible d&apos;écrire dans %1 : ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
+        <translation>Impossible d&apos;écrire dans %1 : une autre version est arrivée entre-temps et n&apos;a pas pu être conservée à côté ; le fichier reste tel quel</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
+        <translation>Impossible de supprimer %1 : une autre version est arrivée entre-temps et n&apos;a pas pu être conservée ; le fichier reste tel quel</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -418,6 +1428,39 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
         <source>%1: %2</source>
         <extracomment>A box&apos;s name and its value, for a screen reader (&quot;Text colour: Maroon&quot;).</extracomment>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolFonts</name>
+    <message>
+        <source>Symbol %1 of %2</source>
+        <translation>Symbole %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncIgnore</name>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>Impossible d&apos;écrire dans %1 : ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB</source>
+        <translation>Impossible de lire %1 : il dépasse 1 Mio</translation>
+    </message>
+</context>
+<context>
+    <name>TAcropSpell</name>
+    <message>
+        <source>%1 is too large to be a word list</source>
+        <translation>%1 est trop volumineux pour être une liste de mots</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of words</source>
+        <translation>%1 n&apos;est pas une liste de mots</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary at %1</source>
+        <translation>Aucun dictionnaire orthographique dans %1</translation>
     </message>
 </context>
 <context>
@@ -497,6 +1540,45 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     <message>
         <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
         <translation>L’autre version a changé sur le disque et ne peut plus être lue : rien n’est réglé depuis cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>TConfigurationInfo</name>
+    <message>
+        <source>Configuration Information</source>
+        <translation>Informations de configuration</translation>
+    </message>
+    <message>
+        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
+        <translation>Les informations ci-dessous aident l&apos;assistance technique à répondre à vos questions. «&#xa0;Copier dans le presse-papiers&#xa0;» les copie pour que vous puissiez les coller (Ctrl+V) dans un e-mail&#xa0;; «&#xa0;Enregistrer sous...&#xa0;» les garde dans un fichier texte.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Text files (*.TXT)</source>
+        <translation>Fichiers texte (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Information copied to the clipboard</source>
+        <translation>Informations copiées dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Information was saved as: %1</source>
+        <translation>Les informations ont été enregistrées sous&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -812,6 +1894,87 @@ et une date de fin</translation>
     </message>
 </context>
 <context>
+    <name>TFloatingPalette</name>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>Activités</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Fêtes</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #1</source>
+        <translation>Divers #1</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #2</source>
+        <translation>Divers #2</translation>
+    </message>
+    <message>
+        <source>Bonus Icon Sets</source>
+        <translation>Icônes bonus</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>Autre...</translation>
+    </message>
+    <message>
+        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
+        <translation>Tous les fichiers (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL Files (*.ICL)</source>
+        <translation>Fichiers ICL (*.ICL)</translation>
+    </message>
+    <message>
+        <source>DLL Files (*.DLL)</source>
+        <translation>Fichiers DLL (*.DLL)</translation>
+    </message>
+    <message>
+        <source>EXE Files (*.EXE)</source>
+        <translation>Fichiers EXE (*.EXE)</translation>
+    </message>
+    <message>
+        <source>ICO Files (*.ICO)</source>
+        <translation>Fichiers ICO (*.ICO)</translation>
+    </message>
+    <message>
+        <source>NIL Files (*.NIL)</source>
+        <translation>Fichiers NIL (*.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL and ICO Files (*.ICL *.ICO)</source>
+        <translation>Fichiers ICL et ICO (*.ICL *.ICO)</translation>
+    </message>
+    <message>
+        <source>Drag and drop icons onto the diary entry.  Icons
+will become part of the text.</source>
+        <translation>Faites glisser les icônes sur l&apos;entrée du journal.
+Elles font alors partie du texte.</translation>
+    </message>
+    <message>
+        <source>No icons found in %1</source>
+        <translation>Aucune icône trouvée dans %1</translation>
+    </message>
+    <message>
+        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
+        <translation>Aucune icône bonus trouvée&#xa0;!<byte value="xd"/><byte value="xd"/>Les icônes bonus se téléchargent depuis<byte value="xd"/>le site web de Quillary.<byte value="xd"/><byte value="xd"/>Cliquez sur Aide &gt; Visiter la page web des graphismes bonus</translation>
+    </message>
+</context>
+<context>
     <name>THeatMap</name>
     <message>
         <source>Days written in %1</source>
@@ -833,6 +1996,112 @@ et une date de fin</translation>
         <source>%1, %2</source>
         <extracomment>A day of the year&apos;s map and what marks it (&quot;tagged #walk&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Quillary! Help</source>
+        <translation>Aide de Quillary!</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>Rubriques</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Rechercher dans l&apos;aide</translation>
+    </message>
+    <message>
+        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
+        <translation>L&apos;aide de Quillary! n&apos;est pas installée&#xa0;: son dossier «&#xa0;help&#xa0;» ne se trouve ni à côté du programme ni dans ../share/quillary.</translation>
+    </message>
+    <message>
+        <source>The help has no topic for context %1.</source>
+        <translation>L&apos;aide n&apos;a aucune rubrique pour le contexte %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TIconListBox</name>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Icon %1 of %2, %3</source>
+        <translation>Icône %1 sur %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TImageBrowser</name>
+    <message>
+        <source>Load Image File  </source>
+        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>&amp;Path:</source>
+        <translation>&amp;Chemin&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter</source>
+        <translation>Saisissez un dossier et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Zoom (percent)</source>
+        <translation>Zoom (pour cent)</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Error loading file!</source>
+        <translation>Erreur lors du chargement du fichier&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +3294,113 @@ dans le dossier&#xa0;: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>TParagraphPropDlg</name>
+    <message>
+        <source>Paragraph Properties</source>
+        <translation>Propriétés du paragraphe</translation>
+    </message>
+    <message>
+        <source>Left Indent</source>
+        <translation>Retrait gauche</translation>
+    </message>
+    <message>
+        <source>Right Indent</source>
+        <translation>Retrait droit</translation>
+    </message>
+    <message>
+        <source>Same as Left Indent</source>
+        <translation>Comme le retrait gauche</translation>
+    </message>
+    <message>
+        <source>Indented by</source>
+        <translation>Retrait de</translation>
+    </message>
+    <message>
+        <source>Specify special handling for first line indent</source>
+        <translation>Indiquez un retrait particulier pour la première ligne</translation>
+    </message>
+    <message>
+        <source>First line indented by</source>
+        <translation>Retrait de la première ligne</translation>
+    </message>
+    <message>
+        <source>First Indent</source>
+        <translation>Première ligne</translation>
+    </message>
+    <message>
+        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
+        <translation>Indiquez l&apos;espace avant le paragraphe, en points (1 point = 1/72 de pouce)</translation>
+    </message>
+    <message>
+        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
+        <translation>Indiquez l&apos;espace après le paragraphe, en points (1 point = 1/72 de pouce)</translation>
+    </message>
+    <message>
+        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
+        <translation>Indiquez l&apos;espace entre les lignes du paragraphe, en points (1 point = 1/72 de pouce)</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Pouce</translation>
+    </message>
+    <message>
+        <source>Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Change unit of measurement to inches or centimeters</source>
+        <translation>Unité de mesure&#xa0;: pouces ou centimètres</translation>
+    </message>
+    <message>
+        <source>Space before (pts)</source>
+        <translation>Espace avant (pt)</translation>
+    </message>
+    <message>
+        <source>Space after (pts)</source>
+        <translation>Espace après (pt)</translation>
+    </message>
+    <message>
+        <source>Line Height (pts)</source>
+        <translation>Hauteur de ligne (pt)</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in centimeters</source>
+        <translation>Indiquez le retrait gauche du paragraphe, en centimètres</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in centimeters</source>
+        <translation>Indiquez le retrait droit du paragraphe, en centimètres</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in centimeters</source>
+        <translation>Indiquez le retrait de la première ligne du paragraphe, en centimètres</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in inches</source>
+        <translation>Indiquez le retrait gauche du paragraphe, en pouces</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in inches</source>
+        <translation>Indiquez le retrait droit du paragraphe, en pouces</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in inches</source>
+        <translation>Indiquez le retrait de la première ligne du paragraphe, en pouces</translation>
+    </message>
+</context>
+<context>
     <name>TPrintOptions</name>
     <message>
         <source>Print Options</source>
@@ -2158,6 +3534,96 @@ dans le dossier&#xa0;: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>TSaveOptions</name>
+    <message>
+        <source>Export Options</source>
+        <translation>Options d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Save to path</source>
+        <translation>Enregistrer dans</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Make a new folder in the folder shown</source>
+        <translation>Créer un dossier dans le dossier affiché</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
+        <translation>Les fichiers sont enregistrés sous la forme AAAAMMJJ.RTF&#xa0;: l&apos;entrée du 15 octobre 1998, par exemple, sous 19981015.RTF.</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texte brut</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>Notes quotidiennes Markdown</translation>
+    </message>
+    <message>
+        <source>One HTML book</source>
+        <translation>Un livre HTML</translation>
+    </message>
+    <message>
+        <source>jrnl journal</source>
+        <translation>Journal jrnl</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
+        <translation>Les fichiers sont enregistrés sous la forme AAAAMMJJ.txt, en texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
+        <translation>Les fichiers sont enregistrés sous la forme AAAA-MM-JJ.md (l&apos;entrée du 15 octobre 1998 sous 1998-10-15.md), les images dans le dossier attachments.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
+        <translation>Toutes les entrées vont dans un seul fichier, Diary.html, avec une table des matières&#xa0;; tout navigateur web l&apos;affiche et l&apos;imprime.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
+        <translation>Toutes les entrées vont dans un seul fichier, journal.txt, que jrnl lit avec jrnl --import.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder in %1:</source>
+        <translation>Nom du nouveau dossier dans %1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGoURLForm</name>
+    <message>
+        <source>This web page contains both instructions and links for downloading the bonus 
+art files:</source>
+        <translation>Cette page web contient les instructions et les liens pour télécharger les
+graphismes bonus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Click the link to open your browser and go to the web page. Right-click on the 
+link to copy it to the clipboard.</source>
+        <translation>Cliquez sur le lien pour ouvrir la page web dans votre navigateur. Un clic droit sur le
+lien le copie dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TShowOpeningMessage</name>
     <message>
         <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
@@ -2179,6 +3645,143 @@ dans le dossier&#xa0;: %2</numerusform>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TSigilbox</name>
+    <message>
+        <source>Sigilbox</source>
+        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Police</translation>
+    </message>
+    <message>
+        <source>Select a symbol font set</source>
+        <translation>Choisissez une police de symboles</translation>
+    </message>
+    <message>
+        <source>Characters of the font</source>
+        <translation>Caractères de la police</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copy the selected symbol to the label</source>
+        <translation>Insérer le symbole choisi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No Symbol fonts installed</source>
+        <translation>Aucune police de symboles installée</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellCheckDialog</name>
+    <message>
+        <source>Spell Check</source>
+        <translation>Vérification orthographique</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Word</source>
+        <translation>&amp;Passer le mot</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Possible spelling error</source>
+        <translation>Faute d&apos;orthographe possible</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Possible replacements</source>
+        <translation>Remplacements possibles</translation>
+    </message>
+    <message>
+        <source>Spell check complete</source>
+        <translation>Vérification orthographique terminée</translation>
+    </message>
+    <message>
+        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
+        <translation>La vérification orthographique a besoin d&apos;un dictionnaire, et aucun n&apos;a été trouvé. Installez le paquet hunspell-en-us, ou placez quillry.dct et quillry.aff (un dictionnaire Hunspell) dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être ajouté au dictionnaire. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellHighlighter</name>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être ajouté au dictionnaire. %2</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(aucune suggestion)</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashform</name>
+    <message>
+        <source>About Quillary!</source>
+        <translation>À propos de Quillary!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Visit our online store:</source>
+        <translation>Visitez notre boutique en ligne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>64-bit version</source>
+        <translation>Version 64 bits</translation>
+    </message>
+    <message>
+        <source>32-bit version</source>
+        <translation>Version 32 bits</translation>
     </message>
 </context>
 <context>
@@ -2547,846 +4150,6 @@ Cliquez sur un carré, ou choisissez-le avec les flèches et appuyez sur Entrée
     </message>
 </context>
 <context>
-    <name>Tags</name>
-    <message>
-        <source>The entry of %1 could not be read</source>
-        <translation>L&apos;entrée du %1 n&apos;a pas pu être lue</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryExport</name>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>plain text</source>
-        <translation>texte brut</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>notes quotidiennes Markdown</translation>
-    </message>
-    <message>
-        <source>one HTML book</source>
-        <translation>un livre HTML</translation>
-    </message>
-    <message>
-        <source>a jrnl journal</source>
-        <translation>un journal jrnl</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Impossible de lire %1&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryImport</name>
-    <message>
-        <source>The record of imports %1 cannot be read: %2</source>
-        <translation>Le registre des importations %1 est illisible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1: larger than %2 MB, left out</source>
-        <translation>%1&#xa0;: plus de %2 Mo, ignoré</translation>
-    </message>
-    <message>
-        <source>%1: no picture Quillary can read</source>
-        <translation>%1&#xa0;: pas une image que Quillary sait lire</translation>
-    </message>
-    <message>
-        <source>%1: something other than an entry has its name; left out</source>
-        <translation>%1&#xa0;: autre chose qu&apos;une entrée porte ce nom&#xa0;; ignoré</translation>
-    </message>
-    <message>
-        <source>source: %1 (%2)</source>
-        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
-        <translation>source&#xa0;: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>dates: %1</source>
-        <translation>dates&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>new entries: %1</source>
-        <translation>nouvelles entrées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>added to existing entries: %1</source>
-        <translation>ajouts à des entrées existantes&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>pictures: %1</source>
-        <translation>images&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>already imported: %1</source>
-        <translation>déjà importées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>changed since imported: %1</source>
-        <translation>modifiées depuis l&apos;importation&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>cannot read: %1</source>
-        <translation>illisibles&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1; nothing was imported</source>
-        <translation>%1&#xa0;; rien n&apos;a été importé</translation>
-    </message>
-    <message>
-        <source>%1 changed since the preview; left out</source>
-        <translation>%1 a changé depuis l&apos;aperçu&#xa0;; ignoré</translation>
-    </message>
-</context>
-<context>
-    <name>ImportSources</name>
-    <message>
-        <source>%1: entry %2 has no creation date</source>
-        <translation>%1&#xa0;: l&apos;entrée %2 n&apos;a pas de date de création</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing</source>
-        <translation>%1&#xa0;: la photo %2 du %3 est manquante</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3; nothing of it is imported</source>
-        <translation>%1&#xa0;: %2 %3&#xa0;; rien n&apos;en est importé</translation>
-    </message>
-    <message>
-        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1&#xa0;: ses journaux font %2 Mo une fois décompressés, plus que les %3 Mo qu&apos;une importation lit&#xa0;; rien n&apos;en est importé</translation>
-    </message>
-    <message>
-        <source>%1: holds no journal (.json)</source>
-        <translation>%1&#xa0;: ne contient aucun journal (.json)</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing from the zip</source>
-        <translation>%1&#xa0;: la photo %2 du %3 manque dans le fichier zip</translation>
-    </message>
-    <message>
-        <source>Markdown notes</source>
-        <translation>Notes Markdown</translation>
-    </message>
-    <message>
-        <source>%1: not found</source>
-        <translation>%1&#xa0;: introuvable</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a folder</source>
-        <translation>%1&#xa0;: %2 se lit depuis un dossier</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a file</source>
-        <translation>%1&#xa0;: %2 se lit depuis un fichier</translation>
-    </message>
-    <message>
-        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
-        <translation>%1&#xa0;: aucun journal que Quillary connaît (RedNotebook, jrnl, Day One, Mini Diary ou notes Markdown)</translation>
-    </message>
-    <message>
-        <source>%1: entry %2 has no date as 2024-03-05</source>
-        <translation>%1&#xa0;: l&apos;entrée %2 n&apos;a pas de date comme 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
-        <translation>%1&#xa0;: ligne %2&#xa0;: «&#xa0;%3&#xa0;» est daté autrement que [2024-03-05 09:30] (timeformat de jrnl «&#xa0;%Y-%m-%d %H:%M&#xa0;»)&#xa0;; l&apos;entrée est ignorée</translation>
-    </message>
-    <message>
-        <source>%1: line %2 belongs to no entry</source>
-        <translation>%1&#xa0;: la ligne %2 n&apos;appartient à aucune entrée</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
-        <translation>%1&#xa0;: ligne %2&#xa0;: pas de date ni d&apos;heure comme [2024-03-05 09:30]</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une date comme 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: %3</source>
-        <translation>%1&#xa0;: ligne %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
-        <translation>%1&#xa0;: tronqué ou endommagé (un texte entre guillemets ou un jour ne se termine pas)&#xa0;; RedNotebook ne l&apos;ouvrirait pas, et aucun de ses jours n&apos;est importé</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no day of %3-%4</source>
-        <translation>%1&#xa0;: ligne %2&#xa0;: pas un jour de %3-%4</translation>
-    </message>
-    <message>
-        <source>%1: larger than 64 MB, left out</source>
-        <translation>%1&#xa0;: plus de 64 Mo, ignoré</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
-        <translation>%1&#xa0;: pas en UTF-8&#xa0;; lu comme Latin-1 (Windows-1252)</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1</source>
-        <translation>%1&#xa0;: pas en UTF-8&#xa0;; lu comme Latin-1</translation>
-    </message>
-    <message>
-        <source>%1: at byte %2: %3</source>
-        <translation>%1&#xa0;: à l&apos;octet %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1&#xa0;: contient %2 Mo à lire, plus que les %3 Mo qu&apos;une importation lit&#xa0;; rien n&apos;en est importé</translation>
-    </message>
-    <message>
-        <source>%1: the picture %2 of %3 is missing</source>
-        <translation>%1&#xa0;: l&apos;image %2 du %3 est manquante</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>illisible</translation>
-    </message>
-    <message>
-        <source>larger than %1 MB, left out</source>
-        <translation>plus de %1 Mo, ignoré</translation>
-    </message>
-    <message>
-        <source>is damaged</source>
-        <translation>endommagé</translation>
-    </message>
-    <message>
-        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
-        <translation>fait %1 Mo une fois décompressé à partir de %2 Ko, plus de %3 fois sa taille&#xa0;: une bombe zip, non lue</translation>
-    </message>
-    <message>
-        <source>%1 is not in %2</source>
-        <translation>%1 n&apos;est pas dans %2</translation>
-    </message>
-    <message>
-        <source>%1 in %2: %3</source>
-        <translation>%1 dans %2&#xa0;: %3</translation>
-    </message>
-</context>
-<context>
-    <name>ParagraphUnits</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre valide</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>Le nombre est trop grand</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFiles</name>
-    <message>
-        <source>%1 cannot be opened.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a picture this program can read.</source>
-        <translation>%1 n&apos;est pas une image que ce programme sait lire.</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
-        <translation>%1 est trop grande&#xa0;: %2 × %3 pixels&#xa0;; la plus grande image possible fait 8000 × 8000 pixels.</translation>
-    </message>
-</context>
-<context>
-    <name>RtfReader</name>
-    <message>
-        <source>The RTF groups are nested more than %1 levels deep.</source>
-        <translation>Les groupes RTF sont imbriqués sur plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>The data is not an RTF document.</source>
-        <translation>Les données ne sont pas un document RTF.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbolFonts</name>
-    <message>
-        <source>Symbol %1 of %2</source>
-        <translation>Symbole %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>TAcropSpell</name>
-    <message>
-        <source>%1 is too large to be a word list</source>
-        <translation>%1 est trop volumineux pour être une liste de mots</translation>
-    </message>
-    <message>
-        <source>%1 is not a list of words</source>
-        <translation>%1 n&apos;est pas une liste de mots</translation>
-    </message>
-    <message>
-        <source>No spelling dictionary at %1</source>
-        <translation>Aucun dictionnaire orthographique dans %1</translation>
-    </message>
-</context>
-<context>
-    <name>TConfigurationInfo</name>
-    <message>
-        <source>Configuration Information</source>
-        <translation>Informations de configuration</translation>
-    </message>
-    <message>
-        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
-        <translation>Les informations ci-dessous aident l&apos;assistance technique à répondre à vos questions. «&#xa0;Copier dans le presse-papiers&#xa0;» les copie pour que vous puissiez les coller (Ctrl+V) dans un e-mail&#xa0;; «&#xa0;Enregistrer sous...&#xa0;» les garde dans un fichier texte.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>Text files (*.TXT)</source>
-        <translation>Fichiers texte (*.TXT)</translation>
-    </message>
-    <message>
-        <source>Information copied to the clipboard</source>
-        <translation>Informations copiées dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Information was saved as: %1</source>
-        <translation>Les informations ont été enregistrées sous&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TFloatingPalette</name>
-    <message>
-        <source>Icons</source>
-        <translation>Icônes</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>Activities</source>
-        <translation>Activités</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>Événements</translation>
-    </message>
-    <message>
-        <source>Holidays</source>
-        <translation>Fêtes</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #1</source>
-        <translation>Divers #1</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #2</source>
-        <translation>Divers #2</translation>
-    </message>
-    <message>
-        <source>Bonus Icon Sets</source>
-        <translation>Icônes bonus</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>Autre...</translation>
-    </message>
-    <message>
-        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
-        <translation>Tous les fichiers (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL Files (*.ICL)</source>
-        <translation>Fichiers ICL (*.ICL)</translation>
-    </message>
-    <message>
-        <source>DLL Files (*.DLL)</source>
-        <translation>Fichiers DLL (*.DLL)</translation>
-    </message>
-    <message>
-        <source>EXE Files (*.EXE)</source>
-        <translation>Fichiers EXE (*.EXE)</translation>
-    </message>
-    <message>
-        <source>ICO Files (*.ICO)</source>
-        <translation>Fichiers ICO (*.ICO)</translation>
-    </message>
-    <message>
-        <source>NIL Files (*.NIL)</source>
-        <translation>Fichiers NIL (*.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL and ICO Files (*.ICL *.ICO)</source>
-        <translation>Fichiers ICL et ICO (*.ICL *.ICO)</translation>
-    </message>
-    <message>
-        <source>Drag and drop icons onto the diary entry.  Icons
-will become part of the text.</source>
-        <translation>Faites glisser les icônes sur l&apos;entrée du journal.
-Elles font alors partie du texte.</translation>
-    </message>
-    <message>
-        <source>No icons found in %1</source>
-        <translation>Aucune icône trouvée dans %1</translation>
-    </message>
-    <message>
-        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>Aucune icône bonus trouvée&#xa0;!<byte value="xd"/><byte value="xd"/>Les icônes bonus se téléchargent depuis<byte value="xd"/>le site web de Quillary.<byte value="xd"/><byte value="xd"/>Cliquez sur Aide &gt; Visiter la page web des graphismes bonus</translation>
-    </message>
-</context>
-<context>
-    <name>THelpWindow</name>
-    <message>
-        <source>Quillary! Help</source>
-        <translation>Aide de Quillary!</translation>
-    </message>
-    <message>
-        <source>Topics</source>
-        <translation>Rubriques</translation>
-    </message>
-    <message>
-        <source>Help text</source>
-        <translation>Texte de l&apos;aide</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>Sommaire</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Search the help</source>
-        <translation>Rechercher dans l&apos;aide</translation>
-    </message>
-    <message>
-        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
-        <translation>L&apos;aide de Quillary! n&apos;est pas installée&#xa0;: son dossier «&#xa0;help&#xa0;» ne se trouve ni à côté du programme ni dans ../share/quillary.</translation>
-    </message>
-    <message>
-        <source>The help has no topic for context %1.</source>
-        <translation>L&apos;aide n&apos;a aucune rubrique pour le contexte %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TIconListBox</name>
-    <message>
-        <source>Icons</source>
-        <translation>Icônes</translation>
-    </message>
-    <message>
-        <source>Icon %1 of %2, %3</source>
-        <translation>Icône %1 sur %2, %3</translation>
-    </message>
-</context>
-<context>
-    <name>TImageBrowser</name>
-    <message>
-        <source>Load Image File  </source>
-        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
-        <translation>Charger une image</translation>
-    </message>
-    <message>
-        <source>&amp;Path:</source>
-        <translation>&amp;Chemin&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Type a folder and press Enter</source>
-        <translation>Saisissez un dossier et appuyez sur Entrée</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Dossiers</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>Zoom (percent)</source>
-        <translation>Zoom (pour cent)</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>pour cent</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>There is no folder %1.</source>
-        <translation>Le dossier %1 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>Error loading file!</source>
-        <translation>Erreur lors du chargement du fichier&#xa0;!</translation>
-    </message>
-</context>
-<context>
-    <name>TParagraphPropDlg</name>
-    <message>
-        <source>Paragraph Properties</source>
-        <translation>Propriétés du paragraphe</translation>
-    </message>
-    <message>
-        <source>Left Indent</source>
-        <translation>Retrait gauche</translation>
-    </message>
-    <message>
-        <source>Right Indent</source>
-        <translation>Retrait droit</translation>
-    </message>
-    <message>
-        <source>Same as Left Indent</source>
-        <translation>Comme le retrait gauche</translation>
-    </message>
-    <message>
-        <source>Indented by</source>
-        <translation>Retrait de</translation>
-    </message>
-    <message>
-        <source>Specify special handling for first line indent</source>
-        <translation>Indiquez un retrait particulier pour la première ligne</translation>
-    </message>
-    <message>
-        <source>First line indented by</source>
-        <translation>Retrait de la première ligne</translation>
-    </message>
-    <message>
-        <source>First Indent</source>
-        <translation>Première ligne</translation>
-    </message>
-    <message>
-        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
-        <translation>Indiquez l&apos;espace avant le paragraphe, en points (1 point = 1/72 de pouce)</translation>
-    </message>
-    <message>
-        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
-        <translation>Indiquez l&apos;espace après le paragraphe, en points (1 point = 1/72 de pouce)</translation>
-    </message>
-    <message>
-        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
-        <translation>Indiquez l&apos;espace entre les lignes du paragraphe, en points (1 point = 1/72 de pouce)</translation>
-    </message>
-    <message>
-        <source>Inch</source>
-        <translation>Pouce</translation>
-    </message>
-    <message>
-        <source>Cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>Change unit of measurement to inches or centimeters</source>
-        <translation>Unité de mesure&#xa0;: pouces ou centimètres</translation>
-    </message>
-    <message>
-        <source>Space before (pts)</source>
-        <translation>Espace avant (pt)</translation>
-    </message>
-    <message>
-        <source>Space after (pts)</source>
-        <translation>Espace après (pt)</translation>
-    </message>
-    <message>
-        <source>Line Height (pts)</source>
-        <translation>Hauteur de ligne (pt)</translation>
-    </message>
-    <message>
-        <source>Units</source>
-        <translation>Unité</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in centimeters</source>
-        <translation>Indiquez le retrait gauche du paragraphe, en centimètres</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in centimeters</source>
-        <translation>Indiquez le retrait droit du paragraphe, en centimètres</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in centimeters</source>
-        <translation>Indiquez le retrait de la première ligne du paragraphe, en centimètres</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in inches</source>
-        <translation>Indiquez le retrait gauche du paragraphe, en pouces</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in inches</source>
-        <translation>Indiquez le retrait droit du paragraphe, en pouces</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in inches</source>
-        <translation>Indiquez le retrait de la première ligne du paragraphe, en pouces</translation>
-    </message>
-</context>
-<context>
-    <name>TSaveOptions</name>
-    <message>
-        <source>Export Options</source>
-        <translation>Options d&apos;exportation</translation>
-    </message>
-    <message>
-        <source>Save to path</source>
-        <translation>Enregistrer dans</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nouveau dossier</translation>
-    </message>
-    <message>
-        <source>Make a new folder in the folder shown</source>
-        <translation>Créer un dossier dans le dossier affiché</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
-        <translation>Les fichiers sont enregistrés sous la forme AAAAMMJJ.RTF&#xa0;: l&apos;entrée du 15 octobre 1998, par exemple, sous 19981015.RTF.</translation>
-    </message>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>Plain text</source>
-        <translation>Texte brut</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>Notes quotidiennes Markdown</translation>
-    </message>
-    <message>
-        <source>One HTML book</source>
-        <translation>Un livre HTML</translation>
-    </message>
-    <message>
-        <source>jrnl journal</source>
-        <translation>Journal jrnl</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;Format&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
-        <translation>Les fichiers sont enregistrés sous la forme AAAAMMJJ.txt, en texte UTF-8.</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
-        <translation>Les fichiers sont enregistrés sous la forme AAAA-MM-JJ.md (l&apos;entrée du 15 octobre 1998 sous 1998-10-15.md), les images dans le dossier attachments.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
-        <translation>Toutes les entrées vont dans un seul fichier, Diary.html, avec une table des matières&#xa0;; tout navigateur web l&apos;affiche et l&apos;imprime.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
-        <translation>Toutes les entrées vont dans un seul fichier, journal.txt, que jrnl lit avec jrnl --import.</translation>
-    </message>
-    <message>
-        <source>Name of the new folder in %1:</source>
-        <translation>Nom du nouveau dossier dans %1&#xa0;:</translation>
-    </message>
-</context>
-<context>
-    <name>TShowGoURLForm</name>
-    <message>
-        <source>This web page contains both instructions and links for downloading the bonus 
-art files:</source>
-        <translation>Cette page web contient les instructions et les liens pour télécharger les
-graphismes bonus&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Click the link to open your browser and go to the web page. Right-click on the 
-link to copy it to the clipboard.</source>
-        <translation>Cliquez sur le lien pour ouvrir la page web dans votre navigateur. Un clic droit sur le
-lien le copie dans le presse-papiers.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TSigilbox</name>
-    <message>
-        <source>Sigilbox</source>
-        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
-        <translation>Symboles</translation>
-    </message>
-    <message>
-        <source>&amp;Font</source>
-        <translation>&amp;Police</translation>
-    </message>
-    <message>
-        <source>Select a symbol font set</source>
-        <translation>Choisissez une police de symboles</translation>
-    </message>
-    <message>
-        <source>Characters of the font</source>
-        <translation>Caractères de la police</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Copy the selected symbol to the label</source>
-        <translation>Insérer le symbole choisi</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>No Symbol fonts installed</source>
-        <translation>Aucune police de symboles installée</translation>
-    </message>
-    <message>
-        <source>Code %1</source>
-        <translation>Code %1</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellCheckDialog</name>
-    <message>
-        <source>Spell Check</source>
-        <translation>Vérification orthographique</translation>
-    </message>
-    <message>
-        <source>Suggestions</source>
-        <translation>Suggestions</translation>
-    </message>
-    <message>
-        <source>&amp;Skip Word</source>
-        <translation>&amp;Passer le mot</translation>
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation>&amp;Remplacer</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Possible spelling error</source>
-        <translation>Faute d&apos;orthographe possible</translation>
-    </message>
-    <message>
-        <source>Replace with</source>
-        <translation>Remplacer par</translation>
-    </message>
-    <message>
-        <source>Possible replacements</source>
-        <translation>Remplacements possibles</translation>
-    </message>
-    <message>
-        <source>Spell check complete</source>
-        <translation>Vérification orthographique terminée</translation>
-    </message>
-    <message>
-        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
-        <translation>La vérification orthographique a besoin d&apos;un dictionnaire, et aucun n&apos;a été trouvé. Installez le paquet hunspell-en-us, ou placez quillry.dct et quillry.aff (un dictionnaire Hunspell) dans le dossier du programme.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être ajouté au dictionnaire. %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellHighlighter</name>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être ajouté au dictionnaire. %2</translation>
-    </message>
-    <message>
-        <source>(no suggestions)</source>
-        <translation>(aucune suggestion)</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>Ajouter au dictionnaire</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>Ignorer</translation>
-    </message>
-</context>
-<context>
-    <name>TSplashform</name>
-    <message>
-        <source>About Quillary!</source>
-        <translation>À propos de Quillary!</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>Visit our online store:</source>
-        <translation>Visitez notre boutique en ligne&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>64-bit version</source>
-        <translation>Version 64 bits</translation>
-    </message>
-    <message>
-        <source>32-bit version</source>
-        <translation>Version 32 bits</translation>
-    </message>
-</context>
-<context>
     <name>TWPFindDialog</name>
     <message>
         <source>Replace</source>
@@ -3672,773 +4435,10 @@ lien le copie dans le presse-papiers.</translation>
     </message>
 </context>
 <context>
-    <name>Backups</name>
+    <name>Tags</name>
     <message>
-        <source>Unable to rename %1: %2</source>
-        <translation>Impossible de renommer %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a journal of this version</source>
-        <translation>%1 n&apos;est pas un fichier de suivi de cette version</translation>
-    </message>
-    <message>
-        <source>Unable to make the folder %1</source>
-        <translation>Impossible de créer le dossier %1</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 n&apos;a pas été rechiffré : %2</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
-        <translation>la sauvegarde %1 a disparu ou ne contient pas de dossier Entries ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
-        <translation>la sauvegarde %1 ne contient pas de QY.INI ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
-        <translation>la sauvegarde %1 ne contient que %2 des %3 fichiers qu&apos;elle comptait à sa création ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
-        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
-        <translation>la copie de %1 est incomplète (%2 fichiers sur %3) ; rien n&apos;a été modifié</translation>
-    </message>
-    <message>
-        <source>before the password change</source>
-        <translation>avant le changement de mot de passe</translation>
-    </message>
-    <message>
-        <source>after the password change</source>
-        <translation>après le changement de mot de passe</translation>
-    </message>
-    <message>
-        <source>before a restore</source>
-        <translation>avant une restauration</translation>
-    </message>
-</context>
-<context>
-    <name>Convert</name>
-    <message>
-        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
-        <translation>QUILLRY.DBF n&apos;a pas de champ DATE ou pas de mémo ENTRY.</translation>
-    </message>
-    <message>
-        <source>Processing entry for %1</source>
-        <translation>Traitement de l&apos;entrée du %1</translation>
-    </message>
-    <message>
-        <source>Encrypting entry for %1</source>
-        <translation>Chiffrement de l&apos;entrée du %1</translation>
-    </message>
-    <message>
-        <source>The folder Entries could not be made.</source>
-        <translation>Le dossier Entries n&apos;a pas pu être créé.</translation>
-    </message>
-    <message>
-        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
-        <translation>Ancien format de fichier détecté. Voulez-vous convertir maintenant au nouveau format ? (Choisissez Non si vous souhaitez d&apos;abord sauvegarder vos fichiers de données.)</translation>
-    </message>
-    <message>
-        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
-        <translation>L&apos;ancien journal n&apos;a pas pu être converti : %1 Rien n&apos;a été converti ; QUILLRY.DBF et QUILLRY.FPT sont inchangés.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertNotify</name>
-    <message>
-        <source>Converting to new Quillary! file format....</source>
-        <translation>Conversion au nouveau format de fichier de Quillary!...</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>Traitement en cours...</translation>
-    </message>
-</context>
-<context>
-    <name>Crypt</name>
-    <message>
-        <source>Input file does not exist.</source>
-        <translation>Le fichier d&apos;entrée n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>InputFile and OutputFile must be different files.</source>
-        <translation>Le fichier d&apos;entrée et le fichier de sortie doivent être différents.</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryKey</name>
-    <message>
-        <source>the encryption library could not be set up</source>
-        <translation>la bibliothèque de chiffrement n&apos;a pas pu être initialisée</translation>
-    </message>
-    <message>
-        <source>the key could not be derived (not enough memory for %1 MB?)</source>
-        <translation>la clé n&apos;a pas pu être dérivée (pas assez de mémoire pour %1 Mo ?)</translation>
-    </message>
-    <message>
-        <source>the passphrase is wrong</source>
-        <translation>la phrase secrète est incorrecte</translation>
-    </message>
-    <message>
-        <source>the diary is strongly encrypted and its key is not at hand</source>
-        <translation>le journal utilise le chiffrement fort et sa clé n&apos;est pas disponible</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
-        <translation>le fichier est chiffré avec un autre mot de passe (chiffrement fort) que celui du journal</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password, or it is no entry</source>
-        <translation>le fichier est chiffré avec un autre mot de passe, ou ce n&apos;est pas une entrée</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
-        <translation>le fichier est chiffré avec un autre mot de passe que celui du journal, ou il est endommagé</translation>
-    </message>
-    <message>
-        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
-        <translation>le fichier est chiffré avec une autre phrase secrète que celle du journal (une ancienne), ou il a été endommagé ou modifié, ou il appartient à une autre date</translation>
-    </message>
-    <message>
-        <source>it is not strongly encrypted like the rest of the diary</source>
-        <translation>le fichier n&apos;utilise pas le chiffrement fort comme le reste du journal</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
-        <translation>QY.INI demande un chiffrement (Cipher=%1) que cette version de Quillary! ne connaît pas</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
-        <translation>QY.INI demande une dérivation de clé (OpsLimit=%1, MemLimit=%2) bien au-delà de ce qu&apos;écrit Quillary! (au plus %3 et %4) : le fichier a été modifié, et la clé du journal n&apos;est pas dérivée avec ces valeurs</translation>
-    </message>
-    <message>
-        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
-        <translation>la section [Security] de QY.INI est endommagée (Salt, OpsLimit, MemLimit ou Check manque ou n&apos;est pas valide), la clé du journal ne peut donc pas être créée</translation>
-    </message>
-</context>
-<context>
-    <name>EarlierEntries</name>
-    <message numerus="yes">
-        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
-        <translation>
-            <numerusform>%n fichier est arrivé en clair dans le dossier Entries, écrit là où le journal n&apos;avait pas encore de mot de passe : %1. Il est maintenant chiffré avec le mot de passe du journal.</numerusform>
-            <numerusform>%n fichiers sont arrivés en clair dans le dossier Entries, écrits là où le journal n&apos;avait pas encore de mot de passe : %1. Ils sont maintenant chiffrés avec le mot de passe du journal.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
-        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
-        <translation>
-            <numerusform>%n fichier du dossier Entries a été écrit avec un ancien mot de passe du journal, sur un ordinateur absent pendant le changement : %1. Saisissez cet ancien mot de passe et appuyez sur OK pour le faire passer sous le mot de passe actuel ; « Fermer » %2</numerusform>
-            <numerusform>%n fichiers du dossier Entries ont été écrits avec un ancien mot de passe du journal, sur un ordinateur absent pendant le changement : %1. Saisissez cet ancien mot de passe et appuyez sur OK pour les faire passer sous le mot de passe actuel ; « Fermer » %2</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>EarlierKeys</name>
-    <message>
-        <source>%1 was not sealed under the diary&apos;s password: %2</source>
-        <translation>%1 n&apos;a pas été chiffré avec le mot de passe du journal : %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryBatch</name>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>%1 n&apos;a pas été écrit : %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryFiles</name>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2. Quillary! laisse le fichier tel quel.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>%1 n&apos;a pas été écrit : %2.</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryManifest</name>
-    <message>
-        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
-        <translation>%1 n&apos;a pas été écrit : la clé du journal n&apos;est pas disponible.</translation>
-    </message>
-    <message>
-        <source>%1 (an older version put back)</source>
-        <translation>%1 (une version plus ancienne remise en place)</translation>
-    </message>
-    <message>
-        <source>%1 (replaced)</source>
-        <translation>%1 (entrée remplacée)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (entrée supprimée)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (put back)</source>
-        <translation>l&apos;enregistrement de %1 (remis en place)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (deleted)</source>
-        <translation>l&apos;enregistrement de %1 (supprimé)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (altered)</source>
-        <translation>l&apos;enregistrement de %1 (modifié)</translation>
-    </message>
-    <message>
-        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
-        <translation>%1 (un fichier qu&apos;aucun enregistrement ne connaît, non chiffré avec le mot de passe du journal)</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <extracomment>A list of changes found, and how many more were found</extracomment>
-        <translation>%1 et %2 autres</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
-        <translation>Modifié hors de Quillary! : %1. Si ce n&apos;est pas vous, comparez avec une sauvegarde.</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
-        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
-        <translation>Modifié hors de Quillary! depuis sa dernière écriture ici le %1 à %2 : %3. Si ce n&apos;est pas vous, comparez avec une sauvegarde.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryVersions</name>
-    <message>
-        <source>saved on %1 at %2</source>
-        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>enregistrée le %1 à %2</translation>
-    </message>
-    <message>
-        <source>saved on %1 on %2 at %3</source>
-        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>enregistrée sur %1 le %2 à %3</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2. Quillary! laisse le fichier tel quel.</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: no free name</source>
-        <translation>%1 n&apos;a pas pu être mis de côté : aucun nom libre</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: %2</source>
-        <translation>%1 n&apos;a pas pu être mis de côté : %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportRecord</name>
-    <message>
-        <source>it was damaged or altered</source>
-        <translation>le fichier a été endommagé ou modifié</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s</source>
-        <translation>le fichier est chiffré avec un autre mot de passe que celui du journal</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>la clé du journal n&apos;est pas disponible</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 n&apos;a pas été rechiffré : %2</translation>
-    </message>
-</context>
-<context>
-    <name>IniConflicts</name>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI n&apos;indique aucun chiffrement fort, mais les entrées du journal utilisent le chiffrement fort : ses réglages ont été supprimés ou modifiés hors de Quillary!</translation>
-    </message>
-    <message>
-        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI n&apos;indique aucun mot de passe, mais les entrées du journal sont chiffrées avec un mot de passe : ses réglages ont été supprimés ou modifiés hors de Quillary!</translation>
-    </message>
-    <message>
-        <source>the snapshot of %1</source>
-        <translation>la sauvegarde du %1</translation>
-    </message>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
-        <translation>QY.INI n&apos;indique aucun chiffrement fort, mais les entrées du journal utilisent le chiffrement fort : ses réglages ont été supprimés ou modifiés hors de Quillary!. Aucune copie n&apos;en a été trouvée, le journal s&apos;ouvre donc en lecture seule.</translation>
-    </message>
-    <message>
-        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
-        <translation>QY.INI a perdu les réglages de chiffrement fort du journal ; %1 les contient encore. Saisissez la phrase secrète du journal et appuyez sur OK pour les récupérer ; « Fermer » ouvre le journal en lecture seule.</translation>
-    </message>
-    <message>
-        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
-        <translation>%1, une copie de QY.INI conservée par un outil de synchronisation, indique un autre mot de passe que QY.INI. Les entrées ne sont pas chiffrées avec celui-ci : Quillary! garde celui de QY.INI et laisse la copie telle quelle.</translation>
-    </message>
-    <message>
-        <source>strong encryption</source>
-        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
-        <translation>un chiffrement fort</translation>
-    </message>
-    <message>
-        <source>a password</source>
-        <translation>un mot de passe</translation>
-    </message>
-    <message>
-        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
-        <translation>Les entrées sont chiffrées avec %1 que QY.INI a perdu quand deux ordinateurs l&apos;ont modifié en même temps ; %2 le contient encore. Le récupérer de là ? Son mot de passe vous sera d&apos;abord demandé.</translation>
-    </message>
-    <message>
-        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
-        <translation>Saisissez le mot de passe avec lequel les entrées du journal sont chiffrées (conservé dans %1) et appuyez sur OK.</translation>
-    </message>
-    <message>
-        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
-        <translation>QY.INI indique de nouveau le mot de passe du journal, tel que %1 l&apos;a conservé.</translation>
-    </message>
-    <message>
-        <source>%1 was not merged into QY.INI: %2</source>
-        <translation>%1 n&apos;a pas été fusionné dans QY.INI : %2</translation>
-    </message>
-    <message>
-        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
-        <translation>%1 a été fusionné dans QY.INI, mais reste dans le dossier du journal : %2</translation>
-    </message>
-    <message>
-        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
-        <translation>QY.INI a été modifié sur deux ordinateurs en même temps. De la version de l&apos;autre ordinateur (%1) ont été repris : %2. Là où les deux avaient un réglage, celui de QY.INI est conservé. La copie est gardée dans %3.</translation>
-    </message>
-</context>
-<context>
-    <name>IniFile</name>
-    <message>
-        <source>Unable to write to %1, because it cannot be read (%2)</source>
-        <translation>Impossible d&apos;écrire dans %1, car il ne peut pas être lu (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>KeySettings</name>
-    <message>
-        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
-        <translation>Les réglages de clé de QY.INI (OpsLimit=%1, MemLimit=%2) diffèrent de ceux avec lesquels le journal a été chiffré (OpsLimit=%3, MemLimit=%4, tels que %5 les conserve) : ils ont été modifiés hors de Quillary. La phrase secrète n&apos;a pas été essayée ; remettez ces valeurs dans la section [Security] de QY.INI.</translation>
-    </message>
-</context>
-<context>
-    <name>MachineFolders</name>
-    <message>
-        <source>Unable to remove %1</source>
-        <translation>Impossible de supprimer %1</translation>
-    </message>
-</context>
-<context>
-    <name>OpeningPassword</name>
-    <message>
-        <source>Quillary! cannot open the diary: %1.</source>
-        <translation>Quillary! ne peut pas ouvrir le journal : %1.</translation>
-    </message>
-    <message>
-        <source>Quillary! - Password Required</source>
-        <translation>Quillary! - Mot de passe requis</translation>
-    </message>
-    <message>
-        <source>Please enter your password and press OK</source>
-        <translation>Saisissez votre mot de passe et appuyez sur OK</translation>
-    </message>
-    <message>
-        <source>Opening the diary...</source>
-        <translation>Ouverture du journal...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
-        <translation>Désolé, ce mot de passe est incorrect, ou les réglages de clé de QY.INI (OpsLimit, MemLimit) ont été abaissés depuis le chiffrement du journal.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
-        <translation>Désolé, ce mot de passe est incorrect, ou les réglages de clé de QY.INI (OpsLimit, MemLimit) diffèrent de ceux du programme : ils sont plus élevés que ce qu&apos;écrit Quillary!.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password</source>
-        <translation>Désolé, ce mot de passe est incorrect</translation>
-    </message>
-</context>
-<context>
-    <name>PassphraseStrength</name>
-    <message>
-        <source>Weak: a common word or pattern, among the first a guesser tries</source>
-        <translation>Faible : un mot ou un motif courant, parmi les premiers qu&apos;essaie un pirate</translation>
-    </message>
-    <message>
-        <source>Too short: at least 8 characters</source>
-        <translation>Trop courte : au moins 8 caractères</translation>
-    </message>
-    <message>
-        <source>Fair: several unrelated words make it much harder to guess</source>
-        <translation>Moyenne : plusieurs mots sans rapport la rendent bien plus difficile à deviner</translation>
-    </message>
-    <message>
-        <source>Good: long, and no common word</source>
-        <translation>Bonne : longue, et sans mot courant</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordChange</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written</source>
-        <translation>%1 n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed to %2</source>
-        <translation>%1 n&apos;a pas pu être renommé en %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed</source>
-        <translation>%1 n&apos;a pas pu être supprimé</translation>
-    </message>
-    <message>
-        <source>QY.INI could not be written</source>
-        <translation>QY.INI n&apos;a pas pu être écrit</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed: %2</source>
-        <translation>%1 n&apos;a pas pu être supprimé : %2</translation>
-    </message>
-    <message>
-        <source>%1 is damaged</source>
-        <translation>%1 est endommagé</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>%1, a version another machine sent during the change, could not be kept</source>
-        <translation>%1, une version envoyée par un autre ordinateur pendant le changement, n&apos;a pas pu être conservée</translation>
-    </message>
-    <message>
-        <source>%1 keeps changing; the change was stopped</source>
-        <translation>%1 ne cesse de changer ; le changement a été interrompu</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
-        <translation>le changement de mot de passe de %1 n&apos;est pas terminé : l&apos;entrée manque dans le dossier Entries</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
-        <translation>le changement de mot de passe de %1 n&apos;est pas terminé : %2 restent dans le dossier Entries</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>la clé du journal n&apos;est pas disponible</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2</source>
-        <translation>%1 n&apos;a pas pu être lu : %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
-        <translation>%1 n&apos;a pas pu être lu : %2. Sortez-le du dossier Entries et réessayez</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 n&apos;a pas été rechiffré : %2</translation>
-    </message>
-    <message>
-        <source>The snapshots could not all be sealed under the new password: %1</source>
-        <translation>Les sauvegardes n&apos;ont pas toutes pu être chiffrées avec le nouveau mot de passe : %1</translation>
-    </message>
-    <message>
-        <source>interrupted</source>
-        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
-        <translation>l&apos;opération a été interrompue</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordDialog</name>
-    <message>
-        <source>Set Up Password</source>
-        <translation>Définir le mot de passe</translation>
-    </message>
-    <message>
-        <source>Old Password</source>
-        <translation>Ancien mot de passe</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(aucun)</translation>
-    </message>
-    <message>
-        <source>New Password</source>
-        <translation>Nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
-        <translation>(8 caractères au plus : A-Z, 0-9 et espaces)</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmation</translation>
-    </message>
-    <message>
-        <source>Strong encryption</source>
-        <translation>Chiffrement fort</translation>
-    </message>
-    <message>
-        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
-        <translation>Les anciennes versions de Quillary ne peuvent pas ouvrir un journal avec chiffrement fort.</translation>
-    </message>
-    <message>
-        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
-        <translation>Sans chiffrement fort, le mot de passe n&apos;arrête que les lecteurs occasionnels et permet aux anciennes versions de Quillary d&apos;ouvrir le journal ; il n&apos;arrête pas quelqu&apos;un qui cherche vraiment à le lire. Pour protéger votre vie privée, choisissez le chiffrement fort.</translation>
-    </message>
-    <message>
-        <source>Processing new password:</source>
-        <translation>Traitement du nouveau mot de passe :</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Clear (no password)</source>
-        <translation>Effacer (aucun mot de passe)</translation>
-    </message>
-    <message>
-        <source>(at least 8 characters of any kind)</source>
-        <translation>(au moins 8 caractères quelconques)</translation>
-    </message>
-    <message>
-        <source>Valid password characters are A-Z, 0-9 and spaces</source>
-        <translation>Les caractères autorisés dans le mot de passe sont A-Z, 0-9 et l&apos;espace</translation>
-    </message>
-    <message>
-        <source>Previous password is required</source>
-        <translation>L&apos;ancien mot de passe est requis</translation>
-    </message>
-    <message>
-        <source>Previous password is incorrect</source>
-        <translation>L&apos;ancien mot de passe est incorrect</translation>
-    </message>
-    <message>
-        <source>Type the new password, or choose Clear to remove the password.</source>
-        <translation>Saisissez le nouveau mot de passe, ou choisissez « Effacer » pour supprimer le mot de passe.</translation>
-    </message>
-    <message>
-        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
-        <translation>Passer du chiffrement fort au mot de passe compatible ? Le chiffrement compatible arrête les lecteurs occasionnels, mais quiconque essaie peut le casser en quelques instants.</translation>
-    </message>
-    <message>
-        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
-        <translation>Une phrase secrète pour le chiffrement fort compte de 8 à 1 024 caractères.</translation>
-    </message>
-    <message>
-        <source>The passphrase and its confirmation differ.</source>
-        <translation>La phrase secrète et sa confirmation diffèrent.</translation>
-    </message>
-    <message>
-        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
-        <translation>Le chiffrement fort n&apos;a pas pu être mis en place, car %1. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>Retirer le chiffrement fort ? Chaque entrée sera alors enregistrée en clair, lisible par toute personne pouvant ouvrir le dossier du journal.</translation>
-    </message>
-    <message>
-        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>Supprimer le mot de passe ? Chaque entrée sera alors enregistrée en clair, lisible par toute personne pouvant ouvrir le dossier du journal.</translation>
-    </message>
-    <message>
-        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
-        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
-        <translation>les laisse de côté, tels quels, et change le mot de passe de toutes les autres entrées.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
-        <translation>
-            <numerusform>%n fichier a été laissé de côté tel quel, sous l&apos;ancien mot de passe avec lequel il a été écrit : %1. Chaque démarrage le signalera de nouveau.</numerusform>
-            <numerusform>%n fichiers ont été laissés de côté tels quels, sous l&apos;ancien mot de passe avec lequel ils ont été écrits : %1. Chaque démarrage les signalera de nouveau.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
-        <translation>
-            <numerusform>%n fichier est arrivé d&apos;un autre ordinateur pendant le changement de mot de passe. Rien n&apos;est perdu : il est conservé comme autre version de son jour, proposée à côté des entrées : %1</numerusform>
-            <numerusform>%n fichiers sont arrivés d&apos;un autre ordinateur pendant le changement de mot de passe. Rien n&apos;est perdu : ils sont conservés comme autres versions de leurs jours, proposées à côté des entrées : %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
-        <translation>Le chiffrement fort est activé. N&apos;oubliez surtout pas votre phrase secrète : sans elle, personne ne peut ouvrir le journal, pas même Quillary!.</translation>
-    </message>
-    <message>
-        <source>Password cleared. No password now required.</source>
-        <translation>Mot de passe effacé. Aucun mot de passe n&apos;est plus demandé.</translation>
-    </message>
-    <message>
-        <source>Be sure to write down your new password: %1</source>
-        <translation>Pensez à noter votre nouveau mot de passe : %1</translation>
-    </message>
-    <message>
-        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
-        <translation>Le mot de passe n&apos;a pas été changé, car %1. Toutes les entrées et QY.INI gardent l&apos;ancien mot de passe.</translation>
-    </message>
-    <message>
-        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
-        <translation>Le changement de mot de passe s&apos;est arrêté, car %1, et n&apos;a pas pu être annulé pour l&apos;instant. Quillary! se ferme ; au prochain démarrage, il terminera ou annulera le changement, afin que toutes les entrées aient un seul mot de passe.</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordWarning</name>
-    <message>
-        <source>Warning!</source>
-        <translation>Attention !</translation>
-    </message>
-    <message>
-        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
-        <translation>Il existe un léger risque que des événements hors de notre contrôle endommagent vos fichiers de données pendant cette opération (disque dur défectueux, surtension, coupure de courant, espace disque insuffisant, etc.).</translation>
-    </message>
-    <message>
-        <source>Please verify that you have made backups of the following files before continuing:</source>
-        <translation>Avant de continuer, vérifiez que vous avez sauvegardé les fichiers suivants :</translation>
-    </message>
-    <message>
-        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
-        <translation>-QY.INI (dans le dossier du journal, %1)</translation>
-    </message>
-    <message>
-        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
-        <translation>-Tous les fichiers portant l&apos;extension .QYE, dans le sous-dossier %1 (ce sont vos entrées Quillary)</translation>
-    </message>
-    <message>
-        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
-        <translation>Il est conseillé de les copier dans un autre dossier, sur une clé USB ou un autre support amovible. En cas de dommage, il suffira de recopier ces fichiers dans leurs dossiers d&apos;origine.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>Presence</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
-    </message>
-    <message>
-        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
-        <translation>Le journal est aussi ouvert sur %1 depuis %2 : les modifications faites en même temps sur les deux sont conservées côte à côte.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramFolder</name>
-    <message>
-        <source>a file of that name is in the way</source>
-        <translation>un fichier de ce nom existe déjà</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be made (%2)</source>
-        <translation>le dossier %1 ne peut pas être créé (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>Recovery</name>
-    <message>
-        <source>No free name for another version of %1</source>
-        <translation>Aucun nom libre pour une autre version de %1</translation>
-    </message>
-</context>
-<context>
-    <name>SafeFile</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>Impossible d&apos;écrire dans %1 : c&apos;est un lien symbolique, et Quillary! n&apos;écrit pas à travers les liens dans le journal</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>Impossible d&apos;écrire dans %1 : le dossier %2 est un lien symbolique, et Quillary! n&apos;écrit pas à travers les liens dans le journal</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>Impossible d&apos;écrire dans %1 : ce n&apos;est pas un fichier</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
-        <translation>Impossible d&apos;écrire dans %1 : une autre version est arrivée entre-temps et n&apos;a pas pu être conservée à côté ; le fichier reste tel quel</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>Impossible de supprimer %1 : %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
-        <translation>Impossible de supprimer %1 : une autre version est arrivée entre-temps et n&apos;a pas pu être conservée ; le fichier reste tel quel</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it is not a file</source>
-        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>SyncIgnore</name>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>Impossible d&apos;écrire dans %1 : ce n&apos;est pas un fichier</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: it is larger than 1 MiB</source>
-        <translation>Impossible de lire %1 : il dépasse 1 Mio</translation>
+        <source>The entry of %1 could not be read</source>
+        <translation>L&apos;entrée du %1 n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>

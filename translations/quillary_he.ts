@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="en">
 <context>
+    <name>Backups</name>
+    <message>
+        <source>Unable to rename %1: %2</source>
+        <translation>לא ניתן לשנות את השם של %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a journal of this version</source>
+        <translation>%1 אינו קובץ מעקב של גרסה זו</translation>
+    </message>
+    <message>
+        <source>Unable to make the folder %1</source>
+        <translation>לא ניתן ליצור את התיקייה %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>לא ניתן לכתוב אל %1</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 לא הוצפן מחדש: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
+        <translation>הגיבוי %1 חסר או שאין בו תיקיית Entries; דבר לא שונה</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
+        <translation>בגיבוי %1 אין QY.INI; דבר לא שונה</translation>
+    </message>
+    <message>
+        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
+        <translation>הגיבוי %1 מכיל %2 מתוך %3 הקבצים שהיו בו כשנוצר; דבר לא שונה</translation>
+    </message>
+    <message>
+        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
+        <translation>העותק של %1 אינו שלם (%2 מתוך %3 קבצים); דבר לא שונה</translation>
+    </message>
+    <message>
+        <source>before the password change</source>
+        <translation>לפני החלפת הסיסמה</translation>
+    </message>
+    <message>
+        <source>after the password change</source>
+        <translation>אחרי החלפת הסיסמה</translation>
+    </message>
+    <message>
+        <source>before a restore</source>
+        <translation>לפני שחזור</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillary [--home DIR] COMMAND ...
@@ -320,6 +371,193 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     </message>
 </context>
 <context>
+    <name>Convert</name>
+    <message>
+        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
+        <translation>ב-QUILLRY.DBF אין שדה DATE או שדה תזכיר ENTRY.</translation>
+    </message>
+    <message>
+        <source>Processing entry for %1</source>
+        <translation>מעבד את הרשומה של %1</translation>
+    </message>
+    <message>
+        <source>Encrypting entry for %1</source>
+        <translation>מצפין את הרשומה של %1</translation>
+    </message>
+    <message>
+        <source>The folder Entries could not be made.</source>
+        <translation>לא ניתן היה ליצור את התיקייה Entries.</translation>
+    </message>
+    <message>
+        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
+        <translation>זוהה פורמט קבצים ישן. להמיר עכשיו לפורמט החדש? (יש לבחור &apos;לא&apos; כדי לגבות קודם את קובצי הנתונים.)</translation>
+    </message>
+    <message>
+        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
+        <translation>לא ניתן היה להמיר את היומן הישן: %1 דבר לא הומר; QUILLRY.DBF ו-QUILLRY.FPT לא שונו.</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertNotify</name>
+    <message>
+        <source>Converting to new Quillary! file format....</source>
+        <translation>ממיר לפורמט הקבצים החדש של Quillary!...</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>עובד...</translation>
+    </message>
+</context>
+<context>
+    <name>Crypt</name>
+    <message>
+        <source>Input file does not exist.</source>
+        <translation>קובץ הקלט אינו קיים.</translation>
+    </message>
+    <message>
+        <source>InputFile and OutputFile must be different files.</source>
+        <translation>קובץ הקלט וקובץ הפלט חייבים להיות קבצים שונים.</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryExport</name>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>plain text</source>
+        <translation>טקסט פשוט</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>פתקים יומיים ב-Markdown</translation>
+    </message>
+    <message>
+        <source>one HTML book</source>
+        <translation>ספר HTML אחד</translation>
+    </message>
+    <message>
+        <source>a jrnl journal</source>
+        <translation>יומן jrnl</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>לא ניתן לקרוא את %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryImport</name>
+    <message>
+        <source>The record of imports %1 cannot be read: %2</source>
+        <translation>לא ניתן לקרוא את רישום הייבוא %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB, left out</source>
+        <translation>%1: גדול מ-%2 MB, הושמט</translation>
+    </message>
+    <message>
+        <source>%1: no picture Quillary can read</source>
+        <translation>%1: אינו תמונה ש-Quillary יכולה לקרוא</translation>
+    </message>
+    <message>
+        <source>%1: something other than an entry has its name; left out</source>
+        <translation>%1: משהו שאינו רשומה נושא את השם הזה; הושמט</translation>
+    </message>
+    <message>
+        <source>source: %1 (%2)</source>
+        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
+        <translation>מקור: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>dates: %1</source>
+        <translation>תאריכים: %1</translation>
+    </message>
+    <message>
+        <source>new entries: %1</source>
+        <translation>רשומות חדשות: %1</translation>
+    </message>
+    <message>
+        <source>added to existing entries: %1</source>
+        <translation>נוסף לרשומות קיימות: %1</translation>
+    </message>
+    <message>
+        <source>pictures: %1</source>
+        <translation>תמונות: %1</translation>
+    </message>
+    <message>
+        <source>already imported: %1</source>
+        <translation>יובאו כבר: %1</translation>
+    </message>
+    <message>
+        <source>changed since imported: %1</source>
+        <translation>השתנו מאז הייבוא: %1</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>לא ניתנים לקריאה: %1</translation>
+    </message>
+    <message>
+        <source>%1; nothing was imported</source>
+        <translation>%1; דבר לא יובא</translation>
+    </message>
+    <message>
+        <source>%1 changed since the preview; left out</source>
+        <translation>%1 השתנה מאז התצוגה המקדימה; הושמט</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryKey</name>
+    <message>
+        <source>the encryption library could not be set up</source>
+        <translation>לא ניתן היה להפעיל את ספריית ההצפנה</translation>
+    </message>
+    <message>
+        <source>the key could not be derived (not enough memory for %1 MB?)</source>
+        <translation>לא ניתן היה לגזור את המפתח (אין די זיכרון עבור %1 MB?)</translation>
+    </message>
+    <message>
+        <source>the passphrase is wrong</source>
+        <translation>משפט הסיסמה שגוי</translation>
+    </message>
+    <message>
+        <source>the diary is strongly encrypted and its key is not at hand</source>
+        <translation>היומן מוצפן בהצפנה חזקה ומפתחו אינו זמין</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
+        <translation>הקובץ מוצפן בסיסמה (הצפנה חזקה) שונה מזו של היומן</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password, or it is no entry</source>
+        <translation>הקובץ מוצפן בסיסמה אחרת, או שאינו רשומה</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
+        <translation>הקובץ מוצפן בסיסמה שונה מזו של היומן, או שהוא פגום</translation>
+    </message>
+    <message>
+        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
+        <translation>הקובץ מוצפן במשפט סיסמה שונה מזה של היומן (משפט קודם), או שנפגם או שונה, או שהוא שייך לתאריך אחר</translation>
+    </message>
+    <message>
+        <source>it is not strongly encrypted like the rest of the diary</source>
+        <translation>הקובץ אינו מוצפן בהצפנה חזקה כמו שאר היומן</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
+        <translation>QY.INI מבקש שיטת הצפנה (Cipher=%1) שגרסה זו של Quillary! אינה מכירה</translation>
+    </message>
+    <message>
+        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
+        <translation>QY.INI מבקש גזירת מפתח (OpsLimit=%1, MemLimit=%2) הרבה מעבר למה ש-Quillary! כותב (לכל היותר %3 ו-%4): הקובץ שונה, ומפתח היומן אינו נגזר לפיו</translation>
+    </message>
+    <message>
+        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
+        <translation>המקטע [Security] ב-QY.INI פגום (Salt, OpsLimit, MemLimit או Check חסר או אינו תקין), ולכן לא ניתן ליצור את מפתח היומן</translation>
+    </message>
+</context>
+<context>
     <name>DiaryStatistics</name>
     <message>
         <source>The entry could not be read</source>
@@ -327,10 +565,362 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     </message>
 </context>
 <context>
+    <name>EarlierEntries</name>
+    <message numerus="yes">
+        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
+        <translation>
+            <numerusform>%n קובץ הגיע לתיקייה Entries כטקסט גלוי, לאחר שנכתב במקום שבו ליומן עדיין לא הייתה סיסמה: %1. כעת הוא מוצפן בסיסמת היומן.</numerusform>
+            <numerusform>%n קבצים הגיעו לתיקייה Entries כטקסט גלוי, לאחר שנכתבו במקום שבו ליומן עדיין לא הייתה סיסמה: %1. כעת הם מוצפנים בסיסמת היומן.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
+        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
+        <translation>
+            <numerusform>%n קובץ בתיקייה Entries נכתב בסיסמה קודמת של היומן, במחשב שלא היה מחובר בזמן ההחלפה: %1. יש להזין את הסיסמה הקודמת וללחוץ על &apos;אישור&apos; כדי להעביר אותו לסיסמה הנוכחית; &apos;סגירה&apos; %2</numerusform>
+            <numerusform>%n קבצים בתיקייה Entries נכתבו בסיסמה קודמת של היומן, במחשב שלא היה מחובר בזמן ההחלפה: %1. יש להזין את הסיסמה הקודמת וללחוץ על &apos;אישור&apos; כדי להעביר אותם לסיסמה הנוכחית; &apos;סגירה&apos; %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EarlierKeys</name>
+    <message>
+        <source>%1 was not sealed under the diary&apos;s password: %2</source>
+        <translation>%1 לא הוצפן בסיסמת היומן: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryBatch</name>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 לא נכתב: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryFiles</name>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>לא ניתן לפתוח את %1: %2. Quillary! משאיר את הקובץ כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 לא נכתב: %2.</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>לא ניתן למחוק את %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryManifest</name>
+    <message>
+        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
+        <translation>%1 לא נכתב: מפתח היומן אינו זמין.</translation>
+    </message>
+    <message>
+        <source>%1 (an older version put back)</source>
+        <translation>%1 (הוחזרה גרסה ישנה יותר)</translation>
+    </message>
+    <message>
+        <source>%1 (replaced)</source>
+        <translation>%1 (הוחלפה)</translation>
+    </message>
+    <message>
+        <source>%1 (deleted)</source>
+        <translation>%1 (נמחקה)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (put back)</source>
+        <translation>הרישום של %1 (הוחזר)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (deleted)</source>
+        <translation>הרישום של %1 (נמחק)</translation>
+    </message>
+    <message>
+        <source>the record of %1 (altered)</source>
+        <translation>הרישום של %1 (שונה)</translation>
+    </message>
+    <message>
+        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
+        <translation>%1 (קובץ שאף רישום אינו מכיר, שאינו מוצפן בסיסמת היומן)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <extracomment>A list of changes found, and how many more were found</extracomment>
+        <translation>%1 ועוד %2</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
+        <translation>שונה מחוץ ל-Quillary!: %1. אם השינוי לא נעשה על ידך, מומלץ להשוות לגיבוי.</translation>
+    </message>
+    <message>
+        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
+        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
+        <translation>שונה מחוץ ל-Quillary! מאז שכתב כאן לאחרונה ב-%1 בשעה %2: %3. אם השינוי לא נעשה על ידך, מומלץ להשוות לגיבוי.</translation>
+    </message>
+</context>
+<context>
     <name>EntrySearch</name>
     <message>
         <source>The entry could not be read</source>
         <translation>לא ניתן לקרוא את הרשומה</translation>
+    </message>
+</context>
+<context>
+    <name>EntryVersions</name>
+    <message>
+        <source>saved on %1 at %2</source>
+        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>נשמרה ב-%1 בשעה %2</translation>
+    </message>
+    <message>
+        <source>saved on %1 on %2 at %3</source>
+        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
+        <translation>נשמרה במחשב %1 ב-%2 בשעה %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
+        <translation>לא ניתן לפתוח את %1: %2. Quillary! משאיר את הקובץ כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: no free name</source>
+        <translation>לא ניתן היה להעביר את %1 הצידה: אין שם פנוי</translation>
+    </message>
+    <message>
+        <source>%1 could not be set aside: %2</source>
+        <translation>לא ניתן היה להעביר את %1 הצידה: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>לא ניתן למחוק את %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRecord</name>
+    <message>
+        <source>it was damaged or altered</source>
+        <translation>הקובץ נפגם או שונה</translation>
+    </message>
+    <message>
+        <source>it is sealed under another password than the diary&apos;s</source>
+        <translation>הקובץ מוצפן בסיסמה שונה מזו של היומן</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>מפתח היומן אינו זמין</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 לא הוצפן מחדש: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSources</name>
+    <message>
+        <source>%1: entry %2 has no creation date</source>
+        <translation>%1: לרשומה %2 אין תאריך יצירה</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing</source>
+        <translation>%1: התמונה %2 מ-%3 חסרה</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3; nothing of it is imported</source>
+        <translation>%1: %2 %3; דבר ממנו אינו מיובא</translation>
+    </message>
+    <message>
+        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1: היומנים שבו תופסים %2 MB לאחר פריסה, יותר מ-%3 MB שייבוא קורא; דבר ממנו אינו מיובא</translation>
+    </message>
+    <message>
+        <source>%1: holds no journal (.json)</source>
+        <translation>%1: אינו מכיל יומן (.json)</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 of %3 is missing from the zip</source>
+        <translation>%1: התמונה %2 מ-%3 חסרה בקובץ ה-zip</translation>
+    </message>
+    <message>
+        <source>Markdown notes</source>
+        <translation>פתקי Markdown</translation>
+    </message>
+    <message>
+        <source>%1: not found</source>
+        <translation>%1: לא נמצא</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a folder</source>
+        <translation>%1: את %2 קוראים מתיקייה</translation>
+    </message>
+    <message>
+        <source>%1: %2 is read from a file</source>
+        <translation>%1: את %2 קוראים מקובץ</translation>
+    </message>
+    <message>
+        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
+        <translation>%1: אין זה יומן ש-Quillary מכירה (RedNotebook, jrnl, Day One, Mini Diary או פתקי Markdown)</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 has no date as 2024-03-05</source>
+        <translation>%1: לרשומה %2 אין תאריך בצורה 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
+        <translation>%1: שורה %2: &quot;%3&quot; מתוארך אחרת מ-[2024-03-05 09:30] (ה-timeformat של jrnl &quot;%Y-%m-%d %H:%M&quot;); הרשומה הושמטה</translation>
+    </message>
+    <message>
+        <source>%1: line %2 belongs to no entry</source>
+        <translation>%1: שורה %2 אינה שייכת לאף רשומה</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
+        <translation>%1: שורה %2: אין תאריך ושעה בצורה [2024-03-05 09:30]</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
+        <translation>%1: &quot;%2&quot; אינו תאריך בצורה 2024-03-05</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: שורה %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
+        <translation>%1: קטוע או פגום (טקסט במירכאות או יום אינם מסתיימים); RedNotebook לא היה פותח אותו, ואף אחד מימיו אינו מיובא</translation>
+    </message>
+    <message>
+        <source>%1: line %2: no day of %3-%4</source>
+        <translation>%1: שורה %2: אינו יום של %3-%4</translation>
+    </message>
+    <message>
+        <source>%1: larger than 64 MB, left out</source>
+        <translation>%1: גדול מ-64 MB, הושמט</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
+        <translation>%1: אינו UTF-8; נקרא כ-Latin-1 (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>%1: not UTF-8; read as Latin-1</source>
+        <translation>%1: אינו UTF-8; נקרא כ-Latin-1</translation>
+    </message>
+    <message>
+        <source>%1: at byte %2: %3</source>
+        <translation>%1: בבייט %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
+        <translation>%1: מכיל %2 MB לקריאה, יותר מ-%3 MB שייבוא קורא; דבר ממנו אינו מיובא</translation>
+    </message>
+    <message>
+        <source>%1: the picture %2 of %3 is missing</source>
+        <translation>%1: התמונה %2 מ-%3 חסרה</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>לא ניתן לקריאה</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB, left out</source>
+        <translation>גדול מ-%1 MB, הושמט</translation>
+    </message>
+    <message>
+        <source>is damaged</source>
+        <translation>פגום</translation>
+    </message>
+    <message>
+        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
+        <translation>נפרס ל-%1 MB מתוך %2 KB, יותר מפי %3 מגודלו: פצצת zip, לא נקרא</translation>
+    </message>
+    <message>
+        <source>%1 is not in %2</source>
+        <translation>%1 אינו נמצא בתוך %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 בתוך %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>IniConflicts</name>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI אינו מציין הצפנה חזקה, אך רשומות היומן מוצפנות בהצפנה חזקה: ההגדרות שלה הוסרו או שונו מחוץ ל-Quillary!</translation>
+    </message>
+    <message>
+        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
+        <translation>QY.INI אינו מציין סיסמה, אך רשומות היומן מוצפנות בסיסמה: ההגדרות שלה הוסרו או שונו מחוץ ל-Quillary!</translation>
+    </message>
+    <message>
+        <source>the snapshot of %1</source>
+        <translation>הגיבוי מ-%1</translation>
+    </message>
+    <message>
+        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
+        <translation>QY.INI אינו מציין הצפנה חזקה, אך רשומות היומן מוצפנות בהצפנה חזקה: ההגדרות שלה הוסרו או שונו מחוץ ל-Quillary!. לא נמצא עותק שלהן, ולכן היומן ייפתח לקריאה בלבד.</translation>
+    </message>
+    <message>
+        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
+        <translation>QY.INI איבד את הגדרות ההצפנה החזקה של היומן; %1 עדיין מכיל אותן. יש להזין את משפט הסיסמה של היומן וללחוץ על &apos;אישור&apos; כדי לשחזר אותן; &apos;סגירה&apos; פותחת את היומן לקריאה בלבד.</translation>
+    </message>
+    <message>
+        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
+        <translation>%1, עותק של QY.INI שתוכנת סנכרון שמרה, מציין סיסמה שונה מזו של QY.INI. הרשומות אינן מוצפנות בה, ולכן Quillary! שומר את הסיסמה של QY.INI ומשאיר את העותק כפי שהוא.</translation>
+    </message>
+    <message>
+        <source>strong encryption</source>
+        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
+        <translation>הצפנה חזקה</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
+        <translation>הרשומות מוצפנות ב%1 ש-QY.INI איבד כששני מחשבים שינו אותו בו-זמנית; %2 עדיין מכיל אותה. לשחזר אותה משם? הסיסמה תתבקש קודם.</translation>
+    </message>
+    <message>
+        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
+        <translation>יש להזין את הסיסמה שבה מוצפנות רשומות היומן (שמורה ב-%1) וללחוץ על &apos;אישור&apos;.</translation>
+    </message>
+    <message>
+        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
+        <translation>QY.INI מציין שוב את סיסמת היומן, כפי ש-%1 שמר אותה.</translation>
+    </message>
+    <message>
+        <source>%1 was not merged into QY.INI: %2</source>
+        <translation>%1 לא מוזג לתוך QY.INI: %2</translation>
+    </message>
+    <message>
+        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
+        <translation>%1 מוזג לתוך QY.INI, אך נשאר בתיקיית היומן: %2</translation>
+    </message>
+    <message>
+        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
+        <translation>QY.INI שונה בשני מחשבים בו-זמנית. מהגרסה של המחשב האחר (%1) נוספו: %2. היכן שלשניהם הייתה הגדרה, נשארת זו של QY.INI. העותק נשמר ב-%3.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Unable to write to %1, because it cannot be read (%2)</source>
+        <translation>לא ניתן לכתוב אל %1, כי לא ניתן לקרוא אותו (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>KeySettings</name>
+    <message>
+        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
+        <translation>הגדרות המפתח ב-QY.INI (OpsLimit=%1, MemLimit=%2) שונות מאלה שבהן הוצפן היומן (OpsLimit=%3, MemLimit=%4, כפי ש-%5 שומר אותן): הן שונו מחוץ ל-Quillary. משפט הסיסמה לא נוסה; יש להחזיר את הערכים האלה למקטע [Security] ב-QY.INI.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineFolders</name>
+    <message>
+        <source>Unable to remove %1</source>
+        <translation>לא ניתן להסיר את %1</translation>
     </message>
 </context>
 <context>
@@ -346,6 +936,350 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     <message>
         <source>Error</source>
         <translation>שגיאה</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPassword</name>
+    <message>
+        <source>Quillary! cannot open the diary: %1.</source>
+        <translation>Quillary! אינו יכול לפתוח את היומן: %1.</translation>
+    </message>
+    <message>
+        <source>Quillary! - Password Required</source>
+        <translation>Quillary! - נדרשת סיסמה</translation>
+    </message>
+    <message>
+        <source>Please enter your password and press OK</source>
+        <translation>יש להזין את הסיסמה וללחוץ על &apos;אישור&apos;</translation>
+    </message>
+    <message>
+        <source>Opening the diary...</source>
+        <translation>פותח את היומן...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
+        <translation>מצטערים, הסיסמה שגויה, או שהגדרות המפתח ב-QY.INI (OpsLimit, MemLimit) הונמכו מאז שהיומן הוצפן.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
+        <translation>מצטערים, הסיסמה שגויה, או שהגדרות המפתח ב-QY.INI (OpsLimit, MemLimit) שונות מאלה של התוכנה: הן גבוהות ממה ש-Quillary! כותב.</translation>
+    </message>
+    <message>
+        <source>Sorry, that is the wrong password</source>
+        <translation>מצטערים, הסיסמה שגויה</translation>
+    </message>
+</context>
+<context>
+    <name>ParagraphUnits</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&quot;%1&quot; אינו מספר תקין</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>המספר גדול מדי</translation>
+    </message>
+</context>
+<context>
+    <name>PassphraseStrength</name>
+    <message>
+        <source>Weak: a common word or pattern, among the first a guesser tries</source>
+        <translation>חלש: מילה או תבנית נפוצה, מהראשונות שמנחש ינסה</translation>
+    </message>
+    <message>
+        <source>Too short: at least 8 characters</source>
+        <translation>קצר מדי: לפחות 8 תווים</translation>
+    </message>
+    <message>
+        <source>Fair: several unrelated words make it much harder to guess</source>
+        <translation>סביר: כמה מילים שאינן קשורות זו לזו יקשו מאוד על הניחוש</translation>
+    </message>
+    <message>
+        <source>Good: long, and no common word</source>
+        <translation>טוב: ארוך, וללא מילה נפוצה</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordChange</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>לא ניתן היה לכתוב את %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2</source>
+        <translation>לא ניתן היה לשנות את השם של %1 ל-%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed</source>
+        <translation>לא ניתן היה להסיר את %1</translation>
+    </message>
+    <message>
+        <source>QY.INI could not be written</source>
+        <translation>לא ניתן היה לכתוב את QY.INI</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2</source>
+        <translation>לא ניתן היה להסיר את %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 פגום</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>לא ניתן לקרוא את %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, a version another machine sent during the change, could not be kept</source>
+        <translation>לא ניתן היה לשמור את %1, גרסה שמחשב אחר שלח במהלך ההחלפה</translation>
+    </message>
+    <message>
+        <source>%1 keeps changing; the change was stopped</source>
+        <translation>%1 ממשיך להשתנות; ההחלפה הופסקה</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
+        <translation>החלפת הסיסמה של %1 לא הושלמה: הרשומה חסרה בתיקייה Entries</translation>
+    </message>
+    <message>
+        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
+        <translation>החלפת הסיסמה של %1 לא הושלמה: %2 נותרו בתיקייה Entries</translation>
+    </message>
+    <message>
+        <source>the diary&apos;s key is not at hand</source>
+        <translation>מפתח היומן אינו זמין</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>לא ניתן היה לקרוא את %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
+        <translation>לא ניתן היה לקרוא את %1: %2. יש להוציא אותו מהתיקייה Entries ולנסות שוב</translation>
+    </message>
+    <message>
+        <source>%1 was not sealed anew: %2</source>
+        <translation>%1 לא הוצפן מחדש: %2</translation>
+    </message>
+    <message>
+        <source>The snapshots could not all be sealed under the new password: %1</source>
+        <translation>לא ניתן היה להצפין את כל הגיבויים בסיסמה החדשה: %1</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
+        <translation>הפעולה נקטעה</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Set Up Password</source>
+        <translation>הגדרת סיסמה</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>סיסמה ישנה</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(אין)</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>סיסמה חדשה</translation>
+    </message>
+    <message>
+        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
+        <translation>(עד 8 תווים: A-Z, 0-9 ורווחים)</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>אימות</translation>
+    </message>
+    <message>
+        <source>Strong encryption</source>
+        <translation>הצפנה חזקה</translation>
+    </message>
+    <message>
+        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
+        <translation>גרסאות ישנות של Quillary אינן יכולות לפתוח יומן עם הצפנה חזקה.</translation>
+    </message>
+    <message>
+        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
+        <translation>ללא הצפנה חזקה, הסיסמה רק מרחיקה קוראים מזדמנים ומאפשרת לגרסאות ישנות של Quillary לפתוח את היומן; היא לא עוצרת מי שבאמת מנסה לקרוא אותו. לפרטיות, מומלץ לבחור בהצפנה חזקה.</translation>
+    </message>
+    <message>
+        <source>Processing new password:</source>
+        <translation>מעבד את הסיסמה החדשה:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Clear (no password)</source>
+        <translation>ניקוי (ללא סיסמה)</translation>
+    </message>
+    <message>
+        <source>(at least 8 characters of any kind)</source>
+        <translation>(לפחות 8 תווים מכל סוג)</translation>
+    </message>
+    <message>
+        <source>Valid password characters are A-Z, 0-9 and spaces</source>
+        <translation>התווים המותרים בסיסמה הם A-Z, 0-9 ורווחים</translation>
+    </message>
+    <message>
+        <source>Previous password is required</source>
+        <translation>נדרשת הסיסמה הקודמת</translation>
+    </message>
+    <message>
+        <source>Previous password is incorrect</source>
+        <translation>הסיסמה הקודמת שגויה</translation>
+    </message>
+    <message>
+        <source>Type the new password, or choose Clear to remove the password.</source>
+        <translation>יש להקליד את הסיסמה החדשה, או לבחור &apos;ניקוי&apos; כדי להסיר את הסיסמה.</translation>
+    </message>
+    <message>
+        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
+        <translation>לעבור מהצפנה חזקה לסיסמה התואמת? ההצפנה התואמת מרחיקה קוראים מזדמנים, אך כל מי שמנסה יכול לפרוץ אותה תוך רגעים.</translation>
+    </message>
+    <message>
+        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
+        <translation>משפט סיסמה להצפנה חזקה כולל 8 עד 1,024 תווים.</translation>
+    </message>
+    <message>
+        <source>The passphrase and its confirmation differ.</source>
+        <translation>משפט הסיסמה והאימות שלו אינם תואמים.</translation>
+    </message>
+    <message>
+        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
+        <translation>לא ניתן היה להפעיל הצפנה חזקה, כי %1. דבר לא שונה.</translation>
+    </message>
+    <message>
+        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>להסיר את ההצפנה החזקה? כל רשומה תישמר אז כטקסט גלוי שכל מי שיכול לפתוח את תיקיית היומן יוכל לקרוא.</translation>
+    </message>
+    <message>
+        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
+        <translation>להסיר את הסיסמה? כל רשומה תישמר אז כטקסט גלוי שכל מי שיכול לפתוח את תיקיית היומן יוכל לקרוא.</translation>
+    </message>
+    <message>
+        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
+        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
+        <translation>משאירה אותם בצד, כפי שהם, ומחליפה את הסיסמה של כל שאר הרשומות.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
+        <translation>
+            <numerusform>%n קובץ נשאר בצד כפי שהוא, בסיסמה הקודמת שבה נכתב: %1. בכל הפעלה הוא יוזכר שוב.</numerusform>
+            <numerusform>%n קבצים נשארו בצד כפי שהם, בסיסמה הקודמת שבה נכתבו: %1. בכל הפעלה הם יוזכרו שוב.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
+        <translation>
+            <numerusform>%n קובץ הגיע ממחשב אחר במהלך החלפת הסיסמה. דבר לא אבד: הוא נשמר כגרסה אחרת של היום שלו, ומוצע לצד הרשומות: %1</numerusform>
+            <numerusform>%n קבצים הגיעו ממחשב אחר במהלך החלפת הסיסמה. דבר לא אבד: הם נשמרים כגרסאות אחרות של הימים שלהם, ומוצעים לצד הרשומות: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
+        <translation>ההצפנה החזקה פעילה. חשוב לזכור את משפט הסיסמה: בלעדיו איש אינו יכול לפתוח את היומן, גם לא Quillary!.</translation>
+    </message>
+    <message>
+        <source>Password cleared. No password now required.</source>
+        <translation>הסיסמה נוקתה. מעתה אין צורך בסיסמה.</translation>
+    </message>
+    <message>
+        <source>Be sure to write down your new password: %1</source>
+        <translation>חשוב לרשום את הסיסמה החדשה: %1</translation>
+    </message>
+    <message>
+        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
+        <translation>הסיסמה לא הוחלפה, כי %1. כל הרשומות ו-QY.INI שומרים על הסיסמה הקודמת.</translation>
+    </message>
+    <message>
+        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
+        <translation>החלפת הסיסמה נעצרה, כי %1, ולא ניתן היה לבטל אותה כעת. Quillary! ייסגר; בהפעלה הבאה הוא ישלים את ההחלפה או יבטל אותה, כך שלכל הרשומות תהיה סיסמה אחת.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordWarning</name>
+    <message>
+        <source>Warning!</source>
+        <translation>אזהרה!</translation>
+    </message>
+    <message>
+        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
+        <translation>קיים סיכוי קטן שגורמים שאינם בשליטתנו יפגעו בקובצי הנתונים במהלך הפעולה (למשל כונן קשיח פגום, נחשול מתח, הפסקת חשמל, מחסור במקום בדיסק וכו&apos;).</translation>
+    </message>
+    <message>
+        <source>Please verify that you have made backups of the following files before continuing:</source>
+        <translation>לפני שממשיכים, יש לוודא שקיים גיבוי של הקבצים הבאים:</translation>
+    </message>
+    <message>
+        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
+        <translation>-QY.INI (בתיקיית היומן, %1)</translation>
+    </message>
+    <message>
+        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
+        <translation>-כל הקבצים עם הסיומת .QYE בתיקיית המשנה %1 (אלה הרשומות שלך ב-Quillary)</translation>
+    </message>
+    <message>
+        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
+        <translation>מומלץ להעתיק אותם לתיקייה אחרת, לדיסק און קי או למדיה נשלפת אחרת. אם קבצים ייפגעו, אפשר יהיה פשוט להעתיק אותם בחזרה לתיקיות המקוריות שלהם.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFiles</name>
+    <message>
+        <source>%1 cannot be opened.</source>
+        <translation>לא ניתן לפתוח את %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture this program can read.</source>
+        <translation>%1 אינו תמונה שהתוכנה יכולה לקרוא.</translation>
+    </message>
+    <message>
+        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
+        <translation>%1 גדולה מדי: %2 על %3 פיקסלים; התמונה הגדולה ביותר היא 8000 על 8000 פיקסלים.</translation>
+    </message>
+</context>
+<context>
+    <name>Presence</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>לא ניתן לכתוב אל %1: %2</translation>
+    </message>
+    <message>
+        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
+        <translation>היומן פתוח גם במחשב %1 מאז %2: שינויים שנעשים בשניהם בו-זמנית נשמרים זה לצד זה.</translation>
     </message>
 </context>
 <context>
@@ -393,11 +1327,87 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>a file of that name is in the way</source>
+        <translation>קיים כבר קובץ באותו שם</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made (%2)</source>
+        <translation>לא ניתן ליצור את התיקייה %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; in a language written from right to left, else &quot;LTR&quot;.</extracomment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>No free name for another version of %1</source>
+        <translation>אין שם פנוי לגרסה אחרת של %1</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>The RTF groups are nested more than %1 levels deep.</source>
+        <translation>קבוצות ה-RTF מקוננות ביותר מ-%1 רמות.</translation>
+    </message>
+    <message>
+        <source>The data is not an RTF document.</source>
+        <translation>הנתונים אינם מסמך RTF.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>לא ניתן לכתוב אל %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>לא ניתן לכתוב אל %1: זהו קישור סימבולי, ו-Quillary! אינו כותב דרך קישורים ביומן</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
+        <translation>לא ניתן לכתוב אל %1: התיקייה %2 היא קישור סימבולי, ו-Quillary! אינו כותב דרך קישורים ביומן</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>לא ניתן לכתוב אל %1: זה אינו קובץ</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
+        <translation>לא ניתן לכתוב אל %1: בינתיים הגיעה גרסה אחרת שלו ולא ניתן היה לשמור אותה לצדו; הקובץ נשאר כפי שהוא</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: %2</source>
+        <translation>לא ניתן למחוק את %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
+        <translation>לא ניתן למחוק את %1: בינתיים הגיעה גרסה אחרת שלו ולא ניתן היה לשמור אותה; הקובץ נשאר כפי שהוא</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>לא ניתן לקרוא את %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>לא ניתן לפתוח את %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is not a file</source>
+        <translation>לא ניתן לפתוח את %1: זה אינו קובץ</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>לא ניתן לקרוא את %1: %2</translation>
     </message>
 </context>
 <context>
@@ -411,6 +1421,39 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
         <source>%1: %2</source>
         <extracomment>A box&apos;s name and its value, for a screen reader (&quot;Text colour: Maroon&quot;).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolFonts</name>
+    <message>
+        <source>Symbol %1 of %2</source>
+        <translation>סמל %1 של %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncIgnore</name>
+    <message>
+        <source>Unable to write to %1: it is not a file</source>
+        <translation>לא ניתן לכתוב אל %1: זה אינו קובץ</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than 1 MiB</source>
+        <translation>לא ניתן לקרוא את %1: הוא גדול מ-1 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>TAcropSpell</name>
+    <message>
+        <source>%1 is too large to be a word list</source>
+        <translation>%1 גדול מכדי להיות רשימת מילים</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of words</source>
+        <translation>%1 אינו רשימת מילים</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary at %1</source>
+        <translation>אין מילון איות ב-%1</translation>
     </message>
 </context>
 <context>
@@ -490,6 +1533,45 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     <message>
         <source>The other version changed on disk and can no longer be read: nothing is settled from this window.</source>
         <translation>הגרסה האחרת השתנתה בדיסק ואי אפשר עוד לקרוא אותה: שום דבר לא יוכרע מחלון זה.</translation>
+    </message>
+</context>
+<context>
+    <name>TConfigurationInfo</name>
+    <message>
+        <source>Configuration Information</source>
+        <translation>מידע על התצורה</translation>
+    </message>
+    <message>
+        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
+        <translation>המידע שלהלן עוזר לתמיכה הטכנית לענות על שאלותיכם. &quot;העתקה ללוח&quot; מעתיקה אותו כדי שתוכלו להדביק אותו (Ctrl+V) בהודעת דואר אלקטרוני; &quot;שמירה בשם...&quot; שומרת אותו בקובץ טקסט.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>העתקה ללוח</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>שמירה בשם...</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>שמירה בשם</translation>
+    </message>
+    <message>
+        <source>Text files (*.TXT)</source>
+        <translation>קובצי טקסט (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Information copied to the clipboard</source>
+        <translation>המידע הועתק ללוח</translation>
+    </message>
+    <message>
+        <source>Information was saved as: %1</source>
+        <translation>המידע נשמר בשם: %1</translation>
     </message>
 </context>
 <context>
@@ -805,6 +1887,87 @@ and ending date</source>
     </message>
 </context>
 <context>
+    <name>TFloatingPalette</name>
+    <message>
+        <source>Icons</source>
+        <translation>סמלילים</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+    <message>
+        <source>Activities</source>
+        <translation>פעילויות</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>אירועים</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>חגים</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #1</source>
+        <translation>שונות #1</translation>
+    </message>
+    <message>
+        <source>Miscellaneous #2</source>
+        <translation>שונות #2</translation>
+    </message>
+    <message>
+        <source>Bonus Icon Sets</source>
+        <translation>ערכות סמלילים נוספות</translation>
+    </message>
+    <message>
+        <source>Other...</source>
+        <translation>אחר...</translation>
+    </message>
+    <message>
+        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
+        <translation>כל הקבצים (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL Files (*.ICL)</source>
+        <translation>קובצי ICL (*.ICL)</translation>
+    </message>
+    <message>
+        <source>DLL Files (*.DLL)</source>
+        <translation>קובצי DLL (*.DLL)</translation>
+    </message>
+    <message>
+        <source>EXE Files (*.EXE)</source>
+        <translation>קובצי EXE (*.EXE)</translation>
+    </message>
+    <message>
+        <source>ICO Files (*.ICO)</source>
+        <translation>קובצי ICO (*.ICO)</translation>
+    </message>
+    <message>
+        <source>NIL Files (*.NIL)</source>
+        <translation>קובצי NIL (*.NIL)</translation>
+    </message>
+    <message>
+        <source>ICL and ICO Files (*.ICL *.ICO)</source>
+        <translation>קובצי ICL ו-ICO (*.ICL *.ICO)</translation>
+    </message>
+    <message>
+        <source>Drag and drop icons onto the diary entry.  Icons
+will become part of the text.</source>
+        <translation>גררו סמלילים אל רשומת היומן.
+הם יהפכו לחלק מהטקסט.</translation>
+    </message>
+    <message>
+        <source>No icons found in %1</source>
+        <translation>לא נמצאו סמלילים בקובץ %1</translation>
+    </message>
+    <message>
+        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
+        <translation>לא נמצאו ערכות סמלילים נוספות!<byte value="xd"/><byte value="xd"/>את ערכות הסמלילים הנוספות יש להוריד<byte value="xd"/>מאתר האינטרנט של Quillary.<byte value="xd"/><byte value="xd"/>לחצו על עזרה &gt; ביקור בדף הגרפיקה הנוספת</translation>
+    </message>
+</context>
+<context>
     <name>THeatMap</name>
     <message>
         <source>Days written in %1</source>
@@ -826,6 +1989,112 @@ and ending date</source>
         <source>%1, %2</source>
         <extracomment>A day of the year&apos;s map and what marks it (&quot;tagged #walk&quot;).</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Quillary! Help</source>
+        <translation>העזרה של Quillary!</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>נושאים</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>טקסט העזרה</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>תוכן העניינים</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>אחורה</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>קדימה</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>חיפוש בעזרה</translation>
+    </message>
+    <message>
+        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
+        <translation>העזרה של Quillary! אינה מותקנת: התיקייה &quot;help&quot; שלה אינה נמצאת ליד התוכנה וגם לא ב-../share/quillary.</translation>
+    </message>
+    <message>
+        <source>The help has no topic for context %1.</source>
+        <translation>אין בעזרה נושא להקשר %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TIconListBox</name>
+    <message>
+        <source>Icons</source>
+        <translation>סמלילים</translation>
+    </message>
+    <message>
+        <source>Icon %1 of %2, %3</source>
+        <translation>סמליל %1 מתוך %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TImageBrowser</name>
+    <message>
+        <source>Load Image File  </source>
+        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
+        <translation>טעינת תמונה</translation>
+    </message>
+    <message>
+        <source>&amp;Path:</source>
+        <translation>&amp;נתיב:</translation>
+    </message>
+    <message>
+        <source>Type a folder and press Enter</source>
+        <translation>הקלידו תיקייה והקישו Enter</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>כונן</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>תיקיות</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>תמונות</translation>
+    </message>
+    <message>
+        <source>Zoom (percent)</source>
+        <translation>זום (אחוזים)</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>אחוז</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>There is no folder %1.</source>
+        <translation>התיקייה %1 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>Error loading file!</source>
+        <translation>שגיאה בטעינת הקובץ!</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +3287,113 @@ to directory: %2</source>
     </message>
 </context>
 <context>
+    <name>TParagraphPropDlg</name>
+    <message>
+        <source>Paragraph Properties</source>
+        <translation>מאפייני פסקה</translation>
+    </message>
+    <message>
+        <source>Left Indent</source>
+        <translation>כניסה משמאל</translation>
+    </message>
+    <message>
+        <source>Right Indent</source>
+        <translation>כניסה מימין</translation>
+    </message>
+    <message>
+        <source>Same as Left Indent</source>
+        <translation>כמו הכניסה משמאל</translation>
+    </message>
+    <message>
+        <source>Indented by</source>
+        <translation>כניסה של</translation>
+    </message>
+    <message>
+        <source>Specify special handling for first line indent</source>
+        <translation>הגדרת כניסה מיוחדת לשורה הראשונה</translation>
+    </message>
+    <message>
+        <source>First line indented by</source>
+        <translation>כניסת השורה הראשונה</translation>
+    </message>
+    <message>
+        <source>First Indent</source>
+        <translation>שורה ראשונה</translation>
+    </message>
+    <message>
+        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
+        <translation>הרווח לפני הפסקה, בנקודות (נקודה = 1/72 אינץ&apos;)</translation>
+    </message>
+    <message>
+        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
+        <translation>הרווח אחרי הפסקה, בנקודות (נקודה = 1/72 אינץ&apos;)</translation>
+    </message>
+    <message>
+        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
+        <translation>הרווח בין שורות הפסקה, בנקודות (נקודה = 1/72 אינץ&apos;)</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>אינץ&apos;</translation>
+    </message>
+    <message>
+        <source>Cm</source>
+        <translation>ס&quot;מ</translation>
+    </message>
+    <message>
+        <source>Change unit of measurement to inches or centimeters</source>
+        <translation>יחידת המידה: אינצ&apos;ים או סנטימטרים</translation>
+    </message>
+    <message>
+        <source>Space before (pts)</source>
+        <translation>רווח לפני (נק&apos;)</translation>
+    </message>
+    <message>
+        <source>Space after (pts)</source>
+        <translation>רווח אחרי (נק&apos;)</translation>
+    </message>
+    <message>
+        <source>Line Height (pts)</source>
+        <translation>גובה שורה (נק&apos;)</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>יחידה</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in centimeters</source>
+        <translation>הכניסה משמאל של הפסקה, בסנטימטרים</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in centimeters</source>
+        <translation>הכניסה מימין של הפסקה, בסנטימטרים</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in centimeters</source>
+        <translation>הכניסה של השורה הראשונה בפסקה, בסנטימטרים</translation>
+    </message>
+    <message>
+        <source>Specify left indent for the paragraph in inches</source>
+        <translation>הכניסה משמאל של הפסקה, באינצ&apos;ים</translation>
+    </message>
+    <message>
+        <source>Specify right indent for the paragraph in inches</source>
+        <translation>הכניסה מימין של הפסקה, באינצ&apos;ים</translation>
+    </message>
+    <message>
+        <source>Specify first line indent for the paragraph in inches</source>
+        <translation>הכניסה של השורה הראשונה בפסקה, באינצ&apos;ים</translation>
+    </message>
+</context>
+<context>
     <name>TPrintOptions</name>
     <message>
         <source>Print Options</source>
@@ -2151,6 +3527,96 @@ to directory: %2</source>
     </message>
 </context>
 <context>
+    <name>TSaveOptions</name>
+    <message>
+        <source>Export Options</source>
+        <translation>אפשרויות ייצוא</translation>
+    </message>
+    <message>
+        <source>Save to path</source>
+        <translation>שמירה אל</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>כונן</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>תיקייה חדשה</translation>
+    </message>
+    <message>
+        <source>Make a new folder in the folder shown</source>
+        <translation>יצירת תיקייה חדשה בתיקייה המוצגת</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
+        <translation>הקבצים יישמרו בשמות מהצורה YYYYMMDD.RTF. למשל, הרשומה של 15 באוקטובר 1998 תישמר בשם 19981015.RTF.</translation>
+    </message>
+    <message>
+        <source>Rich Text Format (RTF)</source>
+        <translation>Rich Text Format (RTF)</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>טקסט פשוט</translation>
+    </message>
+    <message>
+        <source>Markdown daily notes</source>
+        <translation>פתקים יומיים ב-Markdown</translation>
+    </message>
+    <message>
+        <source>One HTML book</source>
+        <translation>ספר HTML אחד</translation>
+    </message>
+    <message>
+        <source>jrnl journal</source>
+        <translation>יומן jrnl</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;פורמט:</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
+        <translation>הקבצים יישמרו בשמות מהצורה YYYYMMDD.txt, כטקסט UTF-8.</translation>
+    </message>
+    <message>
+        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
+        <translation>הקבצים יישמרו בשמות מהצורה YYYY-MM-DD.md (הרשומה של 15 באוקטובר 1998 בשם 1998-10-15.md), והתמונות בתיקייה attachments.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
+        <translation>כל הרשומות נכנסות לקובץ אחד, Diary.html, עם תוכן עניינים; כל דפדפן אינטרנט מציג ומדפיס אותו.</translation>
+    </message>
+    <message>
+        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
+        <translation>כל הרשומות נכנסות לקובץ אחד, journal.txt, ש-jrnl קורא בעזרת jrnl --import.</translation>
+    </message>
+    <message>
+        <source>Name of the new folder in %1:</source>
+        <translation>שם התיקייה החדשה בתוך %1:</translation>
+    </message>
+</context>
+<context>
+    <name>TShowGoURLForm</name>
+    <message>
+        <source>This web page contains both instructions and links for downloading the bonus 
+art files:</source>
+        <translation>דף אינטרנט זה כולל הוראות וקישורים להורדת
+הגרפיקה הנוספת:</translation>
+    </message>
+    <message>
+        <source>Click the link to open your browser and go to the web page. Right-click on the 
+link to copy it to the clipboard.</source>
+        <translation>לחצו על הקישור כדי לפתוח את דף האינטרנט בדפדפן. לחיצה ימנית על
+הקישור מעתיקה אותו ללוח.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>אישור</translation>
+    </message>
+</context>
+<context>
     <name>TShowOpeningMessage</name>
     <message>
         <source>Quillary! is intended solely for your personal recreational use. Please do not rely on it for critical data storage.</source>
@@ -2172,6 +3638,143 @@ to directory: %2</source>
     <message>
         <source>Ok</source>
         <translation>אישור</translation>
+    </message>
+</context>
+<context>
+    <name>TSigilbox</name>
+    <message>
+        <source>Sigilbox</source>
+        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
+        <translation>סמלים</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;גופן</translation>
+    </message>
+    <message>
+        <source>Select a symbol font set</source>
+        <translation>בחירת גופן סמלים</translation>
+    </message>
+    <message>
+        <source>Characters of the font</source>
+        <translation>התווים של הגופן</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Copy the selected symbol to the label</source>
+        <translation>הוספת הסמל שנבחר</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>No Symbol fonts installed</source>
+        <translation>לא מותקנים גופני סמלים</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <translation>קוד %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellCheckDialog</name>
+    <message>
+        <source>Spell Check</source>
+        <translation>בדיקת איות</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>הצעות</translation>
+    </message>
+    <message>
+        <source>&amp;Skip Word</source>
+        <translation>&amp;דילוג על המילה</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;החלפה</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>הוספה</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
+    </message>
+    <message>
+        <source>Possible spelling error</source>
+        <translation>שגיאת איות אפשרית</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>החלפה ב</translation>
+    </message>
+    <message>
+        <source>Possible replacements</source>
+        <translation>החלפות אפשריות</translation>
+    </message>
+    <message>
+        <source>Spell check complete</source>
+        <translation>בדיקת האיות הושלמה</translation>
+    </message>
+    <message>
+        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
+        <translation>בדיקת האיות זקוקה למילון, ולא נמצא אף מילון. התקינו את החבילה hunspell-en-us, או שימו את quillry.dct ואת quillry.aff (מילון Hunspell) בתיקיית התוכנה.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>לא ניתן היה להוסיף את &quot;%1&quot; למילון. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TSpellHighlighter</name>
+    <message>
+        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
+        <translation>לא ניתן היה להוסיף את &quot;%1&quot; למילון. %2</translation>
+    </message>
+    <message>
+        <source>(no suggestions)</source>
+        <translation>(אין הצעות)</translation>
+    </message>
+    <message>
+        <source>Add to Dictionary</source>
+        <translation>הוספה למילון</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>התעלמות</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashform</name>
+    <message>
+        <source>About Quillary!</source>
+        <translation>אודות Quillary!</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>גרסה %1</translation>
+    </message>
+    <message>
+        <source>Visit our online store:</source>
+        <translation>בקרו בחנות המקוונת שלנו:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>64-bit version</source>
+        <translation>גרסת 64 סיביות</translation>
+    </message>
+    <message>
+        <source>32-bit version</source>
+        <translation>גרסת 32 סיביות</translation>
     </message>
 </context>
 <context>
@@ -2540,846 +4143,6 @@ Click one, or choose it with the arrow keys and press Enter, to open it.</source
     </message>
 </context>
 <context>
-    <name>Tags</name>
-    <message>
-        <source>The entry of %1 could not be read</source>
-        <translation>לא ניתן לקרוא את הרשומה מ־%1</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryExport</name>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>plain text</source>
-        <translation>טקסט פשוט</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>פתקים יומיים ב-Markdown</translation>
-    </message>
-    <message>
-        <source>one HTML book</source>
-        <translation>ספר HTML אחד</translation>
-    </message>
-    <message>
-        <source>a jrnl journal</source>
-        <translation>יומן jrnl</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>לא ניתן לקרוא את %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryImport</name>
-    <message>
-        <source>The record of imports %1 cannot be read: %2</source>
-        <translation>לא ניתן לקרוא את רישום הייבוא %1: %2</translation>
-    </message>
-    <message>
-        <source>%1: larger than %2 MB, left out</source>
-        <translation>%1: גדול מ-%2 MB, הושמט</translation>
-    </message>
-    <message>
-        <source>%1: no picture Quillary can read</source>
-        <translation>%1: אינו תמונה ש-Quillary יכולה לקרוא</translation>
-    </message>
-    <message>
-        <source>%1: something other than an entry has its name; left out</source>
-        <translation>%1: משהו שאינו רשומה נושא את השם הזה; הושמט</translation>
-    </message>
-    <message>
-        <source>source: %1 (%2)</source>
-        <extracomment>A line of the import&apos;s preview: the path and the name of the program whose diary it is.</extracomment>
-        <translation>מקור: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>dates: %1</source>
-        <translation>תאריכים: %1</translation>
-    </message>
-    <message>
-        <source>new entries: %1</source>
-        <translation>רשומות חדשות: %1</translation>
-    </message>
-    <message>
-        <source>added to existing entries: %1</source>
-        <translation>נוסף לרשומות קיימות: %1</translation>
-    </message>
-    <message>
-        <source>pictures: %1</source>
-        <translation>תמונות: %1</translation>
-    </message>
-    <message>
-        <source>already imported: %1</source>
-        <translation>יובאו כבר: %1</translation>
-    </message>
-    <message>
-        <source>changed since imported: %1</source>
-        <translation>השתנו מאז הייבוא: %1</translation>
-    </message>
-    <message>
-        <source>cannot read: %1</source>
-        <translation>לא ניתנים לקריאה: %1</translation>
-    </message>
-    <message>
-        <source>%1; nothing was imported</source>
-        <translation>%1; דבר לא יובא</translation>
-    </message>
-    <message>
-        <source>%1 changed since the preview; left out</source>
-        <translation>%1 השתנה מאז התצוגה המקדימה; הושמט</translation>
-    </message>
-</context>
-<context>
-    <name>ImportSources</name>
-    <message>
-        <source>%1: entry %2 has no creation date</source>
-        <translation>%1: לרשומה %2 אין תאריך יצירה</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing</source>
-        <translation>%1: התמונה %2 מ-%3 חסרה</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3; nothing of it is imported</source>
-        <translation>%1: %2 %3; דבר ממנו אינו מיובא</translation>
-    </message>
-    <message>
-        <source>%1: its journals unpack to %2 MB, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1: היומנים שבו תופסים %2 MB לאחר פריסה, יותר מ-%3 MB שייבוא קורא; דבר ממנו אינו מיובא</translation>
-    </message>
-    <message>
-        <source>%1: holds no journal (.json)</source>
-        <translation>%1: אינו מכיל יומן (.json)</translation>
-    </message>
-    <message>
-        <source>%1: the photo %2 of %3 is missing from the zip</source>
-        <translation>%1: התמונה %2 מ-%3 חסרה בקובץ ה-zip</translation>
-    </message>
-    <message>
-        <source>Markdown notes</source>
-        <translation>פתקי Markdown</translation>
-    </message>
-    <message>
-        <source>%1: not found</source>
-        <translation>%1: לא נמצא</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a folder</source>
-        <translation>%1: את %2 קוראים מתיקייה</translation>
-    </message>
-    <message>
-        <source>%1: %2 is read from a file</source>
-        <translation>%1: את %2 קוראים מקובץ</translation>
-    </message>
-    <message>
-        <source>%1: no diary Quillary knows (RedNotebook, jrnl, Day One, Mini Diary or Markdown notes)</source>
-        <translation>%1: אין זה יומן ש-Quillary מכירה (RedNotebook, jrnl, Day One, Mini Diary או פתקי Markdown)</translation>
-    </message>
-    <message>
-        <source>%1: entry %2 has no date as 2024-03-05</source>
-        <translation>%1: לרשומה %2 אין תאריך בצורה 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: &quot;%3&quot; is dated otherwise than [2024-03-05 09:30] (jrnl&apos;s timeformat &quot;%Y-%m-%d %H:%M&quot;); the entry is left out</source>
-        <translation>%1: שורה %2: &quot;%3&quot; מתוארך אחרת מ-[2024-03-05 09:30] (ה-timeformat של jrnl &quot;%Y-%m-%d %H:%M&quot;); הרשומה הושמטה</translation>
-    </message>
-    <message>
-        <source>%1: line %2 belongs to no entry</source>
-        <translation>%1: שורה %2 אינה שייכת לאף רשומה</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no date and time as [2024-03-05 09:30]</source>
-        <translation>%1: שורה %2: אין תאריך ושעה בצורה [2024-03-05 09:30]</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; is no date as 2024-03-05</source>
-        <translation>%1: &quot;%2&quot; אינו תאריך בצורה 2024-03-05</translation>
-    </message>
-    <message>
-        <source>%1: line %2: %3</source>
-        <translation>%1: שורה %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: cut short or damaged (a quoted text or a day does not end); RedNotebook would not open it, and none of its days is imported</source>
-        <translation>%1: קטוע או פגום (טקסט במירכאות או יום אינם מסתיימים); RedNotebook לא היה פותח אותו, ואף אחד מימיו אינו מיובא</translation>
-    </message>
-    <message>
-        <source>%1: line %2: no day of %3-%4</source>
-        <translation>%1: שורה %2: אינו יום של %3-%4</translation>
-    </message>
-    <message>
-        <source>%1: larger than 64 MB, left out</source>
-        <translation>%1: גדול מ-64 MB, הושמט</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1 (Windows-1252)</source>
-        <translation>%1: אינו UTF-8; נקרא כ-Latin-1 (Windows-1252)</translation>
-    </message>
-    <message>
-        <source>%1: not UTF-8; read as Latin-1</source>
-        <translation>%1: אינו UTF-8; נקרא כ-Latin-1</translation>
-    </message>
-    <message>
-        <source>%1: at byte %2: %3</source>
-        <translation>%1: בבייט %2: %3</translation>
-    </message>
-    <message>
-        <source>%1: holds %2 MB to read, more than the %3 MB an import reads; nothing of it is imported</source>
-        <translation>%1: מכיל %2 MB לקריאה, יותר מ-%3 MB שייבוא קורא; דבר ממנו אינו מיובא</translation>
-    </message>
-    <message>
-        <source>%1: the picture %2 of %3 is missing</source>
-        <translation>%1: התמונה %2 מ-%3 חסרה</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>לא ניתן לקריאה</translation>
-    </message>
-    <message>
-        <source>larger than %1 MB, left out</source>
-        <translation>גדול מ-%1 MB, הושמט</translation>
-    </message>
-    <message>
-        <source>is damaged</source>
-        <translation>פגום</translation>
-    </message>
-    <message>
-        <source>unpacks to %1 MB from %2 KB, more than %3 times its size: a zip bomb, not read</source>
-        <translation>נפרס ל-%1 MB מתוך %2 KB, יותר מפי %3 מגודלו: פצצת zip, לא נקרא</translation>
-    </message>
-    <message>
-        <source>%1 is not in %2</source>
-        <translation>%1 אינו נמצא בתוך %2</translation>
-    </message>
-    <message>
-        <source>%1 in %2: %3</source>
-        <translation>%1 בתוך %2: %3</translation>
-    </message>
-</context>
-<context>
-    <name>ParagraphUnits</name>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&quot;%1&quot; אינו מספר תקין</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>המספר גדול מדי</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFiles</name>
-    <message>
-        <source>%1 cannot be opened.</source>
-        <translation>לא ניתן לפתוח את %1.</translation>
-    </message>
-    <message>
-        <source>%1 is not a picture this program can read.</source>
-        <translation>%1 אינו תמונה שהתוכנה יכולה לקרוא.</translation>
-    </message>
-    <message>
-        <source>%1 is too large: %2 by %3 pixels; the largest picture is 8000 by 8000 pixels.</source>
-        <translation>%1 גדולה מדי: %2 על %3 פיקסלים; התמונה הגדולה ביותר היא 8000 על 8000 פיקסלים.</translation>
-    </message>
-</context>
-<context>
-    <name>RtfReader</name>
-    <message>
-        <source>The RTF groups are nested more than %1 levels deep.</source>
-        <translation>קבוצות ה-RTF מקוננות ביותר מ-%1 רמות.</translation>
-    </message>
-    <message>
-        <source>The data is not an RTF document.</source>
-        <translation>הנתונים אינם מסמך RTF.</translation>
-    </message>
-</context>
-<context>
-    <name>SymbolFonts</name>
-    <message>
-        <source>Symbol %1 of %2</source>
-        <translation>סמל %1 של %2</translation>
-    </message>
-</context>
-<context>
-    <name>TAcropSpell</name>
-    <message>
-        <source>%1 is too large to be a word list</source>
-        <translation>%1 גדול מכדי להיות רשימת מילים</translation>
-    </message>
-    <message>
-        <source>%1 is not a list of words</source>
-        <translation>%1 אינו רשימת מילים</translation>
-    </message>
-    <message>
-        <source>No spelling dictionary at %1</source>
-        <translation>אין מילון איות ב-%1</translation>
-    </message>
-</context>
-<context>
-    <name>TConfigurationInfo</name>
-    <message>
-        <source>Configuration Information</source>
-        <translation>מידע על התצורה</translation>
-    </message>
-    <message>
-        <source>The information below helps technical support answer your questions. Copy to Clipboard copies it, so that you can paste it (Ctrl+V) into an e-mail; Save As... keeps it in a text file.</source>
-        <translation>המידע שלהלן עוזר לתמיכה הטכנית לענות על שאלותיכם. &quot;העתקה ללוח&quot; מעתיקה אותו כדי שתוכלו להדביק אותו (Ctrl+V) בהודעת דואר אלקטרוני; &quot;שמירה בשם...&quot; שומרת אותו בקובץ טקסט.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>העתקה ללוח</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>שמירה בשם...</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>שמירה בשם</translation>
-    </message>
-    <message>
-        <source>Text files (*.TXT)</source>
-        <translation>קובצי טקסט (*.TXT)</translation>
-    </message>
-    <message>
-        <source>Information copied to the clipboard</source>
-        <translation>המידע הועתק ללוח</translation>
-    </message>
-    <message>
-        <source>Information was saved as: %1</source>
-        <translation>המידע נשמר בשם: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TFloatingPalette</name>
-    <message>
-        <source>Icons</source>
-        <translation>סמלילים</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;קובץ</translation>
-    </message>
-    <message>
-        <source>Activities</source>
-        <translation>פעילויות</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>אירועים</translation>
-    </message>
-    <message>
-        <source>Holidays</source>
-        <translation>חגים</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #1</source>
-        <translation>שונות #1</translation>
-    </message>
-    <message>
-        <source>Miscellaneous #2</source>
-        <translation>שונות #2</translation>
-    </message>
-    <message>
-        <source>Bonus Icon Sets</source>
-        <translation>ערכות סמלילים נוספות</translation>
-    </message>
-    <message>
-        <source>Other...</source>
-        <translation>אחר...</translation>
-    </message>
-    <message>
-        <source>All Files (*.ICL *.DLL *.EXE *.ICO *.NIL)</source>
-        <translation>כל הקבצים (*.ICL *.DLL *.EXE *.ICO *.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL Files (*.ICL)</source>
-        <translation>קובצי ICL (*.ICL)</translation>
-    </message>
-    <message>
-        <source>DLL Files (*.DLL)</source>
-        <translation>קובצי DLL (*.DLL)</translation>
-    </message>
-    <message>
-        <source>EXE Files (*.EXE)</source>
-        <translation>קובצי EXE (*.EXE)</translation>
-    </message>
-    <message>
-        <source>ICO Files (*.ICO)</source>
-        <translation>קובצי ICO (*.ICO)</translation>
-    </message>
-    <message>
-        <source>NIL Files (*.NIL)</source>
-        <translation>קובצי NIL (*.NIL)</translation>
-    </message>
-    <message>
-        <source>ICL and ICO Files (*.ICL *.ICO)</source>
-        <translation>קובצי ICL ו-ICO (*.ICL *.ICO)</translation>
-    </message>
-    <message>
-        <source>Drag and drop icons onto the diary entry.  Icons
-will become part of the text.</source>
-        <translation>גררו סמלילים אל רשומת היומן.
-הם יהפכו לחלק מהטקסט.</translation>
-    </message>
-    <message>
-        <source>No icons found in %1</source>
-        <translation>לא נמצאו סמלילים בקובץ %1</translation>
-    </message>
-    <message>
-        <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>לא נמצאו ערכות סמלילים נוספות!<byte value="xd"/><byte value="xd"/>את ערכות הסמלילים הנוספות יש להוריד<byte value="xd"/>מאתר האינטרנט של Quillary.<byte value="xd"/><byte value="xd"/>לחצו על עזרה &gt; ביקור בדף הגרפיקה הנוספת</translation>
-    </message>
-</context>
-<context>
-    <name>THelpWindow</name>
-    <message>
-        <source>Quillary! Help</source>
-        <translation>העזרה של Quillary!</translation>
-    </message>
-    <message>
-        <source>Topics</source>
-        <translation>נושאים</translation>
-    </message>
-    <message>
-        <source>Help text</source>
-        <translation>טקסט העזרה</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>עזרה</translation>
-    </message>
-    <message>
-        <source>Contents</source>
-        <translation>תוכן העניינים</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>אחורה</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>קדימה</translation>
-    </message>
-    <message>
-        <source>Search the help</source>
-        <translation>חיפוש בעזרה</translation>
-    </message>
-    <message>
-        <source>The help of Quillary! is not installed: its folder &quot;help&quot; is neither beside the program nor in ../share/quillary.</source>
-        <translation>העזרה של Quillary! אינה מותקנת: התיקייה &quot;help&quot; שלה אינה נמצאת ליד התוכנה וגם לא ב-../share/quillary.</translation>
-    </message>
-    <message>
-        <source>The help has no topic for context %1.</source>
-        <translation>אין בעזרה נושא להקשר %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TIconListBox</name>
-    <message>
-        <source>Icons</source>
-        <translation>סמלילים</translation>
-    </message>
-    <message>
-        <source>Icon %1 of %2, %3</source>
-        <translation>סמליל %1 מתוך %2, %3</translation>
-    </message>
-</context>
-<context>
-    <name>TImageBrowser</name>
-    <message>
-        <source>Load Image File  </source>
-        <extracomment>Title of the picture browser, which picks a picture to put into the entry.</extracomment>
-        <translation>טעינת תמונה</translation>
-    </message>
-    <message>
-        <source>&amp;Path:</source>
-        <translation>&amp;נתיב:</translation>
-    </message>
-    <message>
-        <source>Type a folder and press Enter</source>
-        <translation>הקלידו תיקייה והקישו Enter</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>כונן</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>תיקיות</translation>
-    </message>
-    <message>
-        <source>Pictures</source>
-        <translation>תמונות</translation>
-    </message>
-    <message>
-        <source>Zoom (percent)</source>
-        <translation>זום (אחוזים)</translation>
-    </message>
-    <message>
-        <source>percent</source>
-        <translation>אחוז</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
-    </message>
-    <message>
-        <source>There is no folder %1.</source>
-        <translation>התיקייה %1 אינה קיימת.</translation>
-    </message>
-    <message>
-        <source>Error loading file!</source>
-        <translation>שגיאה בטעינת הקובץ!</translation>
-    </message>
-</context>
-<context>
-    <name>TParagraphPropDlg</name>
-    <message>
-        <source>Paragraph Properties</source>
-        <translation>מאפייני פסקה</translation>
-    </message>
-    <message>
-        <source>Left Indent</source>
-        <translation>כניסה משמאל</translation>
-    </message>
-    <message>
-        <source>Right Indent</source>
-        <translation>כניסה מימין</translation>
-    </message>
-    <message>
-        <source>Same as Left Indent</source>
-        <translation>כמו הכניסה משמאל</translation>
-    </message>
-    <message>
-        <source>Indented by</source>
-        <translation>כניסה של</translation>
-    </message>
-    <message>
-        <source>Specify special handling for first line indent</source>
-        <translation>הגדרת כניסה מיוחדת לשורה הראשונה</translation>
-    </message>
-    <message>
-        <source>First line indented by</source>
-        <translation>כניסת השורה הראשונה</translation>
-    </message>
-    <message>
-        <source>First Indent</source>
-        <translation>שורה ראשונה</translation>
-    </message>
-    <message>
-        <source>Specify spacing before paragraph in points (1 point=1/72 inch)</source>
-        <translation>הרווח לפני הפסקה, בנקודות (נקודה = 1/72 אינץ&apos;)</translation>
-    </message>
-    <message>
-        <source>Specify spacing after paragraph in points (1 point=1/72 inch)</source>
-        <translation>הרווח אחרי הפסקה, בנקודות (נקודה = 1/72 אינץ&apos;)</translation>
-    </message>
-    <message>
-        <source>Specify spacing between lines of paragraph in points (1 point=1/72 inch)</source>
-        <translation>הרווח בין שורות הפסקה, בנקודות (נקודה = 1/72 אינץ&apos;)</translation>
-    </message>
-    <message>
-        <source>Inch</source>
-        <translation>אינץ&apos;</translation>
-    </message>
-    <message>
-        <source>Cm</source>
-        <translation>ס&quot;מ</translation>
-    </message>
-    <message>
-        <source>Change unit of measurement to inches or centimeters</source>
-        <translation>יחידת המידה: אינצ&apos;ים או סנטימטרים</translation>
-    </message>
-    <message>
-        <source>Space before (pts)</source>
-        <translation>רווח לפני (נק&apos;)</translation>
-    </message>
-    <message>
-        <source>Space after (pts)</source>
-        <translation>רווח אחרי (נק&apos;)</translation>
-    </message>
-    <message>
-        <source>Line Height (pts)</source>
-        <translation>גובה שורה (נק&apos;)</translation>
-    </message>
-    <message>
-        <source>Units</source>
-        <translation>יחידה</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in centimeters</source>
-        <translation>הכניסה משמאל של הפסקה, בסנטימטרים</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in centimeters</source>
-        <translation>הכניסה מימין של הפסקה, בסנטימטרים</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in centimeters</source>
-        <translation>הכניסה של השורה הראשונה בפסקה, בסנטימטרים</translation>
-    </message>
-    <message>
-        <source>Specify left indent for the paragraph in inches</source>
-        <translation>הכניסה משמאל של הפסקה, באינצ&apos;ים</translation>
-    </message>
-    <message>
-        <source>Specify right indent for the paragraph in inches</source>
-        <translation>הכניסה מימין של הפסקה, באינצ&apos;ים</translation>
-    </message>
-    <message>
-        <source>Specify first line indent for the paragraph in inches</source>
-        <translation>הכניסה של השורה הראשונה בפסקה, באינצ&apos;ים</translation>
-    </message>
-</context>
-<context>
-    <name>TSaveOptions</name>
-    <message>
-        <source>Export Options</source>
-        <translation>אפשרויות ייצוא</translation>
-    </message>
-    <message>
-        <source>Save to path</source>
-        <translation>שמירה אל</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>כונן</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>תיקייה חדשה</translation>
-    </message>
-    <message>
-        <source>Make a new folder in the folder shown</source>
-        <translation>יצירת תיקייה חדשה בתיקייה המוצגת</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.RTF. For instance, the entry for October 15, 1998 will be saved as 19981015.RTF.</source>
-        <translation>הקבצים יישמרו בשמות מהצורה YYYYMMDD.RTF. למשל, הרשומה של 15 באוקטובר 1998 תישמר בשם 19981015.RTF.</translation>
-    </message>
-    <message>
-        <source>Rich Text Format (RTF)</source>
-        <translation>Rich Text Format (RTF)</translation>
-    </message>
-    <message>
-        <source>Plain text</source>
-        <translation>טקסט פשוט</translation>
-    </message>
-    <message>
-        <source>Markdown daily notes</source>
-        <translation>פתקים יומיים ב-Markdown</translation>
-    </message>
-    <message>
-        <source>One HTML book</source>
-        <translation>ספר HTML אחד</translation>
-    </message>
-    <message>
-        <source>jrnl journal</source>
-        <translation>יומן jrnl</translation>
-    </message>
-    <message>
-        <source>&amp;Format:</source>
-        <translation>&amp;פורמט:</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYYMMDD.txt, as UTF-8 text.</source>
-        <translation>הקבצים יישמרו בשמות מהצורה YYYYMMDD.txt, כטקסט UTF-8.</translation>
-    </message>
-    <message>
-        <source>Files will be saved in the form: YYYY-MM-DD.md (the entry for October 15, 1998 as 1998-10-15.md), pictures in the folder attachments.</source>
-        <translation>הקבצים יישמרו בשמות מהצורה YYYY-MM-DD.md (הרשומה של 15 באוקטובר 1998 בשם 1998-10-15.md), והתמונות בתיקייה attachments.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, Diary.html, with a list of contents; any web browser shows and prints it.</source>
-        <translation>כל הרשומות נכנסות לקובץ אחד, Diary.html, עם תוכן עניינים; כל דפדפן אינטרנט מציג ומדפיס אותו.</translation>
-    </message>
-    <message>
-        <source>All the entries go into one file, journal.txt, which jrnl reads with jrnl --import.</source>
-        <translation>כל הרשומות נכנסות לקובץ אחד, journal.txt, ש-jrnl קורא בעזרת jrnl --import.</translation>
-    </message>
-    <message>
-        <source>Name of the new folder in %1:</source>
-        <translation>שם התיקייה החדשה בתוך %1:</translation>
-    </message>
-</context>
-<context>
-    <name>TShowGoURLForm</name>
-    <message>
-        <source>This web page contains both instructions and links for downloading the bonus 
-art files:</source>
-        <translation>דף אינטרנט זה כולל הוראות וקישורים להורדת
-הגרפיקה הנוספת:</translation>
-    </message>
-    <message>
-        <source>Click the link to open your browser and go to the web page. Right-click on the 
-link to copy it to the clipboard.</source>
-        <translation>לחצו על הקישור כדי לפתוח את דף האינטרנט בדפדפן. לחיצה ימנית על
-הקישור מעתיקה אותו ללוח.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>אישור</translation>
-    </message>
-</context>
-<context>
-    <name>TSigilbox</name>
-    <message>
-        <source>Sigilbox</source>
-        <extracomment>Title of the window that picks a symbol (a special character) to put into the entry.</extracomment>
-        <translation>סמלים</translation>
-    </message>
-    <message>
-        <source>&amp;Font</source>
-        <translation>&amp;גופן</translation>
-    </message>
-    <message>
-        <source>Select a symbol font set</source>
-        <translation>בחירת גופן סמלים</translation>
-    </message>
-    <message>
-        <source>Characters of the font</source>
-        <translation>התווים של הגופן</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Copy the selected symbol to the label</source>
-        <translation>הוספת הסמל שנבחר</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
-    </message>
-    <message>
-        <source>No Symbol fonts installed</source>
-        <translation>לא מותקנים גופני סמלים</translation>
-    </message>
-    <message>
-        <source>Code %1</source>
-        <translation>קוד %1</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellCheckDialog</name>
-    <message>
-        <source>Spell Check</source>
-        <translation>בדיקת איות</translation>
-    </message>
-    <message>
-        <source>Suggestions</source>
-        <translation>הצעות</translation>
-    </message>
-    <message>
-        <source>&amp;Skip Word</source>
-        <translation>&amp;דילוג על המילה</translation>
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation>&amp;החלפה</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>הוספה</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;ביטול</translation>
-    </message>
-    <message>
-        <source>Possible spelling error</source>
-        <translation>שגיאת איות אפשרית</translation>
-    </message>
-    <message>
-        <source>Replace with</source>
-        <translation>החלפה ב</translation>
-    </message>
-    <message>
-        <source>Possible replacements</source>
-        <translation>החלפות אפשריות</translation>
-    </message>
-    <message>
-        <source>Spell check complete</source>
-        <translation>בדיקת האיות הושלמה</translation>
-    </message>
-    <message>
-        <source>Spell check needs a dictionary, and none was found. Install the hunspell-en-us package, or put quillry.dct and quillry.aff (a Hunspell dictionary) in the program folder.</source>
-        <translation>בדיקת האיות זקוקה למילון, ולא נמצא אף מילון. התקינו את החבילה hunspell-en-us, או שימו את quillry.dct ואת quillry.aff (מילון Hunspell) בתיקיית התוכנה.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>לא ניתן היה להוסיף את &quot;%1&quot; למילון. %2</translation>
-    </message>
-</context>
-<context>
-    <name>TSpellHighlighter</name>
-    <message>
-        <source>&quot;%1&quot; could not be added to the dictionary. %2</source>
-        <translation>לא ניתן היה להוסיף את &quot;%1&quot; למילון. %2</translation>
-    </message>
-    <message>
-        <source>(no suggestions)</source>
-        <translation>(אין הצעות)</translation>
-    </message>
-    <message>
-        <source>Add to Dictionary</source>
-        <translation>הוספה למילון</translation>
-    </message>
-    <message>
-        <source>Ignore</source>
-        <translation>התעלמות</translation>
-    </message>
-</context>
-<context>
-    <name>TSplashform</name>
-    <message>
-        <source>About Quillary!</source>
-        <translation>אודות Quillary!</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>גרסה %1</translation>
-    </message>
-    <message>
-        <source>Visit our online store:</source>
-        <translation>בקרו בחנות המקוונת שלנו:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>64-bit version</source>
-        <translation>גרסת 64 סיביות</translation>
-    </message>
-    <message>
-        <source>32-bit version</source>
-        <translation>גרסת 32 סיביות</translation>
-    </message>
-</context>
-<context>
     <name>TWPFindDialog</name>
     <message>
         <source>Replace</source>
@@ -3665,773 +4428,10 @@ link to copy it to the clipboard.</source>
     </message>
 </context>
 <context>
-    <name>Backups</name>
+    <name>Tags</name>
     <message>
-        <source>Unable to rename %1: %2</source>
-        <translation>לא ניתן לשנות את השם של %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is not a journal of this version</source>
-        <translation>%1 אינו קובץ מעקב של גרסה זו</translation>
-    </message>
-    <message>
-        <source>Unable to make the folder %1</source>
-        <translation>לא ניתן ליצור את התיקייה %1</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>לא ניתן לכתוב אל %1</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 לא הוצפן מחדש: %2</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 is gone or holds no Entries folder; nothing was changed</source>
-        <translation>הגיבוי %1 חסר או שאין בו תיקיית Entries; דבר לא שונה</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds no QY.INI; nothing was changed</source>
-        <translation>בגיבוי %1 אין QY.INI; דבר לא שונה</translation>
-    </message>
-    <message>
-        <source>the snapshot %1 holds %2 of the %3 files it was made with; nothing was changed</source>
-        <translation>הגיבוי %1 מכיל %2 מתוך %3 הקבצים שהיו בו כשנוצר; דבר לא שונה</translation>
-    </message>
-    <message>
-        <source>the copy of %1 is not whole (%2 of %3 files); nothing was changed</source>
-        <translation>העותק של %1 אינו שלם (%2 מתוך %3 קבצים); דבר לא שונה</translation>
-    </message>
-    <message>
-        <source>before the password change</source>
-        <translation>לפני החלפת הסיסמה</translation>
-    </message>
-    <message>
-        <source>after the password change</source>
-        <translation>אחרי החלפת הסיסמה</translation>
-    </message>
-    <message>
-        <source>before a restore</source>
-        <translation>לפני שחזור</translation>
-    </message>
-</context>
-<context>
-    <name>Convert</name>
-    <message>
-        <source>QUILLRY.DBF has no DATE field or no ENTRY memo.</source>
-        <translation>ב-QUILLRY.DBF אין שדה DATE או שדה תזכיר ENTRY.</translation>
-    </message>
-    <message>
-        <source>Processing entry for %1</source>
-        <translation>מעבד את הרשומה של %1</translation>
-    </message>
-    <message>
-        <source>Encrypting entry for %1</source>
-        <translation>מצפין את הרשומה של %1</translation>
-    </message>
-    <message>
-        <source>The folder Entries could not be made.</source>
-        <translation>לא ניתן היה ליצור את התיקייה Entries.</translation>
-    </message>
-    <message>
-        <source>Old file format detected. Would you like to<byte value="xd"/>convert to the new file format now? (Press No<byte value="xd"/>if you wish to make backups of your datafiles<byte value="xd"/>first)</source>
-        <translation>זוהה פורמט קבצים ישן. להמיר עכשיו לפורמט החדש? (יש לבחור &apos;לא&apos; כדי לגבות קודם את קובצי הנתונים.)</translation>
-    </message>
-    <message>
-        <source>The old diary could not be converted: %1 Nothing was converted; QUILLRY.DBF and QUILLRY.FPT are unchanged.</source>
-        <translation>לא ניתן היה להמיר את היומן הישן: %1 דבר לא הומר; QUILLRY.DBF ו-QUILLRY.FPT לא שונו.</translation>
-    </message>
-</context>
-<context>
-    <name>ConvertNotify</name>
-    <message>
-        <source>Converting to new Quillary! file format....</source>
-        <translation>ממיר לפורמט הקבצים החדש של Quillary!...</translation>
-    </message>
-    <message>
-        <source>Working...</source>
-        <translation>עובד...</translation>
-    </message>
-</context>
-<context>
-    <name>Crypt</name>
-    <message>
-        <source>Input file does not exist.</source>
-        <translation>קובץ הקלט אינו קיים.</translation>
-    </message>
-    <message>
-        <source>InputFile and OutputFile must be different files.</source>
-        <translation>קובץ הקלט וקובץ הפלט חייבים להיות קבצים שונים.</translation>
-    </message>
-</context>
-<context>
-    <name>DiaryKey</name>
-    <message>
-        <source>the encryption library could not be set up</source>
-        <translation>לא ניתן היה להפעיל את ספריית ההצפנה</translation>
-    </message>
-    <message>
-        <source>the key could not be derived (not enough memory for %1 MB?)</source>
-        <translation>לא ניתן היה לגזור את המפתח (אין די זיכרון עבור %1 MB?)</translation>
-    </message>
-    <message>
-        <source>the passphrase is wrong</source>
-        <translation>משפט הסיסמה שגוי</translation>
-    </message>
-    <message>
-        <source>the diary is strongly encrypted and its key is not at hand</source>
-        <translation>היומן מוצפן בהצפנה חזקה ומפתחו אינו זמין</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password (strong encryption) than the diary&apos;s</source>
-        <translation>הקובץ מוצפן בסיסמה (הצפנה חזקה) שונה מזו של היומן</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password, or it is no entry</source>
-        <translation>הקובץ מוצפן בסיסמה אחרת, או שאינו רשומה</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s, or damaged</source>
-        <translation>הקובץ מוצפן בסיסמה שונה מזו של היומן, או שהוא פגום</translation>
-    </message>
-    <message>
-        <source>it is sealed under another passphrase than the diary&apos;s (an earlier one), or it was damaged or altered, or it belongs to another date</source>
-        <translation>הקובץ מוצפן במשפט סיסמה שונה מזה של היומן (משפט קודם), או שנפגם או שונה, או שהוא שייך לתאריך אחר</translation>
-    </message>
-    <message>
-        <source>it is not strongly encrypted like the rest of the diary</source>
-        <translation>הקובץ אינו מוצפן בהצפנה חזקה כמו שאר היומן</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a cipher (Cipher=%1) that this version of Quillary! does not know</source>
-        <translation>QY.INI מבקש שיטת הצפנה (Cipher=%1) שגרסה זו של Quillary! אינה מכירה</translation>
-    </message>
-    <message>
-        <source>QY.INI asks for a key derivation (OpsLimit=%1, MemLimit=%2) far beyond what Quillary! writes (at most %3 and %4): the file was changed, and the diary&apos;s key is not derived with it</source>
-        <translation>QY.INI מבקש גזירת מפתח (OpsLimit=%1, MemLimit=%2) הרבה מעבר למה ש-Quillary! כותב (לכל היותר %3 ו-%4): הקובץ שונה, ומפתח היומן אינו נגזר לפיו</translation>
-    </message>
-    <message>
-        <source>the [Security] section of QY.INI is damaged (Salt, OpsLimit, MemLimit or Check is missing or not valid), so the diary&apos;s key cannot be made</source>
-        <translation>המקטע [Security] ב-QY.INI פגום (Salt, OpsLimit, MemLimit או Check חסר או אינו תקין), ולכן לא ניתן ליצור את מפתח היומן</translation>
-    </message>
-</context>
-<context>
-    <name>EarlierEntries</name>
-    <message numerus="yes">
-        <source>%n file(s) arrived in the Entries folder as plain text, written where the diary had no password yet: %1. They are sealed under the diary&apos;s password now.</source>
-        <translation>
-            <numerusform>%n קובץ הגיע לתיקייה Entries כטקסט גלוי, לאחר שנכתב במקום שבו ליומן עדיין לא הייתה סיסמה: %1. כעת הוא מוצפן בסיסמת היומן.</numerusform>
-            <numerusform>%n קבצים הגיעו לתיקייה Entries כטקסט גלוי, לאחר שנכתבו במקום שבו ליומן עדיין לא הייתה סיסמה: %1. כעת הם מוצפנים בסיסמת היומן.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) in the Entries folder were written under an earlier password of the diary, on a machine that was away while it changed: %1. Please enter that earlier password and press OK to bring them in under the present one; Close %2</source>
-        <extracomment>%2 tells what the Close button then does (&quot;leaves them as they are; ...&quot;)</extracomment>
-        <translation>
-            <numerusform>%n קובץ בתיקייה Entries נכתב בסיסמה קודמת של היומן, במחשב שלא היה מחובר בזמן ההחלפה: %1. יש להזין את הסיסמה הקודמת וללחוץ על &apos;אישור&apos; כדי להעביר אותו לסיסמה הנוכחית; &apos;סגירה&apos; %2</numerusform>
-            <numerusform>%n קבצים בתיקייה Entries נכתבו בסיסמה קודמת של היומן, במחשב שלא היה מחובר בזמן ההחלפה: %1. יש להזין את הסיסמה הקודמת וללחוץ על &apos;אישור&apos; כדי להעביר אותם לסיסמה הנוכחית; &apos;סגירה&apos; %2</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>EarlierKeys</name>
-    <message>
-        <source>%1 was not sealed under the diary&apos;s password: %2</source>
-        <translation>%1 לא הוצפן בסיסמת היומן: %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryBatch</name>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>%1 לא נכתב: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryFiles</name>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>לא ניתן לפתוח את %1: %2. Quillary! משאיר את הקובץ כפי שהוא.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: %2.</source>
-        <translation>%1 לא נכתב: %2.</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>לא ניתן למחוק את %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>EntryManifest</name>
-    <message>
-        <source>%1 was not written: the diary&apos;s key is not at hand.</source>
-        <translation>%1 לא נכתב: מפתח היומן אינו זמין.</translation>
-    </message>
-    <message>
-        <source>%1 (an older version put back)</source>
-        <translation>%1 (הוחזרה גרסה ישנה יותר)</translation>
-    </message>
-    <message>
-        <source>%1 (replaced)</source>
-        <translation>%1 (הוחלפה)</translation>
-    </message>
-    <message>
-        <source>%1 (deleted)</source>
-        <translation>%1 (נמחקה)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (put back)</source>
-        <translation>הרישום של %1 (הוחזר)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (deleted)</source>
-        <translation>הרישום של %1 (נמחק)</translation>
-    </message>
-    <message>
-        <source>the record of %1 (altered)</source>
-        <translation>הרישום של %1 (שונה)</translation>
-    </message>
-    <message>
-        <source>%1 (a file no record knows, not under the diary&apos;s password)</source>
-        <translation>%1 (קובץ שאף רישום אינו מכיר, שאינו מוצפן בסיסמת היומן)</translation>
-    </message>
-    <message>
-        <source>%1 and %2 more</source>
-        <extracomment>A list of changes found, and how many more were found</extracomment>
-        <translation>%1 ועוד %2</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary!: %1. If you did not do this, compare with a backup.</source>
-        <translation>שונה מחוץ ל-Quillary!: %1. אם השינוי לא נעשה על ידך, מומלץ להשוות לגיבוי.</translation>
-    </message>
-    <message>
-        <source>Changed outside Quillary! since it last wrote here on %1 at %2: %3. If you did not do this, compare with a backup.</source>
-        <extracomment>The date and time this computer last wrote in the diary, and a list of the changes found</extracomment>
-        <translation>שונה מחוץ ל-Quillary! מאז שכתב כאן לאחרונה ב-%1 בשעה %2: %3. אם השינוי לא נעשה על ידך, מומלץ להשוות לגיבוי.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryVersions</name>
-    <message>
-        <source>saved on %1 at %2</source>
-        <extracomment>Where and when another version of a day was saved: the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>נשמרה ב-%1 בשעה %2</translation>
-    </message>
-    <message>
-        <source>saved on %1 on %2 at %3</source>
-        <extracomment>The name of the other computer, the date (14 Dec 2026) and the time (09:30)</extracomment>
-        <translation>נשמרה במחשב %1 ב-%2 בשעה %3</translation>
-    </message>
-    <message>
-        <source>%1 cannot be opened: %2. Quillary! leaves the file as it is.</source>
-        <translation>לא ניתן לפתוח את %1: %2. Quillary! משאיר את הקובץ כפי שהוא.</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: no free name</source>
-        <translation>לא ניתן היה להעביר את %1 הצידה: אין שם פנוי</translation>
-    </message>
-    <message>
-        <source>%1 could not be set aside: %2</source>
-        <translation>לא ניתן היה להעביר את %1 הצידה: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>לא ניתן למחוק את %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ImportRecord</name>
-    <message>
-        <source>it was damaged or altered</source>
-        <translation>הקובץ נפגם או שונה</translation>
-    </message>
-    <message>
-        <source>it is sealed under another password than the diary&apos;s</source>
-        <translation>הקובץ מוצפן בסיסמה שונה מזו של היומן</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>מפתח היומן אינו זמין</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 לא הוצפן מחדש: %2</translation>
-    </message>
-</context>
-<context>
-    <name>IniConflicts</name>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI אינו מציין הצפנה חזקה, אך רשומות היומן מוצפנות בהצפנה חזקה: ההגדרות שלה הוסרו או שונו מחוץ ל-Quillary!</translation>
-    </message>
-    <message>
-        <source>QY.INI names no password, but the diary&apos;s entries are enciphered under one: its settings were removed or changed outside Quillary!</source>
-        <translation>QY.INI אינו מציין סיסמה, אך רשומות היומן מוצפנות בסיסמה: ההגדרות שלה הוסרו או שונו מחוץ ל-Quillary!</translation>
-    </message>
-    <message>
-        <source>the snapshot of %1</source>
-        <translation>הגיבוי מ-%1</translation>
-    </message>
-    <message>
-        <source>QY.INI names no strong encryption, but the diary&apos;s entries are strongly encrypted: its settings were removed or changed outside Quillary!. No copy of them was found, so the diary opens read-only.</source>
-        <translation>QY.INI אינו מציין הצפנה חזקה, אך רשומות היומן מוצפנות בהצפנה חזקה: ההגדרות שלה הוסרו או שונו מחוץ ל-Quillary!. לא נמצא עותק שלהן, ולכן היומן ייפתח לקריאה בלבד.</translation>
-    </message>
-    <message>
-        <source>QY.INI lost the diary&apos;s strong encryption settings; %1 still holds them. Please enter the diary&apos;s passphrase and press OK to take them back; Close opens the diary read-only.</source>
-        <translation>QY.INI איבד את הגדרות ההצפנה החזקה של היומן; %1 עדיין מכיל אותן. יש להזין את משפט הסיסמה של היומן וללחוץ על &apos;אישור&apos; כדי לשחזר אותן; &apos;סגירה&apos; פותחת את היומן לקריאה בלבד.</translation>
-    </message>
-    <message>
-        <source>%1, a copy of QY.INI that a sync tool kept, names another password than QY.INI. The entries are not sealed under it, so Quillary! keeps QY.INI&apos;s and leaves the copy as it is.</source>
-        <translation>%1, עותק של QY.INI שתוכנת סנכרון שמרה, מציין סיסמה שונה מזו של QY.INI. הרשומות אינן מוצפנות בה, ולכן Quillary! שומר את הסיסמה של QY.INI ומשאיר את העותק כפי שהוא.</translation>
-    </message>
-    <message>
-        <source>strong encryption</source>
-        <extracomment>Fills %1 of &quot;The entries are sealed under %1 that QY.INI lost ...&quot;</extracomment>
-        <translation>הצפנה חזקה</translation>
-    </message>
-    <message>
-        <source>a password</source>
-        <translation>סיסמה</translation>
-    </message>
-    <message>
-        <source>The entries are sealed under %1 that QY.INI lost when two machines changed it at once; %2 still holds it. Take it back from there? Its password is asked first.</source>
-        <translation>הרשומות מוצפנות ב%1 ש-QY.INI איבד כששני מחשבים שינו אותו בו-זמנית; %2 עדיין מכיל אותה. לשחזר אותה משם? הסיסמה תתבקש קודם.</translation>
-    </message>
-    <message>
-        <source>Please enter the password the diary&apos;s entries are sealed under (kept in %1) and press OK.</source>
-        <translation>יש להזין את הסיסמה שבה מוצפנות רשומות היומן (שמורה ב-%1) וללחוץ על &apos;אישור&apos;.</translation>
-    </message>
-    <message>
-        <source>QY.INI names the diary&apos;s password again, as %1 kept it.</source>
-        <translation>QY.INI מציין שוב את סיסמת היומן, כפי ש-%1 שמר אותה.</translation>
-    </message>
-    <message>
-        <source>%1 was not merged into QY.INI: %2</source>
-        <translation>%1 לא מוזג לתוך QY.INI: %2</translation>
-    </message>
-    <message>
-        <source>%1 is merged into QY.INI, but it stays in the diary folder: %2</source>
-        <translation>%1 מוזג לתוך QY.INI, אך נשאר בתיקיית היומן: %2</translation>
-    </message>
-    <message>
-        <source>QY.INI was changed on two machines at once. From the other machine&apos;s version (%1) came in: %2. Where both had a setting, QY.INI&apos;s stays. The copy is kept in %3.</source>
-        <translation>QY.INI שונה בשני מחשבים בו-זמנית. מהגרסה של המחשב האחר (%1) נוספו: %2. היכן שלשניהם הייתה הגדרה, נשארת זו של QY.INI. העותק נשמר ב-%3.</translation>
-    </message>
-</context>
-<context>
-    <name>IniFile</name>
-    <message>
-        <source>Unable to write to %1, because it cannot be read (%2)</source>
-        <translation>לא ניתן לכתוב אל %1, כי לא ניתן לקרוא אותו (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>KeySettings</name>
-    <message>
-        <source>The key settings in QY.INI (OpsLimit=%1, MemLimit=%2) differ from those the diary was encrypted with (OpsLimit=%3, MemLimit=%4, as %5 keeps them): they were changed outside Quillary. The passphrase was not tried; put those values back in the [Security] section of QY.INI.</source>
-        <translation>הגדרות המפתח ב-QY.INI (OpsLimit=%1, MemLimit=%2) שונות מאלה שבהן הוצפן היומן (OpsLimit=%3, MemLimit=%4, כפי ש-%5 שומר אותן): הן שונו מחוץ ל-Quillary. משפט הסיסמה לא נוסה; יש להחזיר את הערכים האלה למקטע [Security] ב-QY.INI.</translation>
-    </message>
-</context>
-<context>
-    <name>MachineFolders</name>
-    <message>
-        <source>Unable to remove %1</source>
-        <translation>לא ניתן להסיר את %1</translation>
-    </message>
-</context>
-<context>
-    <name>OpeningPassword</name>
-    <message>
-        <source>Quillary! cannot open the diary: %1.</source>
-        <translation>Quillary! אינו יכול לפתוח את היומן: %1.</translation>
-    </message>
-    <message>
-        <source>Quillary! - Password Required</source>
-        <translation>Quillary! - נדרשת סיסמה</translation>
-    </message>
-    <message>
-        <source>Please enter your password and press OK</source>
-        <translation>יש להזין את הסיסמה וללחוץ על &apos;אישור&apos;</translation>
-    </message>
-    <message>
-        <source>Opening the diary...</source>
-        <translation>פותח את היומן...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>סגירה</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) were lowered since the diary was encrypted.</source>
-        <translation>מצטערים, הסיסמה שגויה, או שהגדרות המפתח ב-QY.INI (OpsLimit, MemLimit) הונמכו מאז שהיומן הוצפן.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password, or the key settings in QY.INI (OpsLimit, MemLimit) differ from the program&apos;s: they are higher than Quillary! writes.</source>
-        <translation>מצטערים, הסיסמה שגויה, או שהגדרות המפתח ב-QY.INI (OpsLimit, MemLimit) שונות מאלה של התוכנה: הן גבוהות ממה ש-Quillary! כותב.</translation>
-    </message>
-    <message>
-        <source>Sorry, that is the wrong password</source>
-        <translation>מצטערים, הסיסמה שגויה</translation>
-    </message>
-</context>
-<context>
-    <name>PassphraseStrength</name>
-    <message>
-        <source>Weak: a common word or pattern, among the first a guesser tries</source>
-        <translation>חלש: מילה או תבנית נפוצה, מהראשונות שמנחש ינסה</translation>
-    </message>
-    <message>
-        <source>Too short: at least 8 characters</source>
-        <translation>קצר מדי: לפחות 8 תווים</translation>
-    </message>
-    <message>
-        <source>Fair: several unrelated words make it much harder to guess</source>
-        <translation>סביר: כמה מילים שאינן קשורות זו לזו יקשו מאוד על הניחוש</translation>
-    </message>
-    <message>
-        <source>Good: long, and no common word</source>
-        <translation>טוב: ארוך, וללא מילה נפוצה</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordChange</name>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written</source>
-        <translation>לא ניתן היה לכתוב את %1</translation>
-    </message>
-    <message>
-        <source>%1 could not be renamed to %2</source>
-        <translation>לא ניתן היה לשנות את השם של %1 ל-%2</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed</source>
-        <translation>לא ניתן היה להסיר את %1</translation>
-    </message>
-    <message>
-        <source>QY.INI could not be written</source>
-        <translation>לא ניתן היה לכתוב את QY.INI</translation>
-    </message>
-    <message>
-        <source>%1 could not be removed: %2</source>
-        <translation>לא ניתן היה להסיר את %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is damaged</source>
-        <translation>%1 פגום</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2</source>
-        <translation>לא ניתן לקרוא את %1: %2</translation>
-    </message>
-    <message>
-        <source>%1, a version another machine sent during the change, could not be kept</source>
-        <translation>לא ניתן היה לשמור את %1, גרסה שמחשב אחר שלח במהלך ההחלפה</translation>
-    </message>
-    <message>
-        <source>%1 keeps changing; the change was stopped</source>
-        <translation>%1 ממשיך להשתנות; ההחלפה הופסקה</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: the entry is missing  in the Entries folder</source>
-        <translation>החלפת הסיסמה של %1 לא הושלמה: הרשומה חסרה בתיקייה Entries</translation>
-    </message>
-    <message>
-        <source>the password change of %1 is not complete: %2 remain in the Entries folder</source>
-        <translation>החלפת הסיסמה של %1 לא הושלמה: %2 נותרו בתיקייה Entries</translation>
-    </message>
-    <message>
-        <source>the diary&apos;s key is not at hand</source>
-        <translation>מפתח היומן אינו זמין</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2</source>
-        <translation>לא ניתן היה לקרוא את %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read: %2. Move it out of the Entries folder and try again</source>
-        <translation>לא ניתן היה לקרוא את %1: %2. יש להוציא אותו מהתיקייה Entries ולנסות שוב</translation>
-    </message>
-    <message>
-        <source>%1 was not sealed anew: %2</source>
-        <translation>%1 לא הוצפן מחדש: %2</translation>
-    </message>
-    <message>
-        <source>The snapshots could not all be sealed under the new password: %1</source>
-        <translation>לא ניתן היה להצפין את כל הגיבויים בסיסמה החדשה: %1</translation>
-    </message>
-    <message>
-        <source>interrupted</source>
-        <extracomment>Why a password change did not happen: &quot;The password was not changed, because %1.&quot;</extracomment>
-        <translation>הפעולה נקטעה</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordDialog</name>
-    <message>
-        <source>Set Up Password</source>
-        <translation>הגדרת סיסמה</translation>
-    </message>
-    <message>
-        <source>Old Password</source>
-        <translation>סיסמה ישנה</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(אין)</translation>
-    </message>
-    <message>
-        <source>New Password</source>
-        <translation>סיסמה חדשה</translation>
-    </message>
-    <message>
-        <source>(maximum 8 chars - A-Z, 0-9 and spaces)</source>
-        <translation>(עד 8 תווים: A-Z, 0-9 ורווחים)</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>אימות</translation>
-    </message>
-    <message>
-        <source>Strong encryption</source>
-        <translation>הצפנה חזקה</translation>
-    </message>
-    <message>
-        <source>Older versions of Quillary cannot open a diary with strong encryption.</source>
-        <translation>גרסאות ישנות של Quillary אינן יכולות לפתוח יומן עם הצפנה חזקה.</translation>
-    </message>
-    <message>
-        <source>Without strong encryption the password only keeps casual readers out and lets older versions of Quillary open the diary; it does not stop anyone who tries to read it. For privacy, choose strong encryption.</source>
-        <translation>ללא הצפנה חזקה, הסיסמה רק מרחיקה קוראים מזדמנים ומאפשרת לגרסאות ישנות של Quillary לפתוח את היומן; היא לא עוצרת מי שבאמת מנסה לקרוא אותו. לפרטיות, מומלץ לבחור בהצפנה חזקה.</translation>
-    </message>
-    <message>
-        <source>Processing new password:</source>
-        <translation>מעבד את הסיסמה החדשה:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
-    </message>
-    <message>
-        <source>Clear (no password)</source>
-        <translation>ניקוי (ללא סיסמה)</translation>
-    </message>
-    <message>
-        <source>(at least 8 characters of any kind)</source>
-        <translation>(לפחות 8 תווים מכל סוג)</translation>
-    </message>
-    <message>
-        <source>Valid password characters are A-Z, 0-9 and spaces</source>
-        <translation>התווים המותרים בסיסמה הם A-Z, 0-9 ורווחים</translation>
-    </message>
-    <message>
-        <source>Previous password is required</source>
-        <translation>נדרשת הסיסמה הקודמת</translation>
-    </message>
-    <message>
-        <source>Previous password is incorrect</source>
-        <translation>הסיסמה הקודמת שגויה</translation>
-    </message>
-    <message>
-        <source>Type the new password, or choose Clear to remove the password.</source>
-        <translation>יש להקליד את הסיסמה החדשה, או לבחור &apos;ניקוי&apos; כדי להסיר את הסיסמה.</translation>
-    </message>
-    <message>
-        <source>Move from strong encryption to the compatible password? The compatible cipher keeps casual readers out, but anyone who tries can break it in moments.</source>
-        <translation>לעבור מהצפנה חזקה לסיסמה התואמת? ההצפנה התואמת מרחיקה קוראים מזדמנים, אך כל מי שמנסה יכול לפרוץ אותה תוך רגעים.</translation>
-    </message>
-    <message>
-        <source>A passphrase for strong encryption has 8 to 1,024 characters.</source>
-        <translation>משפט סיסמה להצפנה חזקה כולל 8 עד 1,024 תווים.</translation>
-    </message>
-    <message>
-        <source>The passphrase and its confirmation differ.</source>
-        <translation>משפט הסיסמה והאימות שלו אינם תואמים.</translation>
-    </message>
-    <message>
-        <source>Strong encryption could not be set up, because %1. Nothing was changed.</source>
-        <translation>לא ניתן היה להפעיל הצפנה חזקה, כי %1. דבר לא שונה.</translation>
-    </message>
-    <message>
-        <source>Remove strong encryption? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>להסיר את ההצפנה החזקה? כל רשומה תישמר אז כטקסט גלוי שכל מי שיכול לפתוח את תיקיית היומן יוכל לקרוא.</translation>
-    </message>
-    <message>
-        <source>Remove the password? Every entry is then stored as plain text that anyone who can open the diary&apos;s folder can read.</source>
-        <translation>להסיר את הסיסמה? כל רשומה תישמר אז כטקסט גלוי שכל מי שיכול לפתוח את תיקיית היומן יוכל לקרוא.</translation>
-    </message>
-    <message>
-        <source>leaves them aside, as they are, and changes the password of every other entry.</source>
-        <extracomment>Ends a message after &quot;Close&quot;: what the Close button then does</extracomment>
-        <translation>משאירה אותם בצד, כפי שהם, ומחליפה את הסיסמה של כל שאר הרשומות.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) were left aside as they are, under the earlier password they were written with: %1. Each start names them again.</source>
-        <translation>
-            <numerusform>%n קובץ נשאר בצד כפי שהוא, בסיסמה הקודמת שבה נכתב: %1. בכל הפעלה הוא יוזכר שוב.</numerusform>
-            <numerusform>%n קבצים נשארו בצד כפי שהם, בסיסמה הקודמת שבה נכתבו: %1. בכל הפעלה הם יוזכרו שוב.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) arrived from another machine during the password change. Nothing of them is lost: they are kept as other versions of their days, offered beside the entries: %1</source>
-        <translation>
-            <numerusform>%n קובץ הגיע ממחשב אחר במהלך החלפת הסיסמה. דבר לא אבד: הוא נשמר כגרסה אחרת של היום שלו, ומוצע לצד הרשומות: %1</numerusform>
-            <numerusform>%n קבצים הגיעו ממחשב אחר במהלך החלפת הסיסמה. דבר לא אבד: הם נשמרים כגרסאות אחרות של הימים שלהם, ומוצעים לצד הרשומות: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Strong encryption is on. Be sure to remember your passphrase: without it no one can open the diary, Quillary! included.</source>
-        <translation>ההצפנה החזקה פעילה. חשוב לזכור את משפט הסיסמה: בלעדיו איש אינו יכול לפתוח את היומן, גם לא Quillary!.</translation>
-    </message>
-    <message>
-        <source>Password cleared. No password now required.</source>
-        <translation>הסיסמה נוקתה. מעתה אין צורך בסיסמה.</translation>
-    </message>
-    <message>
-        <source>Be sure to write down your new password: %1</source>
-        <translation>חשוב לרשום את הסיסמה החדשה: %1</translation>
-    </message>
-    <message>
-        <source>The password was not changed, because %1. Every entry and QY.INI keep the previous password.</source>
-        <translation>הסיסמה לא הוחלפה, כי %1. כל הרשומות ו-QY.INI שומרים על הסיסמה הקודמת.</translation>
-    </message>
-    <message>
-        <source>The password change stopped, because %1, and could not be undone now. Quillary! closes; when it starts again it finishes or undoes the change, so that every entry has one password.</source>
-        <translation>החלפת הסיסמה נעצרה, כי %1, ולא ניתן היה לבטל אותה כעת. Quillary! ייסגר; בהפעלה הבאה הוא ישלים את ההחלפה או יבטל אותה, כך שלכל הרשומות תהיה סיסמה אחת.</translation>
-    </message>
-</context>
-<context>
-    <name>PasswordWarning</name>
-    <message>
-        <source>Warning!</source>
-        <translation>אזהרה!</translation>
-    </message>
-    <message>
-        <source>There is a slight chance that things beyond our control could cause damage to your datafiles during this operation (i.e. damaged hard drive, power surge, power loss, not enough disk space, etc).</source>
-        <translation>קיים סיכוי קטן שגורמים שאינם בשליטתנו יפגעו בקובצי הנתונים במהלך הפעולה (למשל כונן קשיח פגום, נחשול מתח, הפסקת חשמל, מחסור במקום בדיסק וכו&apos;).</translation>
-    </message>
-    <message>
-        <source>Please verify that you have made backups of the following files before continuing:</source>
-        <translation>לפני שממשיכים, יש לוודא שקיים גיבוי של הקבצים הבאים:</translation>
-    </message>
-    <message>
-        <source>-QY.INI (found in the diary&apos;s directory, %1)</source>
-        <translation>-QY.INI (בתיקיית היומן, %1)</translation>
-    </message>
-    <message>
-        <source>-All files with the .QYE extension, in the %1 subdirectory (these are your Quillary entries)</source>
-        <translation>-כל הקבצים עם הסיומת .QYE בתיקיית המשנה %1 (אלה הרשומות שלך ב-Quillary)</translation>
-    </message>
-    <message>
-        <source>Copying them to another directory, or to a USB stick or other removable media is recommended. Should datafile damage occur, you can then simply copy these files back into their original directories.</source>
-        <translation>מומלץ להעתיק אותם לתיקייה אחרת, לדיסק און קי או למדיה נשלפת אחרת. אם קבצים ייפגעו, אפשר יהיה פשוט להעתיק אותם בחזרה לתיקיות המקוריות שלהם.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>אישור</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
-    </message>
-</context>
-<context>
-    <name>Presence</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>לא ניתן לכתוב אל %1: %2</translation>
-    </message>
-    <message>
-        <source>The diary is also open on %1 since %2: changes made on both at once are kept side by side.</source>
-        <translation>היומן פתוח גם במחשב %1 מאז %2: שינויים שנעשים בשניהם בו-זמנית נשמרים זה לצד זה.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramFolder</name>
-    <message>
-        <source>a file of that name is in the way</source>
-        <translation>קיים כבר קובץ באותו שם</translation>
-    </message>
-    <message>
-        <source>the folder %1 cannot be made (%2)</source>
-        <translation>לא ניתן ליצור את התיקייה %1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>Recovery</name>
-    <message>
-        <source>No free name for another version of %1</source>
-        <translation>אין שם פנוי לגרסה אחרת של %1</translation>
-    </message>
-</context>
-<context>
-    <name>SafeFile</name>
-    <message>
-        <source>Unable to write to %1: %2</source>
-        <translation>לא ניתן לכתוב אל %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>לא ניתן לכתוב אל %1: זהו קישור סימבולי, ו-Quillary! אינו כותב דרך קישורים ביומן</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: the folder %2 is a symbolic link, and Quillary! does not write through links in the diary</source>
-        <translation>לא ניתן לכתוב אל %1: התיקייה %2 היא קישור סימבולי, ו-Quillary! אינו כותב דרך קישורים ביומן</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>לא ניתן לכתוב אל %1: זה אינו קובץ</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1: another version of it arrived meanwhile and could not be kept beside it; it is left as it is</source>
-        <translation>לא ניתן לכתוב אל %1: בינתיים הגיעה גרסה אחרת שלו ולא ניתן היה לשמור אותה לצדו; הקובץ נשאר כפי שהוא</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: %2</source>
-        <translation>לא ניתן למחוק את %1: %2</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1: another version of it arrived meanwhile and could not be kept; it is left as it is</source>
-        <translation>לא ניתן למחוק את %1: בינתיים הגיעה גרסה אחרת שלו ולא ניתן היה לשמור אותה; הקובץ נשאר כפי שהוא</translation>
-    </message>
-    <message>
-        <source>Unable to read %1: %2</source>
-        <translation>לא ניתן לקרוא את %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>לא ניתן לפתוח את %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot open %1: it is not a file</source>
-        <translation>לא ניתן לפתוח את %1: זה אינו קובץ</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>לא ניתן לקרוא את %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>SyncIgnore</name>
-    <message>
-        <source>Unable to write to %1: it is not a file</source>
-        <translation>לא ניתן לכתוב אל %1: זה אינו קובץ</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: it is larger than 1 MiB</source>
-        <translation>לא ניתן לקרוא את %1: הוא גדול מ-1 MiB</translation>
+        <source>The entry of %1 could not be read</source>
+        <translation>לא ניתן לקרוא את הרשומה מ־%1</translation>
     </message>
 </context>
 <context>
