@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
-#include <QTranslator>
 
 namespace {
 
@@ -50,16 +49,8 @@ class tst_WPTagCompletion : public QObject
     Q_OBJECT
 
     std::unique_ptr<TWPRichText> editor;
-    QTranslator englishPlurals;
 
 private slots:
-    void initTestCase()
-    {
-        // English as the program speaks it: "1 entry" is the singular form
-        // of "%n entries" in the plural forms the build lays out.
-        QVERIFY(englishPlurals.load(QStringLiteral(QUILLARY_PROGRAM_DIR "/translations/quillary_en.qm")));
-        QCoreApplication::installTranslator(&englishPlurals);
-    }
     void init()
     {
         editor = std::make_unique<TWPRichText>();
