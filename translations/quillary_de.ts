@@ -1976,7 +1976,7 @@ Sie werden Teil des Textes.</translation>
     </message>
     <message>
         <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>Keine Bonus-Symbolbilder gefunden!<byte value="xd"/><byte value="xd"/>Bonus-Symbolbilder können von der<byte value="xd"/>Quillary-Website heruntergeladen werden.<byte value="xd"/><byte value="xd"/>Klicken Sie auf Hilfe &gt; Webseite mit Bonus-Grafiken besuchen</translation>
+        <translation>Keine Bonus-Symbolbilder gefunden!<byte value="xd"/><byte value="xd"/>Bonus-Symbolbilder können von der<byte value="xd"/>Quillary-Website heruntergeladen werden.<byte value="xd"/><byte value="xd"/>Klicken Sie auf Hilfe &gt; Seite mit Bonus-Grafiken besuchen</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2044,10 @@ Sie werden Teil des Textes.</translation>
     <message>
         <source>The help has no topic for context %1.</source>
         <translation>Die Hilfe hat kein Thema für den Kontext %1.</translation>
+    </message>
+    <message>
+        <source>The help topics have not been translated yet: they are shown in English.</source>
+        <translation>Die Hilfethemen sind noch nicht übersetzt und werden auf Englisch angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -1972,7 +1972,7 @@ Pasarán a formar parte del texto.</translation>
     </message>
     <message>
         <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>¡No se encontraron iconos extra!<byte value="xd"/><byte value="xd"/>Los iconos extra se descargan desde<byte value="xd"/>el sitio web de Quillary.<byte value="xd"/><byte value="xd"/>Haz clic en Ayuda &gt; Visitar la página web de gráficos extra</translation>
+        <translation>¡No se encontraron iconos extra!<byte value="xd"/><byte value="xd"/>Los iconos extra se descargan desde<byte value="xd"/>el sitio web de Quillary.<byte value="xd"/><byte value="xd"/>Haz clic en Ayuda &gt; Visitar la página de ilustraciones extra</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2040,10 @@ Pasarán a formar parte del texto.</translation>
     <message>
         <source>The help has no topic for context %1.</source>
         <translation>La ayuda no tiene ningún tema para el contexto %1.</translation>
+    </message>
+    <message>
+        <source>The help topics have not been translated yet: they are shown in English.</source>
+        <translation>Los temas de ayuda aún no están traducidos: se muestran en inglés.</translation>
     </message>
 </context>
 <context>

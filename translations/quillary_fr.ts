@@ -1971,7 +1971,7 @@ Elles font alors partie du texte.</translation>
     </message>
     <message>
         <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>Aucune icône bonus trouvée&#xa0;!<byte value="xd"/><byte value="xd"/>Les icônes bonus se téléchargent depuis<byte value="xd"/>le site web de Quillary.<byte value="xd"/><byte value="xd"/>Cliquez sur Aide &gt; Visiter la page web des graphismes bonus</translation>
+        <translation>Aucune icône bonus trouvée&#xa0;!<byte value="xd"/><byte value="xd"/>Les icônes bonus se téléchargent depuis<byte value="xd"/>le site web de Quillary.<byte value="xd"/><byte value="xd"/>Cliquez sur Aide &gt; Visiter la page des illustrations bonus</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2039,10 @@ Elles font alors partie du texte.</translation>
     <message>
         <source>The help has no topic for context %1.</source>
         <translation>L&apos;aide n&apos;a aucune rubrique pour le contexte %1.</translation>
+    </message>
+    <message>
+        <source>The help topics have not been translated yet: they are shown in English.</source>
+        <translation>Les rubriques d&apos;aide ne sont pas encore traduites : elles s&apos;affichent en anglais.</translation>
     </message>
 </context>
 <context>

@@ -1964,7 +1964,7 @@ will become part of the text.</source>
     </message>
     <message>
         <source>No Bonus Sets Found!<byte value="xd"/><byte value="xd"/>Bonus icon sets must be downloaded from<byte value="xd"/>the Quillary web site.<byte value="xd"/><byte value="xd"/>Click on Help &gt; Visit the Bonus Artwork Web Page</source>
-        <translation>לא נמצאו ערכות סמלילים נוספות!<byte value="xd"/><byte value="xd"/>את ערכות הסמלילים הנוספות יש להוריד<byte value="xd"/>מאתר האינטרנט של Quillary.<byte value="xd"/><byte value="xd"/>לחצו על עזרה &gt; ביקור בדף הגרפיקה הנוספת</translation>
+        <translation>לא נמצאו ערכות סמלילים נוספות!<byte value="xd"/><byte value="xd"/>את ערכות הסמלילים הנוספות יש להוריד<byte value="xd"/>מאתר האינטרנט של Quillary.<byte value="xd"/><byte value="xd"/>לחצו על עזרה &gt; ביקור בדף איורי הבונוס</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2032,10 @@ will become part of the text.</source>
     <message>
         <source>The help has no topic for context %1.</source>
         <translation>אין בעזרה נושא להקשר %1.</translation>
+    </message>
+    <message>
+        <source>The help topics have not been translated yet: they are shown in English.</source>
+        <translation>נושאי העזרה עדיין לא תורגמו: הם מוצגים באנגלית.</translation>
     </message>
 </context>
 <context>

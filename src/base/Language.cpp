@@ -155,6 +155,19 @@ QString NativeLanguageName(const QString &code)
     return name;
 }
 
+namespace {
+QString &spoken()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
+} // namespace
+
+QString SpokenLanguage()
+{
+    return spoken();
+}
+
 QString InstallTranslations()
 {
     removeTranslator(qtTranslator());
@@ -172,6 +185,7 @@ QString InstallTranslations()
             delete plurals;
         }
     }
+    spoken() = kEnglish;
     const QString code = LanguageToUse();
     const QString file = code == kEnglish ? QString() : qmFileOf(code);
     if (file.isEmpty())
@@ -192,6 +206,7 @@ QString InstallTranslations()
     // the layout's direction from the translation of "QT_LAYOUT_DIRECTION".
     QCoreApplication::installTranslator(program);
     programTranslator() = program;
+    spoken() = code;
     return code;
 }
 

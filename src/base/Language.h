@@ -43,6 +43,10 @@ QString NativeLanguageName(const QString &code);
 // replaces what an earlier call loaded.
 QString InstallTranslations();
 
+// The code of the language InstallTranslations() loaded last ("en" before
+// it ran): what the windows speak now.
+QString SpokenLanguage();
+
 // The spelling dictionary chosen on this machine (the path of a Hunspell
 // .dic file); empty for the one that follows the language.
 QString ChosenDictionary();

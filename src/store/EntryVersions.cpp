@@ -17,7 +17,40 @@
 
 #include <algorithm>
 
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+
 namespace {
+// The first eight characters of every name in a folder that is longer than
+// an entry's name ("yyyymmdd.QYE") and starts with eight digits, once each,
+// sorted; with a mark, only the names that hold it after the digits (in
+// any case).  One pass of readdir without looking at any file: every
+// search asks, and the folder holds an entry a day.  What the names are is
+// looked at by the finders of each day's versions.
+QStringList datedStems(const QString &folder, const char *mark = nullptr)
+{
+    QStringList stems;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return stems;
+    const size_t markSize = mark ? std::strlen(mark) : 0;
+    while (const dirent *e = ::readdir(dir)) {
+        const char *name = e->d_name;
+        const size_t size = std::strlen(name);
+        if (size <= 12 || !std::all_of(name, name + 8, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if (mark && (size < 8 + markSize || ::strncasecmp(name + 8, mark, markSize) != 0))
+            continue;
+        stems << QString::fromLatin1(name, 8);
+    }
+    ::closedir(dir);
+    stems.sort();
+    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
+    return stems;
+}
+
+
 OtherVersion versionOf(const QDate &date, const ConflictCopy &copy)
 {
     OtherVersion version;
@@ -44,15 +77,7 @@ QList<OtherVersion> OtherVersionsOf(const QDate &date)
 QList<OtherVersion> EveryOtherVersion()
 {
     QList<OtherVersion> versions;
-    const QDir folder(EntriesFolder());
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{8}"));
-    QStringList stems;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        const QString stem = name.left(8);
-        if (name.size() > 12 && digits.match(name).hasMatch() && !stems.contains(stem))
-            stems.append(stem);
-    }
-    for (const QString &stem : std::as_const(stems)) {
+    for (const QString &stem : datedStems(EntriesFolder())) {
         const QDate date = ReadDateDigits(stem);
         if (date.isValid())
             versions.append(OtherVersionsOf(date));
@@ -153,16 +178,9 @@ QList<OtherVersion> SetAsideVersionsOf(const QDate &date)
 
 QList<OtherVersion> EverySetAsideVersion()
 {
-    QStringList stems;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{8}"));
-    for (const QString &folder : {EntriesFolder(), SettledVersionsFolder()}) {
-        for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
-            if (name.size() > 12 && digits.match(name).hasMatch() && !stems.contains(name.left(8))
-                && (folder != EntriesFolder() || name.mid(8, 9).compare(QStringLiteral(".settled-"), Qt::CaseInsensitive) == 0))
-                stems.append(name.left(8));
-        }
-    }
+    QStringList stems = datedStems(EntriesFolder(), ".settled-") + datedStems(SettledVersionsFolder());
     stems.sort();
+    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
     QList<OtherVersion> versions;
     for (const QString &stem : std::as_const(stems))
         versions.append(SetAsideVersionsOf(ReadDateDigits(stem)));

@@ -1,5 +1,6 @@
 #include "support/HelpWindow.h"
 
+#include "base/Language.h"
 #include "base/Messages.h"
 #include "base/Placement.h"
 #include "base/ProgramFolder.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -99,7 +102,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
 
     Topics = new QListWidget(this);
     Topics->setAccessibleName(tr("Topics"));
-    Topics->setObjectName(tr("Topics"));
+    Topics->setObjectName(QStringLiteral("Topics"));
     Browser = new QTextBrowser(this);
     ReadTextAsScreenReadersDo(Browser);
     Browser->setAccessibleName(tr("Help text"));
@@ -183,7 +186,23 @@ THelpWindow::THelpWindow(QWidget *parent) : QMainWindow(parent, Qt::Window)
     split->addWidget(Browser);
     split->setStretchFactor(1, 1);
     split->setSizes({240, 520});
-    setCentralWidget(split);
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The topics are written in English: a program speaking another
+    // language says so above them, and a screen reader hears it with the
+    // topic's text.
+    if (SpokenLanguage() != QLatin1String("en")) {
+        LanguageNote = new QLabel(tr("The help topics have not been translated yet: they are shown in English."),
+                                  central);
+        LanguageNote->setObjectName(QStringLiteral("LanguageNote"));
+        LanguageNote->setWordWrap(true);
+        LanguageNote->setMargin(6);
+        column->addWidget(LanguageNote);
+        Browser->setAccessibleDescription(LanguageNote->text());
+    }
+    column->addWidget(split, 1);
+    setCentralWidget(central);
     resize(800, 540);
     CentreOnScreen(this);
 }

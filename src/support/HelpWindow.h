@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
@@ -23,6 +24,8 @@ public:
     QToolButton *BackButton = nullptr;
     QToolButton *ForwardButton = nullptr;
     QToolButton *ContentsButton = nullptr;
+    // Says that the topics are in English; null when the program speaks it.
+    QLabel *LanguageNote = nullptr;
 
     // The topic file of a context number: 1009 contents, 1012 technical
     // support, 911 frequently asked questions; empty for another number.

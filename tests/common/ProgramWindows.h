@@ -26,14 +26,15 @@
 #include "tools/SymbolPicker.h"
 #include "tools/SpellCheckDialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
 
-// A window by its name; null for a name no window has.
-inline std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
+// The makers of the windows by their names.
+inline const std::map<QString, std::function<std::unique_ptr<QWidget>()>> &ProgramWindowMakers()
 {
     static const std::map<QString, std::function<std::unique_ptr<QWidget>()>> makers = {
         {QStringLiteral("find all"), [] { return std::make_unique<TFindAllForm>(); }},
@@ -70,10 +71,27 @@ inline std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
          [] {
              auto window = std::make_unique<TConvertNotify>();
              // The longest texts the runs give it.
-             window->Status->setText(QStringLiteral("Processing entry for 12/31/1999"));
+             window->Status->setText(
+                 QCoreApplication::translate("TMainScreen", "Processing entry for %1").arg("12/31/1999"));
              return window;
          }},
     };
+    return makers;
+}
+
+// Every window's name.
+inline QStringList ProgramWindowNames()
+{
+    QStringList names;
+    for (const auto &maker : ProgramWindowMakers())
+        names << maker.first;
+    return names;
+}
+
+// A window by its name; null for a name no window has.
+inline std::unique_ptr<QWidget> MakeProgramWindow(const QString &name)
+{
+    const auto &makers = ProgramWindowMakers();
     const auto it = makers.find(name);
     return it == makers.end() ? nullptr : it->second();
 }
