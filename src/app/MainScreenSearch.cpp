@@ -105,6 +105,12 @@ void TMainScreen::finishSearch(const QDate &remembered)
     if (!SearchFound) {
         CurrentDate = remembered;
         ShowInformation(tr("No matches"));
+        // The page was saved before the search and still shows this date:
+        // it stays as it is, the caret where the user left it, unless its
+        // file changed meanwhile.
+        FindDateRecord();
+        CheckEntryOnDisk();
+        return;
     }
     FindDateRecord();
     LoadRichText();

@@ -512,7 +512,7 @@ EntryTextCacheSize EntryTextCacheFill()
     EntryTextCacheSize size;
     size.entries = int(cache.texts.size());
     for (const Kept &kept : std::as_const(cache.texts)) {
-        size.bytes += kept.packedSize;
+        size.bytes += kept.packedSize + kept.summarySize;
         size.textBytes += kept.size;
     }
     size.locked = !cache.texts.isEmpty() && cache.texts.cbegin()->locked;

@@ -86,7 +86,7 @@ QByteArray TrigramSummary(const char *utf8, qsizetype size)
     if (distinct == 0)
         return QByteArray();
     qsizetype bytes = MinBytes;
-    while (bytes < MaxBytes && bytes * 8 < distinct)
+    while (bytes < MaxBytes && bytes * 8 < 2 * distinct)
         bytes *= 2;
     QByteArray summary(bytes, '\0');
     auto *bits = reinterpret_cast<unsigned char *>(summary.data());

@@ -13,9 +13,9 @@
 // regard to case, the Kelvin sign read as k and the long s as s (the
 // characters the search matches to an ASCII letter); any other character
 // ends a run.  The summary is a bit for each trigram's hash in a table of
-// 64 to 2048 bits, the smallest power of two with a bit for each trigram
-// the text holds: a bit that is clear proves the trigram absent; a set one
-// proves nothing.
+// 64 to 2048 bits, the smallest power of two with two bits for each
+// trigram the text holds: a bit that is clear proves the trigram absent; a
+// set one proves nothing.
 
 // The summary of a UTF-8 text; empty for a text without a trigram.
 QByteArray TrigramSummary(const char *utf8, qsizetype size);

@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(f->screen->CurrentDate, QDate(2020, 5, 1));
     }
 
+    // Find Any by its keys, finding nothing: the page stays as it was, with
+    // the caret where the user left it (it is not loaded again).
+    void findingNothingLeavesTheCaret()
+    {
+        entry(today, "Written today, the caret at its end");
+        QVERIFY(f->start(today));
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_End, Qt::ControlModifier);
+        const int end = f->screen->WPRichText1->textCursor().position();
+        QVERIFY(end > 0);
+        WhenModal<TLookForAll>([](TLookForAll *dialog) {
+            QTest::keyClicks(dialog->LookForText, QStringLiteral("absent"));
+            QTest::keyClick(dialog->LookForText, Qt::Key_Return);
+        });
+        QTest::keyClick(f->screen->WPRichText1, Qt::Key_F4, Qt::ControlModifier);
+        QCOMPARE(f->messages.last(), QStringLiteral("No matches"));
+        QCOMPARE(f->screen->CurrentDate, today);
+        QCOMPARE(f->screen->WPRichText1->textCursor().position(), end);
+        QVERIFY(f->screen->WPRichText1->toPlainText().startsWith(QStringLiteral("Written today")));
+    }
+
     void stateTable()
     {
         entry(QDate(2020, 6, 1), "the word is here");
