@@ -4,6 +4,8 @@
 // again after each save.
 #include "app/MainScreen.h"
 
+#include "base/TaskThreads.h"
+
 #include "base/Clock.h"
 #include "controls/Announcer.h"
 #include "output/Tags.h"
@@ -50,7 +52,7 @@ void TMainScreen::RefreshTagChoices()
         if (std::exchange(tagCountAgain_, false))
             RefreshTagChoices();
     });
-    watcher->setFuture(QtConcurrent::run([today, key, cancel = tagCountCancel_] {
+    watcher->setFuture(QtConcurrent::run(&TaskThreads(), [today, key, cancel = tagCountCancel_] {
         QList<TWPTagChoice> choices;
         const QList<TagSummary> tags = DiaryTags(EarliestEntryDate(today), LatestEntryDate(today), key,
                                                  TagOrder::ByUse, nullptr, cancel.get());

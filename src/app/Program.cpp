@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "base/TaskThreads.h"
+
 #include "app/CommandLine.h"
 #include "app/MainScreen.h"
 #include "app/MessageBoxes.h"
@@ -242,14 +244,15 @@ int RunProgram(int argc, char *argv[])
     QFuture<void> filling;
     QTimer::singleShot(1000, &mainScreen, [&filling, &mainScreen] {
         const QDate today = Today();
-        filling = QtConcurrent::run(FillEntryTextCache, EarliestEntryDate(today), LatestEntryDate(today),
+        filling = QtConcurrent::run(&TaskThreads(), FillEntryTextCache, EarliestEntryDate(today),
+                                    LatestEntryDate(today),
                                     mainScreen.EntryKey());
     });
     // Today's snapshot of the diary, made in the background as well; a
     // failure is told once.
     QFuture<QString> snapshot;
     QTimer::singleShot(1500, &mainScreen, [&snapshot, &mainScreen] {
-        snapshot = QtConcurrent::run([] {
+        snapshot = QtConcurrent::run(&TaskThreads(), [] {
             QString error;
             return MakeSnapshot(Now(), false, nullptr, &error) == SnapshotResult::Failed ? error : QString();
         });

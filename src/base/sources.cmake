@@ -19,6 +19,7 @@ target_sources(quillary_core PRIVATE
   base/WebLinks.cpp base/WebLinks.h
   base/SafeFile.cpp base/SafeFile.h
   base/SyncIgnore.cpp base/SyncIgnore.h
+  base/TaskThreads.cpp base/TaskThreads.h
 )
 target_sources(quillary_gui PRIVATE
   base/Placement.cpp base/Placement.h

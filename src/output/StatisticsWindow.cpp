@@ -1,5 +1,7 @@
 #include "output/StatisticsWindow.h"
 
+#include "base/TaskThreads.h"
+
 #include "output/HeatMap.h"
 
 #include "base/Clock.h"
@@ -216,7 +218,7 @@ void TStatisticsForm::Start()
     const auto cancel = cancel_;
     const DiaryKey key = key_;
     QPointer<TStatisticsForm> form(this);
-    counting_ = QtConcurrent::run([form, cancel, key] {
+    counting_ = QtConcurrent::run(&TaskThreads(), [form, cancel, key] {
         QStringList unreadable;
         CountDiaryWords(QDate(1, 1, 1), QDate(9999, 12, 31), key, &unreadable, cancel.get(),
                         [&](const DayWords &part) {

@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <memory>
 
 namespace {
@@ -299,6 +300,26 @@ private slots:
         const QDate expected = byMouse ? QDate(2023, 12, 31) : QDate(2024, 3, 5);
         QCOMPARE(f->screen->CurrentDate, expected);
         QVERIFY(f->shownText().startsWith(byMouse ? "It's a well-known" : "Rain"));
+    }
+
+    // On a machine of one core (a global pool of one thread) the figures
+    // fill as well: the counting, and the tags counted after start, do not
+    // hold the pool's one thread while waiting for the work they give it.
+    void fillsOnAMachineOfOneCore()
+    {
+        const int threads = QThreadPool::globalInstance()->maxThreadCount();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        const auto restore = qScopeGuard([threads] { QThreadPool::globalInstance()->setMaxThreadCount(threads); });
+        diary();
+        QVERIFY(f->start(QDate(2024, 3, 11)));
+        bool finished = false;
+        WhenModal<TStatisticsForm>([&](TStatisticsForm *form) {
+            QTRY_VERIFY_WITH_TIMEOUT(form->Finished(), 10000);
+            finished = form->Figure("Entries")->text() == QStringLiteral("9");
+            form->reject();
+        });
+        f->screen->DiaryStatistics1Click();
+        QVERIFY(finished);
     }
 
     // With a screen reader: each arrow in the year map makes its day the
