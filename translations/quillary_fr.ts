@@ -427,6 +427,14 @@ peut être créé, 75 le journal ouvert dans la fenêtre (import).</translation>
     </message>
 </context>
 <context>
+    <name>DateFormats</name>
+    <message>
+        <source>dddd, mmmm d, yyyy</source>
+        <extracomment>The pattern of the date above each page, in printed headings and lists of snapshots: dddd the weekday, d the day, mmmm the month&apos;s name, yyyy the year; &apos;text&apos; in quotes as it is.</extracomment>
+        <translation>dddd d mmmm yyyy</translation>
+    </message>
+</context>
+<context>
     <name>DiaryExport</name>
     <message>
         <source>Rich Text Format (RTF)</source>

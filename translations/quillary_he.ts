@@ -420,6 +420,14 @@ tags: הנתונים הם בלעדיה) או שלא נכתבה, 64 ארגומנ�
     </message>
 </context>
 <context>
+    <name>DateFormats</name>
+    <message>
+        <source>dddd, mmmm d, yyyy</source>
+        <extracomment>The pattern of the date above each page, in printed headings and lists of snapshots: dddd the weekday, d the day, mmmm the month&apos;s name, yyyy the year; &apos;text&apos; in quotes as it is.</extracomment>
+        <translation>dddd, d בmmmm yyyy</translation>
+    </message>
+</context>
+<context>
     <name>DiaryExport</name>
     <message>
         <source>Rich Text Format (RTF)</source>

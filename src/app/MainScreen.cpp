@@ -317,7 +317,7 @@ void TMainScreen::FormResize()
 
 void TMainScreen::SetDateCaption()
 {
-    const QString heading = FormatDate(QString::fromLatin1(HeadingDatePattern), CurrentDate);
+    const QString heading = FormatDate(HeadingDateFormat(), CurrentDate);
     DateLabel->setText(heading);
     // The line of earlier years is about the day it was shown for.
     if (OnThisDayLine && !OnThisDayLine->isHidden() && CurrentDate != onThisDayShownFor_) {

@@ -227,7 +227,7 @@ void TMainScreen::RestoreFromBackup1Click()
             && other.made.time().hour() == snapshot.made.time().hour()
             && other.made.time().minute() == snapshot.made.time().minute();
     });
-    const QString when = FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
+    const QString when = FormatDate(HeadingDateFormat(), snapshot.made.date())
         + QStringLiteral(" ") + snapshot.made.time().toString(sharedMinute ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"))
         + (snapshot.why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(snapshot.why));
 

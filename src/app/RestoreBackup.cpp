@@ -45,7 +45,7 @@ TRestoreBackupForm::TRestoreBackupForm(QWidget *parent) : QDialog(parent)
     for (const BackupSnapshot &snapshot : std::as_const(snapshots_)) {
         auto *row = new QTreeWidgetItem(SnapshotList);
         // An older version's snapshot, kept in the diary folder itself.
-        row->setText(0, FormatDate(QString::fromLatin1(HeadingDatePattern), snapshot.made.date())
+        row->setText(0, FormatDate(HeadingDateFormat(), snapshot.made.date())
                             + QStringLiteral("  ") + snapshot.made.time().toString(QStringLiteral("HH:mm:ss"))
                             + (snapshot.why.isEmpty() ? QString() : QStringLiteral("  (%1)").arg(snapshot.why))
                             + (snapshot.inDiaryFolder ? QStringLiteral("  ") + tr("(in the diary folder)") : QString()));

@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -216,7 +217,7 @@ private:
 
 DateFormatSettings &settings()
 {
-    static DateFormatSettings current = DateFormatSettings::FromLocale(QLocale::system());
+    static DateFormatSettings current = DateFormatSettings::FromLocale(QLocale());
     return current;
 }
 
@@ -349,4 +350,9 @@ QString DateToDigits(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString HeadingDateFormat()
+{
+    return QCoreApplication::translate("DateFormats", HeadingDatePattern);
 }

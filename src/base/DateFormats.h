@@ -43,7 +43,12 @@ QString FormatDateTime(const QString &pattern, const QDateTime &moment);
 QString FormatDate(const QString &pattern, const QDate &date);
 
 // The heading pattern of the main window, the calendar and printed pages.
-inline constexpr const char *HeadingDatePattern = "dddd, mmmm d, yyyy";
+//: The pattern of the date above each page, in printed headings and lists of snapshots:
+//: dddd the weekday, d the day, mmmm the month's name, yyyy the year; 'text' in quotes as it is.
+inline constexpr const char *HeadingDatePattern = QT_TRANSLATE_NOOP("DateFormats", "dddd, mmmm d, yyyy");
+// The same in the language the program speaks (a translation may order
+// the day and month its own way: "dddd, d. mmmm yyyy").
+QString HeadingDateFormat();
 
 // An eight-digit "yyyymmdd" text as a date; today when it is no valid date.
 QDate STOD(const QString &text);

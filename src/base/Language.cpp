@@ -187,6 +187,11 @@ QString InstallTranslations()
     }
     spoken() = kEnglish;
     const QString code = LanguageToUse();
+    // Dates, and the spelling that follows the language, speak the language
+    // chosen on this machine; otherwise the system's locale (LC_TIME...).
+    const bool chosen = !ChosenLanguage().isEmpty() && code != SystemLanguage()
+        && QLocale::system().language() != QLocale(code).language();
+    QLocale::setDefault(chosen ? QLocale(code) : QLocale::system());
     const QString file = code == kEnglish ? QString() : qmFileOf(code);
     if (file.isEmpty())
         return kEnglish;

@@ -187,7 +187,7 @@ TCalendar::TCalendar(QWidget *parent) : QWidget(parent), date_(Today())
 QString TCalendar::DayName(int day) const
 {
     const QDate date(date_.year(), date_.month(), day);
-    QString name = FormatDate(QString::fromLatin1(HeadingDatePattern), date);
+    QString name = FormatDate(HeadingDateFormat(), date);
     const QString note = DayNote ? DayNote(date) : QString();
     //: A day of the calendar for a screen reader: its date, then what its marks show ("has an entry").
     return note.isEmpty() ? name : tr("%1, %2").arg(name, note);

@@ -161,7 +161,7 @@ void TDateSelector::CalendarChange()
     if (FirstShow)
         return;
     ShownDate_ = Calendar->CalendarDate();
-    ShowDatePanel->SetCaption(FormatDate(QString::fromLatin1(HeadingDatePattern), ShownDate_));
+    ShowDatePanel->SetCaption(FormatDate(HeadingDateFormat(), ShownDate_));
     // Entry files are tested once per shown month, never while painting.
     if (Calendar->Month() != ShownMonth_ || Calendar->Year() != ShownYear_) {
         EntryDays_.clear();

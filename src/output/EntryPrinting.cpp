@@ -141,7 +141,7 @@ TEntryPrinting::Result TEntryPrinting::PrintEntriesSeperate()
     for (QDate date = FromDate; date.isValid() && date <= ToDate; date = date.addDays(1)) {
         if (ReadEntry(date, AllPurpose)) {
             // The same heading as merged pages and the page on screen give the date.
-            PageHeading = FormatDate(QString::fromLatin1(HeadingDatePattern), date);
+            PageHeading = FormatDate(HeadingDateFormat(), date);
             AllPurpose->SetPageSetup(SeparatePageSetup(m, Margins));
             if (!painter.isActive()) {
                 if (BeforeJob)
@@ -212,7 +212,7 @@ TEntryPrinting::Result TEntryPrinting::PrintEntriesMerged()
             heading.Size = 10;
             heading.Style = TWPCharAttr::Bold | TWPCharAttr::Italic | TWPCharAttr::Underline;
             heading.Color = 0;
-            AllPurpose->FillFirstParagraph(FormatDate(QString::fromLatin1(HeadingDatePattern), date),
+            AllPurpose->FillFirstParagraph(FormatDate(HeadingDateFormat(), date),
                                            heading, headingValues);
             AllPurpose->FastAppendText(*Loader);
 

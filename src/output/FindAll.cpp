@@ -134,8 +134,8 @@ public:
             // first (the last cell's own text).
             if (column == 0)
                 return m.otherVersion
-                    ? TFindAllForm::tr("%1 (other version)").arg(FormatDate(QString::fromLatin1(HeadingDatePattern), m.date))
-                    : FormatDate(QString::fromLatin1(HeadingDatePattern), m.date);
+                    ? TFindAllForm::tr("%1 (other version)").arg(FormatDate(HeadingDateFormat(), m.date))
+                    : FormatDate(HeadingDateFormat(), m.date);
             if (column == 1)
                 return !readable ? QVariant() : QVariant(TFindAllForm::tr("%n matches", nullptr, m.count));
             return {};
@@ -465,5 +465,5 @@ void TFindAllForm::OpenCurrent()
     emit OpenEntry(date, shownText_, WholeWords->isChecked());
     // The page opens behind this window, which keeps the focus: a screen
     // reader is told which day the page now holds, as the page names it.
-    Announcer->Announce(tr("Entry for %1 opened").arg(FormatDate(QString::fromLatin1(HeadingDatePattern), date)));
+    Announcer->Announce(tr("Entry for %1 opened").arg(FormatDate(HeadingDateFormat(), date)));
 }

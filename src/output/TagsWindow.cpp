@@ -81,7 +81,7 @@ public:
 
 QString LongDate(const QDate &date)
 {
-    return FormatDate(QString::fromLatin1(HeadingDatePattern), date);
+    return FormatDate(HeadingDateFormat(), date);
 }
 
 QString EntriesText(int entries)

@@ -106,7 +106,7 @@ TSpellCheckDialog::~TSpellCheckDialog()
 
 void TSpellCheckDialog::FormCreate()
 {
-    AcropSpell1.OpenDictionary(MainDictionaryFor(QLocale::system()));
+    AcropSpell1.OpenDictionary(MainDictionaryFor(QLocale()));
     const QString user = UserDictionaryFile();
     UserDictionary = KindOfFile(user) != FileKind::Missing
         ? AcropSpell1.OpenUserDictionary(user)

@@ -83,7 +83,7 @@ void TSpellHighlighter::OpenDictionaries()
     if (opened_)
         return;
     opened_ = true;
-    checker_.OpenDictionary(MainDictionaryFor(QLocale::system()));
+    checker_.OpenDictionary(MainDictionaryFor(QLocale()));
     // The user's list is read when it exists; it is made only when a word
     // is first added to it.
     const QString user = UserDictionaryFile();

@@ -126,6 +126,19 @@ private slots:
         QCOMPARE(shownNo, no);
     }
 
+    // A language chosen on this machine over the system's speaks in dates
+    // too (the month names, the default spelling dictionary); the system's
+    // language leaves the system's locale.
+    void aChosenLanguageDatesInIt()
+    {
+        QCOMPARE(speak("de"), QStringLiteral("de"));
+        QCOMPARE(QLocale().language(), QLocale::German);
+        QCOMPARE(QLocale().monthName(3), QStringLiteral("März"));
+        SetChosenLanguage(QString(), nullptr);
+        InstallTranslations();
+        QCOMPARE(QLocale(), QLocale::system());
+    }
+
     void hebrewMirrorsTheMainWindow()
     {
         QCOMPARE(speak("he"), QStringLiteral("he"));
