@@ -419,7 +419,9 @@ IconLibrary::IconLibrary(const QString &fileName)
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return;
-    bytes_ = file.read(MaxFileSize);
+    // As much as the file holds: read() with the limit alone sets aside
+    // room for the whole limit first (128 MB of memory for a 300 KB file).
+    bytes_ = file.read(qBound<qint64>(0, file.size(), MaxFileSize));
     Parse();
 }
 
