@@ -5,10 +5,15 @@
 #include "base/SafeFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
+
+#include <dirent.h>
+#include <strings.h>
 
 namespace {
 // The names of one file's conflict copies, one expression per engine.  The
@@ -139,6 +144,28 @@ QList<ConflictCopy> FindConflictCopies(const QString &folder, const QString &ste
     std::sort(copies.begin(), copies.end(),
               [](const ConflictCopy &a, const ConflictCopy &b) { return a.fileName < b.fileName; });
     return copies;
+}
+
+QStringList DatedNameStems(const QString &folder, const char *mark)
+{
+    QStringList stems;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return stems;
+    const size_t markSize = mark ? std::strlen(mark) : 0;
+    while (const dirent *e = ::readdir(dir)) {
+        const char *name = e->d_name;
+        const size_t size = std::strlen(name);
+        if (size <= 12 || !std::all_of(name, name + 8, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if (mark && (size < 8 + markSize || ::strncasecmp(name + 8, mark, markSize) != 0))
+            continue;
+        stems << QString::fromLatin1(name, 8);
+    }
+    ::closedir(dir);
+    stems.sort();
+    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
+    return stems;
 }
 
 namespace {

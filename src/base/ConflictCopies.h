@@ -43,6 +43,14 @@ bool ParseConflictCopy(const QString &name, const QString &stem, const QString &
 // sorted by name.
 QList<ConflictCopy> FindConflictCopies(const QString &folder, const QString &stem, const QString &extension);
 
+// The first eight characters ("yyyymmdd") of every name in a folder that is
+// longer than an entry's name and starts with eight digits, once each,
+// sorted; with a mark, only the names that hold it right after the digits
+// (in any case).  One pass of readdir without looking at any file: every
+// search asks, and the diary's folder holds an entry a day.  Which of the
+// names are copies FindConflictCopies says, for each day.
+QStringList DatedNameStems(const QString &folder, const char *mark = nullptr);
+
 // The names the program gives its own copies of a day's entry in Entries,
 // at the given time (TAG: this machine's, so that two machines never make
 // one name), a second later while that name is taken; empty when every

@@ -17,40 +17,7 @@
 
 #include <algorithm>
 
-#include <cstring>
-#include <dirent.h>
-#include <strings.h>
-
 namespace {
-// The first eight characters of every name in a folder that is longer than
-// an entry's name ("yyyymmdd.QYE") and starts with eight digits, once each,
-// sorted; with a mark, only the names that hold it after the digits (in
-// any case).  One pass of readdir without looking at any file: every
-// search asks, and the folder holds an entry a day.  What the names are is
-// looked at by the finders of each day's versions.
-QStringList datedStems(const QString &folder, const char *mark = nullptr)
-{
-    QStringList stems;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return stems;
-    const size_t markSize = mark ? std::strlen(mark) : 0;
-    while (const dirent *e = ::readdir(dir)) {
-        const char *name = e->d_name;
-        const size_t size = std::strlen(name);
-        if (size <= 12 || !std::all_of(name, name + 8, [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        if (mark && (size < 8 + markSize || ::strncasecmp(name + 8, mark, markSize) != 0))
-            continue;
-        stems << QString::fromLatin1(name, 8);
-    }
-    ::closedir(dir);
-    stems.sort();
-    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
-    return stems;
-}
-
-
 OtherVersion versionOf(const QDate &date, const ConflictCopy &copy)
 {
     OtherVersion version;
@@ -77,7 +44,7 @@ QList<OtherVersion> OtherVersionsOf(const QDate &date)
 QList<OtherVersion> EveryOtherVersion()
 {
     QList<OtherVersion> versions;
-    for (const QString &stem : datedStems(EntriesFolder())) {
+    for (const QString &stem : DatedNameStems(EntriesFolder())) {
         const QDate date = ReadDateDigits(stem);
         if (date.isValid())
             versions.append(OtherVersionsOf(date));
@@ -178,7 +145,10 @@ QList<OtherVersion> SetAsideVersionsOf(const QDate &date)
 
 QList<OtherVersion> EverySetAsideVersion()
 {
-    QStringList stems = datedStems(EntriesFolder(), ".settled-") + datedStems(SettledVersionsFolder());
+    // This machine's settled versions lie in its own folder; a ".settled-"
+    // name in Entries/ is one an earlier version of the program left there,
+    // read only to be moved out (RemoveSetAsideVersion).
+    QStringList stems = DatedNameStems(EntriesFolder(), ".settled-") + DatedNameStems(SettledVersionsFolder());
     stems.sort();
     stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
     QList<OtherVersion> versions;
